@@ -15,7 +15,7 @@ struct tagLGINFO
     std::string GetDisplayName() const;
     // The text of the blocked side held in bits 9 to 11 of the state word.
     std::string GetEnum9Text() const;
-    // The text of the three-bit value in bits 12 to 14 of the state word.
+    // The text of the filler kind held in bits 12 to 14 of the state word.
     std::string GetEnum12Text() const;
     // The picture path of the load's type: a standard picture in the program folder, or for types 3 and
     // 6 the record's own picture in the picture folder ("ni.dat" when it has none); for a type without a
@@ -31,12 +31,18 @@ struct tagLGINFO
     double GetEndX() const { return m_dPosX + GetDimX(); }
     double GetEndY() const { return m_dPosY + GetDimY(); }
 
+    // Type codes from this one on are FSM (form-fit) items, which the plan numbers program-wide.
+    static constexpr int kFsmTyp = 5;
+    bool IsFsm() const { return m_nTyp >= kFsmTyp; }
+
     // State-word fields.
     static constexpr int kStateMarked = 0x1;
     int GetLeId() const { return (m_nState >> 1) & 0x3F; }
     void SetLeId(int id) { m_nState = (m_nState & ~(0x3F << 1)) | ((id & 0x3F) << 1); }
-    int GetEnum9() const { return (m_nState >> 9) & 0x7; }
-    int GetEnum12() const { return (m_nState >> 12) & 0x7; }
+    // The side of a load unit that an FSM item blocks (direction code + 1, 0 none).
+    int GetFsmSeite() const { return (m_nState >> 9) & 0x7; }
+    // The filler kind: 1 air bag, 2 filler piece, anything else none.
+    int GetFuellmittel() const { return (m_nState >> 12) & 0x7; }
 
     int m_nStatus = 0; // 1 for a load placed from the catalogue
     int m_nIndex = -1; // kept at -1
@@ -56,18 +62,20 @@ struct tagLGINFO
     double m_dPosZ = 0.0;
     int m_nDrehung = 0;      // 0, 90, 180 or 270 degrees
     double m_dSPMasse = 0.0; // mass counted into the plan's centre of gravity
-    int m_nWert19 = 0;
-    std::string m_strWert20;
-    int m_nWert21 = 0;
-    int m_nWert22 = -1;
-    std::string m_strWert23;
-    double m_dWert24 = 0.0;
-    int m_nWert25 = 0;
+    // Extra values carried through the plan record of a vehicle file, read by no calculation.
+    int m_nZusatzWort = 0; // stored as a 16-bit word
+    std::string m_strZusatzText;
+    int m_nZusatzInt = 0;
+    // Free values, neither stored nor read.
+    int m_nFreiInt = -1;
+    std::string m_strFreiText;
+    double m_dFreiWert = 0.0;
+    int m_nFreiWert = 0;
     int m_nNummer = -1; // running number, -1 = none yet
     unsigned char m_bSelected = 0;
     unsigned char m_bSavedSelected = 0;
     // bit 0 mark; bits 1-6 load-unit id; bits 7-8 wall-search marks; bits 9-11 blocked side of an FSM
-    // item (direction code + 1); bits 12-14 a three-bit value.
+    // item (direction code + 1); bits 12-14 the filler kind (1 air bag, 2 filler piece).
     int m_nState = 0;
     std::string m_strBildDatei;  // picture file name in the picture folder
     std::string m_strBildQuelle; // source path of the picture
