@@ -6,6 +6,7 @@
 #include "FahrzeugTestSupport.h"
 
 #include "model/base/LockedFile.h"
+#include "model/base/LockedFileLeftovers.h"
 #include "model/document/CQOR1Doc.h"
 #include "model/document/DocumentHost.h"
 #include "model/document/LockedVehicleFileAccess.h"
@@ -18,6 +19,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -81,8 +83,24 @@ protected:
         return names;
     }
 
+    // The combination file in its old state, written as the program writes it.
+    void SchreibeAlteKombination()
+    {
+        auto zug = Zug(false);
+        auto anh = Anhaenger(false);
+        int nZug = -1, nAnh = -1;
+        const FahrzeugEintrag eintraege[] = {{zug.get(), &nZug, m_path.string()},
+                                             {anh.get(), &nAnh, "Anhänger"}};
+        std::unique_ptr<LockedFile> offen;
+        ASSERT_TRUE(WriteFahrzeugeToFile(eintraege, m_dir, "zug.kmb", &offen, 2));
+        ASSERT_EQ(nZug, 0);
+        ASSERT_EQ(nAnh, 1);
+    }
+
     // Opens the combination file in a document, as the program does, changes both vehicles and saves.
-    bool SaveNewCombination()
+    // With `bSchliessen` the document also closes as the program's does, writing back which entry was
+    // shown last (after a check that the folder takes new files).
+    bool SaveNewCombination(bool bSchliessen = false)
     {
         auto zug = Zug(true);
         auto anh = Anhaenger(true);
@@ -99,7 +117,8 @@ protected:
         doc.GetFirstFahrzeug()->m_bModified = 1;
         doc.GetAnhaenger()->m_bModified = 1;
         const bool ok = doc.SaveFahrzeugDateien(false, false, false) == CQOR1Doc::kGespeichert;
-        doc.SetFileAccess(nullptr); // no write-back of the last entry when the document closes
+        if (!bSchliessen)
+            doc.SetFileAccess(nullptr); // no write-back of the last entry when the document closes
         return ok;
     }
 
@@ -109,17 +128,7 @@ protected:
 
 TEST_F(KombinationKillTest, ASaveKilledAtAnyPointLeavesTheOldOrTheNewCombination)
 {
-    {
-        auto zug = Zug(false);
-        auto anh = Anhaenger(false);
-        int nZug = -1, nAnh = -1;
-        const FahrzeugEintrag eintraege[] = {{zug.get(), &nZug, m_path.string()},
-                                             {anh.get(), &nAnh, "Anhänger"}};
-        std::unique_ptr<LockedFile> offen;
-        ASSERT_TRUE(WriteFahrzeugeToFile(eintraege, m_dir, "zug.kmb", &offen, 2));
-        ASSERT_EQ(nZug, 0);
-        ASSERT_EQ(nAnh, 1);
-    }
+    ASSERT_NO_FATAL_FAILURE(SchreibeAlteKombination());
     const Bytes alt = ReadBytes(m_path);
     ASSERT_TRUE(SaveNewCombination());
     const Bytes neu = ReadBytes(m_path);
@@ -201,6 +210,35 @@ TEST_F(KombinationKillTest, ASaveKilledAtAnyPointLeavesTheOldOrTheNewCombination
     std::sort(bleiben.begin(), bleiben.end());
     EXPECT_EQ(HiddenNames(), bleiben);
     EXPECT_TRUE(fs::exists(m_dir / "zug.kmb.new-1-1"));
+}
+
+// Saves killed at random moments, over and over, as a user's machine may: whatever each left behind (the
+// unfinished new file, the folder check's probe), the next save leaves no hidden file in the folder.
+TEST_F(KombinationKillTest, AfterRandomKillsDuringSavesTheNextSaveLeavesNoHiddenFile)
+{
+    ASSERT_NO_FATAL_FAILURE(SchreibeAlteKombination());
+    std::mt19937 zufall(20261211);
+    std::uniform_int_distribution<int> warteMikro(0, 30000);
+    constexpr int kKills = 300;
+    int nProben = 0, nNeueDateien = 0; // seen after a kill (a leftover may be seen more than once)
+    for (int i = 0; i < kKills; ++i) {
+        const pid_t kind = ::fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            for (;;)
+                SaveNewCombination(true);
+        }
+        ::usleep(static_cast<useconds_t>(warteMikro(zufall)));
+        ::kill(kind, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+        for (const std::string& name : HiddenNames())
+            ++(name.rfind(kWriteProbePrefix, 0) == 0 ? nProben : nNeueDateien);
+    }
+    ASSERT_TRUE(SaveNewCombination());
+    EXPECT_EQ(HiddenNames(), std::vector<std::string>{});
+    RecordProperty("probes_seen", nProben);
+    RecordProperty("new_files_seen", nNeueDateien);
 }
 
 } // namespace
