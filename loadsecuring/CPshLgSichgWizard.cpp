@@ -41,6 +41,7 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QStatusBar>
 
 #include <algorithm>
 
@@ -217,6 +218,9 @@ void CPshLgSichgWizard::Platziere()
     QScreen* screen = haupt && haupt->screen() ? haupt->screen() : QGuiApplication::primaryScreen();
     const QRect frei = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
     lage.bereich = haupt && haupt->isVisible() ? haupt->frameGeometry().intersected(frei) : frei;
+    if (const QStatusBar* leiste = haupt ? haupt->findChild<QStatusBar*>() : nullptr;
+        leiste && leiste->isVisible())
+        lage.statusLeiste = QRect(leiste->mapToGlobal(QPoint(0, 0)), leiste->size());
     // The frame around the sheet counts: the rectangle placed is the frame's, the sheet moves by its corner.
     // Until the sheet is first mapped the window manager's frame is not known, also while it is being
     // shown: the main window's frame stands in for it.

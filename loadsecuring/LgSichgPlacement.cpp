@@ -47,7 +47,10 @@ bool Daneben(const QRect& ziel, const QRect& bereich, const QSize& groesse, QRec
 LgSichgPlacement::Ergebnis LgSichgPlacement::Platziere(const Lage& lage, const QSize& groesse)
 {
     Ergebnis e;
-    const QRect& b = lage.bereich;
+    QRect b = lage.bereich;
+    // The status bar's verdict stays in sight when the sheet fits above it.
+    if (!b.isEmpty() && !lage.statusLeiste.isEmpty() && lage.statusLeiste.top() - b.top() >= groesse.height())
+        b.setBottom(std::min(b.bottom(), lage.statusLeiste.top() - 1));
     if (b.isEmpty()) {
         e.blatt = QRect(lage.ansicht.topLeft(), groesse);
         return e;

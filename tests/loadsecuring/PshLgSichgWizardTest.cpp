@@ -583,6 +583,42 @@ TEST(LgSichgPlacement, TheSheetLeavesTheUnitInSight)
     }
 }
 
+// The status bar's verdict stays in sight: the sheet stands above the main window's status bar where the
+// window is high enough for it, and over it (still on the screen) only where it is not.
+TEST(LgSichgPlacement, TheSheetLeavesTheStatusBarFreeWhereThereIsRoom)
+{
+    struct Case
+    {
+        const char* name;
+        QRect bereich, statusLeiste;
+        QSize sheet;
+        int nUntenHoechstens;
+    };
+    const Case cases[] = {
+        // 1024 x 768, the wizard beside a two-pallet plan (measured through the window).
+        {"1024 x 768", {0, 0, 1024, 768}, {5, 744, 1016, 18}, {562, 545}, 743},
+        {"1280 x 720", {0, 0, 1280, 720}, {1, 696, 1278, 18}, {562, 545}, 695},
+        {"a sheet higher than the room above the bar",
+         {0, 0, 1024, 600},
+         {5, 580, 1016, 18},
+         {562, 590},
+         599},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LgSichgPlacement::Lage lage;
+        lage.bereich = c.bereich;
+        lage.ansicht = QRect(5, 197, c.bereich.width() - 10, c.statusLeiste.top() - 197);
+        lage.ladeflaeche = QRect(67, 297, 341, 118);
+        lage.einheit = QRect(95, 307, 58, 38);
+        lage.statusLeiste = c.statusLeiste;
+        const QRect blatt = LgSichgPlacement::Platziere(lage, c.sheet).blatt;
+        EXPECT_TRUE(c.bereich.contains(blatt)) << blatt.top() << " " << blatt.bottom();
+        EXPECT_LE(blatt.bottom(), c.nUntenHoechstens);
+        EXPECT_FALSE(blatt.intersects(lage.einheit));
+    }
+}
+
 // The sheet is placed by its size with the window frame. Until the sheet is first mapped (also while it
 // is being shown) the window system reports no frame: the main window's frame stands in, at least a title
 // bar of 30 pixels, so that a sheet at the bottom of the free area does not reach below it.
