@@ -257,10 +257,15 @@ int CKoordSys::DrawTonnenRaster(SLage& g) const
     const int lh = fm.height() + fm.leading();
     const int nTonnenSchritt = LabelStep(g.pxT, lh * 1.25);
     const int sLF = S ? g.Px(S->GetLFLaenge(), m_nPixProMeter) : 0;
-    int lx = xl;
-    if (S && S == g.V && S->GetArt() != FahrzeugArt::kSattelzugmaschine)
-        lx = x + sLF + c;
-    int nTonnenRechts = lx;
+    // On the screen the column stands beside the load area worked on; a printed pair carries it beside
+    // each load area, so that both charts can be read, and the title stays beside the trailer's.
+    const bool bZugSpalte = S && S->GetArt() != FahrzeugArt::kSattelzugmaschine;
+    std::vector<int> spalten;
+    if (bZugSpalte && (S == g.V || g.bPrint))
+        spalten.push_back(x + sLF + c);
+    if (!bZugSpalte || S != g.V || g.bPrint)
+        spalten.push_back(xl);
+    int nTonnenRechts = spalten.back();
     for (int k = nTonnenSchritt; k <= m_nTonnen; k += nTonnenSchritt) {
         const int yk = GetTonnenY(k);
         if (!S) {
@@ -271,14 +276,16 @@ int CKoordSys::DrawTonnenRaster(SLage& g) const
         }
         const QString label = QString::number(k * 1000);
         const int w = fm.horizontalAdvance(label);
-        // Centred in its column, but clear of the load-area line on the column's left.
-        const QRect rc(std::max(lx - w / 2, lx - c + 2), yk - lh / 2, w, lh);
-        painter.setPen(Qt::black);
-        painter.drawText(rc, Qt::AlignHCenter | Qt::AlignTop, label);
-        painter.setPen(g.penRaster);
-        g.belegt.push_back(rc);
-        g.pView->AddTextRect(Device(painter, rc));
-        nTonnenRechts = std::max(nTonnenRechts, rc.right());
+        for (const int lx : spalten) {
+            // Centred in its column, but clear of the load-area line on the column's left.
+            const QRect rc(std::max(lx - w / 2, lx - c + 2), yk - lh / 2, w, lh);
+            painter.setPen(Qt::black);
+            painter.drawText(rc, Qt::AlignHCenter | Qt::AlignTop, label);
+            painter.setPen(g.penRaster);
+            g.belegt.push_back(rc);
+            g.pView->AddTextRect(Device(painter, rc));
+            nTonnenRechts = std::max(nTonnenRechts, rc.right());
+        }
     }
     const int yk = GetTonnenY(m_nTonnen);
     if (m_nTonnen % nTonnenSchritt != 0) {

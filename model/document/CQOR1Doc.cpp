@@ -2,6 +2,7 @@
 #include "model/document/CQOR1Doc.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "model/archive/ArchiveReader.h"
 #include "model/archive/ArchiveWriter.h"
@@ -533,17 +534,21 @@ CQOR1Doc::SaveResult CQOR1Doc::SaveFahrzeugDateien(bool bSaveAs, bool bSkipModif
             return kFehler;
         const std::string ext = T ? ".kmb" : ".qor";
         std::string folder, name;
-        if (m_pHost->AskFileName(T != nullptr, ext, F->m_strName, folder, name) != DocumentHost::kButtonOk)
+        // A combination's file is proposed under its present name; the vehicles keep theirs, which its
+        // rows show beside each other. A single vehicle is named after its file.
+        const std::string vorschlag =
+            T && !m_strPath.empty() ? std::filesystem::path(m_strPath).stem().string() : F->m_strName;
+        if (m_pHost->AskFileName(T != nullptr, ext, vorschlag, folder, name) != DocumentHost::kButtonOk)
             return kFehler;
         if (name.empty())
             return kFehler;
-        F->m_strName = name;
+        if (!T)
+            F->m_strName = name;
         std::unique_ptr<OpenVehicleFile> pNeu;
         std::string path = folder + name + ext;
         int nVorn = -1;
         int nAnh = -1;
         if (T) {
-            T->m_strName = name;
             // Both vehicles in one write: the file never holds the one without the other.
             if (!m_pAccess->WriteKombinationToFile(F, T, folder, &path, &nVorn, &nAnh, name + ext, &pNeu, 2,
                                                    path, m_strPartnerText) ||

@@ -209,7 +209,10 @@ std::unique_ptr<CFahrzeug> LoadFahrzeugFromFile(const fs::path& path, int index,
     std::unique_ptr<CFahrzeug> f = ErzeugeFahrzeug(r->m_nArt);
     if (!f)
         return nullptr;
-    f->m_strName = path.stem().string();
+    // A file of one vehicle names it; each vehicle of a file that holds several (a combination's) keeps
+    // the name its record was written with.
+    f->m_strName =
+        root.m_Verzeichnis.size() > 1 && !r->m_strName.empty() ? r->m_strName : path.stem().string();
     SetzeFelder(*f, *r);
     for (const auto& zr : r->m_ZLInfos) {
         auto zl = std::make_unique<tagZLINFO>();

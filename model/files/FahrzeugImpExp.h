@@ -26,7 +26,8 @@ int CopyFahrzeugToImpExp(CFahrzeug* pFahrzeug, SIMPEXP_FZG* pRecord);
 // the vehicle is built. With `bOffenHalten` the file stays open and is handed out through `pFile`:
 // for reading and writing with a write lock when no one else holds it, else for reading only. `pWert`
 // receives the root's value, `pName` the entry's title (empty for files of schema 5 and below). The
-// vehicle is not recalculated.
+// vehicle is named after the file, or after its record in a file of several vehicles. It is not
+// recalculated.
 std::unique_ptr<CFahrzeug> LoadFahrzeugFromFile(const std::filesystem::path& path, int index,
                                                 std::unique_ptr<LockedFile>* pFile, int* pWert,
                                                 bool bOffenHalten, std::string* pName);

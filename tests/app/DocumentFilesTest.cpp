@@ -864,6 +864,59 @@ TEST_F(DocumentFilesTest, ANewCombinationNeverReplacesAnExistingFile)
     EXPECT_EQ(ReadAll(target), made);
 }
 
+// A combination's file keeps each vehicle's own name: opened again, and saved under another name and
+// opened again, the report dialog's rows name the truck and the trailer, not the file; Save as proposes the
+// combination's name.
+TEST_F(DocumentFilesTest, TheVehiclesOfACombinationKeepTheirNamesWhenOpenedAgainAndSavedAs)
+{
+    Start();
+    const QString truck = Sample(kTruck);
+    const QString trailer = Sample(kDrawbarTrailer);
+    const QString target = m_sandbox.Path(QStringLiteral("combinations/Train.kmb"));
+    const QString folder = m_sandbox.Path(QStringLiteral("other")) + QLatin1Char('/');
+    QDir().mkpath(folder);
+    const QString copy = folder + QStringLiteral("Copy.kmb");
+    ASSERT_TRUE(Frame()->NewKombination(truck, target, trailer, 1500.0));
+    ASSERT_TRUE(Frame()->CloseActiveChild());
+    QString proposed;
+    Frame()->Services().askSaveName = [&](QWidget*, bool, const QString& preset, QString& f, QString& n) {
+        proposed = preset;
+        f = folder;
+        n = QStringLiteral("Copy");
+        return true;
+    };
+    for (const QString& path : {target, copy}) {
+        SCOPED_TRACE(path.toStdString());
+        ASSERT_TRUE(Frame()->OpenFile(path, -1, false));
+        ASSERT_NE(Doc(), nullptr);
+        ASSERT_NE(Doc()->GetAnhaenger(), nullptr);
+        {
+            CDlgDrucken2 bericht(Doc(), Doc()->GetFirstFahrzeug(), Doc()->GetAnhaenger());
+            bericht.InitDialog();
+            const auto zeile = [&bericht](int id) {
+                auto* label = qobject_cast<QLabel*>(ControlId::Find(&bericht, id));
+                return label ? (label->toolTip().isEmpty() ? label->text() : label->toolTip()) : QString();
+            };
+            EXPECT_EQ(zeile(CDlgDrucken2::kIdNameVorn), QFileInfo(truck).completeBaseName());
+            EXPECT_EQ(zeile(CDlgDrucken2::kIdNameAnhaenger), QFileInfo(trailer).completeBaseName());
+        }
+        if (path == target) {
+            ASSERT_EQ(Doc()->SaveFahrzeugDateien(true, false, true), CQOR1Doc::kGespeichert);
+            EXPECT_EQ(proposed, QStringLiteral("Train"));
+            EXPECT_EQ(QString::fromStdString(Doc()->GetPathName()), copy);
+        }
+        ASSERT_TRUE(Frame()->CloseActiveChild());
+    }
+    // A file of one vehicle still names it after the file, whatever its record says.
+    const QString renamed = m_sandbox.Path(QStringLiteral("work/Renamed.qor"));
+    QDir().mkpath(QFileInfo(renamed).absolutePath());
+    ASSERT_TRUE(QFile::copy(truck, renamed));
+    ASSERT_TRUE(Frame()->OpenFile(renamed, -1, false));
+    ASSERT_NE(Doc(), nullptr);
+    EXPECT_EQ(Doc()->GetFirstFahrzeug()->m_strName, "Renamed");
+    ASSERT_TRUE(Frame()->CloseActiveChild());
+}
+
 // New vehicle and New combination close the open window first: its changes are the user's to save or
 // drop, and Cancel leaves the window, its changes and its file as they were.
 TEST_F(DocumentFilesTest, NewVehicleAndNewCombinationAskBeforeClosingAChangedWindow)

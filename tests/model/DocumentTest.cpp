@@ -604,7 +604,7 @@ TEST_F(DocumentTest, SavingANewCombinationAsksForANameAndWritesBothVehicles)
 
     EXPECT_EQ(doc.SaveFahrzeugDateien(false, false, true), CQOR1Doc::kGespeichert);
     EXPECT_EQ(m_log, (std::vector<std::string>{"Ask kmb .kmb SZM",
-                                               "Write Zug1 #0 /data/Zug1.kmb + Zug1 #1 partner v2"}));
+                                               "Write SZM #0 /data/Zug1.kmb + Auflieger #1 partner v2"}));
     EXPECT_EQ(doc.GetPathName(), "/data/Zug1.kmb");
     EXPECT_EQ(doc.GetVornIndex(), 0);
     EXPECT_EQ(doc.GetAnhaengerIndex(), 1);
@@ -617,7 +617,7 @@ TEST_F(DocumentTest, SavingANewCombinationAsksForANameAndWritesBothVehicles)
     m_log.clear();
     a->m_bModified = 1;
     EXPECT_EQ(doc.SaveFahrzeugDateien(false, false, false), CQOR1Doc::kGespeichert);
-    EXPECT_EQ(m_log, (std::vector<std::string>{"Write Zug1 #0 /data/Zug1.kmb + Zug1 #1 partner v2"}));
+    EXPECT_EQ(m_log, (std::vector<std::string>{"Write SZM #0 /data/Zug1.kmb + Auflieger #1 partner v2"}));
 
     // Skipping modified vehicles leaves them unwritten and says so.
     m_log.clear();

@@ -518,4 +518,66 @@ TEST_F(MultiViewTest, PrintedPairKeepsBothVehiclesInsideThePage)
     }
 }
 
+// A printed pair is read without the screen's mark of the vehicle worked on: each load area carries the
+// tonne figures in the column beside its end, whichever vehicle is worked on, and the axis title stands
+// right beside the trailer's figures. On the screen the figures stay beside the vehicle worked on only. A
+// tractor has no load area and no column of its own.
+TEST_F(MultiViewTest, PrintedPairCarriesTheTonneFiguresBesideEachLoadArea)
+{
+    const struct
+    {
+        const char* anh;
+        const char* zug;
+        int aktiv;
+        bool bDruck;
+        int spalten;
+    } faelle[] = {
+        {"GDA", "LKW", CQOR1Doc::kAktivZugfahrzeug, true, 2},
+        {"GDA", "LKW", CQOR1Doc::kAktivAnhaenger, true, 2},
+        {"SDA", "LKW", CQOR1Doc::kAktivZugfahrzeug, true, 2},
+        {"SAH", "SZM", CQOR1Doc::kAktivZugfahrzeug, true, 1},
+        {"GDA", "LKW", CQOR1Doc::kAktivZugfahrzeug, false, 1},
+        {"GDA", "LKW", CQOR1Doc::kAktivAnhaenger, false, 1},
+    };
+    for (const auto& c : faelle) {
+        SCOPED_TRACE(std::string(c.anh) + " + " + c.zug + (c.bDruck ? " printed" : " on the screen") +
+                     (c.aktiv == CQOR1Doc::kAktivZugfahrzeug ? ", the towing vehicle worked on" : ""));
+        Neu();
+        Oeffne(c.anh, c.zug);
+        D().SetAktivIndex(c.aktiv, false, false);
+        const QImage bild = c.bDruck ? view->DruckBild(QSize(1169, 827), CQOR1View::kBildschirmDpi) : Bild();
+        if (c.bDruck && c.aktiv == CQOR1Doc::kAktivZugfahrzeug && std::string(c.anh) == "GDA")
+            Speichere(bild, "print_pair_towing_vehicle_worked_on.png");
+        const CKoordSys& ks = view->GetKoordSys();
+        std::vector<QRect> zahlen, titel;
+        for (const QRect& rc : ks.GetTextRects())
+            (rc.height() > rc.width() ? titel : zahlen).push_back(rc);
+        ASSERT_EQ(titel.size(), 1u);
+        // The figures of one tonne line, left to right.
+        int nZeilen = 0, nRechts = 0, nBreite = 0;
+        for (int k = 1; k <= ks.GetTonnenSchritte(); ++k) {
+            std::vector<QRect> zeile;
+            for (const QRect& rc : zahlen)
+                if (std::abs(rc.center().y() - ks.GetTonnenY(k)) <= 2)
+                    zeile.push_back(rc);
+            if (zeile.empty())
+                continue;
+            ++nZeilen;
+            EXPECT_EQ(static_cast<int>(zeile.size()), c.spalten) << k << " t";
+            for (const QRect& rc : zeile) {
+                // Drawn where they are said to stand: ink in each figure's cell.
+                EXPECT_FALSE(Weiss(bild, rc)) << k << " t at " << rc.x() << ", " << rc.y();
+                nRechts = std::max(nRechts, rc.right());
+                nBreite = std::max(nBreite, rc.width());
+            }
+        }
+        EXPECT_GT(nZeilen, 2);
+        // The printed title beside the last column, less than a figure's width away from it.
+        EXPECT_GT(titel.front().left(), nRechts);
+        if (c.bDruck) {
+            EXPECT_LT(titel.front().left() - nRechts, nBreite);
+        }
+    }
+}
+
 } // namespace
