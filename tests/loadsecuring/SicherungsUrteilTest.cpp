@@ -141,9 +141,7 @@ TEST_F(LgSichgViewTest, OneVerdictGivesTheSameMarkInEveryPlaceThatShowsTheUnit)
 // A unit's verdict mark leaves its loads' names whole, in the securing view and in the report's small
 // sketch: the mark stands beside the names (or they beside it), for a unit of one load and for one of
 // two loads side by side, whose second name stands in the unit's middle.
-// Off: the sketch keeps the mark where it was until its placement beside the names holds with the
-// lashing count.
-TEST_F(LgSichgViewTest, DISABLED_TheVerdictMarkLeavesTheLoadsNamesWhole)
+TEST_F(LgSichgViewTest, TheVerdictMarkLeavesTheLoadsNamesWhole)
 {
     struct Fall
     {
