@@ -343,9 +343,14 @@ TEST_F(AppStartupTest, SamplesAreRebuiltUnderTheirNamesAtEachStart)
 
 // A German start copies the sample load units under German names with German remarks, which the loads
 // placed from them and the reports carry.
-// Off until it holds: the copied German sample does not load in the test's program folder.
-TEST_F(AppStartupTest, DISABLED_GermanSamplesCarryGermanRemarks)
+TEST_F(AppStartupTest, GermanSamplesCarryGermanRemarks)
 {
+    // The German module itself, not the English one the other tests start under the German code: the
+    // copies' names and remarks are its texts.
+    const QString german = m_program + QStringLiteral("Resource_DE.rcc");
+    ASSERT_TRUE(QFile::remove(german));
+    ASSERT_TRUE(
+        QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/Resource_DE.rcc"), german));
     {
         QSettings settings;
         settings.setValue(QStringLiteral("Settings/ver"), QStringLiteral("DE"));
@@ -365,8 +370,9 @@ TEST_F(AppStartupTest, DISABLED_GermanSamplesCarryGermanRemarks)
     };
     for (const auto& sample : samples) {
         SCOPED_TRACE(sample.file);
+        // Below the German user root (the folder of the German name of the program).
         const QString path =
-            UserRoot() + QStringLiteral("Samples/load units/") + QString::fromUtf8(sample.file);
+            app.UserRoot() + QStringLiteral("Samples/load units/") + QString::fromUtf8(sample.file);
         tagItemData item;
         ASSERT_TRUE(LoadItemDataFile(std::filesystem::path(path.toStdString()), item));
         EXPECT_EQ(item.m_strText, sample.remark);

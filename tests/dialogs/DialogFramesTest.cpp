@@ -568,9 +568,7 @@ QMap<QString, QString> FieldTexts(const QWidget* window)
 // Every number field that shows whole numbers, in every dialog and language, takes whole numbers only:
 // a decimal is refused with a message saying a whole number is expected (from ... to ... where the field
 // has a range), the typed text stays, the field keeps its value and no other field changes.
-// Off until the new-vehicle and lashing-rail rows hold: focusing id_1054 and id_1245 changes their
-// stored value before the decimal is typed.
-TEST_F(DialogFramesTest, DISABLED_EveryWholeNumberFieldRefusesADecimalAndChangesNothingElse)
+TEST_F(DialogFramesTest, EveryWholeNumberFieldRefusesADecimalAndChangesNothingElse)
 {
     ScriptedMessageBoxService boxes;
     // The fields whose range the message must name, with the words of each language.
@@ -599,9 +597,12 @@ TEST_F(DialogFramesTest, DISABLED_EveryWholeNumberFieldRefusesADecimalAndChanges
             field->setFocus();
             QCoreApplication::processEvents();
             EXPECT_TRUE(field->hasFocus());
-            // What the refusal must leave as it was, once the focus is in the field.
-            const EditValue before = field->Value();
+            // What the refusal must leave as it was, once the focus is in the field. Asking whether the
+            // field is empty commits what it shows, as every getter of a dialog does: an empty field
+            // takes its restore value (the new vehicle's width) or drops the number it kept while empty
+            // (the rail's distance). So the value is read after that, not before.
             const bool emptyBefore = field->IsEmpty();
+            const EditValue before = field->Value();
             QMap<QString, QString> others = FieldTexts(window);
             others.remove(field->objectName());
             boxes.Clear();

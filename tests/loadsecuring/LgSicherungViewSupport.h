@@ -181,6 +181,9 @@ protected:
     {
         auto f = LoadSampleVehicle(title);
         ASSERT_TRUE(f);
+        // A vehicle opened before goes, after the view that draws it.
+        view.reset();
+        const std::unique_ptr<CFahrzeug> vorher(doc.GetFahrzeug());
         doc.SetFahrzeug(f.release());
         doc.OnDocumentOpened();
         view = std::make_unique<CQORLgSicherungView>(&doc);

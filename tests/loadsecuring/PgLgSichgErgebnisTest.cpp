@@ -23,6 +23,7 @@
 #include "model/text/HtmlText.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/CZurrmittel.h"
+#include "platform/ResourceModule.h"
 #include "ui/CEditLast.h"
 #include "ui/CommandEvent.h"
 #include "ui/ControlId.h"
@@ -153,6 +154,43 @@ TEST_F(ErgebnisTest, DevicePageListsTheVehicleDevicesAndTakesTheChosenOne)
     page->KopfKlick(4);
     EXPECT_TRUE(page->SortAufsteigend());
     EXPECT_EQ(l->topLevelItem(nZeilen)->text(4), QStringLiteral("~"));
+}
+
+// In German, at the page's size, every device's name stands whole in its column, the standard devices'
+// with their mark too: the figure columns are no wider than their figures and their units' line.
+TEST_F(ErgebnisTest, DevicePageShowsTheNamesWholeInGerman)
+{
+    const std::unique_ptr<ResourceModule> deutsch =
+        ResourceModule::Load(QStringLiteral("DE"), QCoreApplication::applicationDirPath(), nullptr);
+    ASSERT_TRUE(deutsch);
+    const ResourceModule* vorher = ResourceModule::Current();
+    ResourceModule::SetCurrent(deutsch.get());
+    struct Zurueck
+    {
+        const ResourceModule* m;
+        ~Zurueck() { ResourceModule::SetCurrent(m); }
+    } zurueck{vorher};
+    // The standard devices take their names from the language when the vehicle is made.
+    m_view.reset();
+    m_a = fahrzeugtest::BaueSicherungsaufbau();
+    ASSERT_TRUE(m_a.bNormGeladen);
+    m_view = std::make_unique<FakeLgSicherungView>(m_a.pDoc.get());
+    CPshLgSichgWizard* wizard = Open(2);
+    ASSERT_TRUE(wizard->GoToPage(7));
+    QTreeWidget* l = Page6()->Liste();
+    ASSERT_NE(l, nullptr);
+    QCoreApplication::processEvents();
+    wizard->grab().save(Artifact(QStringLiteral("page6_de.png")));
+    ASSERT_EQ(l->topLevelItemCount(), static_cast<int>(m_a.pFahrzeug->m_ZurrmittelKatalog.size()));
+    const QFontMetrics fm(l->font());
+    for (int r = 0; r < l->topLevelItemCount(); ++r) {
+        const QString name = l->topLevelItem(r)->text(1);
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(name.endsWith(QStringLiteral(" (Standard)")));
+        EXPECT_LE(fm.horizontalAdvance(name) + 8, l->columnWidth(1));
+    }
+    // Closed while the German texts are still there.
+    delete m_wizard.data();
 }
 
 TEST_F(ErgebnisTest, DevicePageTakesADeviceOnlyWhenTheUserChoosesOne)
