@@ -262,7 +262,7 @@ void CPlanPainter::ZeichnePlan(QPainter* screen)
     g.scr = g.bExport ? QPoint() : m_pEin->scroll;
     SetTool(kToolSchwerpunkt, QRect(), m_pErg->tools[kToolSchwerpunkt].text);
     m_pErg->tools.erase(kToolBereichMass);
-    SetzeUrsprung(g);
+    SetUrsprung(g);
     if (pV->GetArt() == FahrzeugArt::kSattelzugmaschine) {
         ZeichneOhneLadeflaeche(p, g);
         p.restore();
@@ -278,14 +278,14 @@ void CPlanPainter::ZeichnePlan(QPainter* screen)
             m_massstab.dZoom = CPlanAnzeige(*g.pPlan).GetZoom() * m_massstab.dFensterFaktor;
         m_pErg->nRampenMindestHoehe = RampenMindestHoehe(g);
     }
-    SetzeMassstab(g, exp.nScale);
+    SetMassstab(g, exp.nScale);
 
     PlanTreffer treffer;
     m_bAusGrundbild = ZeichneMitGrundbild(p, g);
     if (!m_bAusGrundbild) {
         ZeichneUnterlage(p, g);
         if (!g.bExport)
-            SetzeRandTools(g);
+            SetRandTools(g);
         ZeichneLadungen(p, g);
     }
     g.bHatLadung = g.pPlan && (!g.pPlan->GetLgInfos().empty() || m_pAuswahl);
@@ -464,7 +464,7 @@ bool CPlanPainter::ZeichneMitGrundbild(QPainter& p, const PlanLage& g)
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
     p.setBrushOrigin(0, 0);
-    SetzeRandTools(g);
+    SetRandTools(g);
     ZeichneLadungen(p, g, Ladungsteil::kBewegte);
     return true;
 }
@@ -507,7 +507,7 @@ void CPlanPainter::BeginneExport(const PlanLage& g, PlanExport& exp) const
 }
 
 // The drawing origin below the button strips; the host hears of changed insets.
-void CPlanPainter::SetzeUrsprung(PlanLage& g)
+void CPlanPainter::SetUrsprung(PlanLage& g)
 {
     g.rand = g.bExport ? QPoint() : m_pEin->rand;
     int ox = m_pEin->nPlanUrsprungX;
@@ -599,7 +599,7 @@ int CPlanPainter::RampenMindestHoehe(const PlanLage& g) const
 }
 
 // The scale (pixels per metre: the export's own, else by the front vehicle) and the usable area's place.
-void CPlanPainter::SetzeMassstab(PlanLage& g, int nExportScale)
+void CPlanPainter::SetMassstab(PlanLage& g, int nExportScale)
 {
     int nScale = PixelProMeter();
     g.ursprungAlt = m_massstab.ursprungKorr;
@@ -678,7 +678,7 @@ void CPlanPainter::ZeichneLadeflaeche(QPainter& p, const PlanLage& g) const
 }
 
 // Tool areas of the four border strips, at least 3 pixels deep.
-void CPlanPainter::SetzeRandTools(const PlanLage& g)
+void CPlanPainter::SetRandTools(const PlanLage& g)
 {
     const double* e = g.e;
     const int x0 = g.x0, y0 = g.y0, lp = g.lp, wp = g.wp;

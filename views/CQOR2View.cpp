@@ -584,7 +584,7 @@ void CQOR2View::Zeichnen(QPainter& painter)
         return;
     m_pGesten->m_rcZoomGriff = m_zeichnung.rcZoomGriff;
     m_pGesten->m_rcBreitenGriff = m_zeichnung.rcBreitenGriff;
-    SetzeRampeUndScrollGroesse();
+    SetRampeUndScrollGroesse();
     FordereRampenRaum();
     m_treffer = m_zeichnung.treffer;
     // Open position fields follow their load once this paint is done.
@@ -632,7 +632,7 @@ void CQOR2View::FordereRampenRaum()
         Qt::QueuedConnection);
 }
 
-void CQOR2View::SetzeRampeUndScrollGroesse()
+void CQOR2View::SetRampeUndScrollGroesse()
 {
     const CPlanPainter::SErgebnis& z = m_zeichnung;
     // The ramp is laid out again for another origin and for another scale: a zoom changes its length
@@ -668,20 +668,20 @@ void CQOR2View::mousePressEvent(QMouseEvent* e)
         m_pGesten->Druecken(e->position().toPoint(), bStrg, e->modifiers() & Qt::ShiftModifier);
     else if (e->button() == Qt::RightButton)
         m_pGesten->RechtsDruecken(e->position().toPoint(), bStrg);
-    SetzeCursor();
+    SetCursor();
 }
 
 void CQOR2View::mouseMoveEvent(QMouseEvent* e)
 {
     m_pGesten->Bewegen(e->position().toPoint(), e->modifiers() & Qt::ControlModifier);
-    SetzeCursor();
+    SetCursor();
 }
 
 void CQOR2View::mouseReleaseEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton)
         m_pGesten->Loslassen(e->position().toPoint(), e->modifiers() & Qt::ControlModifier);
-    SetzeCursor();
+    SetCursor();
 }
 
 void CQOR2View::mouseDoubleClickEvent(QMouseEvent* e)
@@ -713,7 +713,7 @@ void CQOR2View::scrollContentsBy(int dx, int dy)
         m_pLaderampe->Reposition(-1);
 }
 
-void CQOR2View::SetzeCursor()
+void CQOR2View::SetCursor()
 {
     const int nId = m_pGesten->GetCursorId();
     if (nId == 0)
@@ -726,7 +726,7 @@ bool CQOR2View::DragLadungFromRampe(const SLadungVorlage& item, QPoint pt, int n
                                     QPoint griff)
 {
     const bool bGestartet = m_pGesten->DragLadungFromRampe(item, pt, nRotation, dMasse, griff);
-    SetzeCursor();
+    SetCursor();
     return bGestartet;
 }
 
@@ -739,19 +739,19 @@ bool CQOR2View::RampenZiehenStart(const SLadungVorlage& item, QPoint pt, int nRo
 void CQOR2View::RampenZiehen(QPoint pt)
 {
     m_pGesten->Bewegen(pt, false);
-    SetzeCursor();
+    SetCursor();
 }
 
 void CQOR2View::RampenLoslassen(QPoint pt)
 {
     m_pGesten->Loslassen(pt, false);
-    SetzeCursor();
+    SetCursor();
 }
 
 void CQOR2View::RampenZurueck(QPoint pt)
 {
     m_pGesten->RampeZurueck(pt);
-    SetzeCursor();
+    SetCursor();
 }
 
 int CQOR2View::RampenMehrere(const SLadungVorlage& item, int n, double dMasse, int nRotation)

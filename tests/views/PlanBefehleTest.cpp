@@ -352,7 +352,7 @@ TEST_F(PlanBefehleTest, TheMassSliderMessageTakesOnlyAValueInRange)
     QCoreApplication::sendEvent(view.get(), &gut);
     EXPECT_DOUBLE_EQ(p->m_dMasse, 2.5);
     double zuViel = 120.0;
-    EXPECT_FALSE(view->SetzeMasse(zuViel));
+    EXPECT_FALSE(view->SetMasse(zuViel));
     EXPECT_DOUBLE_EQ(zuViel, 2.5) << "the slider gets the load's mass back";
     SliderValueEvent schlecht(0x8080, -1.0);
     QCoreApplication::sendEvent(view.get(), &schlecht);
