@@ -34,10 +34,8 @@
 
 namespace {
 
-int Trunc(double v)
-{
-    return static_cast<int>(v);
-}
+// The scroll page and the first scroll size, in pixels at zoom 1.
+constexpr QSize kScrollSeite(500, 250), kScrollAnfang(1000, 500);
 
 } // namespace
 
@@ -108,9 +106,8 @@ tagLGINFO* CQOR2View::Gueltig(const tagLGINFO* p) const
 void CQOR2View::OnInitialUpdate()
 {
     m_sizeLine = QSize(50, 20);
-    const double z = m_massstab.dZoom;
-    m_sizePage = QSize(Trunc(z * 500), Trunc(z * 250));
-    SetScrollSizes(QSize(Trunc(z * 1000), Trunc(z * 500)), m_sizePage, m_sizeLine);
+    m_sizePage = m_massstab.Gezoomt(kScrollSeite);
+    SetScrollSizes(m_massstab.Gezoomt(kScrollAnfang), m_sizePage, m_sizeLine);
     for (const int nId : {kToolSchwerpunkt, kToolRandVorn, kToolRandHinten, kToolRandOben, kToolRandUnten})
         m_zeichnung.tools[nId] = SToolArea{QRect(), QString()};
     CGetAnsView::OnInitialUpdate();
@@ -652,7 +649,7 @@ void CQOR2View::SetRampeUndScrollGroesse()
     if (total != m_sizeScrollGesamt || GetTotalSize() != total) {
         m_sizeScrollGesamt = total;
         if (m_sizePage.isEmpty())
-            m_sizePage = QSize(Trunc(m_massstab.dZoom * 500), Trunc(m_massstab.dZoom * 250));
+            m_sizePage = m_massstab.Gezoomt(kScrollSeite);
         if (m_sizeLine.isEmpty())
             m_sizeLine = QSize(50, 20);
         SetScrollSizes(total, m_sizePage, m_sizeLine);
