@@ -104,7 +104,7 @@ bool CMainFrame::OnCommand(int id, int index)
     if (id <= 0)
         return false;
     if (id == MainRibbonLayout::kPercentCombo)
-        DokumentBefehle::SetzeSeitenProzent(GetActiveDoc(), index);
+        DokumentBefehle::SetSeitenProzent(GetActiveDoc(), index);
     if (m_commands.Execute(unsigned(id)))
         return true;
     // What the frame does not run goes to the views of the active document.

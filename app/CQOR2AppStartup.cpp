@@ -67,7 +67,7 @@ constexpr SampleCopy kSamples[] = {
 
 // A sample load unit's copy carries the remark in the language of the run (the program folder's file
 // has the English one).
-void SetzeBemerkung(const fs::path& file, quint32 remarkId)
+void SetBemerkung(const fs::path& file, quint32 remarkId)
 {
     const std::string remark = remarkId != 0 ? LoadResString(remarkId) : std::string();
     tagItemData item;
@@ -377,7 +377,7 @@ void CQOR2App::RebuildSamples()
             QTextStream(stderr) << "The sample " << QString::fromStdString((source / sample.source).string())
                                 << " cannot be copied: " << QString::fromStdString(ec.message()) << Qt::endl;
         else if (!sample.vehicle)
-            SetzeBemerkung(target, sample.remarkId);
+            SetBemerkung(target, sample.remarkId);
         ec.clear();
     }
 }

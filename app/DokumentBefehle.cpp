@@ -89,7 +89,7 @@ int DokumentBefehle::ProzentEintrag(int nProzent)
     return -1;
 }
 
-void DokumentBefehle::SetzeSeitenProzent(CQOR1Doc* doc, int nEntry)
+void DokumentBefehle::SetSeitenProzent(CQOR1Doc* doc, int nEntry)
 {
     CFahrzeug* v = doc ? doc->GetAktivFahrzeug(false) : nullptr;
     if (!v || v->GetFahrzeugTyp() == FahrzeugArt::kSattelzugmaschine || nEntry < 1 ||

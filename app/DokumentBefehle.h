@@ -27,7 +27,7 @@ public:
     // The percentage combo's entry (1 to 12) for a percentage, -1 for one without an entry; and the
     // choice of an entry for the vehicle worked on.
     static int ProzentEintrag(int nProzent);
-    static void SetzeSeitenProzent(CQOR1Doc* doc, int nEntry);
+    static void SetSeitenProzent(CQOR1Doc* doc, int nEntry);
 
     // Command 33128 on the vehicle worked on while the template view is shown (`view`: that view when
     // it is one, else null).

@@ -250,7 +250,7 @@ void CQORLgSicherungView::EditZurrschienen()
     }
     const int r = ISecuringDialogs::Of(&GetProgramRun()).EditZurrschiene(this, w);
     if (r == 668) {
-        if (LgSichgZurrpunkte::SetzeSchienen(*f, w.dAbstand, w.dRaster, w.nAnzahl))
+        if (LgSichgZurrpunkte::SetSchienen(*f, w.dAbstand, w.dRaster, w.nAnzahl))
             NotifyWizard(LgSichgMeldung::kSchienenHinzugefuegt);
         else
             NotifyWizard(LgSichgMeldung::kSchienenGeaendert, &std::as_const(schienen));

@@ -76,7 +76,7 @@ void LgSichgZurrpunkte::LoeseVerweise(CFahrzeug& f, CQOR& q, const CZurrpunkt* p
     }
 }
 
-bool LgSichgZurrpunkte::SetzeSchienen(CFahrzeug& f, double dAbstand, double dRaster, int nAnzahl)
+bool LgSichgZurrpunkte::SetSchienen(CFahrzeug& f, double dAbstand, double dRaster, int nAnzahl)
 {
     auto& schienen = f.m_Zurrschienen;
     const auto setze = [&](CZurrschiene* s) {

@@ -21,7 +21,7 @@ public:
     static void LoeseVerweise(CFahrzeug& f, CQOR& q, const CZurrpunkt* p);
     // Gives the vehicle's first and last rail the side distance, grid and count; a vehicle without rails
     // gets one on each side (and true).
-    static bool SetzeSchienen(CFahrzeug& f, double dAbstand, double dRaster, int nAnzahl);
+    static bool SetSchienen(CFahrzeug& f, double dAbstand, double dRaster, int nAnzahl);
     // Takes every rail off the vehicle; its points and the plan's load units let go of them first.
     static void LoescheSchienen(CFahrzeug& f, CQOR* q);
 };

@@ -115,6 +115,27 @@ int MenuResource::CommandOf(const QAction* action)
     return ok ? id : 0;
 }
 
+QAction* MenuResource::FindAction(const QMenu* menu, int id)
+{
+    if (!menu || id == 0)
+        return nullptr;
+    for (QAction* a : menu->actions()) {
+        if (CommandOf(a) == id)
+            return a;
+        if (QAction* b = FindAction(a->menu(), id))
+            return b;
+    }
+    return nullptr;
+}
+
+void MenuResource::SetChecked(const QMenu* menu, int id, bool checked)
+{
+    if (QAction* a = FindAction(menu, id)) {
+        a->setCheckable(true);
+        a->setChecked(checked);
+    }
+}
+
 void MenuResource::Fill(QMenu* menu, const QList<Item>& items)
 {
     for (const Item& item : items) {

@@ -58,6 +58,11 @@ public:
     static QString Caption(int id);
     // The command id an action carries; 0 for none.
     static int CommandOf(const QAction* action);
+    // The action of `menu` or of one of its sub-menus that carries command `id`; null for none.
+    static QAction* FindAction(const QMenu* menu, int id);
+    // Makes the item of command `id` (searched as FindAction does) checkable and checks or clears it;
+    // nothing when the menu has no such item.
+    static void SetChecked(const QMenu* menu, int id, bool checked);
 
 private:
     QList<Item> m_popups;

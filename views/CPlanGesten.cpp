@@ -269,13 +269,13 @@ void CPlanGesten::Bewegen(QPoint pt, bool bStrg)
     if (m_bBreitenGriff) {
         const CFahrzeug* f = m_view.GetFahrzeug();
         const PlanMassstab& m = m_view.m_massstab;
-        if (!f || m.nPixelProMeter <= 0 || m.dZoom <= 0.0)
+        if (!f || !m.IsGueltig())
             return;
         // The handle lies on side B's edge: the width is its distance from side A's edge, kept within the
         // width's limits by the setter.
         const int yRel = pt.y() - (m.ursprung.y() - m_view.GetScrollPosition().y());
         const int nRand = m.Pixel(f->GetRandabstand(1));
-        m_view.SetLadeflaechenBreite(BreiteAusGriff(yRel, nRand, m.nPixelProMeter, m.dZoom));
+        m_view.SetLadeflaechenBreite(BreiteAusGriff(yRel, nRand, m));
         return;
     }
     if (m_bZiehenMoeglich && !m_bZiehen) {
@@ -385,9 +385,9 @@ void CPlanGesten::Ziehen(QPoint ptMaus)
     const QPoint pt = Begrenze(ptMaus);
     m_nZiehCode = kZiehLadung;
     const int dxPix = pt.x() - m_ptMaus.x(), dyPix = pt.y() - m_ptMaus.y();
-    int cm[2] = {0, 0};
     const PlanMassstab& m = m_view.m_massstab;
-    PlanMausVersatz(dxPix, dyPix, m.nPixelProMeter, m.nPixelProMeter, m.dZoom, cm);
+    const QPoint versatz = m.Zentimeter(QPoint(dxPix, dyPix));
+    int cm[2] = {versatz.x(), versatz.y()};
     if (!m_bOhneKollision) {
         pl.FindFreiePosition(cm);
     } else {
@@ -472,9 +472,6 @@ void CPlanGesten::DrehRahmen(double dWinkel)
     const CPlanPlatzierung& pl = m_view.GetPlatzierung();
     const float cx = static_cast<float>(std::floor(pl.m_dDrehMitteX * 100.0 + 1e-6));
     const float cy = static_cast<float>(std::floor(pl.m_dDrehMitteY * 100.0 + 1e-6));
-    const PlanMassstab& m = m_view.m_massstab;
-    const QPoint o = m.ursprung - m_view.GetScrollPosition();
-    auto px = [&](double v, int ursprung) { return m.Pixel(v / 100.0) + ursprung; };
     const float f = static_cast<float>(dWinkel);
     m_overlay.dreh.clear();
     m_overlay.pfeile.clear();
@@ -484,7 +481,7 @@ void CPlanGesten::DrehRahmen(double dWinkel)
         CPlanPlatzierung::RotateRect(cx, cy, f, klein, ecken);
         QPolygon poly;
         for (const auto& e : ecken)
-            poly << QPoint(px(e.x, o.x()), px(e.y, o.y()));
+            poly << PunktZuPixel(e.x / 100.0, e.y / 100.0);
         m_overlay.dreh.push_back(poly);
         // The arrow points at the side of the load that faced the front at rotation 0.
         tbVector3 p[3];
@@ -520,7 +517,7 @@ void CPlanGesten::DrehRahmen(double dWinkel)
         CPlanPlatzierung::RotatePunkte(cx, cy, f, 3, p);
         QPolygon pfeil;
         for (const auto& v : p)
-            pfeil << QPoint(px(v.x, o.x()), px(v.y, o.y()));
+            pfeil << PunktZuPixel(v.x / 100.0, v.y / 100.0);
         m_overlay.pfeile.push_back(pfeil);
     }
 }
@@ -635,11 +632,11 @@ double CPlanGesten::ZoomAusGriff(double dZoomAlt, int xRel, int nPixelLaenge)
     return std::max(0.5, dZoomAlt * xRel / nPixelLaenge);
 }
 
-double CPlanGesten::BreiteAusGriff(int yRel, int nRandPixel, int nPixelProMeter, double dZoom)
+double CPlanGesten::BreiteAusGriff(int yRel, int nRandPixel, const PlanMassstab& m)
 {
-    if (nPixelProMeter <= 0 || dZoom <= 0.0)
+    if (!m.IsGueltig())
         return 0.0;
-    const double w = (yRel + nRandPixel) / static_cast<double>(nPixelProMeter) / dZoom + 0.00001;
+    const double w = m.MausMeter(yRel + nRandPixel) + 0.00001;
     return std::floor(w * 100.0) / 100.0;
 }
 
@@ -653,11 +650,9 @@ bool CPlanGesten::DragLadungFromRampe(const SLadungVorlage& item, QPoint pt, int
         return false;
     CPlanPlatzierung& pl = m_view.GetPlatzierung();
     pl.SetPlan(q);
-    const PlanMassstab& m = m_view.m_massstab;
-    const QPoint o = m.ursprung - m_view.GetScrollPosition();
-    const QPoint ecke = pt - griff;
-    const double x = m.Meter(ecke.x() - o.x()), y = m.Meter(ecke.y() - o.y());
-    m_pNeu = pl.DragLadungFromRampe(item, x, y, nRotation, dMasse, m_bOhneKollision);
+    // The load's corner as a plan point.
+    const QPointF ecke = m_view.m_massstab.PlanPunkt(pt - griff + m_view.GetScrollPosition());
+    m_pNeu = pl.DragLadungFromRampe(item, ecke.x(), ecke.y(), nRotation, dMasse, m_bOhneKollision);
     if (!m_pNeu)
         return false;
     m_bNeuVonRampe = true;

@@ -12,6 +12,7 @@
 #include <vector>
 
 class CQOR2View;
+struct PlanMassstab;
 class QPainter;
 struct SLadungVorlage;
 struct tagLGINFO;
@@ -112,7 +113,7 @@ public:
     QRect m_rcZoomGriff;
     // The load-area width (metres) the width handle gives at `yRel` pixels below the plan origin, side
     // A's border being nRandPixel pixels deep: rounded down to 0.01 m after adding 0.00001.
-    static double BreiteAusGriff(int yRel, int nRandPixel, int nPixelProMeter, double dZoom);
+    static double BreiteAusGriff(int yRel, int nRandPixel, const PlanMassstab& m);
     // Where the drawing puts the width handle (empty: none).
     QRect m_rcBreitenGriff;
 

@@ -262,7 +262,7 @@ void CPlanPainter::ZeichnePlan(QPainter* screen)
     g.scr = g.bExport ? QPoint() : m_pEin->scroll;
     SetTool(kToolSchwerpunkt, QRect(), m_pErg->tools[kToolSchwerpunkt].text);
     m_pErg->tools.erase(kToolBereichMass);
-    SetzeUrsprung(g);
+    SetUrsprung(g);
     if (pV->GetArt() == FahrzeugArt::kSattelzugmaschine) {
         ZeichneOhneLadeflaeche(p, g);
         p.restore();
@@ -278,14 +278,14 @@ void CPlanPainter::ZeichnePlan(QPainter* screen)
             m_massstab.dZoom = CPlanAnzeige(*g.pPlan).GetZoom() * m_massstab.dFensterFaktor;
         m_pErg->nRampenMindestHoehe = RampenMindestHoehe(g);
     }
-    SetzeMassstab(g, exp.nScale);
+    SetMassstab(g, exp.nScale);
 
     PlanTreffer treffer;
     m_bAusGrundbild = ZeichneMitGrundbild(p, g);
     if (!m_bAusGrundbild) {
         ZeichneUnterlage(p, g);
         if (!g.bExport)
-            SetzeRandTools(g);
+            SetRandTools(g);
         ZeichneLadungen(p, g);
     }
     g.bHatLadung = g.pPlan && (!g.pPlan->GetLgInfos().empty() || m_pAuswahl);
@@ -464,7 +464,7 @@ bool CPlanPainter::ZeichneMitGrundbild(QPainter& p, const PlanLage& g)
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
     p.setBrushOrigin(0, 0);
-    SetzeRandTools(g);
+    SetRandTools(g);
     ZeichneLadungen(p, g, Ladungsteil::kBewegte);
     return true;
 }
@@ -491,10 +491,13 @@ void CPlanPainter::BeginneExport(const PlanLage& g, PlanExport& exp) const
         nRechts = std::max(nRechts, fm.horizontalAdvance(tBis) + 17 + 2);
     }
     const int nRaender = exp.nRandLinks + nRechts;
-    const int sx =
-        dLaenge > 0.0 ? Trunc((m_pEin->nExportBreite - nRaender) / dLaenge) : m_pEin->nMaxPixelProMeter;
-    const int sy = dBreite > 0.0 ? Trunc((m_pEin->nExportHoehe - 40 - exp.nRandOben) / dBreite)
-                                 : m_pEin->nMaxPixelProMeter;
+    const int sx = dLaenge > 0.0
+                       ? Trunc(PlanMassstab::PixelProMeterFuer(m_pEin->nExportBreite - nRaender, dLaenge))
+                       : m_pEin->nMaxPixelProMeter;
+    const int sy =
+        dBreite > 0.0
+            ? Trunc(PlanMassstab::PixelProMeterFuer(m_pEin->nExportHoehe - 40 - exp.nRandOben, dBreite))
+            : m_pEin->nMaxPixelProMeter;
     exp.nScale = std::max(1, std::min({sx, sy, m_pEin->nMaxPixelProMeter}));
     PlanMassstab m;
     m.dZoom = 1.0;
@@ -507,7 +510,7 @@ void CPlanPainter::BeginneExport(const PlanLage& g, PlanExport& exp) const
 }
 
 // The drawing origin below the button strips; the host hears of changed insets.
-void CPlanPainter::SetzeUrsprung(PlanLage& g)
+void CPlanPainter::SetUrsprung(PlanLage& g)
 {
     g.rand = g.bExport ? QPoint() : m_pEin->rand;
     int ox = m_pEin->nPlanUrsprungX;
@@ -576,13 +579,14 @@ double CPlanPainter::FensterFaktor(const PlanLage& g) const
     const QSize fenster = m_pEin->fenster;
     if (!m_pEin->bFensterAnpassung || fenster.isEmpty() || g.L <= 0.0 || g.W <= 0.0)
         return 1.0;
-    const double nPixel = PixelProMeter();
+    PlanMassstab m;
+    m.nPixelProMeter = PixelProMeter();
     // Besides the load area the cab and the margin at the left and the margin at the right take room in
     // width.
     const Hoehenbedarf h = HoeheNeben(g);
-    const double sBreite = (fenster.width() - g.x0 - 70) / g.L;
-    const double sHoehe = (fenster.height() - h.nPixel) / h.dMeter;
-    const double dPassend = std::clamp(std::min(sBreite, sHoehe) / nPixel, kKleinsterFaktor, 4.0);
+    const double zBreite = m.ZoomFuer(fenster.width() - g.x0 - 70, g.L);
+    const double zHoehe = m.ZoomFuer(fenster.height() - h.nPixel, h.dMeter);
+    const double dPassend = std::clamp(std::min(zBreite, zHoehe), kKleinsterFaktor, 4.0);
     return dPassend / CPlanAnzeige::kStandardZoom;
 }
 
@@ -599,7 +603,7 @@ int CPlanPainter::RampenMindestHoehe(const PlanLage& g) const
 }
 
 // The scale (pixels per metre: the export's own, else by the front vehicle) and the usable area's place.
-void CPlanPainter::SetzeMassstab(PlanLage& g, int nExportScale)
+void CPlanPainter::SetMassstab(PlanLage& g, int nExportScale)
 {
     int nScale = PixelProMeter();
     g.ursprungAlt = m_massstab.ursprungKorr;
@@ -651,7 +655,7 @@ void CPlanPainter::ZeichneFahrerhaus(QPainter& p, const PlanLage& g)
                                  y0 + h - m_bmDeichsel.GetHeight() / 2, m_bmDeichsel.GetWidth(),
                                  m_bmDeichsel.GetHeight(), SRCAND, COLORONCOLOR);
     else if (nArt == FahrzeugArt::kStarrdeichsel) {
-        const int x = (m_pEin->bAnhaenger ? Trunc(x0 - m.PixelGenau(a1)) : 51) + rand.x();
+        const int x = (m_pEin->bAnhaenger ? m.Abgeschnitten(x0, -a1) : 51) + rand.x();
         int w = m_bmDeichselStarr.GetWidth();
         if (a1 > 4.0)
             w = m.Abgeschnitten(a1);
@@ -678,7 +682,7 @@ void CPlanPainter::ZeichneLadeflaeche(QPainter& p, const PlanLage& g) const
 }
 
 // Tool areas of the four border strips, at least 3 pixels deep.
-void CPlanPainter::SetzeRandTools(const PlanLage& g)
+void CPlanPainter::SetRandTools(const PlanLage& g)
 {
     const double* e = g.e;
     const int x0 = g.x0, y0 = g.y0, lp = g.lp, wp = g.wp;
@@ -887,7 +891,7 @@ void CPlanPainter::ZeichneRaster(QPainter& p, double L, double W, const double e
     const PlanMassstab& m = m_massstab;
     const int ux = m.ursprung.x(), uy = m.ursprung.y();
     p.save();
-    const bool bDicht = m_pErg->anzeige.dRasterX * m.dZoom < 0.3;
+    const bool bDicht = m.IsDicht(m_pErg->anzeige.dRasterX);
     p.setPen(QPen(QColor(221, 221, 221), 1, bDicht ? Qt::SolidLine : Qt::DotLine));
     p.setFont(m_fontKlein);
     const QFontMetrics fm(m_fontKlein);

@@ -228,7 +228,7 @@ private:
     void VerwirfLadungen();
     void LadeBilder();
     void BeginneExport(const PlanLage& g, PlanExport& exp) const;
-    void SetzeUrsprung(PlanLage& g);
+    void SetUrsprung(PlanLage& g);
     void ZeichneOhneLadeflaeche(QPainter& painter, const PlanLage& g) const;
     // Copies the plan's display options (and, unless exporting, its zoom).
     void AktualisiereAnzeige(const CQOR& plan, bool bExport);
@@ -248,10 +248,10 @@ private:
     static constexpr double kKleinsterFaktor = 0.25;
     // Half the usual scale: a pallet's outline and label stay readable.
     static constexpr double kLesbarerFaktor = 0.5;
-    void SetzeMassstab(PlanLage& g, int nExportScale);
+    void SetMassstab(PlanLage& g, int nExportScale);
     void ZeichneFahrerhaus(QPainter& painter, const PlanLage& g);
     void ZeichneLadeflaeche(QPainter& painter, const PlanLage& g) const;
-    void SetzeRandTools(const PlanLage& g);
+    void SetRandTools(const PlanLage& g);
     void ZeichneFokusRahmen(QPainter& painter, const PlanLage& g) const;
     // Which of the drawn loads ZeichneLadungen draws: all, only those that stay (into the kept layers),
     // or only the moving ones (over the kept layers; the others get their records all the same).

@@ -34,10 +34,8 @@
 
 namespace {
 
-int Trunc(double v)
-{
-    return static_cast<int>(v);
-}
+// The scroll page and the first scroll size, in pixels at zoom 1.
+constexpr QSize kScrollSeite(500, 250), kScrollAnfang(1000, 500);
 
 } // namespace
 
@@ -108,9 +106,8 @@ tagLGINFO* CQOR2View::Gueltig(const tagLGINFO* p) const
 void CQOR2View::OnInitialUpdate()
 {
     m_sizeLine = QSize(50, 20);
-    const double z = m_massstab.dZoom;
-    m_sizePage = QSize(Trunc(z * 500), Trunc(z * 250));
-    SetScrollSizes(QSize(Trunc(z * 1000), Trunc(z * 500)), m_sizePage, m_sizeLine);
+    m_sizePage = m_massstab.Gezoomt(kScrollSeite);
+    SetScrollSizes(m_massstab.Gezoomt(kScrollAnfang), m_sizePage, m_sizeLine);
     for (const int nId : {kToolSchwerpunkt, kToolRandVorn, kToolRandHinten, kToolRandOben, kToolRandUnten})
         m_zeichnung.tools[nId] = SToolArea{QRect(), QString()};
     CGetAnsView::OnInitialUpdate();
@@ -584,7 +581,7 @@ void CQOR2View::Zeichnen(QPainter& painter)
         return;
     m_pGesten->m_rcZoomGriff = m_zeichnung.rcZoomGriff;
     m_pGesten->m_rcBreitenGriff = m_zeichnung.rcBreitenGriff;
-    SetzeRampeUndScrollGroesse();
+    SetRampeUndScrollGroesse();
     FordereRampenRaum();
     m_treffer = m_zeichnung.treffer;
     // Open position fields follow their load once this paint is done.
@@ -632,7 +629,7 @@ void CQOR2View::FordereRampenRaum()
         Qt::QueuedConnection);
 }
 
-void CQOR2View::SetzeRampeUndScrollGroesse()
+void CQOR2View::SetRampeUndScrollGroesse()
 {
     const CPlanPainter::SErgebnis& z = m_zeichnung;
     // The ramp is laid out again for another origin and for another scale: a zoom changes its length
@@ -652,7 +649,7 @@ void CQOR2View::SetzeRampeUndScrollGroesse()
     if (total != m_sizeScrollGesamt || GetTotalSize() != total) {
         m_sizeScrollGesamt = total;
         if (m_sizePage.isEmpty())
-            m_sizePage = QSize(Trunc(m_massstab.dZoom * 500), Trunc(m_massstab.dZoom * 250));
+            m_sizePage = m_massstab.Gezoomt(kScrollSeite);
         if (m_sizeLine.isEmpty())
             m_sizeLine = QSize(50, 20);
         SetScrollSizes(total, m_sizePage, m_sizeLine);
@@ -668,20 +665,20 @@ void CQOR2View::mousePressEvent(QMouseEvent* e)
         m_pGesten->Druecken(e->position().toPoint(), bStrg, e->modifiers() & Qt::ShiftModifier);
     else if (e->button() == Qt::RightButton)
         m_pGesten->RechtsDruecken(e->position().toPoint(), bStrg);
-    SetzeCursor();
+    SetCursor();
 }
 
 void CQOR2View::mouseMoveEvent(QMouseEvent* e)
 {
     m_pGesten->Bewegen(e->position().toPoint(), e->modifiers() & Qt::ControlModifier);
-    SetzeCursor();
+    SetCursor();
 }
 
 void CQOR2View::mouseReleaseEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton)
         m_pGesten->Loslassen(e->position().toPoint(), e->modifiers() & Qt::ControlModifier);
-    SetzeCursor();
+    SetCursor();
 }
 
 void CQOR2View::mouseDoubleClickEvent(QMouseEvent* e)
@@ -713,7 +710,7 @@ void CQOR2View::scrollContentsBy(int dx, int dy)
         m_pLaderampe->Reposition(-1);
 }
 
-void CQOR2View::SetzeCursor()
+void CQOR2View::SetCursor()
 {
     const int nId = m_pGesten->GetCursorId();
     if (nId == 0)
@@ -726,7 +723,7 @@ bool CQOR2View::DragLadungFromRampe(const SLadungVorlage& item, QPoint pt, int n
                                     QPoint griff)
 {
     const bool bGestartet = m_pGesten->DragLadungFromRampe(item, pt, nRotation, dMasse, griff);
-    SetzeCursor();
+    SetCursor();
     return bGestartet;
 }
 
@@ -739,19 +736,19 @@ bool CQOR2View::RampenZiehenStart(const SLadungVorlage& item, QPoint pt, int nRo
 void CQOR2View::RampenZiehen(QPoint pt)
 {
     m_pGesten->Bewegen(pt, false);
-    SetzeCursor();
+    SetCursor();
 }
 
 void CQOR2View::RampenLoslassen(QPoint pt)
 {
     m_pGesten->Loslassen(pt, false);
-    SetzeCursor();
+    SetCursor();
 }
 
 void CQOR2View::RampenZurueck(QPoint pt)
 {
     m_pGesten->RampeZurueck(pt);
-    SetzeCursor();
+    SetCursor();
 }
 
 int CQOR2View::RampenMehrere(const SLadungVorlage& item, int n, double dMasse, int nRotation)

@@ -180,7 +180,7 @@ public:
     int AntwortAusrichten(int nSeite) const;
     // Mass (t) of the current load from the mass slider or keys; a value outside 0..99.99 is refused and
     // `dTonnen` set back to the load's mass.
-    bool SetzeMasse(double& dTonnen);
+    bool SetMasse(double& dTonnen);
     // The context menu at client point `pt` (menu 245 with its marks and captions, owned by the caller);
     // null where none shows: Ctrl held, outside the load area, a load not selected or of a load unit.
     QMenu* KontextMenu(QPoint pt);
@@ -333,7 +333,7 @@ protected:
     // The usable-load-area dialog (32952): new borders become the vehicle's stored and current ones.
     void EditNutzbareLF();
     // Stores a grid step in the vehicle and its plan, recalculates and repaints.
-    void SetzeRasterSchritt(int nSchritt);
+    void SetRasterSchritt(int nSchritt);
     // The overhang dialog (33265): overhangs free the borders they lie on; loads counted from side B keep
     // their place.
     void EditUeberstand();
@@ -358,19 +358,19 @@ private:
     void ZeigeLaderampe();
     bool IsLaderampeSichtbar() const;
     // Lays the ramp out under the plan the last paint drew and sets the scroll size to hold both.
-    void SetzeRampeUndScrollGroesse();
+    void SetRampeUndScrollGroesse();
     // The plan's load `p`, or null when the plan does not hold it.
     tagLGINFO* Gueltig(const tagLGINFO* p) const;
-    void SetzeCursor();
+    void SetCursor();
 
     // Handles the slider messages; false for another event.
     bool ReglerEreignis(QEvent* e);
     // Moves an open slider, keeping its size, so that its top-left (top-right with bRechts) corner lies at
     // client point `pt` of the plan.
-    void SetzeReglerAn(IValueSlider& regler, QPoint pt, bool bRechts);
+    void SetReglerAn(IValueSlider& regler, QPoint pt, bool bRechts);
     // Repaints the document's template view, wherever it is shown.
     void InvalidateVorlage();
-    void SetzePosition(bool bX, double dWert);
+    void SetPosition(bool bX, double dWert);
 
     CPlanPlatzierung m_platz;
     std::unique_ptr<IValueSlider> m_pSlider; // y position, width or mass

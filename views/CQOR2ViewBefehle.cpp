@@ -158,7 +158,7 @@ int CQOR2View::AntwortAusrichten(int nSeite) const
     return PlanAusrichtAntwort(GetAbstand(*q, *f, nSeite));
 }
 
-bool CQOR2View::SetzeMasse(double& dTonnen)
+bool CQOR2View::SetMasse(double& dTonnen)
 {
     tagLGINFO* p = GetAuswahl();
     if (!p)
@@ -244,7 +244,7 @@ bool CQOR2View::OnBefehl(int nId)
         return true;
     }
     if (nId >= kBefehlRasterSchritt && nId < kBefehlRasterSchritt + int(std::size(kRasterSchritte))) {
-        SetzeRasterSchritt(kRasterSchritte[nId - kBefehlRasterSchritt]);
+        SetRasterSchritt(kRasterSchritte[nId - kBefehlRasterSchritt]);
         return true;
     }
     switch (nId) {
@@ -400,7 +400,7 @@ void CQOR2View::keyPressEvent(QKeyEvent* e)
                 OnBefehl(e->key() == Qt::Key_Left ? 32866 : 32867);
             else {
                 double t = PlanMasseNachTaste(p->m_dMasse, e->key() == Qt::Key_Down);
-                if (SetzeMasse(t))
+                if (SetMasse(t))
                     QCoreApplication::postEvent(this, new PlanMasseEvent(p, t));
             }
             return;
@@ -467,7 +467,7 @@ void CQOR2View::KopiereAuswahl()
     viewport()->setMouseTracking(true);
     const QPoint ziel = mitte + QPoint(11, 11);
     QCursor::setPos(viewport()->mapToGlobal(ziel));
-    SetzeCursor();
+    SetCursor();
     QCoreApplication::postEvent(viewport(), new QMouseEvent(QEvent::MouseMove, QPointF(ziel),
                                                             viewport()->mapToGlobal(QPointF(ziel)),
                                                             Qt::NoButton, Qt::NoButton, Qt::NoModifier));
@@ -505,7 +505,7 @@ void CQOR2View::OnDrucken(int nId)
         [this](QPrinter& p) { return OnPreparePrinting(p); });
 }
 
-void CQOR2View::SetzeRasterSchritt(int nSchritt)
+void CQOR2View::SetRasterSchritt(int nSchritt)
 {
     CFahrzeug* f = GetFahrzeug();
     CQOR* q = GetPlan();

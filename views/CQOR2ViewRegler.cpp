@@ -82,9 +82,9 @@ void CQOR2View::ShowPositionsSlider(const double* x, const double* y, int nFlags
     // Each open slider sits at its button beside the load: the x slider's corner just left of and above
     // its button, the y slider's right edge on its button's right edge.
     if (m_pSliderX && !m_treffer.rcBtnX.isEmpty())
-        SetzeReglerAn(*m_pSliderX, m_treffer.rcBtnX.topLeft() + QPoint(-2, -1), false);
+        SetReglerAn(*m_pSliderX, m_treffer.rcBtnX.topLeft() + QPoint(-2, -1), false);
     if (m_pSlider && !m_treffer.rcBtnY.isEmpty())
-        SetzeReglerAn(*m_pSlider, QPoint(m_treffer.rcBtnY.right(), m_treffer.rcBtnY.top() - 1), true);
+        SetReglerAn(*m_pSlider, QPoint(m_treffer.rcBtnY.right(), m_treffer.rcBtnY.top() - 1), true);
     for (IValueSlider* s : {m_pSliderX.get(), m_pSlider.get()})
         if (s)
             s->SetEditBkColor(GetStatusFarbe(m_nPlatzStatus));
@@ -92,7 +92,7 @@ void CQOR2View::ShowPositionsSlider(const double* x, const double* y, int nFlags
         setFocus();
 }
 
-void CQOR2View::SetzeReglerAn(IValueSlider& regler, QPoint pt, bool bRechts)
+void CQOR2View::SetReglerAn(IValueSlider& regler, QPoint pt, bool bRechts)
 {
     // The buttons lie in the plan's client area; the slider is a child of the view.
     QRect rc = regler.WindowRect();
@@ -119,9 +119,9 @@ void CQOR2View::FolgeRegler()
         return;
     }
     if (bX)
-        SetzeReglerAn(*m_pSliderX, m_treffer.rcBtnX.topLeft() + QPoint(-2, -1), false);
+        SetReglerAn(*m_pSliderX, m_treffer.rcBtnX.topLeft() + QPoint(-2, -1), false);
     if (bY)
-        SetzeReglerAn(*m_pSlider, QPoint(m_treffer.rcBtnY.right(), m_treffer.rcBtnY.top() - 1), true);
+        SetReglerAn(*m_pSlider, QPoint(m_treffer.rcBtnY.right(), m_treffer.rcBtnY.top() - 1), true);
 }
 
 void CQOR2View::PositionsReglerAuf(double x, double y)
@@ -165,7 +165,7 @@ void CQOR2View::ShowBreitenSlider()
     }
     // Over the width label, which is its button.
     if (m_pSlider && !m_treffer.rcBtnWert.isEmpty())
-        SetzeReglerAn(*m_pSlider, m_treffer.rcBtnWert.topLeft() + QPoint(-2, -1), false);
+        SetReglerAn(*m_pSlider, m_treffer.rcBtnWert.topLeft() + QPoint(-2, -1), false);
 }
 
 bool CQOR2View::SetLadeflaechenBreite(double dBreite)
@@ -271,7 +271,7 @@ void CQOR2View::EditMasse()
     }
 }
 
-void CQOR2View::SetzePosition(bool bX, double dWert)
+void CQOR2View::SetPosition(bool bX, double dWert)
 {
     tagLGINFO* p = GetAuswahl();
     CQOR* q = GetPlan();
@@ -331,14 +331,14 @@ bool CQOR2View::ReglerEreignis(QEvent* e)
     }
     case kPosX:
     case kPosY:
-        SetzePosition(nTyp == kPosX, w->Value());
+        SetPosition(nTyp == kPosX, w->Value());
         return true;
     case kBreite:
         SetLadeflaechenBreite(w->Value());
         return true;
     case kMasse: {
         double t = w->Value();
-        if (!SetzeMasse(t) && m_pSlider)
+        if (!SetMasse(t) && m_pSlider)
             m_pSlider->SetValue(t);
         return true;
     }

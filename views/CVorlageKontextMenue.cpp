@@ -55,26 +55,6 @@ Popup Wahl(const CVorlageKontextMenue::SLage& lage)
     return kPopupKeins;
 }
 
-QAction* Aktion(QMenu* m, int nId)
-{
-    for (QAction* a : m->actions()) {
-        if (MenuResource::CommandOf(a) == nId)
-            return a;
-        if (a->menu())
-            if (QAction* b = Aktion(a->menu(), nId))
-                return b;
-    }
-    return nullptr;
-}
-
-void Haken(QMenu* m, int nId, bool bAn)
-{
-    if (QAction* a = Aktion(m, nId)) {
-        a->setCheckable(true);
-        a->setChecked(bAn);
-    }
-}
-
 } // namespace
 
 QMenu* CVorlageKontextMenue::Baue(const SLage& lage, const std::function<bool(int)>& aktiv, QWidget* parent)
@@ -96,19 +76,20 @@ QMenu* CVorlageKontextMenue::Baue(const SLage& lage, const std::function<bool(in
         if (const int id = MenuResource::CommandOf(a))
             a->setEnabled(aktiv(id));
     if (popup == kPopupFahrzeug) {
-        Haken(m, kCmdLastDlg, lage.bLastDialog);
-        Haken(m, kCmdPlanFlag, f->GetQor() && CPlanAnzeige(*f->GetQor()).GetSchwerpunktZeigen());
-        Haken(m, kCmdDiagramm, lage.bDiagramm);
+        MenuResource::SetChecked(m, kCmdLastDlg, lage.bLastDialog);
+        MenuResource::SetChecked(m, kCmdPlanFlag,
+                                 f->GetQor() && CPlanAnzeige(*f->GetQor()).GetSchwerpunktZeigen());
+        MenuResource::SetChecked(m, kCmdDiagramm, lage.bDiagramm);
     } else if (popup == kPopupZL) {
         const int typ = lage.pSelZL->m_nTyp;
         if (typ == 1 || typ == 5)
             for (int id : {kCmdEditZL, kCmdMoveZL})
-                if (QAction* a = Aktion(m, id))
+                if (QAction* a = MenuResource::FindAction(m, id))
                     a->setEnabled(false);
-        if (QAction* a = Aktion(m, kCmdZLMasse))
+        if (QAction* a = MenuResource::FindAction(m, kCmdZLMasse))
             a->setText(QString::fromStdString(FormatResChecked(236, {lage.pSelZL->m_dMasse * 1000.0})));
     } else if (popup == kPopupSattel) {
-        if (QAction* a = Aktion(m, kCmdWert19))
+        if (QAction* a = MenuResource::FindAction(m, kCmdWert19))
             a->setText(QString::fromStdString(FormatResChecked(237, {f->m_dKupplungslast1 * 1000.0})));
     }
     return m;

@@ -24,29 +24,9 @@ constexpr int kPosRasterSchritt = 3;
 constexpr int kPosRaster = 8;
 constexpr int kPosDrehen = 1;
 
-QAction* Aktion(QMenu* m, int nId)
-{
-    for (QAction* a : m->actions()) {
-        if (MenuResource::CommandOf(a) == nId)
-            return a;
-        if (a->menu())
-            if (QAction* b = Aktion(a->menu(), nId))
-                return b;
-    }
-    return nullptr;
-}
-
-void Haken(QMenu* m, int nId, bool b)
-{
-    if (QAction* a = Aktion(m, nId)) {
-        a->setCheckable(true);
-        a->setChecked(b);
-    }
-}
-
 void Titel(QMenu* m, int nId, const std::string& text)
 {
-    if (QAction* a = Aktion(m, nId))
+    if (QAction* a = MenuResource::FindAction(m, nId))
         a->setText(QString::fromStdString(text));
 }
 
@@ -96,28 +76,28 @@ QMenu* PlanKontextMenue::Baue(int nPopup, const CQOR& q, const CFahrzeug& f, con
             Titel(m, 32863, auswahl(33078));
             Titel(m, 33281, auswahl(33079));
             Titel(m, 33010, auswahl(557));
-            if (QAction* a = Aktion(m, 33283))
+            if (QAction* a = MenuResource::FindAction(m, 33283))
                 a->setEnabled(false);
         }
-        Haken(m, 33285, z.bBeschriftung);
+        MenuResource::SetChecked(m, 33285, z.bBeschriftung);
     }
     if (nPopup == 1 || nPopup == 2)
-        Haken(m, 32875, anz.GetRichtungZeigen());
+        MenuResource::SetChecked(m, 32875, anz.GetRichtungZeigen());
     if (nPopup == 0) {
-        Haken(m, 32862, z.bRampenModus);
-        Haken(m, 32907, anz.GetLadungenZeigen());
-        Haken(m, 32872, anz.GetSchwerpunktZeigen());
-        if (QAction* a = Aktion(m, 32872))
+        MenuResource::SetChecked(m, 32862, z.bRampenModus);
+        MenuResource::SetChecked(m, 32907, anz.GetLadungenZeigen());
+        MenuResource::SetChecked(m, 32872, anz.GetSchwerpunktZeigen());
+        if (QAction* a = MenuResource::FindAction(m, 32872))
             a->setEnabled(!q.GetLgInfos().empty());
-        Haken(m, 33265, f.HasUeberstand());
-        Haken(m, 32892, anz.GetZulBereich());
-        Haken(m, 2000, anz.GetNurUmrisse());
+        MenuResource::SetChecked(m, 33265, f.HasUeberstand());
+        MenuResource::SetChecked(m, 32892, anz.GetZulBereich());
+        MenuResource::SetChecked(m, 2000, anz.GetNurUmrisse());
         if (QMenu* raster = Untermenue(m, kPosRaster)) {
             const bool bRaster = anz.GetRasterZeigen();
             raster->setTitle(
                 QString::fromStdString(bRaster ? FormatS("$S", 1, 28u) : FormatS("$S ($S)", 2, 28u, 29u)));
-            Haken(raster, 32894, bRaster);
-            Haken(raster, 32908, anz.GetRasterBeschriftung());
+            MenuResource::SetChecked(raster, 32894, bRaster);
+            MenuResource::SetChecked(raster, 32908, anz.GetRasterBeschriftung());
             if (QMenu* seite = Untermenue(raster, 1))
                 Radio(seite, anz.GetRasterSeite() == 2 ? 1 : 0);
             if (QMenu* zellen = Untermenue(raster, 2)) {

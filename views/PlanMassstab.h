@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
+#include <QSize>
 
 struct PlanMassstab
 {
@@ -19,6 +21,11 @@ struct PlanMassstab
 
     // Added before rounding down, so that a length that is a whole number of pixels stays whole.
     static constexpr double kRundung = 0.000001;
+    // A step shorter than this at zoom 1 is close: the grid draws its lines solid then.
+    static constexpr double kDichterSchritt = 0.3;
+
+    // Whether the scale converts at all (a scale of no pixels or no zoom converts nothing).
+    bool IsGueltig() const { return nPixelProMeter > 0 && dZoom > 0.0; }
 
     // Pixels per metre at the zoom.
     double Faktor() const { return nPixelProMeter * dZoom; }
@@ -34,12 +41,37 @@ struct PlanMassstab
     int Versatz(double dMeter) const;
     // The pixels of a length before any rounding, for figures placed by it.
     double PixelGenau(double dMeter) const { return dMeter * Faktor(); }
+    // The pixel position nPixel moved by dMeter, cut towards zero.
+    int Abgeschnitten(int nPixel, double dMeter) const;
     // Metres for a distance in pixels.
     double Meter(int nPixel) const { return nPixel / dZoom / nPixelProMeter; }
     double Meter(double dPixel) const { return dPixel / dZoom / nPixelProMeter; }
+    // Metres for a distance the mouse covered: the input's rules divide by the pixels per metre first,
+    // then by the zoom (Meter the other way round; the two may differ in the last bit). 0 when the
+    // scale is not valid.
+    double MausMeter(int nPixel) const;
+    // A move of the mouse in whole centimetres, each rounded down after 1e-6 cm; none when the scale is
+    // not valid.
+    QPoint Zentimeter(QPoint pixel) const;
 
-    // A plan point (metres from the usable area's corner) in pixels of the whole drawing.
+    // Sizes in pixels at zoom 1 (the scroll page and step of the view) at the zoom, cut towards zero.
+    QSize Gezoomt(QSize groesse) const;
+    // Whether a step of dMeter metres is close at the zoom (kDichterSchritt).
+    bool IsDicht(double dMeter) const { return dMeter * dZoom < kDichterSchritt; }
+    // The pixels per metre that put dMeter metres into dPixel pixels (not rounded), and the zoom that
+    // does it at this scale's pixels per metre.
+    static double PixelProMeterFuer(double dPixel, double dMeter) { return dPixel / dMeter; }
+    double ZoomFuer(double dPixel, double dMeter) const
+    {
+        return PixelProMeterFuer(dPixel, dMeter) / nPixelProMeter;
+    }
+
+    // A plan point (metres from the usable area's corner) in pixels of the whole drawing, and back.
     QPoint Punkt(double x, double y) const { return ursprung + QPoint(Pixel(x), Pixel(y)); }
+    QPointF PlanPunkt(QPoint pixel) const
+    {
+        return {Meter(pixel.x() - ursprung.x()), Meter(pixel.y() - ursprung.y())};
+    }
     // The box of l x b metres at plan point (x, y); the right and bottom edges exclusive.
     QRect Rechteck(double x, double y, double l, double b) const
     {

@@ -116,7 +116,7 @@ std::unique_ptr<CFahrzeug> ErzeugeFahrzeug(int nArt)
 
 namespace {
 
-void SetzeFelder(CFahrzeug& f, const SIMPEXP_FZG& r)
+void SetFelder(CFahrzeug& f, const SIMPEXP_FZG& r)
 {
     f.m_nKopfInt = -1;
     f.m_nArt = r.m_nArt;
@@ -213,7 +213,7 @@ std::unique_ptr<CFahrzeug> LoadFahrzeugFromFile(const fs::path& path, int index,
     // the name its record was written with.
     f->m_strName =
         root.m_Verzeichnis.size() > 1 && !r->m_strName.empty() ? r->m_strName : path.stem().string();
-    SetzeFelder(*f, *r);
+    SetFelder(*f, *r);
     for (const auto& zr : r->m_ZLInfos) {
         auto zl = std::make_unique<tagZLINFO>();
         zr->CopyTo(*zl);

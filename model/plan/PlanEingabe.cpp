@@ -1,4 +1,4 @@
-// Input rules of the loading plan: displacements, rotation gestures, align moves, mass keys and widths.
+// Input rules of the loading plan: rotation gestures, align moves, mass keys and widths.
 #include "model/plan/PlanEingabe.h"
 
 #include "model/plan/CQOR.h"
@@ -38,17 +38,6 @@ double AufZentimeter(double v)
 }
 
 } // namespace
-
-void PlanMausVersatz(int dxPix, int dyPix, int nPixelProMeterX, int nPixelProMeterY, double dZoom, int out[2])
-{
-    out[0] = out[1] = 0;
-    if (nPixelProMeterX <= 0 || nPixelProMeterY <= 0 || dZoom <= 0.0)
-        return;
-    const double dx = dxPix / static_cast<double>(nPixelProMeterX) / dZoom;
-    const double dy = dyPix / static_cast<double>(nPixelProMeterY) / dZoom;
-    out[0] = static_cast<int>(std::floor(dx * 100.0 + 1e-6));
-    out[1] = static_cast<int>(std::floor(dy * 100.0 + 1e-6));
-}
 
 double PlanDrehWinkel(double pivotX, double pivotY, double pressX, double pressY, double curX, double curY)
 {

@@ -1,15 +1,10 @@
-// Rules of the loading plan's input that compute without drawing: mouse displacement and rotation
-// gesture, distances of the selection to the borders and the align moves, the mass keys, the y value
-// measured from side B and the load-area width.
+// Rules of the loading plan's input that compute without drawing: the rotation gesture, distances of
+// the selection to the borders and the align moves, the mass keys, the y value measured from side B and
+// the load-area width.
 #pragma once
 
 class CFahrzeug;
 class CQOR;
-
-// Mouse displacement of (dxPix, dyPix) pixels in centimetres: metres = pixels / scale / zoom, then
-// floor(metres x 100 + 1e-6).
-void PlanMausVersatz(int dxPix, int dyPix, int nPixelProMeterX, int nPixelProMeterY, double dZoom,
-                     int out[2]);
 
 // Signed angle in radians from the vector pivot-to-press to pivot-to-cursor (positive turning from x
 // towards y); 0 when either vector has no length.

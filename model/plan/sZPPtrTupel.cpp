@@ -40,7 +40,7 @@ void sZPPtrTupel::LoeschePunkte()
     m_Geteilt[1].reset();
 }
 
-void sZPPtrTupel::SetzeFremdePunkte(CZurrpunkt* p1, CZurrpunkt* p2)
+void sZPPtrTupel::SetFremdePunkte(CZurrpunkt* p1, CZurrpunkt* p2)
 {
     LoeschePunkte();
     m_pZP1 = p1;

@@ -29,7 +29,7 @@ public:
     // Deletes the points the pair owns and leaves both references null.
     void LoeschePunkte();
     // Replaces both references by points owned elsewhere, deleting the ones the pair owns.
-    void SetzeFremdePunkte(CZurrpunkt* p1, CZurrpunkt* p2);
+    void SetFremdePunkte(CZurrpunkt* p1, CZurrpunkt* p2);
     // True when both points are there; readers skip a pair without them.
     bool IsVollstaendig() const { return m_pZP1 && m_pZP2; }
 

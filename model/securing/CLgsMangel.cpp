@@ -16,7 +16,7 @@ QOR_IMPLEMENT_SERIAL(CLgsMangel, 2, true)
 
 namespace {
 
-void SetzeInt(std::uint8_t* p, std::int32_t v)
+void SchreibeInt(std::uint8_t* p, std::int32_t v)
 {
     const auto u = static_cast<std::uint32_t>(v);
     for (int i = 0; i < 4; ++i)
@@ -39,7 +39,7 @@ std::uint64_t LiesMaske(const std::uint8_t* p)
     return u;
 }
 
-void SetzeMaske(std::uint8_t* p, std::uint64_t u)
+void SchreibeMaske(std::uint8_t* p, std::uint64_t u)
 {
     for (int i = 0; i < 8; ++i)
         p[i] = static_cast<std::uint8_t>(u >> (8 * i));
@@ -78,7 +78,7 @@ void SetMaskenBit(std::uint8_t* pSlot, int n)
 {
     if (!pSlot || n < 0 || n > 63)
         return;
-    SetzeMaske(pSlot, LiesMaske(pSlot) | (std::uint64_t{1} << n));
+    SchreibeMaske(pSlot, LiesMaske(pSlot) | (std::uint64_t{1} << n));
 }
 
 int TestMaskenBit(const std::uint8_t* pSlot, int n)
@@ -124,8 +124,8 @@ void CLgsMangel::Read(ArchiveReader& ar, unsigned schema)
     }
     for (int i = 0; i < 4; ++i) {
         const std::uint32_t w = ar.ReadDword();
-        SetzeInt(m_abWerte[i], static_cast<std::int32_t>((w & 0xFFFF) * 1000));
-        SetzeInt(m_abWerte[i] + 4, static_cast<std::int32_t>((w >> 16) * 1000));
+        SchreibeInt(m_abWerte[i], static_cast<std::int32_t>((w & 0xFFFF) * 1000));
+        SchreibeInt(m_abWerte[i] + 4, static_cast<std::int32_t>((w >> 16) * 1000));
     }
 }
 
@@ -164,8 +164,8 @@ void CLgsMangel::SetPaar(int i, int nLow, int nHigh)
 {
     if (i < 0 || i > 3)
         return;
-    SetzeInt(m_abWerte[i], nLow);
-    SetzeInt(m_abWerte[i] + 4, nHigh);
+    SchreibeInt(m_abWerte[i], nLow);
+    SchreibeInt(m_abWerte[i] + 4, nHigh);
 }
 
 void CLgsMangel::SetDouble(int i, double d)

@@ -172,7 +172,7 @@ void CFahrzeug::RelinkZurrpunkte()
     }
     for (const Treffer& t : treffer) {
         if (t.p1 && t.p2)
-            t.pPaar->SetzeFremdePunkte(t.p1, t.p2);
+            t.pPaar->SetFremdePunkte(t.p1, t.p2);
         else
             t.pPaar->LoeschePunkte(); // a pair that cannot be re-attached keeps no points
         t.pPaar->m_nEigen = 0;

@@ -23,7 +23,7 @@ double SAchsGeometrie::Uebernimm(const SAchse* pAchsen, const int* pFlags, int n
     const int nVorn = VorderGruppenAnzahl(dAbstand + 1, n);
     for (int i = 0; i < MAX_ACHSEN; ++i)
         bVorderGruppe[i] = i < nVorn ? 1 : 0;
-    SetzePositionenRel(0);
+    SetPositionenRel(0);
     double dMoment = 0.0;
     for (int j = 1; j < n; ++j)
         dMoment += dAchsPos[j - 1] * dLeerlast[j];
@@ -55,7 +55,7 @@ double SAchsGeometrie::Uebernimm(const SAchse* pAchsen, const int* pFlags, int n
     return dLeer;
 }
 
-void SAchsGeometrie::SetzePositionenRel(int k)
+void SAchsGeometrie::SetPositionenRel(int k)
 {
     if (k < 0 || k >= MAX_ACHSEN)
         return;

@@ -20,7 +20,7 @@ struct SAchsGeometrie
     double dMergeZulLast[MAX_ACHSEN] = {};
     double dMergeAbstand[MAX_ACHSEN] = {};
     int nMergeAnzahl = 0;
-    // Axle positions as the last CFahrzeug::CalcAchsPositionen or SetzePositionenRel left them.
+    // Axle positions as the last CFahrzeug::CalcAchsPositionen or SetPositionenRel left them.
     double dAchsPos[MAX_ACHSEN] = {};
     double dLeerSchwerpunkt = 0.0;    // empty-vehicle centre x from the load-area front
     double dLeerSchwerpunktRel = 0.0; // the same from axle record 0
@@ -36,7 +36,7 @@ struct SAchsGeometrie
     // the records' empty-load sum.
     double Uebernimm(const SAchse* pAchsen, const int* pFlags, int n);
     // Positions of the records relative to record k (k itself left out; the last entry 0).
-    void SetzePositionenRel(int k);
+    void SetPositionenRel(int k);
     // Positions of the merged axles, the first at x0.
     void MergePositionen(double x0, double* pPos) const;
 

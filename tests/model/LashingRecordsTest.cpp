@@ -845,7 +845,7 @@ TEST(LashingRecordsTest, PointSharedByPairsOfTwoUnitsOutlivesEitherUnit)
         EXPECT_EQ(a0->m_pZP2, b1->m_pZP1);
         CZurrpunkt fahrzeugL(links), fahrzeugR(rechts);
         if (weg == 0) // the vehicle re-attaches the first unit's pair to its own points first
-            a0->SetzeFremdePunkte(&fahrzeugL, &fahrzeugR);
+            a0->SetFremdePunkte(&fahrzeugL, &fahrzeugR);
         r->m_Ladeeinheiten.erase(r->m_Ladeeinheiten.begin() + weg);
         const sZPPtrTupel* bleibt = weg == 0 ? b1 : a0;
         EXPECT_EQ(bleibt->m_pZP1->m_dZulKraft, weg == 0 ? 2500 : 2000);

@@ -48,7 +48,7 @@ int Spitze(SYs2X* p)
 }
 
 // Gives the single load of the plan another mass.
-void SetzeMasse(CFahrzeug& f, double m)
+void SetMasse(CFahrzeug& f, double m)
 {
     tagLGINFO* p = f.m_pQor->GetLgInfos().front();
     p->m_dSPMasse = m;
@@ -552,7 +552,7 @@ TEST(NutzlastKurve, UsableRange)
 
     // A mid-weight load: the range is where the curve carries it, to within the range step.
     const double m = 0.5 * lkw->GetNutzlastKurve().GetMaxNutzlast();
-    SetzeMasse(*lkw, m);
+    SetMasse(*lkw, m);
     Berechne(*lkw);
     ASSERT_EQ(lkw->GetNutzlastKurve().GetBereichStatus(), 2);
     for (double x : {lkw->GetNutzlastKurve().GetNutzbarVon(), lkw->GetNutzlastKurve().GetNutzbarBis()}) {
@@ -573,7 +573,7 @@ TEST(NutzlastKurve, UsableRange)
 
     // Heavier than every point: status 1 and an empty range.
     const double schwer = lkw->GetNutzlastKurve().GetMaxNutzlast() + 1.0;
-    SetzeMasse(*lkw, schwer);
+    SetMasse(*lkw, schwer);
     Berechne(*lkw);
     EXPECT_EQ(lkw->GetNutzlastKurve().GetBereichStatus(), 1);
     EXPECT_EQ(lkw->GetNutzlastKurve().GetNutzbarVon(), 0.0);
@@ -609,7 +609,7 @@ TEST(NutzlastKurve, UsableRangeAtTheMaximumAndWithoutARearEnd)
         p->m_dMinLast = 5.0;
         return 1;
     };
-    SetzeMasse(f, 5.0);
+    SetMasse(f, 5.0);
     f.GetNutzlastKurve().SetMaxNutzlast(8.0);
     FuelleKurve(f, {{1.0, 8.0, 3, 5.0, 1}, {1.5, 8.0, 3, 5.0, 1}, {2.0, 8.0, 3, 5.0, 1}});
     const int nStatus = f.CalcNutzbarerBereich();

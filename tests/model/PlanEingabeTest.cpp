@@ -57,26 +57,6 @@ protected:
 
 } // namespace
 
-TEST(PlanEingabe, MouseDisplacementInCentimetres)
-{
-    struct Fall
-    {
-        int px, py;
-        double zoom;
-        int cx, cy;
-    };
-    // 97 pixels per metre: at zoom 1.5 one metre is 145.5 pixels.
-    const Fall faelle[] = {{97, 0, 1.0, 100, 0}, {0, 97, 1.0, 0, 100},     {146, 0, 1.5, 100, 0},
-                           {145, 0, 1.5, 99, 0}, {-97, -1, 1.0, -100, -2}, {1, 0, 1.5, 0, 0}};
-    for (const Fall& c : faelle) {
-        SCOPED_TRACE(testing::Message() << c.px << "," << c.py << " zoom " << c.zoom);
-        int v[2];
-        PlanMausVersatz(c.px, c.py, 97, 97, c.zoom, v);
-        EXPECT_EQ(v[0], c.cx);
-        EXPECT_EQ(v[1], c.cy);
-    }
-}
-
 TEST(PlanEingabe, RotationGestureCountsQuarterTurns)
 {
     struct Fall

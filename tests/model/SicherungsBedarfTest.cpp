@@ -35,7 +35,7 @@ constexpr Einheit kFlach{"flat", 1.2, 0.8, 0.3, 0.5};
 constexpr Einheit kHoch{"tall", 0.4, 0.4, 2.0, 0.4};
 constexpr Einheit kQuerHoch{"tall across", 1.6, 0.5, 1.8, 0.8};
 
-void SetzeEinheit(Sicherungsaufbau& a, const Einheit& e)
+void SetEinheit(Sicherungsaufbau& a, const Einheit& e)
 {
     tagLGINFO* lg = a.pPlan->GetLgInfos().front();
     lg->m_dLaenge = e.dLaenge;
@@ -69,7 +69,7 @@ TEST(SicherungsBedarf, NeedsPerDirectionAreWhatTheCalculationFinds)
                          std::to_string(f.nBlockiert));
             Sicherungsaufbau a = BaueSicherungsaufbau();
             ASSERT_TRUE(a.bNormGeladen);
-            SetzeEinheit(a, e);
+            SetEinheit(a, e);
             CWizardParams& wp = a.pEinheit->m_Wizard;
             wp.m_nNorm = f.nNorm;
             ASSERT_TRUE(SNormParams::GetStandard(f.nNorm, &wp.m_Norm));
@@ -108,14 +108,14 @@ TEST(SicherungsBedarf, TheTableHoldsCasesOfBothAnswers)
 {
     // Guards the table above against units that all answer the same.
     Sicherungsaufbau a = BaueSicherungsaufbau();
-    SetzeEinheit(a, kHoch);
+    SetEinheit(a, kHoch);
     CWizardParams& wp = a.pEinheit->m_Wizard;
     EXPECT_EQ(SicherungsBedarf::GetMaske(a.pEinheit, wp), 0xFF);
-    SetzeEinheit(a, kFlach);
+    SetEinheit(a, kFlach);
     EXPECT_EQ(SicherungsBedarf::GetMaske(a.pEinheit, wp),
               SicherungsBedarf::kRutschenVorn | SicherungsBedarf::kRutschenHinten |
                   SicherungsBedarf::kRutschenLinks | SicherungsBedarf::kRutschenRechts);
-    SetzeEinheit(a, kQuerHoch);
+    SetEinheit(a, kQuerHoch);
     EXPECT_EQ(SicherungsBedarf::GetMaske(a.pEinheit, wp) & SicherungsBedarf::kQuer, SicherungsBedarf::kQuer);
     EXPECT_EQ(SicherungsBedarf::GetMaske(a.pEinheit, wp) & SicherungsBedarf::kLaengs,
               SicherungsBedarf::kRutschenVorn | SicherungsBedarf::kRutschenHinten);
@@ -160,7 +160,7 @@ TEST(SicherungsBedarf, AnUnsetFrictionCountsAsNone)
 {
     // The calculation cannot assess an unset friction; the wizard already asks for securing then.
     Sicherungsaufbau a = BaueSicherungsaufbau();
-    SetzeEinheit(a, kFlach);
+    SetEinheit(a, kFlach);
     CWizardParams wp = a.pEinheit->m_Wizard;
     wp.m_fReibungOhneMatte = -1.0f;
     wp.m_FS[2].m_nArt = 1;

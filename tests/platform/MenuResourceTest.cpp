@@ -93,4 +93,29 @@ TEST(MenuResourceTest, MenusCarryCommandIdsAndCaptionsFromTheirStrings)
     EXPECT_EQ(menu->BuildPopup(2, nullptr), nullptr);
 }
 
+TEST(MenuResourceTest, FindsAndChecksItemsBySubMenuAndCommand)
+{
+    const std::optional<MenuResource> menu = MenuResource::Parse(kMenu, nullptr);
+    ASSERT_TRUE(menu);
+    std::unique_ptr<QMenu> popup(menu->BuildPopup(0, nullptr));
+    ASSERT_TRUE(popup);
+    QAction* english = MenuResource::FindAction(popup.get(), 1400);
+    ASSERT_TRUE(english);
+    EXPECT_EQ(english, popup->actions()[2]->menu()->actions().value(0)); // found in the sub-menu
+    EXPECT_EQ(MenuResource::FindAction(popup.get(), 33101), popup->actions()[0]);
+    // A command the menu lacks, and 0 (which a separator answers): nothing.
+    EXPECT_EQ(MenuResource::FindAction(popup.get(), 633), nullptr);
+    EXPECT_EQ(MenuResource::FindAction(popup.get(), 0), nullptr);
+    EXPECT_EQ(MenuResource::FindAction(nullptr, 1400), nullptr);
+
+    EXPECT_FALSE(english->isCheckable());
+    MenuResource::SetChecked(popup.get(), 1400, true);
+    EXPECT_TRUE(english->isCheckable());
+    EXPECT_TRUE(english->isChecked());
+    MenuResource::SetChecked(popup.get(), 1400, false);
+    EXPECT_FALSE(english->isChecked());
+    MenuResource::SetChecked(popup.get(), 633, true); // no such item: nothing happens
+    EXPECT_FALSE(popup->actions()[3]->isCheckable());
+}
+
 } // namespace

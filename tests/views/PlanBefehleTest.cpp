@@ -352,7 +352,7 @@ TEST_F(PlanBefehleTest, TheMassSliderMessageTakesOnlyAValueInRange)
     QCoreApplication::sendEvent(view.get(), &gut);
     EXPECT_DOUBLE_EQ(p->m_dMasse, 2.5);
     double zuViel = 120.0;
-    EXPECT_FALSE(view->SetzeMasse(zuViel));
+    EXPECT_FALSE(view->SetMasse(zuViel));
     EXPECT_DOUBLE_EQ(zuViel, 2.5) << "the slider gets the load's mass back";
     SliderValueEvent schlecht(0x8080, -1.0);
     QCoreApplication::sendEvent(view.get(), &schlecht);
@@ -542,22 +542,6 @@ TEST(PlanToolTip, PictureFitsTheBoxAsAFileUrl)
     }
 }
 
-namespace {
-
-QAction* Finde(QMenu* m, int nId)
-{
-    for (QAction* a : m->actions()) {
-        if (MenuResource::CommandOf(a) == nId)
-            return a;
-        if (a->menu())
-            if (QAction* b = Finde(a->menu(), nId))
-                return b;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 TEST_F(PlanBefehleTest, ContextMenuShowsThePlansStateReadBackFromTheMenu)
 {
     tagLGINFO* p = Last("Box", 3.0, 0.5, 0.75);
@@ -584,8 +568,8 @@ TEST_F(PlanBefehleTest, ContextMenuShowsThePlansStateReadBackFromTheMenu)
         anz.SetRasterY(f.y);
         std::unique_ptr<QMenu> m(view->KontextMenu(leer));
         ASSERT_TRUE(m);
-        EXPECT_EQ(Finde(m.get(), 33340)->isChecked(), f.b33340);
-        EXPECT_EQ(Finde(m.get(), 33342)->isChecked(), f.x == 1.2);
+        EXPECT_EQ(MenuResource::FindAction(m.get(), 33340)->isChecked(), f.b33340);
+        EXPECT_EQ(MenuResource::FindAction(m.get(), 33342)->isChecked(), f.x == 1.2);
     }
     anz.SetRasterZeigen(false);
     anz.SetRasterSeite(2);
@@ -593,13 +577,14 @@ TEST_F(PlanBefehleTest, ContextMenuShowsThePlansStateReadBackFromTheMenu)
     {
         std::unique_ptr<QMenu> m(view->KontextMenu(leer));
         ASSERT_TRUE(m);
-        EXPECT_TRUE(Finde(m.get(), 32907)->isChecked());
-        EXPECT_TRUE(Finde(m.get(), 32872)->isEnabled());
-        EXPECT_FALSE(Finde(m.get(), 32894)->isChecked());
-        EXPECT_FALSE(Finde(m.get(), 32895)->isChecked());
-        EXPECT_TRUE(Finde(m.get(), 32896)->isChecked());
-        EXPECT_EQ(qobject_cast<QMenu*>(Finde(m.get(), 32894)->parent())->title().toStdString(),
-                  FormatS("$S ($S)", 2, 28u, 29u));
+        EXPECT_TRUE(MenuResource::FindAction(m.get(), 32907)->isChecked());
+        EXPECT_TRUE(MenuResource::FindAction(m.get(), 32872)->isEnabled());
+        EXPECT_FALSE(MenuResource::FindAction(m.get(), 32894)->isChecked());
+        EXPECT_FALSE(MenuResource::FindAction(m.get(), 32895)->isChecked());
+        EXPECT_TRUE(MenuResource::FindAction(m.get(), 32896)->isChecked());
+        EXPECT_EQ(
+            qobject_cast<QMenu*>(MenuResource::FindAction(m.get(), 32894)->parent())->title().toStdString(),
+            FormatS("$S ($S)", 2, 28u, 29u));
     }
 
     // Over a load: only a selected one has a menu; one selected names it, several are a selection.
@@ -608,17 +593,20 @@ TEST_F(PlanBefehleTest, ContextMenuShowsThePlansStateReadBackFromTheMenu)
     {
         std::unique_ptr<QMenu> m(view->KontextMenu(aufP));
         ASSERT_TRUE(m);
-        EXPECT_EQ(Finde(m.get(), 33010)->text().toStdString(), FormatResChecked(32, {750.0}));
-        EXPECT_EQ(Finde(m.get(), 33283)->text().toStdString(), FormatResChecked(31, {std::string("Box")}));
-        EXPECT_TRUE(Finde(m.get(), 33283)->isEnabled());
+        EXPECT_EQ(MenuResource::FindAction(m.get(), 33010)->text().toStdString(),
+                  FormatResChecked(32, {750.0}));
+        EXPECT_EQ(MenuResource::FindAction(m.get(), 33283)->text().toStdString(),
+                  FormatResChecked(31, {std::string("Box")}));
+        EXPECT_TRUE(MenuResource::FindAction(m.get(), 33283)->isEnabled());
         EXPECT_EQ(view->GetKontext(), p);
     }
     r->m_bSelected = 1;
     {
         std::unique_ptr<QMenu> m(view->KontextMenu(aufP));
         ASSERT_TRUE(m);
-        EXPECT_EQ(Finde(m.get(), 33279)->text().toStdString(), FormatS("$S: $S", 2, 33075u, 33076u));
-        EXPECT_FALSE(Finde(m.get(), 33283)->isEnabled());
+        EXPECT_EQ(MenuResource::FindAction(m.get(), 33279)->text().toStdString(),
+                  FormatS("$S: $S", 2, 33075u, 33076u));
+        EXPECT_FALSE(MenuResource::FindAction(m.get(), 33283)->isEnabled());
     }
     // Ctrl held: no menu.
     Taste(Qt::Key_B, Qt::ControlModifier);
@@ -1478,18 +1466,18 @@ TEST_F(PlanBefehleTest, GridStepCommandsStoreTheStepAndTheMenuMarksIt)
         EXPECT_TRUE(doc.IsModified());
         std::unique_ptr<QMenu> m(view->KontextMenu(leer));
         ASSERT_TRUE(m);
-        QMenu* popup = qobject_cast<QMenu*>(Finde(m.get(), 32878)->parent());
+        QMenu* popup = qobject_cast<QMenu*>(MenuResource::FindAction(m.get(), 32878)->parent());
         ASSERT_NE(popup, nullptr);
         EXPECT_TRUE(popup->isEnabled());
         EXPECT_EQ(popup->title().toStdString(), FormatResChecked(27, {schritte[i]}));
         for (int k = 0; k < 14; ++k)
-            EXPECT_EQ(Finde(m.get(), 32878 + k)->isChecked(), k == i) << k;
+            EXPECT_EQ(MenuResource::FindAction(m.get(), 32878 + k)->isChecked(), k == i) << k;
     }
     // A step without an item marks the first.
     Plan().m_nRasterSchritt = 7;
     std::unique_ptr<QMenu> m(view->KontextMenu(leer));
     ASSERT_TRUE(m);
-    EXPECT_TRUE(Finde(m.get(), 32878)->isChecked());
+    EXPECT_TRUE(MenuResource::FindAction(m.get(), 32878)->isChecked());
 }
 
 TEST_F(PlanBefehleTest, CopyCommandStartsACopyDragThatTheNextClickPlaces)

@@ -175,7 +175,7 @@ TEST_F(PlanDragRecalcTest, DragStepsAndTheDropGiveTheFullRecalculationsResults)
     ASSERT_TRUE(view->VerschiebeAuswahl(30, 0, false, false));
     PruefeGleichVoll("after a move by the keys");
     double t = 11.0;
-    ASSERT_TRUE(view->SetzeMasse(t));
+    ASSERT_TRUE(view->SetMasse(t));
     PruefeGleichVoll("after a new mass");
 }
 

@@ -5,6 +5,7 @@
 
 #include "views/CPlanGesten.h"
 #include "views/CQOR2View.h"
+#include "views/PlanMassstab.h"
 
 #include "catalogue/CLaderampe3.h"
 #include "catalogue/CRampenDialogs.h"
@@ -733,7 +734,10 @@ TEST(PlanBreitenGriff, WidthFollowsTheCursorInWholeCentimetres)
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.yRel);
-        EXPECT_NEAR(CPlanGesten::BreiteAusGriff(f.yRel, f.nRand, f.nPpm, f.dZoom), f.dBreite, 1e-9);
+        PlanMassstab m;
+        m.nPixelProMeter = f.nPpm;
+        m.dZoom = f.dZoom;
+        EXPECT_NEAR(CPlanGesten::BreiteAusGriff(f.yRel, f.nRand, m), f.dBreite, 1e-9);
     }
 }
 

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -220,4 +221,65 @@ TEST(PlanMassstab, ConvertsWithTheRoundingsThePicturesWereMadeWith)
     // 0.7 m at 300 pixels per metre is 210 pixels, reached from below by the arithmetic.
     m.nPixelProMeter = 200;
     EXPECT_EQ(m.Pixel(0.7), 210);
+}
+
+TEST(PlanMassstab, ConvertsPixelsBackToThePlan)
+{
+    PlanMassstab m;
+    m.dZoom = 1.5;
+    m.nPixelProMeter = 97;
+    m.ursprung = QPoint(100, 40);
+    // A pixel of the drawing as a plan point, the inverse of Punkt where the pixels are whole.
+    EXPECT_EQ(m.PlanPunkt(m.Punkt(2.0, 0.0)), QPointF(2.0, 0.0));
+    EXPECT_EQ(m.PlanPunkt(QPoint(100, 40)), QPointF(0.0, 0.0));
+    EXPECT_DOUBLE_EQ(m.PlanPunkt(QPoint(100 - 291, 40 + 291)).x(), -2.0);
+    // A position moved by metres, cut towards zero: 100 - 72.75 pixels is 27.25, 100 + 72.75 is 172.75.
+    EXPECT_EQ(m.Abgeschnitten(100, -0.5), 27);
+    EXPECT_EQ(m.Abgeschnitten(100, 0.5), 172);
+    EXPECT_EQ(m.Abgeschnitten(10, -0.5), -62);
+
+    // The mouse's move in whole centimetres: 145.5 pixels a metre, rounded down (towards minus).
+    struct Fall
+    {
+        int px, py;
+        double zoom;
+        int cx, cy;
+    };
+    const Fall faelle[] = {{97, 0, 1.0, 100, 0}, {0, 97, 1.0, 0, 100},     {146, 0, 1.5, 100, 0},
+                           {145, 0, 1.5, 99, 0}, {-97, -1, 1.0, -100, -2}, {1, 0, 1.5, 0, 0},
+                           {97, 97, 0.0, 0, 0}};
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(testing::Message() << c.px << "," << c.py << " zoom " << c.zoom);
+        m.dZoom = c.zoom;
+        EXPECT_EQ(m.Zentimeter(QPoint(c.px, c.py)), QPoint(c.cx, c.cy));
+    }
+    m.dZoom = 1.5;
+    m.nPixelProMeter = 0;
+    EXPECT_FALSE(m.IsGueltig());
+    EXPECT_EQ(m.Zentimeter(QPoint(100, 100)), QPoint());
+    EXPECT_EQ(m.MausMeter(100), 0.0);
+}
+
+TEST(PlanMassstab, ZoomsSizesAndFitsLengths)
+{
+    PlanMassstab m;
+    m.nPixelProMeter = 97;
+    // The scroll page of 500 x 250 pixels at zoom 1, cut towards zero.
+    for (const auto& [zoom, seite] : {std::pair{1.0, QSize(500, 250)}, std::pair{1.5, QSize(750, 375)},
+                                      std::pair{1.333, QSize(666, 333)}, std::pair{0.25, QSize(125, 62)}}) {
+        SCOPED_TRACE(zoom);
+        m.dZoom = zoom;
+        EXPECT_EQ(m.Gezoomt(QSize(500, 250)), seite);
+    }
+    // A grid step is close where it is under 0.3 m at zoom 1.
+    m.dZoom = 1.0;
+    EXPECT_TRUE(m.IsDicht(0.2));
+    EXPECT_FALSE(m.IsDicht(0.3));
+    m.dZoom = 2.0;
+    EXPECT_FALSE(m.IsDicht(0.2));
+    m.dZoom = 0.5;
+    EXPECT_TRUE(m.IsDicht(0.5));
+    // 600 pixels for 8 m are 75 pixels a metre, at 97 pixels a metre a zoom of 75 / 97.
+    EXPECT_DOUBLE_EQ(PlanMassstab::PixelProMeterFuer(600, 8.0), 75.0);
+    EXPECT_DOUBLE_EQ(m.ZoomFuer(600, 8.0), 75.0 / 97.0);
 }
