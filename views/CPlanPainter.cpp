@@ -200,10 +200,12 @@ void CPlanPainter::VerwirfLadungen()
     m_pErg->ladungen.clear();
     m_pErg->bLadungenVerworfen = true;
     m_pAuswahl = nullptr;
-    auto& tools = m_pErg->tools;
-    for (auto it = tools.begin(); it != tools.end();)
-        it = it->first >= kToolErsteLadung && it->first < kToolErsteLadung + 10000 ? tools.erase(it)
-                                                                                   : std::next(it);
+    VerwirfLadungsTools(m_pErg->tools);
+}
+
+void CPlanPainter::VerwirfLadungsTools(std::map<int, SToolArea>& tools)
+{
+    std::erase_if(tools, [](const auto& t) { return IstLadungsTool(t.first); });
 }
 
 void CPlanPainter::Zeichne(QPainter& painter, const SEingabe& ein, SErgebnis& erg)
@@ -758,8 +760,8 @@ void CPlanPainter::ZeichneLadungen(QPainter& p, const PlanLage& g, Ladungsteil t
                           m_pEin->bZiehen ? false : lg->m_bSelected != 0);
         auto it = m_pErg->ladungen.find(lg);
         if (it != m_pErg->ladungen.end()) {
-            it->second.nToolId = kToolErsteLadung + k;
-            SetTool(kToolErsteLadung + k, it->second.rc, QString());
+            it->second.nToolId = LadungsTool(k);
+            SetTool(LadungsTool(k), it->second.rc, QString());
         }
         ++k;
     }

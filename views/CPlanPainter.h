@@ -38,6 +38,18 @@ public:
     static constexpr int kToolRandUnten = 13004;
     static constexpr int kToolRandOben = 13005;
     static constexpr int kToolErsteLadung = 12345;
+    static constexpr int kToolLadungenEnde = kToolErsteLadung + 10000;
+    // The tool id of the k-th load drawn: from kToolErsteLadung on, past the fixed ids above.
+    static constexpr int LadungsTool(int k)
+    {
+        const int nId = kToolErsteLadung + k;
+        return nId < kToolSchwerpunkt ? nId : nId + (kToolRandOben - kToolSchwerpunkt + 1);
+    }
+    static constexpr bool IstLadungsTool(int nId)
+    {
+        return nId >= kToolErsteLadung && nId < kToolLadungenEnde &&
+               (nId < kToolSchwerpunkt || nId > kToolRandOben);
+    }
     // Fills of the placed loads.
     static constexpr QRgb kFarbeLadung = 0xFFEDF493;     // RGB(237,244,147)
     static constexpr QRgb kFarbeAuswahl = 0xFF7EC4FC;    // RGB(126,196,252)
@@ -63,6 +75,8 @@ public:
         QRect rc;
         QString text;
     };
+    // Removes the loads' tool areas from `tools`; the fixed ones stay.
+    static void VerwirfLadungsTools(std::map<int, SToolArea>& tools);
     // What a paint of the plan leaves for the hit tests, in client coordinates.
     struct PlanTreffer
     {

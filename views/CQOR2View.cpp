@@ -435,10 +435,7 @@ void CQOR2View::ClearPtrMap()
     m_aufzeichnung.Verwirf();
     m_pGuiAuswahl = nullptr;
     m_pGuiKontext = nullptr;
-    auto& tools = m_zeichnung.tools;
-    for (auto it = tools.begin(); it != tools.end();)
-        it = it->first >= kToolErsteLadung && it->first < kToolErsteLadung + 10000 ? tools.erase(it)
-                                                                                   : std::next(it);
+    CPlanPainter::VerwirfLadungsTools(m_zeichnung.tools);
 }
 
 // --- export --------------------------------------------------------------------------------------

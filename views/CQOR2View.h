@@ -45,7 +45,6 @@ public:
     static constexpr int kToolRandHinten = CPlanPainter::kToolRandHinten;
     static constexpr int kToolRandUnten = CPlanPainter::kToolRandUnten;
     static constexpr int kToolRandOben = CPlanPainter::kToolRandOben;
-    static constexpr int kToolErsteLadung = CPlanPainter::kToolErsteLadung;
     // Commands 32878 to 32891 choose the plan's grid step (cm) in this order.
     static constexpr int kBefehlRasterSchritt = 32878;
     static constexpr int kRasterSchritte[14] = {1, 2, 3, 4, 5, 10, 15, 20, 25, 30, 40, 50, 75, 100};

@@ -853,6 +853,12 @@ TEST_F(PlanViewTest, HintsAndHiddenLoads)
     const QImage img = Bild();
     EXPECT_TRUE(view->GetGuiLg().empty());
     EXPECT_EQ(Zaehle(img, img.rect(), CQOR2View::kFarbeAuswahl), 0);
+    // The loads' tool tips went with them; the border strips keep theirs.
+    for (int id : {CQOR2View::kToolRandVorn, CQOR2View::kToolRandHinten, CQOR2View::kToolRandOben,
+                   CQOR2View::kToolRandUnten})
+        EXPECT_TRUE(view->GetTools().contains(id)) << id;
+    for (const auto& [id, tool] : view->GetTools())
+        EXPECT_FALSE(CPlanPainter::IstLadungsTool(id)) << id;
     // In their place the title says that the loads are hidden.
     EXPECT_GT(Dunkle(img, titel), 0);
     // The export draws the loads all the same.
