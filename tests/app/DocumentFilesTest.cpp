@@ -74,6 +74,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -117,6 +118,19 @@ void Press(CDlgBase& dialog, int id)
     dialog.KickIdle();
     if (auto* button = qobject_cast<QAbstractButton*>(ControlId::Find(&dialog, id)))
         button->click();
+}
+
+// The names the report dialog's rows show for the document's towing vehicle and trailer (a long name
+// stands whole in its tool tip).
+std::pair<QString, QString> BerichtsZeilen(CQOR1Doc* doc)
+{
+    CDlgDrucken2 bericht(doc, doc->GetFirstFahrzeug(), doc->GetAnhaenger());
+    bericht.InitDialog();
+    const auto zeile = [&bericht](int id) {
+        auto* label = qobject_cast<QLabel*>(ControlId::Find(&bericht, id));
+        return label ? (label->toolTip().isEmpty() ? label->text() : label->toolTip()) : QString();
+    };
+    return {zeile(CDlgDrucken2::kIdNameVorn), zeile(CDlgDrucken2::kIdNameAnhaenger)};
 }
 
 // A loading-plan view that refuses to be left while `refuse` is set and counts the questions.
@@ -839,17 +853,9 @@ TEST_F(DocumentFilesTest, ANewCombinationNeverReplacesAnExistingFile)
     ASSERT_NE(Doc(), nullptr);
     ASSERT_NE(Doc()->GetAnhaenger(), nullptr);
     EXPECT_DOUBLE_EQ(Doc()->GetAnhaenger()->m_dKupplungswert[0], 1.5);
-    {
-        // Each vehicle's row of the report dialog carries that vehicle's own name, not the combination's.
-        CDlgDrucken2 bericht(Doc(), Doc()->GetFirstFahrzeug(), Doc()->GetAnhaenger());
-        bericht.InitDialog();
-        const auto zeile = [&bericht](int id) {
-            auto* label = qobject_cast<QLabel*>(ControlId::Find(&bericht, id));
-            return label ? (label->toolTip().isEmpty() ? label->text() : label->toolTip()) : QString();
-        };
-        EXPECT_EQ(zeile(CDlgDrucken2::kIdNameVorn), QFileInfo(truck).completeBaseName());
-        EXPECT_EQ(zeile(CDlgDrucken2::kIdNameAnhaenger), QFileInfo(trailer).completeBaseName());
-    }
+    // Each vehicle's row of the report dialog carries that vehicle's own name, not the combination's.
+    EXPECT_EQ(BerichtsZeilen(Doc()),
+              std::make_pair(QFileInfo(truck).completeBaseName(), QFileInfo(trailer).completeBaseName()));
     ASSERT_TRUE(Frame()->CloseActiveChild());
     const QByteArray made = ReadAll(target);
     ASSERT_FALSE(made.isEmpty());
@@ -890,16 +896,8 @@ TEST_F(DocumentFilesTest, TheVehiclesOfACombinationKeepTheirNamesWhenOpenedAgain
         ASSERT_TRUE(Frame()->OpenFile(path, -1, false));
         ASSERT_NE(Doc(), nullptr);
         ASSERT_NE(Doc()->GetAnhaenger(), nullptr);
-        {
-            CDlgDrucken2 bericht(Doc(), Doc()->GetFirstFahrzeug(), Doc()->GetAnhaenger());
-            bericht.InitDialog();
-            const auto zeile = [&bericht](int id) {
-                auto* label = qobject_cast<QLabel*>(ControlId::Find(&bericht, id));
-                return label ? (label->toolTip().isEmpty() ? label->text() : label->toolTip()) : QString();
-            };
-            EXPECT_EQ(zeile(CDlgDrucken2::kIdNameVorn), QFileInfo(truck).completeBaseName());
-            EXPECT_EQ(zeile(CDlgDrucken2::kIdNameAnhaenger), QFileInfo(trailer).completeBaseName());
-        }
+        EXPECT_EQ(BerichtsZeilen(Doc()),
+                  std::make_pair(QFileInfo(truck).completeBaseName(), QFileInfo(trailer).completeBaseName()));
         if (path == target) {
             ASSERT_EQ(Doc()->SaveFahrzeugDateien(true, false, true), CQOR1Doc::kGespeichert);
             EXPECT_EQ(proposed, QStringLiteral("Train"));
