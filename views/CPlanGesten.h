@@ -2,6 +2,8 @@
 // zoom handle, button hover) and the feedback figures they show over the plan while they run.
 #pragma once
 
+#include "views/PlanBefehle.h"
+
 #include "model/plan/CQOR.h"
 
 #include <QPoint>
@@ -34,8 +36,8 @@ public:
     static constexpr int kFsmOk = 714;
     static constexpr int kFsmAbbruch = 705;
     // Double-click commands: special item, ordinary load.
-    static constexpr int kCmdFsmBearbeiten = 33310;
-    static constexpr int kCmdLadungBearbeiten = 33010;
+    static constexpr int kCmdFsmBearbeiten = PlanBefehle::kCmdFsmBearbeiten;
+    static constexpr int kCmdLadungBearbeiten = PlanBefehle::kCmdMasse;
     // Cursors.
     static constexpr int kCursorLadung = 254;
     static constexpr int kCursorFlaeche = 196;

@@ -11,6 +11,7 @@
 #include "views/CQOR2View.h"
 #include "views/CTabbedViewView.h"
 #include "views/CVorlageKontextMenue.h"
+#include "views/DruckBefehle.h"
 #include "views/IFrameAnimation.h"
 #include "views/IPlanDialogs.h"
 #include "views/IViewShell.h"
@@ -326,7 +327,7 @@ bool CQOR1View::OnBefehl(int nId)
         ZeigeHilfe();
         return true;
     }
-    if (nId >= 57607 && nId <= 57609) {
+    if (nId >= DruckBefehle::kCmdDrucken && nId <= DruckBefehle::kCmdDruckvorschau) {
         m_Druck.Drucken(nId);
         return true;
     }

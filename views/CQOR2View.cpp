@@ -6,6 +6,7 @@
 #include "views/ILoadingRamp.h"
 #include "views/IPlanDialogs.h"
 #include "views/IViewShell.h"
+#include "views/PlanBefehle.h"
 #include "views/PlanDialogWerte.h"
 
 #include "draw2d/ViewCursors.h"
@@ -59,14 +60,14 @@ CQOR2View::CQOR2View(CQOR1Doc* pDoc, QWidget* parent)
     // The two strips above the plan; their commands reach the view through its command handling.
     m_pBtnsAnsicht = new CRibBtnContainer(true, true, true);
     if (m_pBtnsAnsicht->Create(399, viewport(), 0, 0, 0)) {
-        m_pBtnsAnsicht->AddButton(400, this);
-        m_pBtnsAnsicht->SetButtonCheckMode(400, 1);
+        m_pBtnsAnsicht->AddButton(PlanBefehle::kCmdRampe, this);
+        m_pBtnsAnsicht->SetButtonCheckMode(PlanBefehle::kCmdRampe, 1);
     }
     // The idle update asks the view (not the viewport the strip lives on) for the ramp button's check mark.
     m_pBtnsAnsicht->SetNotifyWindow(this);
     m_pBtnsHilfe = new CRibBtnContainer(true, true, true);
     if (m_pBtnsHilfe->Create(635, viewport(), 0, 0, 0))
-        m_pBtnsHilfe->AddButton(827, this);
+        m_pBtnsHilfe->AddButton(PlanBefehle::kCmdHilfe, this);
     LoadResourceText(m_strHtmlVorlageLg, 881, RES_TYPE_HTML);
     LoadResourceText(m_strHtmlVorlageFsm, 882, RES_TYPE_HTML);
 }
@@ -542,7 +543,7 @@ CPlanPainter::SEingabe CQOR2View::Eingabe(CFahrzeug& v, bool bExport)
     ein.bGummiband = m_bGummiband;
     ein.bGummibandRahmen = m_bGummibandRahmen;
     ein.rcGummiband = m_rcGummiband;
-    ein.bBeschriftung = m_bAnzeige33285;
+    ein.bBeschriftung = m_bBeschriftungZeigen;
     ein.nNutzbarerBereich = m_nNutzbarerBereich;
     return ein;
 }

@@ -45,8 +45,8 @@ public:
     static constexpr int kToolRandHinten = CPlanPainter::kToolRandHinten;
     static constexpr int kToolRandUnten = CPlanPainter::kToolRandUnten;
     static constexpr int kToolRandOben = CPlanPainter::kToolRandOben;
-    // Commands 32878 to 32891 choose the plan's grid step (cm) in this order.
-    static constexpr int kBefehlRasterSchritt = 32878;
+    // The grid-step commands (from PlanBefehle::kCmdRasterSchritt on) choose the plan's grid step (cm)
+    // in this order.
     static constexpr int kRasterSchritte[14] = {1, 2, 3, 4, 5, 10, 15, 20, 25, 30, 40, 50, 75, 100};
     // Fills of the placed loads.
     static constexpr QRgb kFarbeLadung = CPlanPainter::kFarbeLadung;
@@ -97,7 +97,7 @@ public:
     // The same into the picture folder of the program; false when none is set.
     bool ExportBild(int nAuswahl);
 
-    // Printing: 57607 prints after the dialog, 57608 without it, 57609 shows the preview. Without bit 0
+    // Printing (DruckBefehle): after the dialog, without it, or the preview. Without bit 0
     // of the document's print flags the dialog offers page 1 only; with it no dialog shows. False when
     // the dialog was cancelled.
     bool OnPreparePrinting(QPrinter& printer);
@@ -198,7 +198,7 @@ public:
     // The centre of the selected loads' screen rectangles (of the current load without a selection);
     // (-1, -1) when none is drawn.
     QPoint GetAuswahlMittelpunkt() const;
-    // Command 33279: the selection is copied by a drag that starts at once from its centre, the cursor
+    // The copy command: the selection is copied by a drag that starts at once from its centre, the cursor
     // 11 pixels right of and below it; the next click places the copy.
     void KopiereAuswahl();
     // 0x80C9: both position sliders at x and y, opened or, when open, set to the values.
@@ -240,7 +240,8 @@ public:
     const PlanAufzeichnung::Ladungen& GetGuiLg() const;
     const std::map<int, SToolArea>& GetTools() const { return m_zeichnung.tools; }
     QSize GetPageSize() const { return m_sizePage; }
-    // The button strips above the plan: 399 with the ramp toggle 400, 635 with the help button 827.
+    // The button strips above the plan: 399 with the ramp toggle, 635 with the help button
+    // (PlanBefehle).
     CRibBtnContainer* GetStreifenAnsicht() const { return m_pBtnsAnsicht; }
     CRibBtnContainer* GetStreifenHilfe() const { return m_pBtnsHilfe; }
     // The tool-tip templates of ordinary loads (881) and of special items (882).
@@ -268,7 +269,8 @@ public:
     int m_nExportHoehe = 440;
     int m_nNutzbarerBereich = 0;
     bool m_bNurInnerhalb = false;
-    bool m_bAnzeige33285 = true;
+    // The loads' labels (name and number) shown.
+    bool m_bBeschriftungZeigen = true;
     bool m_bRampenModus = false;
     QSize m_sizeScrollGesamt{1000, 500};
     PlanTreffer m_treffer;
@@ -329,11 +331,11 @@ protected:
     virtual void MeldeInfo(const std::string& caption, const std::string& text);
     // Shows the view's help text (the help button of the strip); modal.
     virtual void ZeigeHilfe();
-    // The usable-load-area dialog (32952): new borders become the vehicle's stored and current ones.
+    // The usable-load-area dialog: new borders become the vehicle's stored and current ones.
     void EditNutzbareLF();
     // Stores a grid step in the vehicle and its plan, recalculates and repaints.
     void SetRasterSchritt(int nSchritt);
-    // The overhang dialog (33265): overhangs free the borders they lie on; loads counted from side B keep
+    // The overhang dialog: overhangs free the borders they lie on; loads counted from side B keep
     // their place.
     void EditUeberstand();
 

@@ -33,7 +33,7 @@ QMenu* CQOR2View::KontextMenu(QPoint pt)
     else
         return nullptr;
 
-    return PlanKontextMenue::Baue(nPopup, *q, *f, pLg, {m_bAnzeige33285, m_bRampenModus}, this);
+    return PlanKontextMenue::Baue(nPopup, *q, *f, pLg, {m_bBeschriftungZeigen, m_bRampenModus}, this);
 }
 
 void CQOR2View::contextMenuEvent(QContextMenuEvent* e)

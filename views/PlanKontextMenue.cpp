@@ -2,6 +2,7 @@
 #include "views/PlanKontextMenue.h"
 
 #include "views/CQOR2View.h"
+#include "views/PlanBefehle.h"
 
 #include "model/plan/CPlanAnzeige.h"
 #include "model/plan/CQOR.h"
@@ -16,6 +17,8 @@
 #include <cmath>
 #include <iterator>
 #include <optional>
+
+using namespace PlanBefehle;
 
 namespace {
 
@@ -66,38 +69,38 @@ QMenu* PlanKontextMenue::Baue(int nPopup, const CQOR& q, const CFahrzeug& f, con
     const CPlanAnzeige anz(q);
     if (nPopup == 1) {
         if (q.CountSelectedLgInfo(true) < 2) {
-            Titel(m, 33283, FormatResChecked(31, {pLg->m_strName}));
-            Titel(m, 33010, FormatResChecked(32, {pLg->m_dMasse * 1000.0}));
+            Titel(m, kCmdUmnummerieren, FormatResChecked(31, {pLg->m_strName}));
+            Titel(m, kCmdMasse, FormatResChecked(32, {pLg->m_dMasse * 1000.0}));
         } else {
             const auto auswahl = [](std::uint32_t nId) { return FormatS("$S: $S", 2, 33075u, nId); };
-            Titel(m, 33279, auswahl(33076));
+            Titel(m, kCmdKopieren, auswahl(33076));
             if (QMenu* dreh = Untermenue(m, kPosDrehen))
                 dreh->setTitle(QString::fromStdString(auswahl(33077)));
-            Titel(m, 32863, auswahl(33078));
-            Titel(m, 33281, auswahl(33079));
-            Titel(m, 33010, auswahl(557));
-            if (QAction* a = MenuResource::FindAction(m, 33283))
+            Titel(m, kCmdLoeschen, auswahl(33078));
+            Titel(m, kCmdUmbenennen, auswahl(33079));
+            Titel(m, kCmdMasse, auswahl(557));
+            if (QAction* a = MenuResource::FindAction(m, kCmdUmnummerieren))
                 a->setEnabled(false);
         }
-        MenuResource::SetChecked(m, 33285, z.bBeschriftung);
+        MenuResource::SetChecked(m, kCmdBeschriftungZeigen, z.bBeschriftung);
     }
     if (nPopup == 1 || nPopup == 2)
-        MenuResource::SetChecked(m, 32875, anz.GetRichtungZeigen());
+        MenuResource::SetChecked(m, kCmdRichtungZeigen, anz.GetRichtungZeigen());
     if (nPopup == 0) {
-        MenuResource::SetChecked(m, 32862, z.bRampenModus);
-        MenuResource::SetChecked(m, 32907, anz.GetLadungenZeigen());
-        MenuResource::SetChecked(m, 32872, anz.GetSchwerpunktZeigen());
-        if (QAction* a = MenuResource::FindAction(m, 32872))
+        MenuResource::SetChecked(m, kCmdRampenModus, z.bRampenModus);
+        MenuResource::SetChecked(m, kCmdLadungenZeigen, anz.GetLadungenZeigen());
+        MenuResource::SetChecked(m, kCmdSchwerpunktZeigen, anz.GetSchwerpunktZeigen());
+        if (QAction* a = MenuResource::FindAction(m, kCmdSchwerpunktZeigen))
             a->setEnabled(!q.GetLgInfos().empty());
-        MenuResource::SetChecked(m, 33265, f.HasUeberstand());
-        MenuResource::SetChecked(m, 32892, anz.GetZulBereich());
-        MenuResource::SetChecked(m, 2000, anz.GetNurUmrisse());
+        MenuResource::SetChecked(m, kCmdUeberstand, f.HasUeberstand());
+        MenuResource::SetChecked(m, kCmdZulBereich, anz.GetZulBereich());
+        MenuResource::SetChecked(m, kCmdNurUmrisse, anz.GetNurUmrisse());
         if (QMenu* raster = Untermenue(m, kPosRaster)) {
             const bool bRaster = anz.GetRasterZeigen();
             raster->setTitle(
                 QString::fromStdString(bRaster ? FormatS("$S", 1, 28u) : FormatS("$S ($S)", 2, 28u, 29u)));
-            MenuResource::SetChecked(raster, 32894, bRaster);
-            MenuResource::SetChecked(raster, 32908, anz.GetRasterBeschriftung());
+            MenuResource::SetChecked(raster, kCmdRasterZeigen, bRaster);
+            MenuResource::SetChecked(raster, kCmdRasterBeschriftung, anz.GetRasterBeschriftung());
             if (QMenu* seite = Untermenue(raster, 1))
                 Radio(seite, anz.GetRasterSeite() == 2 ? 1 : 0);
             if (QMenu* zellen = Untermenue(raster, 2)) {

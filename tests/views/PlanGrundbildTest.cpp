@@ -223,7 +223,7 @@ TEST_F(PlanGrundbildTest, OtherChangesDrawTheLayersAnew)
              ASSERT_EQ(view->AddMultipleLadungen(kiste, 1, 0.1, 0), 1);
          }},
         {"the selection cleared", [&] { Waehle(nullptr); }},
-        {"the labels hidden", [&] { view->m_bAnzeige33285 = false; }},
+        {"the labels hidden", [&] { view->m_bBeschriftungZeigen = false; }},
         {"the directions hidden", [&] { anz.SetRichtungZeigen(false); }},
         {"the grid step", [&] { anz.SetRasterX(0.5); }},
         {"the grid counted from the other side", [&] { anz.SetRasterSeite(2); }},
