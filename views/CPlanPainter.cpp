@@ -226,7 +226,6 @@ void CPlanPainter::ZeichneMit(QPainter* painter, const SEingabe& ein, SErgebnis&
     m_massstab = ein.massstab;
     erg.ladungen.clear();
     erg.bLadungenVerworfen = false;
-    erg.bRandGeaendert = false;
     erg.bPlan = false;
     erg.exportBild = QImage();
     if (ein.pFahrzeug)
@@ -511,7 +510,7 @@ void CPlanPainter::BeginneExport(const PlanLage& g, PlanExport& exp) const
     exp.painter = std::make_unique<QPainter>(&exp.bild);
 }
 
-// The drawing origin below the button strips; the host hears of changed insets.
+// The drawing origin below the button strips, and the insets it was laid out for.
 void CPlanPainter::SetUrsprung(PlanLage& g)
 {
     g.rand = g.bExport ? QPoint() : m_pEin->rand;
@@ -525,11 +524,7 @@ void CPlanPainter::SetUrsprung(PlanLage& g)
     g.y0 = 10 + nStreifen + 2 - g.rand.y() + 37;
     if (!g.bExport) {
         m_massstab.ursprungKorr = QPoint(g.x0, g.y0);
-        if (m_massstab.ursprungKorr != m_massstab.letzterUrsprung) {
-            m_massstab.letzterUrsprung = m_massstab.ursprungKorr;
-            m_pErg->bRandGeaendert = true;
-            m_pErg->rand = g.rand;
-        }
+        m_pErg->rand = g.rand;
     }
 }
 
@@ -638,7 +633,9 @@ void CPlanPainter::ZeichneFahrerhaus(QPainter& p, const PlanLage& g)
     if (!m_pErg->anzeige.bLadungenZeigen) {
         p.setFont(m_fontNormal);
         p.setPen(Qt::black);
-        ZeichneText(p, m.letzterUrsprung.x(), 10, Text(18), Ausrichtung::Links);
+        // On the screen at the load area's corner; an export keeps the screen's.
+        const int x = g.bExport ? m_pEin->ursprungGemeldet.x() : m.ursprungKorr.x();
+        ZeichneText(p, x, 10, Text(18), Ausrichtung::Links);
     }
     const CFahrzeug* pFront = m_pEin->pVorn;
     int nArt = pFront ? pFront->GetArt() : -1;

@@ -520,6 +520,7 @@ CPlanPainter::SEingabe CQOR2View::Eingabe(CFahrzeug& v, bool bExport)
     ein.nPlanUrsprungX = GetPlanOriginX();
     ein.nStreifenHoehe = m_pBtnsAnsicht && m_pBtnsAnsicht->HasWindow() ? m_pBtnsAnsicht->height() : -1;
     ein.massstab = m_massstab;
+    ein.ursprungGemeldet = m_ursprungGemeldet;
     if (bExport)
         ein.massstab.dZoom = 1.0;
     ein.nMaxPixelProMeter = m_nMaxPixelProMeter;
@@ -567,9 +568,10 @@ void CQOR2View::Zeichnen(QPainter& painter)
         m_aufzeichnung.Verwirf();
     if (const CQOR* q = pV->GetQor())
         m_aufzeichnung.Uebernimm(*q, m_zeichnung.ladungen);
-    if (m_zeichnung.bRandGeaendert) {
-        const QPoint rand = m_zeichnung.rand;
-        PostViewNotify(false, AnsichtMeldung::kRaender, AnsichtWert::Raender(rand));
+    // The host hears of the insets when the load area's corner moved on the screen.
+    if (m_massstab.ursprungKorr != m_ursprungGemeldet) {
+        m_ursprungGemeldet = m_massstab.ursprungKorr;
+        PostViewNotify(false, AnsichtMeldung::kRaender, AnsichtWert::Raender(m_zeichnung.rand));
     }
     if (m_zeichnung.bLadungenVerworfen) {
         m_pGuiAuswahl = nullptr;

@@ -260,6 +260,8 @@ public:
     bool GetFensterAnpassung() const { return m_bFensterAnpassung; }
     // The scale of the last paint; the window's share of its zoom is 1 without the fitting.
     const PlanMassstab& GetMassstab() const { return m_massstab; }
+    // The load area's corner the host was last told of (AnsichtMeldung::kRaender); -1, -1 before.
+    QPoint GetUrsprungGemeldet() const { return m_ursprungGemeldet; }
 
     // What the last paint of the plan left for the hit tests, in client coordinates.
     using PlanTreffer = CPlanPainter::PlanTreffer;
@@ -379,6 +381,7 @@ private:
     bool m_bFensterAnpassung = false;
     // The scale of the plan: metres to pixels of the whole drawing, as the last paint laid it out.
     PlanMassstab m_massstab;
+    QPoint m_ursprungGemeldet{-1, -1};
     bool m_bRampenRaumPruefen = false;        // FordereRampenRaum at the next paint
     std::unique_ptr<IValueSlider> m_pSliderX; // x position
     std::unique_ptr<CPlanGesten> m_pGesten;

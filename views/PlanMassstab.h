@@ -10,13 +10,11 @@
 struct PlanMassstab
 {
     // The zoom (the plan's own times the window's share), the pixels per metre at zoom 1, the usable
-    // area's corner (ursprung), the load area's corner (ursprungKorr), the corner last told to the host
-    // and the window's share of the zoom.
+    // area's corner (ursprung), the load area's corner (ursprungKorr) and the window's share of the zoom.
     double dZoom = 1.5;
     int nPixelProMeter = 97;
     QPoint ursprung{0, 0};
     QPoint ursprungKorr{100, 40};
-    QPoint letzterUrsprung{-1, -1};
     double dFensterFaktor = 1.0;
 
     // Added before rounding down, so that a length that is a whole number of pixels stays whole.

@@ -170,9 +170,7 @@ TEST_F(PlanPainterTest, APainterDrawsWithoutAViewAndSaysWhereItPutTheLoads)
     const PlanMassstab& m = erg.massstab;
     EXPECT_EQ(m.nPixelProMeter, 97);
     EXPECT_DOUBLE_EQ(m.dZoom, 1.5);
-    // The load area's corner is told to the host once, and the usable area lies its borders inside it.
-    EXPECT_TRUE(erg.bRandGeaendert);
-    EXPECT_EQ(m.letzterUrsprung, m.ursprungKorr);
+    // The usable area lies its borders inside the load area's corner.
     EXPECT_EQ(m.ursprung, m.ursprungKorr + QPoint(m.Abgeschnitten(fahrzeug->GetRandabstand(0)),
                                                   m.Abgeschnitten(fahrzeug->GetRandabstand(1))));
     ASSERT_EQ(erg.ladungen.size(), 3u);
@@ -184,11 +182,10 @@ TEST_F(PlanPainterTest, APainterDrawsWithoutAViewAndSaysWhereItPutTheLoads)
         const QRgb fill = lg == b ? CPlanPainter::kFarbeAuswahl : CPlanPainter::kFarbeLadung;
         EXPECT_EQ(bild.pixel(rc.center()) & 0xFFFFFF, fill & 0xFFFFFF);
     }
-    // The same paint again: the corner is unchanged, nothing to tell.
+    // The same paint again lays the drawing out the same.
     ein.massstab = erg.massstab;
     QPainter p(&bild);
     painter.Zeichne(p, ein, erg);
-    EXPECT_FALSE(erg.bRandGeaendert);
     EXPECT_EQ(erg.massstab, m);
 }
 

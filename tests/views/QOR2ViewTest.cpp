@@ -64,6 +64,14 @@ public:
     using CQOR2View::CQOR2View;
     std::string meldung;
     int nMeldungen = 0;
+    // The insets the view heard of, in order.
+    std::vector<std::optional<QPoint>> raender;
+    int OnViewNotify(AnsichtMeldung eMeldung, const AnsichtWert& wert) override
+    {
+        if (eMeldung == AnsichtMeldung::kRaender)
+            raender.push_back(wert.Raender());
+        return CQOR2View::OnViewNotify(eMeldung, wert);
+    }
 
 protected:
     void MeldeInfo(const std::string& /*caption*/, const std::string& text) override
@@ -847,7 +855,7 @@ TEST_F(PlanViewTest, HintsAndHiddenLoads)
     EXPECT_TRUE(view->GetGuiLg().empty());
     Bild();
     EXPECT_EQ(view->GetGuiLg().size(), 3u);
-    const QRect titel(view->GetMassstab().letzterUrsprung.x(), 10, 300, 16);
+    const QRect titel(view->GetUrsprungGemeldet().x(), 10, 300, 16);
     EXPECT_EQ(Dunkle(Bild(), titel), 0);
     CPlanAnzeige(Plan()).SetLadungenZeigen(false);
     const QImage img = Bild();
@@ -941,6 +949,28 @@ TEST_F(PlanViewTest, TheRampButtonShowsTheRampMode)
         CRibBtnContainer::UpdateAllStrips();
         EXPECT_EQ(rampe->Checked(), bModus ? 1 : 0);
     }
+}
+
+// The host hears of the insets once each time the load area's corner moves on the screen.
+TEST_F(PlanViewTest, TheInsetsAreToldOncePerMoveOfTheLoadAreasCorner)
+{
+    Bild();
+    ASSERT_EQ(view->raender.size(), 1u);
+    const QPoint ecke = view->GetUrsprungGemeldet();
+    EXPECT_EQ(ecke, view->GetMassstab().ursprungKorr);
+    Bild();
+    EXPECT_EQ(view->raender.size(), 1u);
+    // A higher strip above the plan moves the corner down: the next paint tells the insets, the one after
+    // it nothing.
+    CRibBtnContainer* streifen = view->GetStreifenAnsicht();
+    ASSERT_TRUE(streifen && streifen->HasWindow());
+    streifen->resize(streifen->width(), streifen->height() + 5);
+    Bild();
+    ASSERT_EQ(view->raender.size(), 2u);
+    EXPECT_EQ(view->raender.back(), QPoint(0, 0));
+    EXPECT_EQ(view->GetUrsprungGemeldet(), ecke + QPoint(0, 5));
+    Bild();
+    EXPECT_EQ(view->raender.size(), 2u);
 }
 
 TEST_F(PlanViewTest, InsetNotificationPlacesTheStripsSideBySide)
