@@ -65,7 +65,7 @@ tagLGINFO* CPlanGesten::GetGezogeneLadung() const
 
 QRect CPlanGesten::ZuPixel(double l, double t, double r, double b) const
 {
-    const PlanMassstab& m = m_view.m_massstab;
+    const PlanMassstab& m = m_view.GetMassstab();
     const QPoint scroll = m_view.GetScrollPosition();
     // The right and bottom edges lie outside the figure.
     return QRect(m.Punkt(l, t) - scroll, m.Punkt(r, b) - scroll - QPoint(1, 1));
@@ -73,7 +73,7 @@ QRect CPlanGesten::ZuPixel(double l, double t, double r, double b) const
 
 QPoint CPlanGesten::PunktZuPixel(double x, double y) const
 {
-    return m_view.m_massstab.Punkt(x, y) - m_view.GetScrollPosition();
+    return m_view.GetMassstab().Punkt(x, y) - m_view.GetScrollPosition();
 }
 
 QPoint CPlanGesten::Begrenze(QPoint pt) const
@@ -251,29 +251,29 @@ void CPlanGesten::Bewegen(QPoint pt, bool bStrg)
         CFahrzeug* f = m_view.GetFahrzeug();
         if (!f)
             return;
-        PlanMassstab& m = m_view.m_massstab;
-        const double dAlt = m.dZoom;
+        const PlanMassstab& m = m_view.GetMassstab();
+        const double dAlt = m.GetZoom();
         const int nPix = m.Versatz(f->GetLFLaenge() - f->GetRandabstand(0));
-        const int xRel = pt.x() - (m.ursprung.x() - m_view.GetScrollPosition().x());
+        const int xRel = pt.x() - (m.GetUrsprung().x() - m_view.GetScrollPosition().x());
         const double dNeu = ZoomAusGriff(dAlt, xRel, nPix);
         if (dNeu != dAlt) {
             // The plan keeps its zoom without the window's share, so that it fits other windows alike.
             if (q)
                 CPlanAnzeige(*q).SetZoom(
-                    std::clamp(dNeu / m.dFensterFaktor, CPlanAnzeige::kMinZoom, CPlanAnzeige::kMaxZoom));
-            m.dZoom = dNeu;
+                    std::clamp(dNeu / m.GetFensterFaktor(), CPlanAnzeige::kMinZoom, CPlanAnzeige::kMaxZoom));
+            m_view.SetMassstabZoom(dNeu);
             m_view.viewport()->update();
         }
         return;
     }
     if (m_bBreitenGriff) {
         const CFahrzeug* f = m_view.GetFahrzeug();
-        const PlanMassstab& m = m_view.m_massstab;
+        const PlanMassstab& m = m_view.GetMassstab();
         if (!f || !m.IsGueltig())
             return;
         // The handle lies on side B's edge: the width is its distance from side A's edge, kept within the
         // width's limits by the setter.
-        const int yRel = pt.y() - (m.ursprung.y() - m_view.GetScrollPosition().y());
+        const int yRel = pt.y() - (m.GetUrsprung().y() - m_view.GetScrollPosition().y());
         const int nRand = m.Pixel(f->GetRandabstand(1));
         m_view.SetLadeflaechenBreite(BreiteAusGriff(yRel, nRand, m));
         return;
@@ -385,7 +385,7 @@ void CPlanGesten::Ziehen(QPoint ptMaus)
     const QPoint pt = Begrenze(ptMaus);
     m_nZiehCode = kZiehLadung;
     const int dxPix = pt.x() - m_ptMaus.x(), dyPix = pt.y() - m_ptMaus.y();
-    const PlanMassstab& m = m_view.m_massstab;
+    const PlanMassstab& m = m_view.GetMassstab();
     const QPoint versatz = m.Zentimeter(QPoint(dxPix, dyPix));
     int cm[2] = {versatz.x(), versatz.y()};
     if (!m_bOhneKollision) {
@@ -651,7 +651,7 @@ bool CPlanGesten::DragLadungFromRampe(const SLadungVorlage& item, QPoint pt, int
     CPlanPlatzierung& pl = m_view.GetPlatzierung();
     pl.SetPlan(q);
     // The load's corner as a plan point.
-    const QPointF ecke = m_view.m_massstab.PlanPunkt(pt - griff + m_view.GetScrollPosition());
+    const QPointF ecke = m_view.GetMassstab().PlanPunkt(pt - griff + m_view.GetScrollPosition());
     m_pNeu = pl.DragLadungFromRampe(item, ecke.x(), ecke.y(), nRotation, dMasse, m_bOhneKollision);
     if (!m_pNeu)
         return false;

@@ -522,7 +522,7 @@ CPlanPainter::SEingabe CQOR2View::Eingabe(CFahrzeug& v, bool bExport)
     ein.massstab = m_massstab;
     ein.ursprungGemeldet = m_ursprungGemeldet;
     if (bExport)
-        ein.massstab.dZoom = 1.0;
+        ein.massstab = ein.massstab.MitZoom(1.0);
     ein.nMaxPixelProMeter = m_nMaxPixelProMeter;
     ein.bFensterAnpassung = m_bFensterAnpassung;
     ein.bRampenModus = m_bRampenModus && m_pLaderampe;
@@ -569,8 +569,8 @@ void CQOR2View::Zeichnen(QPainter& painter)
     if (const CQOR* q = pV->GetQor())
         m_aufzeichnung.Uebernimm(*q, m_zeichnung.ladungen);
     // The host hears of the insets when the load area's corner moved on the screen.
-    if (m_massstab.ursprungKorr != m_ursprungGemeldet) {
-        m_ursprungGemeldet = m_massstab.ursprungKorr;
+    if (m_massstab.GetUrsprungKorr() != m_ursprungGemeldet) {
+        m_ursprungGemeldet = m_massstab.GetUrsprungKorr();
         PostViewNotify(false, AnsichtMeldung::kRaender, AnsichtWert::Raender(m_zeichnung.rand));
     }
     if (m_zeichnung.bLadungenVerworfen) {

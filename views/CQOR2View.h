@@ -150,7 +150,7 @@ public:
     int RampenPixel(double dMeter) override { return MetresToPixels(dMeter); }
     double RampenMeter(int nPixel) override { return PixelsToMetres(nPixel); }
     QPoint RampenScroll() override { return GetScrollPosition(); }
-    QPoint RampenUrsprung() override { return m_massstab.ursprung; }
+    QPoint RampenUrsprung() override { return m_massstab.GetUrsprung(); }
     bool RampenZiehenStart(const SLadungVorlage& item, QPoint pt, int nRotation, double dMasse,
                            QPoint griff) override;
     void RampenZiehen(QPoint pt) override;
@@ -260,6 +260,8 @@ public:
     bool GetFensterAnpassung() const { return m_bFensterAnpassung; }
     // The scale of the last paint; the window's share of its zoom is 1 without the fitting.
     const PlanMassstab& GetMassstab() const { return m_massstab; }
+    // The zoom handle's zoom, drawn by the next paint (which works the zoom out anew from the plan's).
+    void SetMassstabZoom(double dZoom) { m_massstab = m_massstab.MitZoom(dZoom); }
     // The load area's corner the host was last told of (AnsichtMeldung::kRaender); -1, -1 before.
     QPoint GetUrsprungGemeldet() const { return m_ursprungGemeldet; }
 

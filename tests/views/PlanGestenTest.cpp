@@ -267,7 +267,7 @@ TEST_F(PlanGestenTest, FreeDragShowsTheSolidOutlineAndCommitsTheRoundedMove)
     EXPECT_NEAR(Plan().GetSchwerpunktX(), cgx, 1e-9);
     EXPECT_NEAR(Plan().GetSchwerpunktY(), cgy, 1e-9);
     const double s = 97 * 1.5;
-    const QPoint u = view->GetMassstab().ursprung;
+    const QPoint u = view->GetMassstab().GetUrsprung();
     EXPECT_EQ(marker,
               QPoint(u.x() + int(std::floor(cgx * s + 1e-6)), u.y() + int(std::floor(cgy * s + 1e-6))));
 }
@@ -285,7 +285,7 @@ TEST_F(PlanGestenTest, DragOntoANeighbourLandsFlushAndShowsWhereItLands)
     ASSERT_TRUE(Overlay().bZiel);
     ASSERT_EQ(Overlay().ziel.size(), 1u);
     // The landing outline starts at the pallet's rear edge.
-    const int xKante = view->GetMassstab().ursprung.x() + int(std::floor(1.7 * 97 * 1.5));
+    const int xKante = view->GetMassstab().GetUrsprung().x() + int(std::floor(1.7 * 97 * 1.5));
     EXPECT_EQ(Overlay().ziel[0].left(), xKante);
     Speichere(view->RenderFrame(), "drag_shifted.png");
     Loslassen(von + QPoint(-Pixel(0.9), -Pixel(0.5)));
@@ -505,7 +505,7 @@ TEST_F(PlanGestenTest, DropFromTheRampAddsTheLoadOrNothing)
     item.dMasse = 0.5;
     const size_t n = Plan().GetLgInfos().size();
     const double cgx = Plan().GetSchwerpunktX(), m = Plan().GetMasse();
-    const QPoint u = view->GetMassstab().ursprung;
+    const QPoint u = view->GetMassstab().GetUrsprung();
     struct Fall
     {
         const char* name;
@@ -569,7 +569,7 @@ TEST_F(PlanGestenTest, ASpecialItemFromTheRampGoesWhenItsEditIsCancelled)
     keil.dHoehe = 0.2;
     const size_t n = Plan().GetLgInfos().size();
     view->nFsmAntwort = CPlanGesten::kFsmAbbruch;
-    const QPoint u = view->GetMassstab().ursprung;
+    const QPoint u = view->GetMassstab().GetUrsprung();
     const QPoint start(u.x() + Pixel(3.8), u.y() + Pixel(2.0));
     ASSERT_TRUE(view->DragLadungFromRampe(keil, start, 0, 0.0));
     Bewegen(start + QPoint(20, 0));
@@ -597,13 +597,13 @@ TEST_F(PlanGestenTest, ItemsOfKindFiveStayWhereTheyAre)
 TEST_F(PlanGestenTest, DraggingTheZoomHandleWritesThePlansZoom)
 {
     DreiLasten();
-    const int x0 = view->GetMassstab().ursprung.x();
+    const int x0 = view->GetMassstab().GetUrsprung().x();
     const int nPix = int(std::floor((Fahrzeug().GetLFLaenge() - Fahrzeug().GetRandabstand(0)) * 97 * 1.5));
     view->GetGesten().m_rcZoomGriff = QRect(x0 + nPix - 4, 10, 9, 9);
     Druecken(QPoint(x0 + nPix, 14));
     Bewegen(QPoint(x0 + nPix / 2, 14));
     EXPECT_NEAR(CPlanAnzeige(Plan()).GetZoom(), 0.75, 1.5 / nPix);
-    EXPECT_NEAR(view->GetMassstab().dZoom, 0.75, 1.5 / nPix);
+    EXPECT_NEAR(view->GetMassstab().GetZoom(), 0.75, 1.5 / nPix);
     // Far to the front the zoom stops at a half.
     Bewegen(QPoint(x0 + 5, 14));
     EXPECT_DOUBLE_EQ(CPlanAnzeige(Plan()).GetZoom(), 0.5);
@@ -630,12 +630,12 @@ TEST_F(PlanGestenTest, TheDrawingPutsTheHandlesOnTheLoadAreaEdgesWhereTheyCanBeD
     EXPECT_EQ(view->GetGesten().GetCursorId(), CPlanGesten::kCursorBreite);
 
     // Pressed where it is drawn, each handle keeps its value until it is moved.
-    const double dZoom = view->GetMassstab().dZoom;
+    const double dZoom = view->GetMassstab().GetZoom();
     Druecken(zoom.center());
     Bewegen(zoom.center());
-    EXPECT_NEAR(view->GetMassstab().dZoom, dZoom, 2 * dZoom / la.width());
+    EXPECT_NEAR(view->GetMassstab().GetZoom(), dZoom, 2 * dZoom / la.width());
     Bewegen(QPoint(la.left() + la.width() / 2, zoom.center().y()));
-    EXPECT_NEAR(view->GetMassstab().dZoom, dZoom / 2, 0.05);
+    EXPECT_NEAR(view->GetMassstab().GetZoom(), dZoom / 2, 0.05);
     Loslassen(QPoint(la.left() + la.width() / 2, zoom.center().y()));
     CPlanAnzeige(Plan()).SetZoom(1.5);
     Zeichnen();
@@ -735,8 +735,8 @@ TEST(PlanBreitenGriff, WidthFollowsTheCursorInWholeCentimetres)
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.yRel);
         PlanMassstab m;
-        m.nPixelProMeter = f.nPpm;
-        m.dZoom = f.dZoom;
+        m = m.MitPixelProMeter(f.nPpm);
+        m = m.MitZoom(f.dZoom);
         EXPECT_NEAR(CPlanGesten::BreiteAusGriff(f.yRel, f.nRand, m), f.dBreite, 1e-9);
     }
 }
@@ -797,11 +797,11 @@ TEST_F(PlanGestenTest, ThePlanFitsAChangedRoomAtOnceAndNeverDuringADrag)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        const double dZoomVorher = view->GetMassstab().dZoom;
+        const double dZoomVorher = view->GetMassstab().GetZoom();
         f.aenderung();
         // The one paint the change asks for.
         Zeichnen();
-        EXPECT_NE(view->GetMassstab().dZoom, dZoomVorher) << "the room did not change the scale";
+        EXPECT_NE(view->GetMassstab().GetZoom(), dZoomVorher) << "the room did not change the scale";
 
         const QPoint mitte = Mitte(b);
         Maus(QEvent::MouseButtonPress, mitte, Qt::NoModifier, Qt::RightButton);
