@@ -276,7 +276,8 @@ void CPlanPainter::ZeichnePlan(QPainter* screen)
         if (!m_pEin->bTasteUnten)
             m_massstab = m_massstab.MitFensterFaktor(FensterFaktor(g));
         if (g.pPlan)
-            m_massstab = m_massstab.MitZoom(CPlanAnzeige(*g.pPlan).GetZoom() * m_massstab.GetFensterFaktor());
+            m_massstab =
+                m_massstab.MitZoom(CPlanAnzeigeLeser(*g.pPlan).GetZoom() * m_massstab.GetFensterFaktor());
         m_pErg->nRampenMindestHoehe = RampenMindestHoehe(g);
     }
     SetMassstab(g, exp.nScale);
@@ -535,7 +536,7 @@ void CPlanPainter::ZeichneOhneLadeflaeche(QPainter& p, const PlanLage& g) const
 
 void CPlanPainter::AktualisiereAnzeige(const CQOR& plan, bool bExport)
 {
-    const CPlanAnzeige a(plan);
+    const CPlanAnzeigeLeser a(plan);
     m_pErg->anzeige.bAnzeigeBeiKonflikt = a.GetAnzeigeBeiKonflikt();
     m_pErg->anzeige.bSchwerpunktZeigen = a.GetSchwerpunktZeigen();
     m_pErg->anzeige.bRichtungZeigen = a.GetRichtungZeigen();

@@ -54,7 +54,7 @@ double CQOR2View::GetAuswahlY() const
     const CFahrzeug* f = GetFahrzeug();
     if (!p || !f || !GetPlan())
         return 0.0;
-    return PlanYVonSeite(*f, CPlanAnzeige(*GetPlan()).GetRasterSeite(), p->m_dPosY, p->GetDimY());
+    return PlanYVonSeite(*f, CPlanAnzeigeLeser(*GetPlan()).GetRasterSeite(), p->m_dPosY, p->GetDimY());
 }
 
 void CQOR2View::ShowPositionsSlider(const double* x, const double* y, int nFlags)
@@ -174,7 +174,7 @@ bool CQOR2View::SetLadeflaechenBreite(double dBreite)
     CQOR* q = GetPlan();
     if (!f)
         return false;
-    const int nSeite = q ? CPlanAnzeige(*q).GetRasterSeite() : 0;
+    const int nSeite = q ? CPlanAnzeigeLeser(*q).GetRasterSeite() : 0;
     const bool bGeaendert = PlanSetLadeflaechenBreite(*f, dBreite, nSeite);
     if (bGeaendert) {
         f->SetModified();
@@ -281,7 +281,7 @@ void CQOR2View::SetPosition(bool bX, double dWert)
     if (bX)
         p->m_dPosX = dWert;
     else
-        p->m_dPosY = PlanYVonSeite(*f, CPlanAnzeige(*q).GetRasterSeite(), dWert, p->GetDimY());
+        p->m_dPosY = PlanYVonSeite(*f, CPlanAnzeigeLeser(*q).GetRasterSeite(), dWert, p->GetDimY());
     if (CQOR1Doc* pDoc = GetDocument())
         pDoc->SetModifiedFlag(true);
     q->m_bModified = 1;

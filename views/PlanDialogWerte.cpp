@@ -100,7 +100,7 @@ bool PlanDialogWerte::UebernimmUeberstand(CFahrzeug& f, CQOR* q, const double (&
     f.SetUeberstaende(werte, nFlag != 0);
     // Loads counted from side B keep their place when that border moves.
     const double dDelta = dAltB - f.m_NutzLF[0].m_dRand[3];
-    if (q && dDelta != 0.0 && CPlanAnzeige(*q).GetRasterSeite() != 0)
+    if (q && dDelta != 0.0 && CPlanAnzeigeLeser(*q).GetRasterSeite() != 0)
         for (tagLGINFO* p : q->GetLgInfos())
             p->m_dPosY += dDelta;
     return true;

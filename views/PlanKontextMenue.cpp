@@ -66,7 +66,7 @@ QMenu* PlanKontextMenue::Baue(int nPopup, const CQOR& q, const CFahrzeug& f, con
     QMenu* m = res->BuildPopup(nPopup, parent);
     if (!m)
         return nullptr;
-    const CPlanAnzeige anz(q);
+    const CPlanAnzeigeLeser anz(q);
     if (nPopup == 1) {
         if (q.CountSelectedLgInfo(true) < 2) {
             Titel(m, kCmdUmnummerieren, FormatResChecked(31, {pLg->m_strName}));
