@@ -14,7 +14,8 @@
 #include <vector>
 
 class CQOR2View;
-struct PlanMassstab;
+class PlanMassstab;
+struct PlanGestenZustand;
 class QPainter;
 struct SLadungVorlage;
 struct tagLGINFO;
@@ -75,7 +76,8 @@ public:
     // Sets or clears (null) the form-fit outline and place of a drag from the ramp.
     void SetFsmUmriss(const QRect* pUmriss, const QRect* pPlatz);
 
-    explicit CPlanGesten(CQOR2View& view);
+    // The gestures on `view`, which write what they leave for the view into its `zustand`.
+    CPlanGesten(CQOR2View& view, PlanGestenZustand& zustand);
     ~CPlanGesten() override;
     CPlanGesten(const CPlanGesten&) = delete;
     CPlanGesten& operator=(const CPlanGesten&) = delete;
@@ -156,6 +158,7 @@ private:
     QPoint Begrenze(QPoint pt) const;
 
     CQOR2View& m_view;
+    PlanGestenZustand& m_zustand;
     SOverlay m_overlay;
     QPoint m_ptMaus;
     QPoint m_ptGriff;

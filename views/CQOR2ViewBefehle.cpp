@@ -2,10 +2,10 @@
 #include "views/CQOR2View.h"
 
 #include "views/CPlanToolTip.h"
-#include "views/CViewDruck.h"
 #include "views/DruckBefehle.h"
 #include "views/IPlanDialogs.h"
 #include "views/IViewShell.h"
+#include "views/PlanAnzeigeBefehl.h"
 #include "views/PlanAusrichtEvent.h"
 #include "views/PlanBefehle.h"
 #include "views/PlanDialogWerte.h"
@@ -35,7 +35,6 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QPrinter>
 #include <QScrollBar>
 #include <QToolTip>
 
@@ -52,16 +51,6 @@ constexpr int kJa = 668;
 constexpr int kAbbrechen = 708;
 // The message the weight key posts: the mass edit of the selection.
 constexpr int kMassenTaste = 0x80F2;
-
-// Grid cell presets (along, across) of the preset commands.
-struct SRasterVorgabe
-{
-    int nId;
-    double dX, dY;
-};
-constexpr SRasterVorgabe kVorgaben[] = {{kCmdRaster400x400, 0.4, 0.4},   {kCmdRaster200x200, 0.2, 0.2},
-                                        {kCmdRaster1000x1000, 1.0, 1.0}, {kCmdRaster500x500, 0.5, 0.5},
-                                        {kCmdRaster800x1200, 0.8, 1.2},  {kCmdRaster1200x800, 1.2, 0.8}};
 
 // A button's caption: the last line of its string.
 QString Beschriftung(int nId)
@@ -181,64 +170,19 @@ bool CQOR2View::SetMasse(double& dTonnen)
     return true;
 }
 
-// Display toggles and grid options of the plan; false for another command.
 bool CQOR2View::OnAnzeigeBefehl(CQOR& q, int nId)
 {
     CPlanAnzeige anz(q);
-    bool bAnzeige = true;
-    switch (nId) {
-    case kCmdNurUmrisse:
-        anz.SetNurUmrisse(!anz.GetNurUmrisse());
-        break;
-    case kCmdRichtungZeigen:
-        anz.SetRichtungZeigen(!anz.GetRichtungZeigen());
-        break;
-    case kCmdZulBereich:
-        anz.SetZulBereich(!anz.GetZulBereich());
-        break;
-    case kCmdRasterZeigen: {
-        const bool b = !anz.GetRasterZeigen();
-        anz.SetRasterZeigen(b);
-        anz.SetRasterBeschriftung(b);
-        break;
-    }
-    case kCmdRasterSeiteA:
-    case kCmdRasterSeiteB:
-    case kCmdRasterSeiteBOhneMenue:
-        anz.SetRasterZeigen(true);
-        anz.SetRasterSeite(nId == kCmdRasterSeiteA ? 0 : 2);
-        break;
-    case kCmdLadungenZeigen:
-        anz.SetLadungenZeigen(!anz.GetLadungenZeigen());
-        break;
-    case kCmdRasterBeschriftung: {
-        const bool b = !anz.GetRasterBeschriftung();
-        anz.SetRasterBeschriftung(b);
-        if (b)
-            anz.SetRasterZeigen(true);
-        break;
-    }
-    case kCmdSchwerpunktZeigen: {
-        const bool b = !anz.GetSchwerpunktZeigen();
-        if (b)
-            RecalcSchwerpunkt();
-        anz.SetSchwerpunktZeigen(b);
-        // The template view shows the marker too.
-        if (CQOR1Doc* pDoc = GetDocument())
-            pDoc->UpdateOtherViews(UpdateHinweis::kNeuZeichnen);
-        break;
-    }
-    default:
-        bAnzeige = false;
-        for (const SRasterVorgabe& v : kVorgaben)
-            if (v.nId == nId) {
-                anz.SetRasterX(v.dX);
-                anz.SetRasterY(v.dY);
-                anz.SetRasterZeigen(true);
-                bAnzeige = true;
-            }
-    }
-    return bAnzeige;
+    if (nId != kCmdSchwerpunktZeigen)
+        return PlanAnzeigeBefehl::Fuehre(anz, nId);
+    const bool b = !anz.GetSchwerpunktZeigen();
+    if (b)
+        RecalcSchwerpunkt();
+    anz.SetSchwerpunktZeigen(b);
+    // The template view shows the marker too.
+    if (CQOR1Doc* pDoc = GetDocument())
+        pDoc->UpdateOtherViews(UpdateHinweis::kNeuZeichnen);
+    return true;
 }
 
 bool CQOR2View::OnBefehl(int nId)
@@ -256,7 +200,7 @@ bool CQOR2View::OnBefehl(int nId)
     case DruckBefehle::kCmdDrucken:
     case DruckBefehle::kCmdDruckenDirekt:
     case DruckBefehle::kCmdDruckvorschau:
-        OnDrucken(nId);
+        m_druck.Drucken(nId);
         return true;
     case kCmdHilfe:
         ZeigeHilfe();
@@ -478,38 +422,6 @@ void CQOR2View::KopiereAuswahl()
                                                             Qt::NoButton, Qt::NoButton, Qt::NoModifier));
 }
 
-bool CQOR2View::OnPreparePrinting(QPrinter& printer)
-{
-    const CQOR1Doc* pDoc = GetDocument();
-    if (pDoc && (pDoc->m_nDruckFlags & 1) != 0)
-        return true;
-    return CViewDruck::DoPreparePrinting(this, printer, 1, 1);
-}
-
-bool CQOR2View::PrintPlan(QPrinter& printer)
-{
-    // The whole scrolled area from its top-left corner, the scroll position kept.
-    const int x = horizontalScrollBar()->value(), y = verticalScrollBar()->value();
-    horizontalScrollBar()->setValue(0);
-    verticalScrollBar()->setValue(0);
-    const QImage bild = RenderPicture(GetTotalSize());
-    horizontalScrollBar()->setValue(x);
-    verticalScrollBar()->setValue(y);
-    return CViewDruck::PrintImage(printer, bild);
-}
-
-bool CQOR2View::PrintToPdf(const QString& path)
-{
-    return CViewDruck::DruckeInPdf(path, [this](QPrinter& p) { return PrintPlan(p); });
-}
-
-void CQOR2View::OnDrucken(int nId)
-{
-    CViewDruck::Drucke(
-        this, nId, [this](QPrinter& p) { return PrintPlan(p); },
-        [this](QPrinter& p) { return OnPreparePrinting(p); });
-}
-
 void CQOR2View::SetRasterSchritt(int nSchritt)
 {
     CFahrzeug* f = GetFahrzeug();
@@ -602,7 +514,7 @@ bool CQOR2View::viewportEvent(QEvent* e)
         return CGetAnsView::viewportEvent(e);
     const auto* h = static_cast<QHelpEvent*>(e);
     // No tip while a gesture runs.
-    if (m_bTasteUnten || m_bZiehen)
+    if (m_geste.bTasteUnten || m_geste.bZiehen)
         return true;
     for (const auto& [pLg, gui] : GetGuiLg())
         if (gui.rc.contains(h->pos()) && !m_treffer.rcSchwerpunkt.contains(h->pos())) {

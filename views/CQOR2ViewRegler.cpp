@@ -87,7 +87,7 @@ void CQOR2View::ShowPositionsSlider(const double* x, const double* y, int nFlags
         SetReglerAn(*m_pSlider, QPoint(m_treffer.rcBtnY.right(), m_treffer.rcBtnY.top() - 1), true);
     for (IValueSlider* s : {m_pSliderX.get(), m_pSlider.get()})
         if (s)
-            s->SetEditBkColor(GetStatusFarbe(m_nPlatzStatus));
+            s->SetEditBkColor(GetStatusFarbe(m_geste.nPlatzStatus));
     if ((nFlags & 3) == 3)
         setFocus();
 }
@@ -208,7 +208,7 @@ void CQOR2View::SchliesseRegler()
         return;
     m_pSliderX.reset();
     m_pSlider.reset();
-    if (CQOR* q = GetPlan(); q && m_nPlatzStatus != CPlanPlatzierung::kFrei) {
+    if (CQOR* q = GetPlan(); q && m_geste.nPlatzStatus != CPlanPlatzierung::kFrei) {
         CPlanAnzeige anz(*q);
         if (!anz.GetAnzeigeBeiKonflikt())
             anz.SetAnzeigeBeiKonflikt(true);
@@ -290,11 +290,11 @@ void CQOR2View::SetPosition(bool bX, double dWert)
     double x = p->m_dPosX, y = p->m_dPosY;
     const double dx = p->GetDimX(), dy = p->GetDimY();
     const int nStatus = m_platz.FindFreieEingabePosition(&x, &y, &dx, &dy);
-    m_nPlatzStatus =
+    m_geste.nPlatzStatus =
         nStatus == CPlanPlatzierung::kFrei ? CPlanPlatzierung::kFrei : CPlanPlatzierung::kBlockiert;
     for (IValueSlider* s : {m_pSliderX.get(), m_pSlider.get()})
         if (s)
-            s->SetEditBkColor(GetStatusFarbe(m_nPlatzStatus));
+            s->SetEditBkColor(GetStatusFarbe(m_geste.nPlatzStatus));
     RecalcSchwerpunkt();
     viewport()->update();
 }

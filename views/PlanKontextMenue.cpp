@@ -2,6 +2,7 @@
 #include "views/PlanKontextMenue.h"
 
 #include "views/CQOR2View.h"
+#include "views/PlanAnzeigeBefehl.h"
 #include "views/PlanBefehle.h"
 
 #include "model/plan/CPlanAnzeige.h"
@@ -106,11 +107,10 @@ QMenu* PlanKontextMenue::Baue(int nPopup, const CQOR& q, const CFahrzeug& f, con
             if (QMenu* zellen = Untermenue(raster, 2)) {
                 const double x = anz.GetRasterX(), y = anz.GetRasterY();
                 zellen->setTitle(QString::fromStdString(FormatResChecked(30, {x * 1000.0, y * 1000.0})));
-                static const double kZellen[][2] = {{0.4, 0.4}, {0.2, 0.2}, {1.0, 1.0},
-                                                    {0.5, 0.5}, {0.8, 1.2}, {1.2, 0.8}};
+                const auto& vorgaben = PlanAnzeigeBefehl::kRasterVorgaben;
                 int nAn = -1;
-                for (int i = 0; i < 6; ++i)
-                    if (std::abs(kZellen[i][0] - x) <= 0.001 && std::abs(kZellen[i][1] - y) <= 0.001)
+                for (int i = 0; i < int(std::size(vorgaben)); ++i)
+                    if (std::abs(vorgaben[i].dX - x) <= 0.001 && std::abs(vorgaben[i].dY - y) <= 0.001)
                         nAn = i;
                 Radio(zellen, nAn);
             }

@@ -235,7 +235,7 @@ TEST_F(PlanGestenTest, FreeDragShowsTheSolidOutlineAndCommitsTheRoundedMove)
     DreiLasten();
     const QPoint von = Mitte(b);
     Ziehe(von, QPoint(100, 0));
-    EXPECT_TRUE(view->m_bZiehen);
+    EXPECT_TRUE(view->GetGestenZustand().bZiehen);
     EXPECT_EQ(view->GetGesten().GetCursorId(), 252);
     EXPECT_EQ(Plan().GetZiehQuelle(), &view->GetGesten());
     ASSERT_EQ(Overlay().zieh.size(), 1u);
@@ -261,7 +261,7 @@ TEST_F(PlanGestenTest, FreeDragShowsTheSolidOutlineAndCommitsTheRoundedMove)
     EXPECT_NEAR(b->m_dPosY, 1.0, 1e-9);
     EXPECT_EQ(view->m_nBenachrichtigungen, 1);
     EXPECT_EQ(Plan().GetZiehQuelle(), nullptr);
-    EXPECT_FALSE(view->m_bZiehen);
+    EXPECT_FALSE(view->GetGestenZustand().bZiehen);
     EXPECT_TRUE(Overlay().zieh.empty());
     // The live centre of gravity is the one the plan has once the drop is committed.
     EXPECT_NEAR(Plan().GetSchwerpunktX(), cgx, 1e-9);
@@ -278,7 +278,7 @@ TEST_F(PlanGestenTest, DragOntoANeighbourLandsFlushAndShowsWhereItLands)
     const QPoint von = Mitte(b);
     // Onto the pallet: 0.9 m back and 0.5 m towards side A.
     Ziehe(von, QPoint(-Pixel(0.9), -Pixel(0.5)));
-    EXPECT_EQ(view->m_nPlatzStatus, CPlanPlatzierung::kVerschoben);
+    EXPECT_EQ(view->GetGestenZustand().nPlatzStatus, CPlanPlatzierung::kVerschoben);
     EXPECT_EQ(view->GetGesten().GetCursorId(), 274);
     EXPECT_TRUE(Overlay().bZieh);
     EXPECT_FALSE(Overlay().bZiehVoll);
@@ -303,7 +303,7 @@ TEST_F(PlanGestenTest, BlockedDragShowsTheStartAndARefusedDropChangesNothing)
     // Into the 0.9 m gap between the walls.
     const QPoint um(Pixel(6.0 - 2.5), 0);
     Ziehe(von, um);
-    EXPECT_EQ(view->m_nPlatzStatus, CPlanPlatzierung::kBlockiert);
+    EXPECT_EQ(view->GetGestenZustand().nPlatzStatus, CPlanPlatzierung::kBlockiert);
     EXPECT_EQ(view->GetGesten().GetCursorId(), 253);
     EXPECT_FALSE(Overlay().bZiehVoll);
     ASSERT_TRUE(Overlay().bZiel);
@@ -368,7 +368,7 @@ TEST_F(PlanGestenTest, ShiftDragTurnsInQuarterTurns)
         const QPoint mitte = Mitte(b);
         const QPoint von = mitte + QPoint(40, 0);
         Druecken(von, Qt::ShiftModifier);
-        EXPECT_TRUE(view->m_bGruppenModus);
+        EXPECT_TRUE(view->GetGestenZustand().bGruppenModus);
         const double w = f.nGrad * 3.14159265358979 / 180.0;
         for (int i = 1; i <= 3; ++i) {
             const double wi = w * i / 3;
@@ -419,14 +419,14 @@ TEST_F(PlanGestenTest, RubberBandSelectsTheSameLoadsEitherWay)
         if (f.bUmgekehrt)
             std::swap(p1, p2);
         Druecken(p1, Qt::ControlModifier);
-        EXPECT_TRUE(view->m_bGummiband);
+        EXPECT_TRUE(view->GetGestenZustand().bGummiband);
         Bewegen(p1 + (p2 - p1) / 2, Qt::ControlModifier);
         Bewegen(p2, Qt::ControlModifier);
         // The step that changed the selection shows no frame; the next unchanged one brings it back.
         Bewegen(p2 + QPoint(0, 1), Qt::ControlModifier);
         EXPECT_TRUE(view->GetGesten().IsBandRahmen());
         Loslassen(p2, Qt::ControlModifier);
-        EXPECT_FALSE(view->m_bGummiband);
+        EXPECT_FALSE(view->GetGestenZustand().bGummiband);
         EXPECT_TRUE(a->m_bSelected);
         EXPECT_TRUE(b->m_bSelected);
         EXPECT_FALSE(c->m_bSelected);
@@ -446,7 +446,7 @@ TEST_F(PlanGestenTest, ABandStepThatChangesTheSelectionHidesTheFrame)
     Bewegen(view->GetGuiLg().at(a).rc.center());
     EXPECT_TRUE(a->m_bSelected);
     EXPECT_FALSE(view->GetGesten().IsBandRahmen());
-    EXPECT_FALSE(view->m_bGummibandRahmen);
+    EXPECT_FALSE(view->GetGestenZustand().bGummibandRahmen);
     Loslassen(view->GetGuiLg().at(a).rc.center());
 }
 
@@ -587,7 +587,7 @@ TEST_F(PlanGestenTest, ItemsOfKindFiveStayWhereTheyAre)
     Zeichnen();
     const QPoint von = Mitte(fest);
     Ziehe(von, QPoint(60, 0));
-    EXPECT_FALSE(view->m_bZiehen);
+    EXPECT_FALSE(view->GetGestenZustand().bZiehen);
     EXPECT_TRUE(Overlay().zieh.empty());
     Loslassen(von + QPoint(60, 0));
     EXPECT_EQ(fest->m_dPosX, 3.8);

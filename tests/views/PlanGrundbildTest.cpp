@@ -176,7 +176,7 @@ TEST_F(PlanGrundbildTest, MouseDragFramesComeFromTheKeptLayers)
     for (int i = 1; i <= 5; ++i) {
         SCOPED_TRACE(i);
         Maus(QEvent::MouseMove, von + QPoint(12 * i, 0));
-        ASSERT_TRUE(view->m_bZiehen);
+        ASSERT_TRUE(view->GetGestenZustand().bZiehen);
         const QImage frame = view->RenderFrame();
         EXPECT_TRUE(view->WarAusGrundbild());
         // The first step drew the layers without the dragged load; the others took them.

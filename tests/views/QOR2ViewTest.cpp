@@ -64,6 +64,8 @@ public:
     using CQOR2View::CQOR2View;
     std::string meldung;
     int nMeldungen = 0;
+    // A press held on the plan, as the gestures leave it.
+    void SetTasteUnten() { GestenZustand().bTasteUnten = true; }
     // The insets the view heard of, in order.
     std::vector<std::optional<QPoint>> raender;
     int OnViewNotify(AnsichtMeldung eMeldung, const AnsichtWert& wert) override
@@ -672,10 +674,10 @@ TEST(QOR2ViewExport, ScaleFollowsTheVehicleAndAFailureIsReported)
         ASSERT_LT(L, (645 - 80) / 112.0);
         EXPECT_EQ(view.m_letzterExport.nScale, 112);
         ErwarteGroessteMassstab(ex, view, L, W);
-        ASSERT_TRUE(view.ExportBild(1, dir));
+        ASSERT_TRUE(view.GetDruck().ExportBild(1, dir));
         EXPECT_EQ(QImage(QString::fromStdString((dir / "BP_SUP.bmp").string())).size(), ex.size());
         // A folder that does not exist fails, and says so.
-        EXPECT_FALSE(view.ExportBild(2, dir / "missing"));
+        EXPECT_FALSE(view.GetDruck().ExportBild(2, dir / "missing"));
     }
     {
         // A tractor alone shows only its text and exports nothing; the old picture is gone.
@@ -684,7 +686,7 @@ TEST(QOR2ViewExport, ScaleFollowsTheVehicleAndAFailureIsReported)
         CQOR2View view(&doc);
         view.resize(600, 300);
         EXPECT_TRUE(view.RenderExport().isNull());
-        EXPECT_FALSE(view.ExportBild(1, dir));
+        EXPECT_FALSE(view.GetDruck().ExportBild(1, dir));
         EXPECT_FALSE(std::filesystem::exists(dir / "BP_SUP.bmp"));
         const QImage img = view.RenderPicture(QSize(600, 300));
         EXPECT_GT(Dunkle(img, QRect(view.GetMassstab().GetUrsprungKorr(), QSize(400, 20))), 0);
@@ -754,7 +756,7 @@ TEST_F(PlanViewTest, EditsCommitThroughTheChangeSteps)
         EXPECT_TRUE(doc.IsModified());
         EXPECT_EQ(Plan().m_bModified, 1);
         EXPECT_GT(host.nTitel, nTitel);
-        EXPECT_EQ(view->m_nPlatzStatus, 1);
+        EXPECT_EQ(view->GetGestenZustand().nPlatzStatus, 1);
         // The load-changed flag was raised and the recalculation's curve build took it: only loads
         // changed, so the vehicle's chart stays current.
         EXPECT_FALSE(Fahrzeug().IsLadungBewegt());
@@ -803,7 +805,7 @@ TEST_F(PlanViewTest, DeletingLeavesNoReferenceToADeletedLoad)
     EXPECT_EQ(Plan().GetLgInfos().size(), 2u);
     EXPECT_EQ(view->GetGuiLg().count(b), 0u);
     // Drawing again with the mouse state that named the load reads nothing freed.
-    view->m_bTasteUnten = true;
+    view->SetTasteUnten();
     const QImage img = Bild();
     EXPECT_EQ(view->GetGuiLg().size(), 2u);
 
