@@ -15,6 +15,7 @@
 #include "views/IFrameAnimation.h"
 #include "views/IPlanDialogs.h"
 #include "views/IViewShell.h"
+#include "views/PlanDialogWerte.h"
 #include "views/SliderValueEvent.h"
 #include "views/VorlageBefehle.h"
 
@@ -500,48 +501,23 @@ void CQOR1View::AddZL()
     werte.nArt = 5;
     if (!IPlanDialogs::Of(&GetProgramRun()).EditZL(this, werte))
         return;
-    if (!CanAddZL(werte.nArt)) {
+    // Refused: picture 816 with text 631; a kind other than the tail lift and the loading crane is added
+    // with the hint picture 814 and text 632.
+    const auto meldung = [this](int nText, int nBild) {
         IMessageBoxService::HtmlBox box;
-        box.textId = 631;
+        box.textId = nText;
         box.captionId = 273;
-        box.iconId = 816;
+        box.iconId = nBild;
         box.buttons.append({668, 668});
         MessageBoxes().ShowHtml(this, box, nullptr);
+    };
+    if (!CanAddZL(werte.nArt)) {
+        meldung(631, 816);
         return;
     }
-    tagZLINFO* p = f->AddZL(std::make_unique<tagZLINFO>());
-    p->m_nTyp = werte.nArt;
-    p->m_strName = werte.strName;
-    p->m_dLaenge = werte.dLaengen[0];
-    p->m_dBreite = werte.dLaengen[1];
-    p->m_dAbstand = werte.dLaengen[2];
-    p->m_dMasse = werte.dMasse;
-    p->m_nWert = werte.nWert;
-    p->m_nWertKopie = werte.nWert;
-    p->m_dHoehe = werte.dHoehe;
-    if (werte.nArt == 5) {
-        p->m_dPosX = 0.0;
-        p->m_dAbstand = 0.0;
-        p->m_nVomEnde = 1;
-        p->m_nTyp1 = 0;
-    } else if (werte.nArt == 1) {
-        p->m_dPosX = 0.0;
-        p->m_dAbstand = 0.0;
-        p->m_nVomEnde = 1;
-        p->m_nTyp1 = 1;
-    } else {
-        p->m_dPosX = 3.5;
-        p->m_nVomEnde = 0;
-        p->m_nTyp1 = 0;
-    }
-    if (werte.nArt != 1 && werte.nArt != 5) {
-        IMessageBoxService::HtmlBox box;
-        box.textId = 632;
-        box.captionId = 273;
-        box.iconId = 814;
-        box.buttons.append({668, 668});
-        MessageBoxes().ShowHtml(this, box, nullptr);
-    }
+    PlanDialogWerte::NeuesZL(*f, werte);
+    if (werte.nArt != 1 && werte.nArt != 5)
+        meldung(632, 814);
     MarkModified(f);
     pDoc->OnFahrzeugChanged(true);
     viewport()->update();
@@ -554,15 +530,10 @@ void CQOR1View::OnEditZL()
     tagZLINFO* p = m_pSelZL;
     if (!pDoc || !f || !p || !f->HasZL(p))
         return;
-    IPlanDialogs::AddZLValues werte;
-    werte.dPosition = f->GetZLPosition(p);
-    werte.nFlag1 = p->m_nVomEnde;
-    werte.nFlag2 = p->m_nTyp1;
-    werte.strName = p->m_strName;
+    IPlanDialogs::AddZLValues werte = PlanDialogWerte::ZLWerte(*f, *p);
     if (!IPlanDialogs::Of(&GetProgramRun()).EditAddZL(this, werte))
         return;
-    p->m_nVomEnde = werte.nFlag1;
-    p->m_nTyp1 = werte.nFlag2;
+    PlanDialogWerte::UebernimmZL(*p, werte);
     Geaendert(false);
     pDoc->OnFahrzeugChanged(true);
     viewport()->update();
