@@ -2,8 +2,6 @@
 // context menu, the weights tool tips and the figures drawn over the picture.
 #include "views/CQOR1View.h"
 
-#include "draw2d/CDIBAuflieger.h"
-
 #include "platform/CCmdUI.h"
 
 #include "views/CGewichtsTip.h"
@@ -18,22 +16,20 @@
 #include "views/PlanDialogWerte.h"
 #include "views/SliderValueEvent.h"
 #include "views/VorlageBefehle.h"
+#include "views/VorlageToolTip.h"
 
 #include "model/document/CQOR1Doc.h"
 #include "model/plan/CPlanAnzeige.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/tagLGINFO.h"
 #include "model/text/TextFormat.h"
-#include "model/vehicle/CAuflieger.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/FahrzeugArt.h"
-#include "model/vehicle/Schwenkradius.h"
 #include "model/vehicle/tagZLINFO.h"
 #include "platform/ResourceModule.h"
 #include "ui/CDlgHelpText.h"
 #include "ui/CommandEvent.h"
 #include "ui/IMessageBoxService.h"
-#include "ui/RegionalVersion.h"
 #include "ui/SliderHint.h"
 
 #include <QContextMenuEvent>
@@ -47,9 +43,9 @@
 #include <QRegion>
 #include <QScrollBar>
 #include <QTimerEvent>
-#include <QToolTip>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 using namespace VorlageBefehle;
@@ -84,16 +80,6 @@ bool LaesstBildStehen(const QEvent* e)
     default:
         return false;
     }
-}
-
-// The text of the front swing label's tooltip: with the regional version "DE", the width, the corner
-// radius and the allowed kingpin distance of the document's vehicle; empty otherwise.
-std::string SchwenkradiusTip(const CQOR1Doc* pDoc)
-{
-    const CFahrzeug* f = pDoc ? pDoc->GetFahrzeug() : nullptr;
-    if (!f || !RegionalVersion::IsDE())
-        return {};
-    return Schwenkradius::TipText(f->GetLFBreite(), CAuflieger::GetAufliegerMass(*f));
 }
 
 } // namespace
@@ -140,30 +126,12 @@ bool CQOR1View::event(QEvent* e)
     }
     if (e->type() == QEvent::ToolTip) {
         auto* h = static_cast<QHelpEvent*>(e);
-        const QPoint pt = viewport()->mapFrom(this, h->pos());
-        for (int nTool = 1; nTool <= 4; ++nTool) {
-            // Tools 1 to 4 are the hint animations; the group loads beside them answer too.
-            const auto& auflager = Erg().rcAuflager;
-            const auto it = auflager.find({nTool <= 2 ? kAufAnteil : kAufAnteilAnhaenger, (nTool - 1) % 2});
-            QRect rc = GetAnimRect(nTool - 1);
-            if (!rc.contains(pt) && it != auflager.end())
-                rc = it->second;
-            if (rc.contains(pt)) {
-                QToolTip::showText(h->globalPos(), GetGewichtsTipHtml(nTool), viewport(), rc);
-                return true;
-            }
-        }
-        for (const auto& [id, tool] : Erg().tools) {
-            // The front swing label's text is made when it is shown.
-            const std::string text =
-                id == CDIBAuflieger::kToolSchwenkradius ? SchwenkradiusTip(GetDocument()) : tool.text;
-            if (tool.rc.contains(pt) && !text.empty()) {
-                QToolTip::showText(h->globalPos(), QString::fromStdString(text), viewport(), tool.rc);
-                return true;
-            }
-        }
-        QToolTip::hideText();
-        e->ignore();
+        std::array<QRect, 4> anim;
+        for (int i = 0; i < 4; ++i)
+            anim[i] = GetAnimRect(i);
+        if (!VorlageToolTip::Zeige(Erg(), anim, GetDocument(), viewport(),
+                                   viewport()->mapFrom(this, h->pos()), h->globalPos()))
+            e->ignore();
         return true;
     }
     if (e->type() == QEvent::KeyPress) {
