@@ -7,12 +7,14 @@
 
 #include "model/plan/CPlanAnzeige.h"
 #include "model/plan/CQOR.h"
+#include "model/plan/LoadUnitTypes.h"
 #include "model/plan/tagLGINFO.h"
 #include "model/text/TextFormat.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "platform/MenuResource.h"
 
 #include <QActionGroup>
+#include <QGuiApplication>
 #include <QMenu>
 
 #include <cmath>
@@ -127,4 +129,31 @@ QMenu* PlanKontextMenue::Baue(int nPopup, const CQOR& q, const CFahrzeug& f, con
         }
     }
     return m;
+}
+
+QMenu* PlanKontextMenue::AnPunkt(CQOR2View& view, QPoint pt)
+{
+    if (QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier))
+        return nullptr;
+    CQOR* q = view.GetPlan();
+    CFahrzeug* f = view.GetFahrzeug();
+    if (!q || !f)
+        return nullptr;
+    tagLGINFO* pLg = nullptr;
+    for (const auto& [p, gui] : view.GetGuiLg())
+        if (tagLGINFO* pGueltig = gui.rc.contains(pt) ? view.Gueltig(p) : nullptr)
+            pLg = pGueltig;
+    int nPopup = -1;
+    if (pLg) {
+        if (pLg->m_nTyp < LADUNGTYP_FSM_FIRST && (pLg->GetLeId() != 0 || !pLg->m_bSelected))
+            return nullptr;
+        nPopup = pLg->m_nTyp < LADUNGTYP_FSM_FIRST ? 1 : 2;
+        view.SetKontext(pLg);
+    } else if (view.m_treffer.rcLadeflaeche.contains(pt))
+        nPopup = 0;
+    else
+        return nullptr;
+
+    return PlanKontextMenue::Baue(nPopup, *q, *f, pLg, {view.m_bBeschriftungZeigen, view.m_bRampenModus},
+                                  &view);
 }
