@@ -48,26 +48,6 @@ class CMainFrame : public QMainWindow
 {
     Q_OBJECT
 public:
-    // Placement and caption the window is created with.
-    struct CreateParams
-    {
-        QRect geometry;
-        QString caption;
-        // Closed maximised last time: shown maximised, `geometry` is the restored rectangle.
-        bool maximized = false;
-    };
-
-    // Placement from the user's settings, section "Hauptfenster" ("x" 40, "y" 30, "cx" 1200, "cy" 800
-    // when missing, "maximize"), caption string 128. The window never starts minimised.
-    static CreateParams PreCreateWindow(QSettings& settings);
-    // The saved rectangle, moved back to the default place when it lies on no screen and given the
-    // default size when it is too small to be found; then made to fit wholly, with the window manager's
-    // frame `frame` around it (title bar included), on the screen (the available area) that shows most
-    // of it. The rectangles are those of the window's inside, as geometry() gives them.
-    static QRect ReachablePlacement(const QRect& saved, const QList<QRect>& screens,
-                                    const QMargins& frame = QMargins());
-    // The same over the screens there are now.
-    static QRect ReachablePlacement(const QRect& saved, const QMargins& frame);
     // The frame the window manager puts around the window: the one it has once shown, before that a
     // title bar and borders as large as the style draws them.
     QMargins FrameMargins() const;

@@ -2,6 +2,7 @@
 #include "app/CMainFrame.h"
 
 #include "app/CQOR2App.h"
+#include "app/FramePlacement.h"
 
 #include <QCloseEvent>
 #include <QSettings>
@@ -12,15 +13,7 @@ void CMainFrame::SavePlacement(QSettings& settings) const
     const bool minimized = isMinimized();
     // The restored rectangle, also when the window is maximised or minimised now.
     const QRect rect = (maximized || minimized) && normalGeometry().isValid() ? normalGeometry() : geometry();
-    settings.beginGroup(QStringLiteral("Hauptfenster"));
-    settings.setValue(QStringLiteral("x"), rect.x());
-    settings.setValue(QStringLiteral("y"), rect.y());
-    settings.setValue(QStringLiteral("cx"), rect.width());
-    settings.setValue(QStringLiteral("cy"), rect.height());
-    settings.setValue(QStringLiteral("maximize"), maximized ? 1 : 0);
-    settings.setValue(QStringLiteral("minimize"), minimized ? 1 : 0);
-    settings.endGroup();
-    settings.sync();
+    FramePlacement::Write(settings, rect, maximized, minimized);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

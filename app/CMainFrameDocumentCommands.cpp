@@ -22,6 +22,7 @@
 #include "views/CQOR2View.h"
 #include "views/CTabbedViewView.h"
 #include "views/CViewDruck.h"
+#include "views/DruckBefehle.h"
 #include "views/ILastDlg.h"
 #include "views/IPlanDialogs.h"
 
@@ -226,7 +227,7 @@ void CMainFrame::RegisterDocumentCommands()
     t.On(33095, [this](unsigned) {
         CChildFrame* child = ActiveChild();
         if (CTabbedViewView* host = child ? child->GetTabbedView() : nullptr)
-            host->RouteCommand(57607, nullptr);
+            host->RouteCommand(DruckBefehle::kCmdDrucken, nullptr);
     });
     t.OnUpdate(33095, hasDoc);
     t.On(0xE106, [this](unsigned) { CViewDruck::Einrichten(this); });

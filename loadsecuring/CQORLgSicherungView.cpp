@@ -478,7 +478,7 @@ bool CQORLgSicherungView::QueryAction(LgSichgAktion eAktion, const LgSichgWert& 
     case A::kEinheitBearbeitbar:
     case A::kEinheitAnklickbar:
         return !m_pWizard;
-    case A::kVerlassenGrund12:
+    case A::kVerlassenAufStartseiten:
         return wizard(true);
     default:
         return wizard(bDefault);

@@ -17,18 +17,20 @@ enum class LgSichgAktion : int
     kLadungAnklickbar = 44,  // a placed load under the pointer may be clicked
 
     // Leaving the view's state (the argument of the leave question, a number).
-    kFahrzeugWechseln = 4,       // switch the vehicle worked on of a combination
-    kTabWechseln = 5,            // select another tab (number: the tab asked for)
-    kDokumentOeffnen = 8,        // open another document
-    kNeuesDokument = 9,          // make a new vehicle or combination
-    kFensterSchliessen = 10,     // close the document's window
-    kAbkoppeln = 11,             // uncouple the trailer
-    kNutzflaecheBearbeiten = 12, // edit the usable load area
-    kVerlassenGrund10 = 13,      // leave reasons no command gives at present
-    kVerlassenGrund11 = 14,
-    kVerlassenGrund12 = 62,
-    kVerlassenGrund13 = 63,
-    kProgrammBeenden = 64, // close the main window
+    kFahrzeugWechseln = 4,   // switch the vehicle worked on of a combination
+    kTabWechseln = 5,        // select another tab (number: the tab asked for)
+    kDokumentOeffnen = 8,    // open another document
+    kNeuesDokument = 9,      // make a new vehicle or combination
+    kFensterSchliessen = 10, // close the document's window
+    kAbkoppeln = 11,         // uncouple the trailer
+    kNutzflaecheBearbeiten =
+        12, // edit the usable load area
+            // Leave reasons no command gives at present, named by how the wizard answers them:
+    kVerlassenOhneBefehl = 13,     // by the wizard's general rule only
+    kVerlassenWieAbkoppeln = 14,   // as uncoupling: asked for a motor vehicle
+    kVerlassenAufStartseiten = 62, // asked on the wizard's first two pages, refused on the others
+    kVerlassenVorBeenden = 63,     // by the general rule (the code before the program's end)
+    kProgrammBeenden = 64,         // close the main window
 
     // The load units of the plan (number: the unit's id).
     kModusEckeZeigen = 15,      // mark the corner of the unit's securing mode
@@ -69,28 +71,50 @@ enum class LgSichgAktion : int
 
 // Every action, in the order of its number.
 inline constexpr auto kAlleLgSichgAktionen = std::to_array<LgSichgAktion>({
-    LgSichgAktion::kLadungMarkieren,        LgSichgAktion::kLadungEntmarkieren,
-    LgSichgAktion::kFahrzeugWechseln,       LgSichgAktion::kTabWechseln,
-    LgSichgAktion::kDokumentOeffnen,        LgSichgAktion::kNeuesDokument,
-    LgSichgAktion::kFensterSchliessen,      LgSichgAktion::kAbkoppeln,
-    LgSichgAktion::kNutzflaecheBearbeiten,  LgSichgAktion::kVerlassenGrund10,
-    LgSichgAktion::kVerlassenGrund11,       LgSichgAktion::kModusEckeZeigen,
-    LgSichgAktion::kModusEckeSeite,         LgSichgAktion::kEinheitPunkteZeigen,
-    LgSichgAktion::kZurrungenZeigen,        LgSichgAktion::kEckeZurrungHervorheben,
-    LgSichgAktion::kSchieneWaehlbar,        LgSichgAktion::kZurrpunktWaehlbar,
-    LgSichgAktion::kEckeWaehlbar,           LgSichgAktion::kSchienenpunktWaehlbar,
-    LgSichgAktion::kZurrpunkteBlass,        LgSichgAktion::kSchienenBlass,
-    LgSichgAktion::kSchienenAendern,        LgSichgAktion::kZurrpunktBearbeiten,
-    LgSichgAktion::kZurrpunktLoeschen,      LgSichgAktion::kAlleZurrpunkteLoeschen,
-    LgSichgAktion::kZurrpunktZuordnen,      LgSichgAktion::kSchienenpunktZuordnen,
-    LgSichgAktion::kLadungAnklickbar,       LgSichgAktion::kSichgWahl,
-    LgSichgAktion::kEckePunktZeigen,        LgSichgAktion::kZurrpunktWahlPruefen,
-    LgSichgAktion::kSchienenBereichPruefen, LgSichgAktion::kEinheitAbwaehlen,
-    LgSichgAktion::kEinheitWaehlen,         LgSichgAktion::kEinheitMenue,
-    LgSichgAktion::kEinheitKennzeichen,     LgSichgAktion::kZurrungZaehler,
-    LgSichgAktion::kGesichertKennzeichen,   LgSichgAktion::kEinheitBearbeitbar,
-    LgSichgAktion::kEinheitAnklickbar,      LgSichgAktion::kFreieFlaeche,
-    LgSichgAktion::kVerlassenGrund12,       LgSichgAktion::kVerlassenGrund13,
+    LgSichgAktion::kLadungMarkieren,
+    LgSichgAktion::kLadungEntmarkieren,
+    LgSichgAktion::kFahrzeugWechseln,
+    LgSichgAktion::kTabWechseln,
+    LgSichgAktion::kDokumentOeffnen,
+    LgSichgAktion::kNeuesDokument,
+    LgSichgAktion::kFensterSchliessen,
+    LgSichgAktion::kAbkoppeln,
+    LgSichgAktion::kNutzflaecheBearbeiten,
+    LgSichgAktion::kVerlassenOhneBefehl,
+    LgSichgAktion::kVerlassenWieAbkoppeln,
+    LgSichgAktion::kModusEckeZeigen,
+    LgSichgAktion::kModusEckeSeite,
+    LgSichgAktion::kEinheitPunkteZeigen,
+    LgSichgAktion::kZurrungenZeigen,
+    LgSichgAktion::kEckeZurrungHervorheben,
+    LgSichgAktion::kSchieneWaehlbar,
+    LgSichgAktion::kZurrpunktWaehlbar,
+    LgSichgAktion::kEckeWaehlbar,
+    LgSichgAktion::kSchienenpunktWaehlbar,
+    LgSichgAktion::kZurrpunkteBlass,
+    LgSichgAktion::kSchienenBlass,
+    LgSichgAktion::kSchienenAendern,
+    LgSichgAktion::kZurrpunktBearbeiten,
+    LgSichgAktion::kZurrpunktLoeschen,
+    LgSichgAktion::kAlleZurrpunkteLoeschen,
+    LgSichgAktion::kZurrpunktZuordnen,
+    LgSichgAktion::kSchienenpunktZuordnen,
+    LgSichgAktion::kLadungAnklickbar,
+    LgSichgAktion::kSichgWahl,
+    LgSichgAktion::kEckePunktZeigen,
+    LgSichgAktion::kZurrpunktWahlPruefen,
+    LgSichgAktion::kSchienenBereichPruefen,
+    LgSichgAktion::kEinheitAbwaehlen,
+    LgSichgAktion::kEinheitWaehlen,
+    LgSichgAktion::kEinheitMenue,
+    LgSichgAktion::kEinheitKennzeichen,
+    LgSichgAktion::kZurrungZaehler,
+    LgSichgAktion::kGesichertKennzeichen,
+    LgSichgAktion::kEinheitBearbeitbar,
+    LgSichgAktion::kEinheitAnklickbar,
+    LgSichgAktion::kFreieFlaeche,
+    LgSichgAktion::kVerlassenAufStartseiten,
+    LgSichgAktion::kVerlassenVorBeenden,
     LgSichgAktion::kProgrammBeenden,
 });
 

@@ -109,7 +109,7 @@ int LgSichgViewQuery::Query(const Lage& l, LgSichgAktion eAktion, const LgSichgW
         return l.nZweitesWort == 0 || nAktiv == 1 ? 0 : Refuse();
     case A::kFreieFlaeche:
         return nAktiv == 4 ? 0 : 1;
-    case A::kVerlassenGrund12:
+    case A::kVerlassenAufStartseiten:
         return nAktiv < 2 ? ask() : Refuse();
     case A::kTabWechseln:
         if (nAktiv == 1)
@@ -121,7 +121,7 @@ int LgSichgViewQuery::Query(const Lage& l, LgSichgAktion eAktion, const LgSichgW
         break;
     }
     if (l.nStatusWort == 0 || eAktion == A::kZurrpunktZuordnen || eAktion == A::kSchienenpunktZuordnen ||
-        ((eAktion == A::kAbkoppeln || eAktion == A::kVerlassenGrund11) && l.bMotorfahrzeug))
+        ((eAktion == A::kAbkoppeln || eAktion == A::kVerlassenWieAbkoppeln) && l.bMotorfahrzeug))
         return ask();
     return Refuse();
 }

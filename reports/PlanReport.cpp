@@ -52,11 +52,11 @@ bool PlanReport::CreatePlanReport(CQOR1Doc* pDoc, const std::string& name, CFahr
     }
     if (pVorn && a.bB1) {
         Waehle(*pDoc, bKombination, 1);
-        pPlan->ExportBild(1, folder);
+        pPlan->GetDruck().ExportBild(1, folder);
     }
     if (pAnhaenger && a.bB2) {
         Waehle(*pDoc, bKombination, 2);
-        pPlan->ExportBild(2, folder);
+        pPlan->GetDruck().ExportBild(2, folder);
     }
     if (bKombination && pDoc->GetAktivIndex() != nAktiv)
         pDoc->SetAktivIndex(nAktiv, false, false);

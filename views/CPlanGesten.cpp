@@ -2,6 +2,7 @@
 #include "views/CPlanGesten.h"
 
 #include "views/CQOR2View.h"
+#include "views/PlanGestenZustand.h"
 
 #include "model/document/CQOR1Doc.h"
 #include "model/plan/CLadeeinheit.h"
@@ -27,7 +28,7 @@ double AufZentimeter(double v)
 
 } // namespace
 
-CPlanGesten::CPlanGesten(CQOR2View& view) : m_view(view) {}
+CPlanGesten::CPlanGesten(CQOR2View& view, PlanGestenZustand& zustand) : m_view(view), m_zustand(zustand) {}
 
 CPlanGesten::~CPlanGesten()
 {
@@ -58,14 +59,14 @@ tagLGINFO* CPlanGesten::GetGezogeneLadung() const
 {
     if (m_pNeu)
         return m_pNeu.get();
-    return m_bZiehen ? m_view.Gueltig(m_view.m_pLgGedrueckt) : nullptr;
+    return m_bZiehen ? m_view.Gueltig(m_zustand.pLgGedrueckt) : nullptr;
 }
 
 // --- pixels ------------------------------------------------------------------------------------------
 
 QRect CPlanGesten::ZuPixel(double l, double t, double r, double b) const
 {
-    const PlanMassstab& m = m_view.m_massstab;
+    const PlanMassstab& m = m_view.GetMassstab();
     const QPoint scroll = m_view.GetScrollPosition();
     // The right and bottom edges lie outside the figure.
     return QRect(m.Punkt(l, t) - scroll, m.Punkt(r, b) - scroll - QPoint(1, 1));
@@ -73,7 +74,7 @@ QRect CPlanGesten::ZuPixel(double l, double t, double r, double b) const
 
 QPoint CPlanGesten::PunktZuPixel(double x, double y) const
 {
-    return m_view.m_massstab.Punkt(x, y) - m_view.GetScrollPosition();
+    return m_view.GetMassstab().Punkt(x, y) - m_view.GetScrollPosition();
 }
 
 QPoint CPlanGesten::Begrenze(QPoint pt) const
@@ -118,7 +119,7 @@ void CPlanGesten::Druecken(QPoint pt, bool bStrg, bool bShift)
     m_nTrefferCode = HitTest(pt, &pLg);
     m_view.SetHover(pLg);
     m_ptMaus = pt;
-    m_view.m_bTasteUnten = true;
+    m_zustand.bTasteUnten = true;
     m_bStrgBeiKlick = bStrg && !(pLg && pLg->GetLeId() != 0);
 
     // A press on a member of a load unit marks the whole unit.
@@ -143,7 +144,7 @@ void CPlanGesten::Druecken(QPoint pt, bool bStrg, bool bShift)
         return;
     }
     if (m_nTrefferCode == kTrefferLadung) {
-        m_view.m_pLgGedrueckt = pLg;
+        m_zustand.pLgGedrueckt = pLg;
         if ((!pLg->m_bSelected && !bStrg) || (bStrg && n == 0)) {
             m_view.ClearAktuell(true);
             m_view.SetAktuellFromHover();
@@ -171,9 +172,9 @@ void CPlanGesten::Druecken(QPoint pt, bool bStrg, bool bShift)
         q->StoreSelection(!bStrg);
         m_bGummiband = true;
         m_bBandRahmen = true;
-        m_view.m_bGummiband = true;
-        m_view.m_bGummibandRahmen = true;
-        m_view.m_rcGummiband = QRect(pt, pt);
+        m_zustand.bGummiband = true;
+        m_zustand.bGummibandRahmen = true;
+        m_zustand.rcGummiband = QRect(pt, pt);
         m_view.viewport()->update();
     }
 }
@@ -188,14 +189,14 @@ bool CPlanGesten::KopierenStarten(QPoint pt)
         pQuelle = q->GetFirstSelectedLgInfo();
     if (!pQuelle || !m_view.IsVerschiebbar(q->CountSelectedLgInfo(true) == 0))
         return false;
-    m_view.m_pLgGedrueckt = pQuelle;
+    m_zustand.pLgGedrueckt = pQuelle;
     m_view.SetHover(pQuelle);
     m_nTrefferCode = kTrefferLadung;
     m_ptMaus = pt;
     m_bZiehenMoeglich = true;
     m_bKopierBefehl = true;
     m_bKlickLast = false;
-    m_view.m_bTasteUnten = true;
+    m_zustand.bTasteUnten = true;
     m_nCursor = CPlanPlatzierung::kCursorKopie;
     const auto it = m_view.GetGuiLg().find(pQuelle);
     m_ptGriff = it != m_view.GetGuiLg().end() ? pt - it->second.rc.topLeft() : QPoint();
@@ -212,15 +213,15 @@ void CPlanGesten::StarteDrehung(QPoint pt)
         return;
     }
     m_bGruppenModus = true;
-    m_view.m_bGruppenModus = true;
+    m_zustand.bGruppenModus = true;
     if (!pl.m_GruppenRects.empty())
-        m_view.m_nEinheitBits = pl.m_GruppenRects.front().pLg ? pl.m_GruppenRects.front().pLg->GetLeId() : 0;
+        m_zustand.nEinheitBits = pl.m_GruppenRects.front().pLg ? pl.m_GruppenRects.front().pLg->GetLeId() : 0;
     pl.CalcZiehMomente();
     m_ptMaus = pt;
     m_ptDrehPixel = PunktZuPixel(pl.m_dDrehMitteX, pl.m_dDrehMitteY);
     m_nViertel = 0;
-    m_view.m_bLgAuswahlZiehen = true;
-    m_view.m_bLgZiehen = true;
+    m_zustand.bLgAuswahlZiehen = true;
+    m_zustand.bLgZiehen = true;
     CPlanAnzeige anz(*m_view.GetPlan());
     m_bZulBereichAlt = anz.GetZulBereich();
     m_bBereichZeigen = m_bZulBereichAlt;
@@ -228,7 +229,7 @@ void CPlanGesten::StarteDrehung(QPoint pt)
     pl.m_nPlatzStatus = CPlanPlatzierung::kBlockiert;
     pl.m_dVersatzX = pl.m_dVersatzY = 0.0;
     pl.m_nVersatz[0] = pl.m_nVersatz[1] = 0;
-    m_view.m_nPlatzStatus = pl.m_nPlatzStatus;
+    m_zustand.nPlatzStatus = pl.m_nPlatzStatus;
     DrehRahmen(0.0);
     ZielRahmen();
     ZiehSchwerpunkt();
@@ -251,29 +252,29 @@ void CPlanGesten::Bewegen(QPoint pt, bool bStrg)
         CFahrzeug* f = m_view.GetFahrzeug();
         if (!f)
             return;
-        PlanMassstab& m = m_view.m_massstab;
-        const double dAlt = m.dZoom;
+        const PlanMassstab& m = m_view.GetMassstab();
+        const double dAlt = m.GetZoom();
         const int nPix = m.Versatz(f->GetLFLaenge() - f->GetRandabstand(0));
-        const int xRel = pt.x() - (m.ursprung.x() - m_view.GetScrollPosition().x());
+        const int xRel = pt.x() - (m.GetUrsprung().x() - m_view.GetScrollPosition().x());
         const double dNeu = ZoomAusGriff(dAlt, xRel, nPix);
         if (dNeu != dAlt) {
             // The plan keeps its zoom without the window's share, so that it fits other windows alike.
             if (q)
                 CPlanAnzeige(*q).SetZoom(
-                    std::clamp(dNeu / m.dFensterFaktor, CPlanAnzeige::kMinZoom, CPlanAnzeige::kMaxZoom));
-            m.dZoom = dNeu;
+                    std::clamp(dNeu / m.GetFensterFaktor(), CPlanAnzeige::kMinZoom, CPlanAnzeige::kMaxZoom));
+            m_view.SetMassstabZoom(dNeu);
             m_view.viewport()->update();
         }
         return;
     }
     if (m_bBreitenGriff) {
         const CFahrzeug* f = m_view.GetFahrzeug();
-        const PlanMassstab& m = m_view.m_massstab;
+        const PlanMassstab& m = m_view.GetMassstab();
         if (!f || !m.IsGueltig())
             return;
         // The handle lies on side B's edge: the width is its distance from side A's edge, kept within the
         // width's limits by the setter.
-        const int yRel = pt.y() - (m.ursprung.y() - m_view.GetScrollPosition().y());
+        const int yRel = pt.y() - (m.GetUrsprung().y() - m_view.GetScrollPosition().y());
         const int nRand = m.Pixel(f->GetRandabstand(1));
         m_view.SetLadeflaechenBreite(BreiteAusGriff(yRel, nRand, m));
         return;
@@ -291,12 +292,12 @@ void CPlanGesten::Bewegen(QPoint pt, bool bStrg)
         return;
     }
     if (m_bGummiband) {
-        m_view.m_rcGummiband = QRect(m_ptMaus, pt);
-        const bool bGeaendert = UpdateGummibandAuswahl(m_view.m_rcGummiband.normalized());
+        m_zustand.rcGummiband = QRect(m_ptMaus, pt);
+        const bool bGeaendert = UpdateGummibandAuswahl(m_zustand.rcGummiband.normalized());
         // A step that changed the selection repaints without the frame; the next one brings it back. Every
         // step repaints the whole plan, so no repaint has to be remembered.
         m_bBandRahmen = !bGeaendert;
-        m_view.m_bGummibandRahmen = m_bBandRahmen;
+        m_zustand.bGummibandRahmen = m_bBandRahmen;
         m_view.viewport()->update();
         return;
     }
@@ -345,7 +346,7 @@ void CPlanGesten::StarteZiehen()
     const bool bEinFsm = q->CountSelectedLgInfo(true) == 1 && q->CountSelectedFsm(true) == 1;
     if (!bEinFsm)
         q->SelectAllFsm(0);
-    tagLGINFO* pGedrueckt = m_view.Gueltig(m_view.m_pLgGedrueckt);
+    tagLGINFO* pGedrueckt = m_view.Gueltig(m_zustand.pLgGedrueckt);
     if (pGedrueckt && pGedrueckt->m_nTyp == 5) {
         // Items of this kind stay where they are.
         m_bZiehen = m_bZiehenMoeglich = false;
@@ -354,7 +355,7 @@ void CPlanGesten::StarteZiehen()
     MeldeZiehen(*q);
     m_bKopieren = m_bStrgBeiKlick || m_bKopierBefehl;
     tagLGINFO* pHover = m_view.GetHover();
-    m_view.m_nEinheitBits = pHover ? pHover->GetLeId() : 0;
+    m_zustand.nEinheitBits = pHover ? pHover->GetLeId() : 0;
     if (q->CountSelectedLgInfo(true) > 0 && pHover && !pHover->m_bSelected && m_bStrgBeiKlick) {
         m_view.ClearAktuell(true);
         m_view.SetAktuellFromHover();
@@ -371,7 +372,7 @@ void CPlanGesten::StarteZiehen()
             f->CalcNutzbarerBereich();
     pl.CalcZiehMomente();
     m_rcGrenze = m_view.m_treffer.rcLadeflaeche;
-    m_view.m_bZiehen = true;
+    m_zustand.bZiehen = true;
     m_nZiehCode = kZiehLadung;
     m_bErsterSchritt = true;
 }
@@ -385,7 +386,7 @@ void CPlanGesten::Ziehen(QPoint ptMaus)
     const QPoint pt = Begrenze(ptMaus);
     m_nZiehCode = kZiehLadung;
     const int dxPix = pt.x() - m_ptMaus.x(), dyPix = pt.y() - m_ptMaus.y();
-    const PlanMassstab& m = m_view.m_massstab;
+    const PlanMassstab& m = m_view.GetMassstab();
     const QPoint versatz = m.Zentimeter(QPoint(dxPix, dyPix));
     int cm[2] = {versatz.x(), versatz.y()};
     if (!m_bOhneKollision) {
@@ -397,7 +398,7 @@ void CPlanGesten::Ziehen(QPoint ptMaus)
         pl.m_dVersatzX = cm[0] / 100.0;
         pl.m_dVersatzY = cm[1] / 100.0;
     }
-    m_view.m_nPlatzStatus = pl.m_nPlatzStatus;
+    m_zustand.nPlatzStatus = pl.m_nPlatzStatus;
     m_nCursor = pl.GetCursorId();
     if (m_bErsterSchritt) {
         m_bErsterSchritt = false;
@@ -406,8 +407,8 @@ void CPlanGesten::Ziehen(QPoint ptMaus)
         m_bBereichZeigen = m_bZulBereichAlt;
         anz.SetZulBereich(false);
         if (!m_bKopieren) {
-            m_view.m_bLgAuswahlZiehen = true;
-            m_view.m_bLgZiehen = true;
+            m_zustand.bLgAuswahlZiehen = true;
+            m_zustand.bLgZiehen = true;
         }
     }
     ZiehRahmen(m.Meter(dxPix), m.Meter(dyPix));
@@ -429,7 +430,7 @@ void CPlanGesten::Drehen(QPoint pt)
         return;
     m_nViertel = nViertel;
     pl.DreheGruppe(nViertel);
-    m_view.m_nPlatzStatus = pl.m_nPlatzStatus;
+    m_zustand.nPlatzStatus = pl.m_nPlatzStatus;
     m_nCursor = pl.GetCursorId();
     ZielRahmen();
     ZiehSchwerpunkt();
@@ -544,7 +545,7 @@ void CPlanGesten::ZiehSchwerpunkt()
                 m_view.GetBereichRect().translated(-m_view.GetScrollPosition()).adjusted(0, 0, 1, 1);
         }
     }
-    m_overlay.bMarker = m_view.m_zeichnung.anzeige.bSchwerpunktZeigen && q->GetMasse() != 0.0;
+    m_overlay.bMarker = m_view.GetGezeichneteAnzeige().bSchwerpunktZeigen && q->GetMasse() != 0.0;
     if (m_overlay.bMarker)
         m_overlay.marker = PunktZuPixel(q->GetSchwerpunktX(), q->GetSchwerpunktY());
 }
@@ -651,21 +652,21 @@ bool CPlanGesten::DragLadungFromRampe(const SLadungVorlage& item, QPoint pt, int
     CPlanPlatzierung& pl = m_view.GetPlatzierung();
     pl.SetPlan(q);
     // The load's corner as a plan point.
-    const QPointF ecke = m_view.m_massstab.PlanPunkt(pt - griff + m_view.GetScrollPosition());
+    const QPointF ecke = m_view.GetMassstab().PlanPunkt(pt - griff + m_view.GetScrollPosition());
     m_pNeu = pl.DragLadungFromRampe(item, ecke.x(), ecke.y(), nRotation, dMasse, m_bOhneKollision);
     if (!m_pNeu)
         return false;
     m_bNeuVonRampe = true;
     m_bZiehen = true;
     m_bZiehenMoeglich = true;
-    m_view.m_bZiehen = true;
-    m_view.m_bTasteUnten = true;
+    m_zustand.bZiehen = true;
+    m_zustand.bTasteUnten = true;
     m_nZiehCode = kZiehLadung;
     m_ptMaus = pt;
     m_bErsterSchritt = true;
     MeldeZiehen(*q);
     pl.CalcZiehMomente();
-    m_view.m_nPlatzStatus = pl.m_nPlatzStatus;
+    m_zustand.nPlatzStatus = pl.m_nPlatzStatus;
     m_nCursor = pl.GetCursorId();
     ZiehRahmen(0.0, 0.0);
     ZielRahmen();
@@ -685,7 +686,7 @@ void CPlanGesten::RampeZurueck(QPoint pt)
     if (q && !m_bErsterSchritt)
         CPlanAnzeige(*q).SetZulBereich(m_bZulBereichAlt);
     pl.RestoreSchwerpunkt();
-    m_view.m_nPlatzStatus = CPlanPlatzierung::kFrei;
+    m_zustand.nPlatzStatus = CPlanPlatzierung::kFrei;
     m_view.InvalidateNachbarn(false, true);
     Aufraeumen();
     Hover(pt);
@@ -755,7 +756,7 @@ bool CPlanGesten::KnopfLoslassen(QPoint pt)
 void CPlanGesten::Klick(bool bStrg)
 {
     CQOR* q = m_view.GetPlan();
-    tagLGINFO* pGedrueckt = m_view.Gueltig(m_view.m_pLgGedrueckt);
+    tagLGINFO* pGedrueckt = m_view.Gueltig(m_zustand.pLgGedrueckt);
     tagLGINFO* pHover = m_view.GetHover();
     if (!q || !pGedrueckt)
         return;
@@ -802,7 +803,7 @@ void CPlanGesten::LoslassenZiehen()
         pNeu->m_dPosY = AufZentimeter(pNeu->m_dPosY + dy);
         q->AddLgInfo(std::move(m_pNeu), true);
         pNeu->m_bSelected = 1;
-        m_view.m_pGuiAuswahl = pNeu;
+        m_view.SetAuswahl(pNeu);
         m_view.viewport()->update();
         if (pNeu->m_nTyp > 4 && m_view.EditFsm(pNeu) == kFsmAbbruch) {
             // The new item was never wanted: it goes, and nothing else does.
@@ -811,7 +812,7 @@ void CPlanGesten::LoslassenZiehen()
             m_view.LoescheLadungen();
             if (pDoc && !pDoc->IsModified()) {
                 pl.RestoreSchwerpunkt();
-                m_view.m_nPlatzStatus = CPlanPlatzierung::kFrei;
+                m_zustand.nPlatzStatus = CPlanPlatzierung::kFrei;
                 m_nZiehCode = -1;
                 return;
             }
@@ -839,15 +840,15 @@ void CPlanGesten::LoslassenZiehen()
             const bool bAktuell = bEinzeln && q->GetAktuell() == pQuelle;
             q->AddLgInfo(std::move(pKopie), bAktuell);
             if (bAktuell)
-                m_view.m_pGuiAuswahl = pZiel;
+                m_view.SetAuswahl(pZiel);
             kopien.push_back(pZiel);
         }
         pZiel->m_dPosX = AufZentimeter(pQuelle->m_dPosX + dx);
         pZiel->m_dPosY = AufZentimeter(pQuelle->m_dPosY + dy);
         bewegt.push_back(pZiel);
     }
-    if (m_view.m_nEinheitBits != 0)
-        if (CLadeeinheit* le = q->FindLadeeinheit(m_view.m_nEinheitBits))
+    if (m_zustand.nEinheitBits != 0)
+        if (CLadeeinheit* le = q->FindLadeeinheit(m_zustand.nEinheitBits))
             le->CalcAbmessungen();
     m_view.ClearAktuell(false);
     m_rcGrenze = QRect();
@@ -872,8 +873,8 @@ void CPlanGesten::LoslassenDrehen()
     CPlanAnzeige(*q).SetZulBereich(m_bZulBereichAlt);
     if (pl.m_nPlatzStatus != CPlanPlatzierung::kBlockiert) {
         pl.CommitGruppe();
-        if (m_view.m_nEinheitBits != 0)
-            if (CLadeeinheit* le = q->FindLadeeinheit(m_view.m_nEinheitBits))
+        if (m_zustand.nEinheitBits != 0)
+            if (CLadeeinheit* le = q->FindLadeeinheit(m_zustand.nEinheitBits))
                 le->CalcAbmessungen();
         m_view.Benachrichtige();
     } else {
@@ -895,12 +896,12 @@ void CPlanGesten::Aufraeumen()
     m_rcGrenze = QRect();
     m_pNeu.reset();
     LasseZiehenLos();
-    m_view.m_bTasteUnten = m_view.m_bZiehen = m_view.m_bGruppenModus = false;
-    m_view.m_bLgZiehen = m_view.m_bLgAuswahlZiehen = false;
-    m_view.m_bGummiband = false;
-    m_view.m_bGummibandRahmen = true;
-    m_view.m_nEinheitBits = 0;
-    m_view.m_pLgGedrueckt = nullptr;
+    m_zustand.bTasteUnten = m_zustand.bZiehen = m_zustand.bGruppenModus = false;
+    m_zustand.bLgZiehen = m_zustand.bLgAuswahlZiehen = false;
+    m_zustand.bGummiband = false;
+    m_zustand.bGummibandRahmen = true;
+    m_zustand.nEinheitBits = 0;
+    m_zustand.pLgGedrueckt = nullptr;
     pl.m_bGruppenModus = false;
     pl.m_bKopieren = false;
     pl.m_ZiehRects.clear();

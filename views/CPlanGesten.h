@@ -2,6 +2,8 @@
 // zoom handle, button hover) and the feedback figures they show over the plan while they run.
 #pragma once
 
+#include "views/PlanBefehle.h"
+
 #include "model/plan/CQOR.h"
 
 #include <QPoint>
@@ -12,7 +14,8 @@
 #include <vector>
 
 class CQOR2View;
-struct PlanMassstab;
+class PlanMassstab;
+struct PlanGestenZustand;
 class QPainter;
 struct SLadungVorlage;
 struct tagLGINFO;
@@ -34,8 +37,8 @@ public:
     static constexpr int kFsmOk = 714;
     static constexpr int kFsmAbbruch = 705;
     // Double-click commands: special item, ordinary load.
-    static constexpr int kCmdFsmBearbeiten = 33310;
-    static constexpr int kCmdLadungBearbeiten = 33010;
+    static constexpr int kCmdFsmBearbeiten = PlanBefehle::kCmdFsmBearbeiten;
+    static constexpr int kCmdLadungBearbeiten = PlanBefehle::kCmdMasse;
     // Cursors.
     static constexpr int kCursorLadung = 254;
     static constexpr int kCursorFlaeche = 196;
@@ -73,7 +76,8 @@ public:
     // Sets or clears (null) the form-fit outline and place of a drag from the ramp.
     void SetFsmUmriss(const QRect* pUmriss, const QRect* pPlatz);
 
-    explicit CPlanGesten(CQOR2View& view);
+    // The gestures on `view`, which write what they leave for the view into its `zustand`.
+    CPlanGesten(CQOR2View& view, PlanGestenZustand& zustand);
     ~CPlanGesten() override;
     CPlanGesten(const CPlanGesten&) = delete;
     CPlanGesten& operator=(const CPlanGesten&) = delete;
@@ -154,6 +158,7 @@ private:
     QPoint Begrenze(QPoint pt) const;
 
     CQOR2View& m_view;
+    PlanGestenZustand& m_zustand;
     SOverlay m_overlay;
     QPoint m_ptMaus;
     QPoint m_ptGriff;

@@ -226,7 +226,6 @@ void CPlanPainter::ZeichneMit(QPainter* painter, const SEingabe& ein, SErgebnis&
     m_massstab = ein.massstab;
     erg.ladungen.clear();
     erg.bLadungenVerworfen = false;
-    erg.bRandGeaendert = false;
     erg.bPlan = false;
     erg.exportBild = QImage();
     if (ein.pFahrzeug)
@@ -275,9 +274,10 @@ void CPlanPainter::ZeichnePlan(QPainter* screen)
         // presses is at the scale the next paint keeps. While a press is held the gesture keeps the scale
         // it started with; the paint after its release fits the room.
         if (!m_pEin->bTasteUnten)
-            m_massstab.dFensterFaktor = FensterFaktor(g);
+            m_massstab = m_massstab.MitFensterFaktor(FensterFaktor(g));
         if (g.pPlan)
-            m_massstab.dZoom = CPlanAnzeige(*g.pPlan).GetZoom() * m_massstab.dFensterFaktor;
+            m_massstab =
+                m_massstab.MitZoom(CPlanAnzeigeLeser(*g.pPlan).GetZoom() * m_massstab.GetFensterFaktor());
         m_pErg->nRampenMindestHoehe = RampenMindestHoehe(g);
     }
     SetMassstab(g, exp.nScale);
@@ -325,8 +325,7 @@ void CPlanPainter::ZeichnePlan(QPainter* screen)
         exp.painter->end();
         m_pErg->exportBild = exp.bild;
         m_pErg->exportMasse = {exp.nScale, exp.nRandLinks, exp.nRandOben};
-        m_massstab.nPixelProMeter = g.nScaleAlt;
-        m_massstab.ursprungKorr = g.ursprungAlt;
+        m_massstab = m_massstab.MitPixelProMeter(g.nScaleAlt).MitUrsprungKorr(g.ursprungAlt);
     }
 }
 
@@ -501,9 +500,7 @@ void CPlanPainter::BeginneExport(const PlanLage& g, PlanExport& exp) const
             ? Trunc(PlanMassstab::PixelProMeterFuer(m_pEin->nExportHoehe - 40 - exp.nRandOben, dBreite))
             : m_pEin->nMaxPixelProMeter;
     exp.nScale = std::max(1, std::min({sx, sy, m_pEin->nMaxPixelProMeter}));
-    PlanMassstab m;
-    m.dZoom = 1.0;
-    m.nPixelProMeter = exp.nScale;
+    const PlanMassstab m = PlanMassstab().MitZoom(1.0).MitPixelProMeter(exp.nScale);
     const int h = m.Pixel(dBreite) + 50 + exp.nRandOben - 10;
     const int w = m.Abgeschnitten(g.L) + nRaender;
     exp.bild = QImage(std::max(w, 1), std::max(h, 1), QImage::Format_RGB32);
@@ -511,7 +508,7 @@ void CPlanPainter::BeginneExport(const PlanLage& g, PlanExport& exp) const
     exp.painter = std::make_unique<QPainter>(&exp.bild);
 }
 
-// The drawing origin below the button strips; the host hears of changed insets.
+// The drawing origin below the button strips, and the insets it was laid out for.
 void CPlanPainter::SetUrsprung(PlanLage& g)
 {
     g.rand = g.bExport ? QPoint() : m_pEin->rand;
@@ -524,12 +521,8 @@ void CPlanPainter::SetUrsprung(PlanLage& g)
     // area) keep clear of them.
     g.y0 = 10 + nStreifen + 2 - g.rand.y() + 37;
     if (!g.bExport) {
-        m_massstab.ursprungKorr = QPoint(g.x0, g.y0);
-        if (m_massstab.ursprungKorr != m_massstab.letzterUrsprung) {
-            m_massstab.letzterUrsprung = m_massstab.ursprungKorr;
-            m_pErg->bRandGeaendert = true;
-            m_pErg->rand = g.rand;
-        }
+        m_massstab = m_massstab.MitUrsprungKorr(QPoint(g.x0, g.y0));
+        m_pErg->rand = g.rand;
     }
 }
 
@@ -543,7 +536,7 @@ void CPlanPainter::ZeichneOhneLadeflaeche(QPainter& p, const PlanLage& g) const
 
 void CPlanPainter::AktualisiereAnzeige(const CQOR& plan, bool bExport)
 {
-    const CPlanAnzeige a(plan);
+    const CPlanAnzeigeLeser a(plan);
     m_pErg->anzeige.bAnzeigeBeiKonflikt = a.GetAnzeigeBeiKonflikt();
     m_pErg->anzeige.bSchwerpunktZeigen = a.GetSchwerpunktZeigen();
     m_pErg->anzeige.bRichtungZeigen = a.GetRichtungZeigen();
@@ -556,7 +549,7 @@ void CPlanPainter::AktualisiereAnzeige(const CQOR& plan, bool bExport)
     m_pErg->anzeige.bLadungenZeigen = a.GetLadungenZeigen();
     m_pErg->anzeige.bRasterBeschriftung = a.GetRasterBeschriftung();
     if (!bExport)
-        m_massstab.dZoom = a.GetZoom() * m_massstab.dFensterFaktor;
+        m_massstab = m_massstab.MitZoom(a.GetZoom() * m_massstab.GetFensterFaktor());
 }
 
 int CPlanPainter::PixelProMeter() const
@@ -581,8 +574,7 @@ double CPlanPainter::FensterFaktor(const PlanLage& g) const
     const QSize fenster = m_pEin->fenster;
     if (!m_pEin->bFensterAnpassung || fenster.isEmpty() || g.L <= 0.0 || g.W <= 0.0)
         return 1.0;
-    PlanMassstab m;
-    m.nPixelProMeter = PixelProMeter();
+    const PlanMassstab m = PlanMassstab().MitPixelProMeter(PixelProMeter());
     // Besides the load area the cab and the margin at the left and the margin at the right take room in
     // width.
     const Hoehenbedarf h = HoeheNeben(g);
@@ -597,9 +589,7 @@ int CPlanPainter::RampenMindestHoehe(const PlanLage& g) const
     if (!m_pEin->bFensterAnpassung || !m_pEin->bRampenModus || g.L <= 0.0 || g.W <= 0.0)
         return 0;
     // The scale at which a pallet stays readable.
-    PlanMassstab lesbar;
-    lesbar.dZoom = kLesbarerFaktor;
-    lesbar.nPixelProMeter = PixelProMeter();
+    const PlanMassstab lesbar = PlanMassstab().MitZoom(kLesbarerFaktor).MitPixelProMeter(PixelProMeter());
     const Hoehenbedarf h = HoeheNeben(g);
     return h.nPixel + static_cast<int>(std::ceil(lesbar.PixelGenau(h.dMeter)));
 }
@@ -608,20 +598,20 @@ int CPlanPainter::RampenMindestHoehe(const PlanLage& g) const
 void CPlanPainter::SetMassstab(PlanLage& g, int nExportScale)
 {
     int nScale = PixelProMeter();
-    g.ursprungAlt = m_massstab.ursprungKorr;
-    g.nScaleAlt = m_massstab.nPixelProMeter;
+    g.ursprungAlt = m_massstab.GetUrsprungKorr();
+    g.nScaleAlt = m_massstab.GetPixelProMeter();
     if (g.bExport) {
         nScale = nExportScale;
         g.x0 = g.nExportRand;
         g.y0 = g.nExportOben;
-        m_massstab.ursprungKorr = QPoint(g.x0, g.y0);
+        m_massstab = m_massstab.MitUrsprungKorr(QPoint(g.x0, g.y0));
     }
-    PlanMassstab& m = m_massstab;
-    m.nPixelProMeter = nScale;
+    m_massstab = m_massstab.MitPixelProMeter(nScale);
+    const PlanMassstab& m = m_massstab;
     g.s = m.Faktor();
     g.ux = g.x0 + m.Abgeschnitten(g.e[0]);
     g.uy = g.y0 + m.Abgeschnitten(g.e[1]);
-    m.ursprung = QPoint(g.ux, g.uy);
+    m_massstab = m_massstab.MitUrsprung(QPoint(g.ux, g.uy));
     g.lp = m.Abgeschnitten(g.L);
     g.wp = m.Abgeschnitten(g.W);
     g.uw = m.Abgeschnitten(g.L - g.e[0] - g.e[2] + 1e-11);
@@ -638,7 +628,9 @@ void CPlanPainter::ZeichneFahrerhaus(QPainter& p, const PlanLage& g)
     if (!m_pErg->anzeige.bLadungenZeigen) {
         p.setFont(m_fontNormal);
         p.setPen(Qt::black);
-        ZeichneText(p, m.letzterUrsprung.x(), 10, Text(18), Ausrichtung::Links);
+        // On the screen at the load area's corner; an export keeps the screen's.
+        const int x = g.bExport ? m_pEin->ursprungGemeldet.x() : m.GetUrsprungKorr().x();
+        ZeichneText(p, x, 10, Text(18), Ausrichtung::Links);
     }
     const CFahrzeug* pFront = m_pEin->pVorn;
     int nArt = pFront ? pFront->GetArt() : -1;
@@ -891,7 +883,7 @@ void CPlanPainter::ZeichneRaster(QPainter& p, double L, double W, const double e
                                  const QRect& rcKnopfY)
 {
     const PlanMassstab& m = m_massstab;
-    const int ux = m.ursprung.x(), uy = m.ursprung.y();
+    const int ux = m.GetUrsprung().x(), uy = m.GetUrsprung().y();
     p.save();
     const bool bDicht = m.IsDicht(m_pErg->anzeige.dRasterX);
     p.setPen(QPen(QColor(221, 221, 221), 1, bDicht ? Qt::SolidLine : Qt::DotLine));
@@ -1278,10 +1270,10 @@ QRect CPlanPainter::BereichRect(const CFahrzeug* f, const PlanMassstab& m)
     if (!f)
         return QRect();
     const CNutzlastKurve& k = f->GetNutzlastKurve();
-    const int l = m.Abgeschnitten(k.GetNutzbarVon() + 1e-11) + m.ursprungKorr.x();
-    const int t = m.Abgeschnitten(k.GetNutzbarQuerVon() + 1e-11) + m.ursprungKorr.y();
-    const int r = m.Abgeschnitten(k.GetNutzbarBis() + 1e-11) + m.ursprungKorr.x();
-    const int b = m.Abgeschnitten(k.GetNutzbarQuerBis() + 1e-11) + m.ursprungKorr.y();
+    const int l = m.Abgeschnitten(k.GetNutzbarVon() + 1e-11) + m.GetUrsprungKorr().x();
+    const int t = m.Abgeschnitten(k.GetNutzbarQuerVon() + 1e-11) + m.GetUrsprungKorr().y();
+    const int r = m.Abgeschnitten(k.GetNutzbarBis() + 1e-11) + m.GetUrsprungKorr().x();
+    const int b = m.Abgeschnitten(k.GetNutzbarQuerBis() + 1e-11) + m.GetUrsprungKorr().y();
     return Ecken(l, t, r, b);
 }
 
@@ -1313,12 +1305,12 @@ void CPlanPainter::ZeichneLadeflaechenBereich(QPainter& p)
     bild.fill(QColor(130, 0, 0));
     if (!f->GetNutzlastKurve().GetPunkte().IsEmpty() && (m_pEin->nNutzbarerBereich & 2) &&
         (m_pEin->nNutzbarerBereich & 4)) {
-        const QRect br = BereichRect(f, m).translated(-m.ursprung);
+        const QRect br = BereichRect(f, m).translated(-m.GetUrsprung());
         QPainter bp(&bild);
         bp.fillRect(QRect(br.left(), 0, br.width(), h), QColor(252, 198, 12));
         bp.fillRect(br, QColor(31, 198, 13));
     }
-    DrawShadedBitmap(p, m.ursprung.x(), m.ursprung.y(), w, h, bild);
+    DrawShadedBitmap(p, m.GetUrsprung().x(), m.GetUrsprung().y(), w, h, bild);
 }
 
 bool CPlanPainter::ZeichneMassPfeil(QPainter& p, QPoint a, QPoint b, bool bSenkrecht)
@@ -1346,7 +1338,7 @@ bool CPlanPainter::ZeichneMassPfeil(QPainter& p, QPoint a, QPoint b, bool bSenkr
 
 void CPlanPainter::ZeichnePositionsLinien(QPainter& p, const PlanMassstab& m, double x, double y)
 {
-    const int ox = m.ursprung.x(), oy = m.ursprung.y();
+    const int ox = m.GetUrsprung().x(), oy = m.GetUrsprung().y();
     const int px = m.Versatz(x) + ox;
     const int py = m.Versatz(y) + oy;
     p.save();

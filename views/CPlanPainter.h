@@ -135,6 +135,9 @@ public:
         int nStreifenHoehe = 0;
         // The scale of the view: a paint takes it, works it out anew and gives it back.
         PlanMassstab massstab;
+        // The load area's corner the view last told its host of (none yet: -1, -1); an export places
+        // its title by it.
+        QPoint ursprungGemeldet{-1, -1};
         int nMaxPixelProMeter = 112;
         // The plan grows and shrinks with its window; in ramp mode (with a ramp) the ramp's height in
         // metres and the band of tiles below it count.
@@ -172,8 +175,7 @@ public:
         std::map<int, SToolArea> tools;
         PlanAnzeigeKopie anzeige;
         PlanMassstab massstab;
-        // The load area's corner moved on the screen: the view tells the host of the insets `rand`.
-        bool bRandGeaendert = false;
+        // The insets of the view's edge a screen paint laid the drawing out for.
         QPoint rand;
         // True when the records of the loads are to be dropped (loads hidden): the current and the
         // context load go with them.

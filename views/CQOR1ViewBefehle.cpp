@@ -2,8 +2,6 @@
 // context menu, the weights tool tips and the figures drawn over the picture.
 #include "views/CQOR1View.h"
 
-#include "draw2d/CDIBAuflieger.h"
-
 #include "platform/CCmdUI.h"
 
 #include "views/CGewichtsTip.h"
@@ -11,27 +9,27 @@
 #include "views/CQOR2View.h"
 #include "views/CTabbedViewView.h"
 #include "views/CVorlageKontextMenue.h"
+#include "views/DruckBefehle.h"
 #include "views/IFrameAnimation.h"
 #include "views/IPlanDialogs.h"
 #include "views/IViewShell.h"
+#include "views/PlanDialogWerte.h"
 #include "views/SliderValueEvent.h"
 #include "views/VorlageBefehle.h"
+#include "views/VorlageToolTip.h"
 
 #include "model/document/CQOR1Doc.h"
 #include "model/plan/CPlanAnzeige.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/tagLGINFO.h"
 #include "model/text/TextFormat.h"
-#include "model/vehicle/CAuflieger.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/FahrzeugArt.h"
-#include "model/vehicle/Schwenkradius.h"
 #include "model/vehicle/tagZLINFO.h"
 #include "platform/ResourceModule.h"
 #include "ui/CDlgHelpText.h"
 #include "ui/CommandEvent.h"
 #include "ui/IMessageBoxService.h"
-#include "ui/RegionalVersion.h"
 #include "ui/SliderHint.h"
 
 #include <QContextMenuEvent>
@@ -45,9 +43,9 @@
 #include <QRegion>
 #include <QScrollBar>
 #include <QTimerEvent>
-#include <QToolTip>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 using namespace VorlageBefehle;
@@ -82,16 +80,6 @@ bool LaesstBildStehen(const QEvent* e)
     default:
         return false;
     }
-}
-
-// The text of the front swing label's tooltip: with the regional version "DE", the width, the corner
-// radius and the allowed kingpin distance of the document's vehicle; empty otherwise.
-std::string SchwenkradiusTip(const CQOR1Doc* pDoc)
-{
-    const CFahrzeug* f = pDoc ? pDoc->GetFahrzeug() : nullptr;
-    if (!f || !RegionalVersion::IsDE())
-        return {};
-    return Schwenkradius::TipText(f->GetLFBreite(), CAuflieger::GetAufliegerMass(*f));
 }
 
 } // namespace
@@ -138,30 +126,12 @@ bool CQOR1View::event(QEvent* e)
     }
     if (e->type() == QEvent::ToolTip) {
         auto* h = static_cast<QHelpEvent*>(e);
-        const QPoint pt = viewport()->mapFrom(this, h->pos());
-        for (int nTool = 1; nTool <= 4; ++nTool) {
-            // Tools 1 to 4 are the hint animations; the group loads beside them answer too.
-            const auto& auflager = Erg().rcAuflager;
-            const auto it = auflager.find({nTool <= 2 ? kAufAnteil : kAufAnteilAnhaenger, (nTool - 1) % 2});
-            QRect rc = GetAnimRect(nTool - 1);
-            if (!rc.contains(pt) && it != auflager.end())
-                rc = it->second;
-            if (rc.contains(pt)) {
-                QToolTip::showText(h->globalPos(), GetGewichtsTipHtml(nTool), viewport(), rc);
-                return true;
-            }
-        }
-        for (const auto& [id, tool] : Erg().tools) {
-            // The front swing label's text is made when it is shown.
-            const std::string text =
-                id == CDIBAuflieger::kToolSchwenkradius ? SchwenkradiusTip(GetDocument()) : tool.text;
-            if (tool.rc.contains(pt) && !text.empty()) {
-                QToolTip::showText(h->globalPos(), QString::fromStdString(text), viewport(), tool.rc);
-                return true;
-            }
-        }
-        QToolTip::hideText();
-        e->ignore();
+        std::array<QRect, 4> anim;
+        for (int i = 0; i < 4; ++i)
+            anim[i] = GetAnimRect(i);
+        if (!VorlageToolTip::Zeige(Erg(), anim, GetDocument(), viewport(),
+                                   viewport()->mapFrom(this, h->pos()), h->globalPos()))
+            e->ignore();
         return true;
     }
     if (e->type() == QEvent::KeyPress) {
@@ -326,7 +296,7 @@ bool CQOR1View::OnBefehl(int nId)
         ZeigeHilfe();
         return true;
     }
-    if (nId >= 57607 && nId <= 57609) {
+    if (nId >= DruckBefehle::kCmdDrucken && nId <= DruckBefehle::kCmdDruckvorschau) {
         m_Druck.Drucken(nId);
         return true;
     }
@@ -499,48 +469,23 @@ void CQOR1View::AddZL()
     werte.nArt = 5;
     if (!IPlanDialogs::Of(&GetProgramRun()).EditZL(this, werte))
         return;
-    if (!CanAddZL(werte.nArt)) {
+    // Refused: picture 816 with text 631; a kind other than the tail lift and the loading crane is added
+    // with the hint picture 814 and text 632.
+    const auto meldung = [this](int nText, int nBild) {
         IMessageBoxService::HtmlBox box;
-        box.textId = 631;
+        box.textId = nText;
         box.captionId = 273;
-        box.iconId = 816;
+        box.iconId = nBild;
         box.buttons.append({668, 668});
         MessageBoxes().ShowHtml(this, box, nullptr);
+    };
+    if (!CanAddZL(werte.nArt)) {
+        meldung(631, 816);
         return;
     }
-    tagZLINFO* p = f->AddZL(std::make_unique<tagZLINFO>());
-    p->m_nTyp = werte.nArt;
-    p->m_strName = werte.strName;
-    p->m_dLaenge = werte.dLaengen[0];
-    p->m_dBreite = werte.dLaengen[1];
-    p->m_dAbstand = werte.dLaengen[2];
-    p->m_dMasse = werte.dMasse;
-    p->m_nWert = werte.nWert;
-    p->m_nWertKopie = werte.nWert;
-    p->m_dHoehe = werte.dHoehe;
-    if (werte.nArt == 5) {
-        p->m_dPosX = 0.0;
-        p->m_dAbstand = 0.0;
-        p->m_nVomEnde = 1;
-        p->m_nTyp1 = 0;
-    } else if (werte.nArt == 1) {
-        p->m_dPosX = 0.0;
-        p->m_dAbstand = 0.0;
-        p->m_nVomEnde = 1;
-        p->m_nTyp1 = 1;
-    } else {
-        p->m_dPosX = 3.5;
-        p->m_nVomEnde = 0;
-        p->m_nTyp1 = 0;
-    }
-    if (werte.nArt != 1 && werte.nArt != 5) {
-        IMessageBoxService::HtmlBox box;
-        box.textId = 632;
-        box.captionId = 273;
-        box.iconId = 814;
-        box.buttons.append({668, 668});
-        MessageBoxes().ShowHtml(this, box, nullptr);
-    }
+    PlanDialogWerte::NeuesZL(*f, werte);
+    if (werte.nArt != 1 && werte.nArt != 5)
+        meldung(632, 814);
     MarkModified(f);
     pDoc->OnFahrzeugChanged(true);
     viewport()->update();
@@ -553,15 +498,10 @@ void CQOR1View::OnEditZL()
     tagZLINFO* p = m_pSelZL;
     if (!pDoc || !f || !p || !f->HasZL(p))
         return;
-    IPlanDialogs::AddZLValues werte;
-    werte.dPosition = f->GetZLPosition(p);
-    werte.nFlag1 = p->m_nVomEnde;
-    werte.nFlag2 = p->m_nTyp1;
-    werte.strName = p->m_strName;
+    IPlanDialogs::AddZLValues werte = PlanDialogWerte::ZLWerte(*f, *p);
     if (!IPlanDialogs::Of(&GetProgramRun()).EditAddZL(this, werte))
         return;
-    p->m_nVomEnde = werte.nFlag1;
-    p->m_nTyp1 = werte.nFlag2;
+    PlanDialogWerte::UebernimmZL(*p, werte);
     Geaendert(false);
     pDoc->OnFahrzeugChanged(true);
     viewport()->update();

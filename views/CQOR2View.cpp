@@ -6,10 +6,10 @@
 #include "views/ILoadingRamp.h"
 #include "views/IPlanDialogs.h"
 #include "views/IViewShell.h"
+#include "views/PlanBefehle.h"
 #include "views/PlanDialogWerte.h"
 
 #include "draw2d/ViewCursors.h"
-#include "model/base/ProgramFolders.h"
 #include "model/document/CQOR1Doc.h"
 #include "model/plan/SLadungVorlage.h"
 #include "model/plan/tagLGINFO.h"
@@ -19,7 +19,6 @@
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/FahrzeugArt.h"
 #include "model/vehicle/SchwerpunktLage.h"
-#include "platform/BmpFile.h"
 #include "ui/CRibBtnContainer.h"
 
 #include <QMessageBox>
@@ -53,20 +52,20 @@ void CQOR2View::OnProgramRunSet()
 }
 
 CQOR2View::CQOR2View(CQOR1Doc* pDoc, QWidget* parent)
-    : CGetAnsView(pDoc, parent), m_pGesten(std::make_unique<CPlanGesten>(*this))
+    : CGetAnsView(pDoc, parent), m_pGesten(std::make_unique<CPlanGesten>(*this, m_geste))
 {
     MakeLaderampe();
     // The two strips above the plan; their commands reach the view through its command handling.
     m_pBtnsAnsicht = new CRibBtnContainer(true, true, true);
     if (m_pBtnsAnsicht->Create(399, viewport(), 0, 0, 0)) {
-        m_pBtnsAnsicht->AddButton(400, this);
-        m_pBtnsAnsicht->SetButtonCheckMode(400, 1);
+        m_pBtnsAnsicht->AddButton(PlanBefehle::kCmdRampe, this);
+        m_pBtnsAnsicht->SetButtonCheckMode(PlanBefehle::kCmdRampe, 1);
     }
     // The idle update asks the view (not the viewport the strip lives on) for the ramp button's check mark.
     m_pBtnsAnsicht->SetNotifyWindow(this);
     m_pBtnsHilfe = new CRibBtnContainer(true, true, true);
     if (m_pBtnsHilfe->Create(635, viewport(), 0, 0, 0))
-        m_pBtnsHilfe->AddButton(827, this);
+        m_pBtnsHilfe->AddButton(PlanBefehle::kCmdHilfe, this);
     LoadResourceText(m_strHtmlVorlageLg, 881, RES_TYPE_HTML);
     LoadResourceText(m_strHtmlVorlageFsm, 882, RES_TYPE_HTML);
 }
@@ -194,7 +193,7 @@ bool CQOR2View::GibAnzeigeFrei(CFahrzeug* pFahrzeug)
     // The plan goes away: nothing of it may be pointed at any more.
     ClearPtrMap();
     m_pGuiHover = nullptr;
-    m_pLgGedrueckt = nullptr;
+    m_geste.pLgGedrueckt = nullptr;
     return true;
 }
 
@@ -252,7 +251,7 @@ void CQOR2View::Benachrichtige(bool bFahrzeugGeaendert)
     if (CFahrzeug* f = GetFahrzeug())
         f->SetLadungBewegt();
     RecalcSchwerpunkt(bFahrzeugGeaendert);
-    m_nPlatzStatus = CPlanPlatzierung::kFrei;
+    m_geste.nPlatzStatus = CPlanPlatzierung::kFrei;
     ++m_nBenachrichtigungen;
 }
 
@@ -293,7 +292,7 @@ bool CQOR2View::VerschiebeAuswahl(int dx, int dy, bool bMitFsm, bool bNurVorhand
     m_platz.m_pAuswahl = GetAuswahl();
     m_platz.m_bGruppenModus = false;
     const bool bBewegt = m_platz.VerschiebeAuswahl(dx, dy, bMitFsm, bNurVorhandene);
-    m_nPlatzStatus = m_platz.m_nPlatzStatus;
+    m_geste.nPlatzStatus = m_platz.m_nPlatzStatus;
     if (bBewegt)
         Benachrichtige();
     // A plan exists: the call counts as done whatever the outcome.
@@ -309,7 +308,7 @@ bool CQOR2View::DreheAuswahl(int nGrad)
     m_platz.m_pAuswahl = GetAuswahl();
     const bool bGedreht = m_platz.DreheAuswahl(nGrad);
     m_platz.m_bGruppenModus = false;
-    m_nPlatzStatus = m_platz.m_nPlatzStatus;
+    m_geste.nPlatzStatus = m_platz.m_nPlatzStatus;
     if (!bGedreht)
         return false;
     Benachrichtige();
@@ -351,7 +350,7 @@ void CQOR2View::LoescheLadungen()
         return;
     for (tagLGINFO* p : weg) {
         // Every reference to the load goes with it: hover, current, context, pressed, the plan's current.
-        for (tagLGINFO** pp : {&m_pGuiHover, &m_pGuiAuswahl, &m_pGuiKontext, &m_pLgGedrueckt})
+        for (tagLGINFO** pp : {&m_pGuiHover, &m_pGuiAuswahl, &m_pGuiKontext, &m_geste.pLgGedrueckt})
             if (*pp == p)
                 *pp = nullptr;
         if (m_platz.m_pAuswahl == p)
@@ -453,26 +452,6 @@ QImage CQOR2View::RenderExport()
     return erg.exportBild;
 }
 
-bool CQOR2View::ExportBild(int nAuswahl)
-{
-    const std::filesystem::path& folder = GetProgramFolders().pictures;
-    return !folder.empty() && ExportBild(nAuswahl, folder);
-}
-
-bool CQOR2View::ExportBild(int nAuswahl, const std::filesystem::path& folder)
-{
-    const std::filesystem::path datei = folder / (nAuswahl == 1 ? "BP_SUP.bmp" : "BP_INF.bmp");
-    // A report must not pick up an old picture when this one fails.
-    std::error_code ec;
-    std::filesystem::remove(datei, ec);
-    if (ec)
-        return false;
-    const QImage bild = RenderExport();
-    if (bild.isNull())
-        return false;
-    return WriteDIBSectionToBmp(QString::fromStdString(datei.string()), bild);
-}
-
 // --- drawing -------------------------------------------------------------------------------------
 
 void CQOR2View::OnDraw(QPainter& painter)
@@ -519,8 +498,9 @@ CPlanPainter::SEingabe CQOR2View::Eingabe(CFahrzeug& v, bool bExport)
     ein.nPlanUrsprungX = GetPlanOriginX();
     ein.nStreifenHoehe = m_pBtnsAnsicht && m_pBtnsAnsicht->HasWindow() ? m_pBtnsAnsicht->height() : -1;
     ein.massstab = m_massstab;
+    ein.ursprungGemeldet = m_ursprungGemeldet;
     if (bExport)
-        ein.massstab.dZoom = 1.0;
+        ein.massstab = ein.massstab.MitZoom(1.0);
     ein.nMaxPixelProMeter = m_nMaxPixelProMeter;
     ein.bFensterAnpassung = m_bFensterAnpassung;
     ein.bRampenModus = m_bRampenModus && m_pLaderampe;
@@ -533,16 +513,16 @@ CPlanPainter::SEingabe CQOR2View::Eingabe(CFahrzeug& v, bool bExport)
     ein.pAuswahl = GetAuswahl();
     ein.dAuswahlY = ein.pAuswahl ? GetAuswahlY() : 0.0;
     ein.bGestenAktiv = m_pGesten->IsAktiv();
-    ein.bTasteUnten = m_bTasteUnten;
-    ein.bZiehen = m_bZiehen;
-    ein.bGruppenModus = m_bGruppenModus;
-    ein.bLgAuswahlZiehen = m_bLgAuswahlZiehen;
-    ein.bLgZiehen = m_bLgZiehen;
-    ein.nEinheitBits = m_nEinheitBits;
-    ein.bGummiband = m_bGummiband;
-    ein.bGummibandRahmen = m_bGummibandRahmen;
-    ein.rcGummiband = m_rcGummiband;
-    ein.bBeschriftung = m_bAnzeige33285;
+    ein.bTasteUnten = m_geste.bTasteUnten;
+    ein.bZiehen = m_geste.bZiehen;
+    ein.bGruppenModus = m_geste.bGruppenModus;
+    ein.bLgAuswahlZiehen = m_geste.bLgAuswahlZiehen;
+    ein.bLgZiehen = m_geste.bLgZiehen;
+    ein.nEinheitBits = m_geste.nEinheitBits;
+    ein.bGummiband = m_geste.bGummiband;
+    ein.bGummibandRahmen = m_geste.bGummibandRahmen;
+    ein.rcGummiband = m_geste.rcGummiband;
+    ein.bBeschriftung = m_bBeschriftungZeigen;
     ein.nNutzbarerBereich = m_nNutzbarerBereich;
     return ein;
 }
@@ -566,9 +546,10 @@ void CQOR2View::Zeichnen(QPainter& painter)
         m_aufzeichnung.Verwirf();
     if (const CQOR* q = pV->GetQor())
         m_aufzeichnung.Uebernimm(*q, m_zeichnung.ladungen);
-    if (m_zeichnung.bRandGeaendert) {
-        const QPoint rand = m_zeichnung.rand;
-        PostViewNotify(false, AnsichtMeldung::kRaender, AnsichtWert::Raender(rand));
+    // The host hears of the insets when the load area's corner moved on the screen.
+    if (m_massstab.GetUrsprungKorr() != m_ursprungGemeldet) {
+        m_ursprungGemeldet = m_massstab.GetUrsprungKorr();
+        PostViewNotify(false, AnsichtMeldung::kRaender, AnsichtWert::Raender(m_zeichnung.rand));
     }
     if (m_zeichnung.bLadungenVerworfen) {
         m_pGuiAuswahl = nullptr;

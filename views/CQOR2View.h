@@ -2,12 +2,14 @@
 #pragma once
 
 #include "views/CGetAnsView.h"
+#include "views/CPlanDruck.h"
 #include "views/CPlanGesten.h"
 #include "views/CPlanPainter.h"
 #include "views/IAusrichtenOwner.h"
 #include "views/IRampenView.h"
 #include "views/IValueSlider.h"
 #include "views/PlanAufzeichnung.h"
+#include "views/PlanGestenZustand.h"
 
 #include "model/plan/CPlanPlatzierung.h"
 #include "model/plan/CQOR.h"
@@ -18,7 +20,6 @@
 #include <QSize>
 #include <QString>
 
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,14 +29,12 @@ class CRibBtnContainer;
 class ILoadingRamp;
 class QMenu;
 class QPainter;
-class QPrinter;
 struct SLadungVorlage;
 struct tagLGINFO;
 
 class CQOR2View : public CGetAnsView, public IQorAnzeige, public IRampenView, public IAusrichtenOwner
 {
     Q_OBJECT
-    friend class CPlanGesten;
 
 public:
     // Tool areas of the plan's tool tips.
@@ -45,8 +44,8 @@ public:
     static constexpr int kToolRandHinten = CPlanPainter::kToolRandHinten;
     static constexpr int kToolRandUnten = CPlanPainter::kToolRandUnten;
     static constexpr int kToolRandOben = CPlanPainter::kToolRandOben;
-    // Commands 32878 to 32891 choose the plan's grid step (cm) in this order.
-    static constexpr int kBefehlRasterSchritt = 32878;
+    // The grid-step commands (from PlanBefehle::kCmdRasterSchritt on) choose the plan's grid step (cm)
+    // in this order.
     static constexpr int kRasterSchritte[14] = {1, 2, 3, 4, 5, 10, 15, 20, 25, 30, 40, 50, 75, 100};
     // Fills of the placed loads.
     static constexpr QRgb kFarbeLadung = CPlanPainter::kFarbeLadung;
@@ -88,23 +87,9 @@ public:
     void Benachrichtige(bool bFahrzeugGeaendert = false);
 
     // The plan as a picture of the export size and scale; a null image for a vehicle without load area.
-    // nAuswahl 1 names the picture of the front vehicle, 2 that of the trailer.
     QImage RenderExport();
-    // Writes the picture of the vehicle worked on into `folder` as "BP_SUP.bmp" (nAuswahl 1) or
-    // "BP_INF.bmp" (otherwise). The old picture is removed first, so a failure leaves none behind.
-    // False for a vehicle without load area or when the file cannot be written.
-    bool ExportBild(int nAuswahl, const std::filesystem::path& folder);
-    // The same into the picture folder of the program; false when none is set.
-    bool ExportBild(int nAuswahl);
-
-    // Printing: 57607 prints after the dialog, 57608 without it, 57609 shows the preview. Without bit 0
-    // of the document's print flags the dialog offers page 1 only; with it no dialog shows. False when
-    // the dialog was cancelled.
-    bool OnPreparePrinting(QPrinter& printer);
-    // The whole plan as the screen shows it, fitted onto one page; false when it could not be printed.
-    bool PrintPlan(QPrinter& printer);
-    bool PrintToPdf(const QString& path);
-    void OnDrucken(int nId);
+    // Printing and the report picture file.
+    CPlanDruck& GetDruck() { return m_druck; }
 
     // The view side of placement; the geometry is the model's.
     CPlanPlatzierung& GetPlatzierung() { return m_platz; }
@@ -132,10 +117,16 @@ public:
     tagLGINFO* GetAuswahl() const { return Gueltig(m_pGuiAuswahl); }
     tagLGINFO* GetKontext() const { return Gueltig(m_pGuiKontext); }
     void SetHover(tagLGINFO* p) { m_pGuiHover = p; }
+    void SetAuswahl(tagLGINFO* p) { m_pGuiAuswahl = p; }
     void SetKontext(tagLGINFO* p) { m_pGuiKontext = p; }
+    // The plan's load `p`, or null when the plan does not hold it.
+    tagLGINFO* Gueltig(const tagLGINFO* p) const;
 
-    // The mouse gestures and their feedback.
+    // The mouse gestures and their feedback, and what they left for the view and its paints.
     CPlanGesten& GetGesten() { return *m_pGesten; }
+    const PlanGestenZustand& GetGestenZustand() const { return m_geste; }
+    // The display options the last paint drew by.
+    const CPlanPainter::PlanAnzeigeKopie& GetGezeichneteAnzeige() const { return m_zeichnung.anzeige; }
     // Starts dropping a new load from the loading ramp at client point `pt`, the mouse holding it at
     // `griff` from its top-left corner; the button release ends it.
     bool DragLadungFromRampe(const SLadungVorlage& item, QPoint pt, int nRotation, double dMasse,
@@ -150,7 +141,7 @@ public:
     int RampenPixel(double dMeter) override { return MetresToPixels(dMeter); }
     double RampenMeter(int nPixel) override { return PixelsToMetres(nPixel); }
     QPoint RampenScroll() override { return GetScrollPosition(); }
-    QPoint RampenUrsprung() override { return m_massstab.ursprung; }
+    QPoint RampenUrsprung() override { return m_massstab.GetUrsprung(); }
     bool RampenZiehenStart(const SLadungVorlage& item, QPoint pt, int nRotation, double dMasse,
                            QPoint griff) override;
     void RampenZiehen(QPoint pt) override;
@@ -198,7 +189,7 @@ public:
     // The centre of the selected loads' screen rectangles (of the current load without a selection);
     // (-1, -1) when none is drawn.
     QPoint GetAuswahlMittelpunkt() const;
-    // Command 33279: the selection is copied by a drag that starts at once from its centre, the cursor
+    // The copy command: the selection is copied by a drag that starts at once from its centre, the cursor
     // 11 pixels right of and below it; the next click places the copy.
     void KopiereAuswahl();
     // 0x80C9: both position sliders at x and y, opened or, when open, set to the values.
@@ -240,7 +231,8 @@ public:
     const PlanAufzeichnung::Ladungen& GetGuiLg() const;
     const std::map<int, SToolArea>& GetTools() const { return m_zeichnung.tools; }
     QSize GetPageSize() const { return m_sizePage; }
-    // The button strips above the plan: 399 with the ramp toggle 400, 635 with the help button 827.
+    // The button strips above the plan: 399 with the ramp toggle, 635 with the help button
+    // (PlanBefehle).
     CRibBtnContainer* GetStreifenAnsicht() const { return m_pBtnsAnsicht; }
     CRibBtnContainer* GetStreifenHilfe() const { return m_pBtnsHilfe; }
     // The tool-tip templates of ordinary loads (881) and of special items (882).
@@ -259,6 +251,10 @@ public:
     bool GetFensterAnpassung() const { return m_bFensterAnpassung; }
     // The scale of the last paint; the window's share of its zoom is 1 without the fitting.
     const PlanMassstab& GetMassstab() const { return m_massstab; }
+    // The zoom handle's zoom, drawn by the next paint (which works the zoom out anew from the plan's).
+    void SetMassstabZoom(double dZoom) { m_massstab = m_massstab.MitZoom(dZoom); }
+    // The load area's corner the host was last told of (AnsichtMeldung::kRaender); -1, -1 before.
+    QPoint GetUrsprungGemeldet() const { return m_ursprungGemeldet; }
 
     // What the last paint of the plan left for the hit tests, in client coordinates.
     using PlanTreffer = CPlanPainter::PlanTreffer;
@@ -268,22 +264,12 @@ public:
     int m_nExportHoehe = 440;
     int m_nNutzbarerBereich = 0;
     bool m_bNurInnerhalb = false;
-    bool m_bAnzeige33285 = true;
+    // The loads' labels (name and number) shown.
+    bool m_bBeschriftungZeigen = true;
     bool m_bRampenModus = false;
     QSize m_sizeScrollGesamt{1000, 500};
     PlanTreffer m_treffer;
-    int m_nPlatzStatus = 1;
     int m_nMaxPixelProMeter = 112;
-    // Gesture state the drawing reads; the mouse side sets it.
-    bool m_bGummiband = false;
-    bool m_bGummibandRahmen = true;
-    QRect m_rcGummiband;
-    bool m_bTasteUnten = false;
-    bool m_bZiehen = false;
-    bool m_bGruppenModus = false;
-    bool m_bLgAuswahlZiehen = false;
-    bool m_bLgZiehen = false;
-    int m_nEinheitBits = 0;
     // Guide lines of the x slider: shown, and the position they mark (metres).
     bool m_bPositionsLinien = false;
     double m_dLinienX = 0.0, m_dLinienY = 0.0;
@@ -291,13 +277,15 @@ public:
     int m_nBenachrichtigungen = 0;
     // While a press on the plan is held (a drag, a rubber band, a rotation) the view is blocked: the
     // frame opens no modal window over it.
-    bool IsBlockiert() const { return m_bTasteUnten; }
+    bool IsBlockiert() const { return m_geste.bTasteUnten; }
 
 signals:
     // A command the view asks its frame to run (a double click on a load).
     void BefehlAngefordert(int nId);
 
 protected:
+    // The gestures' state for a view made on this one (tests set a held press).
+    PlanGestenZustand& GestenZustand() { return m_geste; }
     void OnProgramRunSet() override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -329,11 +317,11 @@ protected:
     virtual void MeldeInfo(const std::string& caption, const std::string& text);
     // Shows the view's help text (the help button of the strip); modal.
     virtual void ZeigeHilfe();
-    // The usable-load-area dialog (32952): new borders become the vehicle's stored and current ones.
+    // The usable-load-area dialog: new borders become the vehicle's stored and current ones.
     void EditNutzbareLF();
     // Stores a grid step in the vehicle and its plan, recalculates and repaints.
     void SetRasterSchritt(int nSchritt);
-    // The overhang dialog (33265): overhangs free the borders they lie on; loads counted from side B keep
+    // The overhang dialog: overhangs free the borders they lie on; loads counted from side B keep
     // their place.
     void EditUeberstand();
 
@@ -358,8 +346,6 @@ private:
     bool IsLaderampeSichtbar() const;
     // Lays the ramp out under the plan the last paint drew and sets the scroll size to hold both.
     void SetRampeUndScrollGroesse();
-    // The plan's load `p`, or null when the plan does not hold it.
-    tagLGINFO* Gueltig(const tagLGINFO* p) const;
     void SetCursor();
 
     // Handles the slider messages; false for another event.
@@ -372,13 +358,17 @@ private:
     void SetPosition(bool bX, double dWert);
 
     CPlanPlatzierung m_platz;
+    CPlanDruck m_druck{*this};
     std::unique_ptr<IValueSlider> m_pSlider; // y position, width or mass
     int m_nReglerArt = 0;                    // the kind of m_pSlider (13, 14 or 16)
     bool m_bFensterAnpassung = false;
     // The scale of the plan: metres to pixels of the whole drawing, as the last paint laid it out.
     PlanMassstab m_massstab;
+    QPoint m_ursprungGemeldet{-1, -1};
     bool m_bRampenRaumPruefen = false;        // FordereRampenRaum at the next paint
     std::unique_ptr<IValueSlider> m_pSliderX; // x position
+    // The gestures' state, which they write; made before them.
+    PlanGestenZustand m_geste;
     std::unique_ptr<CPlanGesten> m_pGesten;
     CRibBtnContainer* m_pBtnsAnsicht = nullptr; // owned by the viewport
     CRibBtnContainer* m_pBtnsHilfe = nullptr;
@@ -395,7 +385,6 @@ private:
     tagLGINFO* m_pGuiHover = nullptr;
     tagLGINFO* m_pGuiAuswahl = nullptr;
     tagLGINFO* m_pGuiKontext = nullptr;
-    tagLGINFO* m_pLgGedrueckt = nullptr;
     // The drawing of the plan, and what the paints left: the records of the drawn loads, the tool areas,
     // the display options they drew by, the export picture.
     CPlanPainter m_painter;

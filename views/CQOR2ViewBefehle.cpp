@@ -2,10 +2,12 @@
 #include "views/CQOR2View.h"
 
 #include "views/CPlanToolTip.h"
-#include "views/CViewDruck.h"
+#include "views/DruckBefehle.h"
 #include "views/IPlanDialogs.h"
 #include "views/IViewShell.h"
+#include "views/PlanAnzeigeBefehl.h"
 #include "views/PlanAusrichtEvent.h"
+#include "views/PlanBefehle.h"
 #include "views/PlanDialogWerte.h"
 #include "views/PlanMasseEvent.h"
 #include "views/SliderValueEvent.h"
@@ -33,13 +35,14 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QPrinter>
 #include <QScrollBar>
 #include <QToolTip>
 
 #include <cmath>
 #include <iterator>
 #include <vector>
+
+using namespace PlanBefehle;
 
 namespace {
 
@@ -48,15 +51,6 @@ constexpr int kJa = 668;
 constexpr int kAbbrechen = 708;
 // The message the weight key posts: the mass edit of the selection.
 constexpr int kMassenTaste = 0x80F2;
-
-// Grid cell presets (along, across) of commands 32899, 32900, 32904, 32906, 33340, 33342.
-struct SRasterVorgabe
-{
-    int nId;
-    double dX, dY;
-};
-constexpr SRasterVorgabe kVorgaben[] = {{32899, 0.4, 0.4}, {32900, 0.2, 0.2}, {32904, 1.0, 1.0},
-                                        {32906, 0.5, 0.5}, {33340, 0.8, 1.2}, {33342, 1.2, 0.8}};
 
 // A button's caption: the last line of its string.
 QString Beschriftung(int nId)
@@ -176,64 +170,19 @@ bool CQOR2View::SetMasse(double& dTonnen)
     return true;
 }
 
-// Display toggles and grid options of the plan; false for another command.
 bool CQOR2View::OnAnzeigeBefehl(CQOR& q, int nId)
 {
     CPlanAnzeige anz(q);
-    bool bAnzeige = true;
-    switch (nId) {
-    case 2000:
-        anz.SetNurUmrisse(!anz.GetNurUmrisse());
-        break;
-    case 32875:
-        anz.SetRichtungZeigen(!anz.GetRichtungZeigen());
-        break;
-    case 32892:
-        anz.SetZulBereich(!anz.GetZulBereich());
-        break;
-    case 32894: {
-        const bool b = !anz.GetRasterZeigen();
-        anz.SetRasterZeigen(b);
-        anz.SetRasterBeschriftung(b);
-        break;
-    }
-    case 32895:
-    case 32896:
-    case 32897:
-        anz.SetRasterZeigen(true);
-        anz.SetRasterSeite(nId == 32895 ? 0 : 2);
-        break;
-    case 32907:
-        anz.SetLadungenZeigen(!anz.GetLadungenZeigen());
-        break;
-    case 32908: {
-        const bool b = !anz.GetRasterBeschriftung();
-        anz.SetRasterBeschriftung(b);
-        if (b)
-            anz.SetRasterZeigen(true);
-        break;
-    }
-    case 32872: {
-        const bool b = !anz.GetSchwerpunktZeigen();
-        if (b)
-            RecalcSchwerpunkt();
-        anz.SetSchwerpunktZeigen(b);
-        // The template view shows the marker too.
-        if (CQOR1Doc* pDoc = GetDocument())
-            pDoc->UpdateOtherViews(UpdateHinweis::kNeuZeichnen);
-        break;
-    }
-    default:
-        bAnzeige = false;
-        for (const SRasterVorgabe& v : kVorgaben)
-            if (v.nId == nId) {
-                anz.SetRasterX(v.dX);
-                anz.SetRasterY(v.dY);
-                anz.SetRasterZeigen(true);
-                bAnzeige = true;
-            }
-    }
-    return bAnzeige;
+    if (nId != kCmdSchwerpunktZeigen)
+        return PlanAnzeigeBefehl::Fuehre(anz, nId);
+    const bool b = !anz.GetSchwerpunktZeigen();
+    if (b)
+        RecalcSchwerpunkt();
+    anz.SetSchwerpunktZeigen(b);
+    // The template view shows the marker too.
+    if (CQOR1Doc* pDoc = GetDocument())
+        pDoc->UpdateOtherViews(UpdateHinweis::kNeuZeichnen);
+    return true;
 }
 
 bool CQOR2View::OnBefehl(int nId)
@@ -243,66 +192,66 @@ bool CQOR2View::OnBefehl(int nId)
         viewport()->update();
         return true;
     }
-    if (nId >= kBefehlRasterSchritt && nId < kBefehlRasterSchritt + int(std::size(kRasterSchritte))) {
-        SetRasterSchritt(kRasterSchritte[nId - kBefehlRasterSchritt]);
+    if (nId >= kCmdRasterSchritt && nId < kCmdRasterSchritt + int(std::size(kRasterSchritte))) {
+        SetRasterSchritt(kRasterSchritte[nId - kCmdRasterSchritt]);
         return true;
     }
     switch (nId) {
-    case 57607:
-    case 57608:
-    case 57609:
-        OnDrucken(nId);
+    case DruckBefehle::kCmdDrucken:
+    case DruckBefehle::kCmdDruckenDirekt:
+    case DruckBefehle::kCmdDruckvorschau:
+        m_druck.Drucken(nId);
         return true;
-    case 827:
+    case kCmdHilfe:
         ZeigeHilfe();
         return true;
-    case 400:
-    case 32862:
+    case kCmdRampe:
+    case kCmdRampenModus:
         m_bRampenModus = !m_bRampenModus;
         m_bRampenRaumPruefen = m_bRampenModus;
         if (m_pLaderampe)
             m_pLaderampe->Show(m_bRampenModus);
         viewport()->update();
         return true;
-    case 33285:
-        m_bAnzeige33285 = !m_bAnzeige33285;
+    case kCmdBeschriftungZeigen:
+        m_bBeschriftungZeigen = !m_bBeschriftungZeigen;
         viewport()->update();
         return true;
-    case 32863:
-    case 33311:
+    case kCmdLoeschen:
+    case kCmdLoeschenOhneMenue:
         LoeschenMitFrage(QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier));
         return true;
-    case 32866:
-    case 32867:
-    case 32868: {
+    case kCmdLinksDrehen:
+    case kCmdRechtsDrehen:
+    case kCmdHalbDrehen: {
         if (!q)
             return true;
-        const int nGrad = nId == 32866 ? -90 : (nId == 32867 ? 90 : 180);
+        const int nGrad = nId == kCmdLinksDrehen ? -90 : (nId == kCmdRechtsDrehen ? 90 : 180);
         const int nAnzahl = q->CountSelectedLgInfo(true);
         if ((nAnzahl > 0 || GetAuswahl()) && !DreheAuswahl(nGrad))
             MeldeStopp(FormatS(" $S", 1, 33077u), FormatS("$S $S", 2, nAnzahl > 1 ? 39u : 38u, 300u));
         return true;
     }
-    case 33010:
+    case kCmdMasse:
         EditMasse();
         return true;
-    case 33279:
+    case kCmdKopieren:
         KopiereAuswahl();
         return true;
-    case 33281:
+    case kCmdUmbenennen:
         Umbenennen();
         return true;
-    case 33357: {
+    case kCmdAusrichten: {
         // The popup shows the selection's distance to the front; -1 without a selection.
         const CFahrzeug* f = GetFahrzeug();
         const double d = q && f && q->CountSelectedLgInfo(true) > 0 ? GetAbstand(*q, *f, 0) : -1.0;
         IPlanDialogs::Of(&GetProgramRun()).ShowAlignPopup(this, QCursor::pos(), d);
         return true;
     }
-    case 33283:
+    case kCmdUmnummerieren:
         Umnummerieren();
         return true;
-    case 33310: {
+    case kCmdFsmBearbeiten: {
         tagLGINFO* h = GetHover();
         if (!h)
             return true;
@@ -312,16 +261,16 @@ bool CQOR2View::OnBefehl(int nId)
             Benachrichtige();
         return true;
     }
-    case 32909:
+    case kCmdLadeflaechenBreite:
         ShowBreitenSlider();
         return true;
-    case 32952:
+    case kCmdNutzbareLF:
         EditNutzbareLF();
         return true;
-    case 33265:
+    case kCmdUeberstand:
         EditUeberstand();
         return true;
-    case 33345: {
+    case kCmdMitteQuer: {
         CFahrzeug* f = GetFahrzeug();
         int dy = 0;
         if (q && f && PlanMitteQuerVersatz(*q, *f, &dy))
@@ -397,7 +346,7 @@ void CQOR2View::keyPressEvent(QKeyEvent* e)
         tagLGINFO* p = GetAuswahl();
         if (p && bCtrl && !bShift) {
             if (e->key() == Qt::Key_Left || e->key() == Qt::Key_Right)
-                OnBefehl(e->key() == Qt::Key_Left ? 32866 : 32867);
+                OnBefehl(e->key() == Qt::Key_Left ? kCmdLinksDrehen : kCmdRechtsDrehen);
             else {
                 double t = PlanMasseNachTaste(p->m_dMasse, e->key() == Qt::Key_Down);
                 if (SetMasse(t))
@@ -473,38 +422,6 @@ void CQOR2View::KopiereAuswahl()
                                                             Qt::NoButton, Qt::NoButton, Qt::NoModifier));
 }
 
-bool CQOR2View::OnPreparePrinting(QPrinter& printer)
-{
-    const CQOR1Doc* pDoc = GetDocument();
-    if (pDoc && (pDoc->m_nDruckFlags & 1) != 0)
-        return true;
-    return CViewDruck::DoPreparePrinting(this, printer, 1, 1);
-}
-
-bool CQOR2View::PrintPlan(QPrinter& printer)
-{
-    // The whole scrolled area from its top-left corner, the scroll position kept.
-    const int x = horizontalScrollBar()->value(), y = verticalScrollBar()->value();
-    horizontalScrollBar()->setValue(0);
-    verticalScrollBar()->setValue(0);
-    const QImage bild = RenderPicture(GetTotalSize());
-    horizontalScrollBar()->setValue(x);
-    verticalScrollBar()->setValue(y);
-    return CViewDruck::PrintImage(printer, bild);
-}
-
-bool CQOR2View::PrintToPdf(const QString& path)
-{
-    return CViewDruck::DruckeInPdf(path, [this](QPrinter& p) { return PrintPlan(p); });
-}
-
-void CQOR2View::OnDrucken(int nId)
-{
-    CViewDruck::Drucke(
-        this, nId, [this](QPrinter& p) { return PrintPlan(p); },
-        [this](QPrinter& p) { return OnPreparePrinting(p); });
-}
-
 void CQOR2View::SetRasterSchritt(int nSchritt)
 {
     CFahrzeug* f = GetFahrzeug();
@@ -570,7 +487,7 @@ void CQOR2View::customEvent(QEvent* e)
     if (e->type() == CommandUpdateEvent::EventType()) {
         // The ramp button shows the ramp mode, however it was switched (button or context menu).
         auto* u = static_cast<CommandUpdateEvent*>(e);
-        if (u->Id() == 400)
+        if (u->Id() == kCmdRampe)
             u->SetCheck(m_bRampenModus ? 1 : 0);
         return;
     }
@@ -597,7 +514,7 @@ bool CQOR2View::viewportEvent(QEvent* e)
         return CGetAnsView::viewportEvent(e);
     const auto* h = static_cast<QHelpEvent*>(e);
     // No tip while a gesture runs.
-    if (m_bTasteUnten || m_bZiehen)
+    if (m_geste.bTasteUnten || m_geste.bZiehen)
         return true;
     for (const auto& [pLg, gui] : GetGuiLg())
         if (gui.rc.contains(h->pos()) && !m_treffer.rcSchwerpunkt.contains(h->pos())) {

@@ -54,7 +54,7 @@ double CQOR2View::GetAuswahlY() const
     const CFahrzeug* f = GetFahrzeug();
     if (!p || !f || !GetPlan())
         return 0.0;
-    return PlanYVonSeite(*f, CPlanAnzeige(*GetPlan()).GetRasterSeite(), p->m_dPosY, p->GetDimY());
+    return PlanYVonSeite(*f, CPlanAnzeigeLeser(*GetPlan()).GetRasterSeite(), p->m_dPosY, p->GetDimY());
 }
 
 void CQOR2View::ShowPositionsSlider(const double* x, const double* y, int nFlags)
@@ -87,7 +87,7 @@ void CQOR2View::ShowPositionsSlider(const double* x, const double* y, int nFlags
         SetReglerAn(*m_pSlider, QPoint(m_treffer.rcBtnY.right(), m_treffer.rcBtnY.top() - 1), true);
     for (IValueSlider* s : {m_pSliderX.get(), m_pSlider.get()})
         if (s)
-            s->SetEditBkColor(GetStatusFarbe(m_nPlatzStatus));
+            s->SetEditBkColor(GetStatusFarbe(m_geste.nPlatzStatus));
     if ((nFlags & 3) == 3)
         setFocus();
 }
@@ -174,7 +174,7 @@ bool CQOR2View::SetLadeflaechenBreite(double dBreite)
     CQOR* q = GetPlan();
     if (!f)
         return false;
-    const int nSeite = q ? CPlanAnzeige(*q).GetRasterSeite() : 0;
+    const int nSeite = q ? CPlanAnzeigeLeser(*q).GetRasterSeite() : 0;
     const bool bGeaendert = PlanSetLadeflaechenBreite(*f, dBreite, nSeite);
     if (bGeaendert) {
         f->SetModified();
@@ -208,7 +208,7 @@ void CQOR2View::SchliesseRegler()
         return;
     m_pSliderX.reset();
     m_pSlider.reset();
-    if (CQOR* q = GetPlan(); q && m_nPlatzStatus != CPlanPlatzierung::kFrei) {
+    if (CQOR* q = GetPlan(); q && m_geste.nPlatzStatus != CPlanPlatzierung::kFrei) {
         CPlanAnzeige anz(*q);
         if (!anz.GetAnzeigeBeiKonflikt())
             anz.SetAnzeigeBeiKonflikt(true);
@@ -281,7 +281,7 @@ void CQOR2View::SetPosition(bool bX, double dWert)
     if (bX)
         p->m_dPosX = dWert;
     else
-        p->m_dPosY = PlanYVonSeite(*f, CPlanAnzeige(*q).GetRasterSeite(), dWert, p->GetDimY());
+        p->m_dPosY = PlanYVonSeite(*f, CPlanAnzeigeLeser(*q).GetRasterSeite(), dWert, p->GetDimY());
     if (CQOR1Doc* pDoc = GetDocument())
         pDoc->SetModifiedFlag(true);
     q->m_bModified = 1;
@@ -290,11 +290,11 @@ void CQOR2View::SetPosition(bool bX, double dWert)
     double x = p->m_dPosX, y = p->m_dPosY;
     const double dx = p->GetDimX(), dy = p->GetDimY();
     const int nStatus = m_platz.FindFreieEingabePosition(&x, &y, &dx, &dy);
-    m_nPlatzStatus =
+    m_geste.nPlatzStatus =
         nStatus == CPlanPlatzierung::kFrei ? CPlanPlatzierung::kFrei : CPlanPlatzierung::kBlockiert;
     for (IValueSlider* s : {m_pSliderX.get(), m_pSlider.get()})
         if (s)
-            s->SetEditBkColor(GetStatusFarbe(m_nPlatzStatus));
+            s->SetEditBkColor(GetStatusFarbe(m_geste.nPlatzStatus));
     RecalcSchwerpunkt();
     viewport()->update();
 }

@@ -1,6 +1,8 @@
 // Printing of the views' pictures.
 #include "views/CViewDruck.h"
 
+#include "views/DruckBefehle.h"
+
 #include "model/text/TextProvider.h"
 #include "ui/IMessageBoxService.h"
 
@@ -97,11 +99,11 @@ void CViewDruck::Drucke(QWidget* parent, int nId, const Druck& print, const Druc
 {
     QPrinter printer(QPrinter::HighResolution);
     Uebernimm(printer);
-    if (nId == 57609) {
+    if (nId == DruckBefehle::kCmdDruckvorschau) {
         Preview(parent, printer, [&print](QPrinter* p) { print(*p); });
         return;
     }
-    if (nId == 57607 && !prepare(printer))
+    if (nId == DruckBefehle::kCmdDrucken && !prepare(printer))
         return;
     if (!print(printer))
         MeldeFehler(parent);

@@ -64,7 +64,7 @@ public:
     // drawn nDpi / kBildschirmDpi times as large, so that lines, dots, pictures and texts keep their
     // proportions to each other.
     QImage DruckBild(QSize seite, int nDpi);
-    // 57607 prints after the dialog, 57608 without it, 57609 shows the preview.
+    // A print command (DruckBefehle): after the dialog, without it, or the preview.
     void Drucken(int nId);
 
 private:

@@ -78,7 +78,7 @@ QMenu* CVorlageKontextMenue::Baue(const SLage& lage, const std::function<bool(in
     if (popup == kPopupFahrzeug) {
         MenuResource::SetChecked(m, kCmdLastDlg, lage.bLastDialog);
         MenuResource::SetChecked(m, kCmdPlanFlag,
-                                 f->GetQor() && CPlanAnzeige(*f->GetQor()).GetSchwerpunktZeigen());
+                                 f->GetQor() && CPlanAnzeigeLeser(*f->GetQor()).GetSchwerpunktZeigen());
         MenuResource::SetChecked(m, kCmdDiagramm, lage.bDiagramm);
     } else if (popup == kPopupZL) {
         const int typ = lage.pSelZL->m_nTyp;

@@ -1,11 +1,14 @@
 // The values the plan view's dialogs edit, read from and written back to the vehicle, its plan and its loads.
 #include "views/PlanDialogWerte.h"
 
+#include "model/document/CQOR1Doc.h"
 #include "model/plan/CPlanAnzeige.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/FsmAnlage.h"
 #include "model/plan/tagLGINFO.h"
 #include "model/vehicle/CFahrzeug.h"
+#include "model/vehicle/FahrzeugArt.h"
+#include "model/vehicle/tagZLINFO.h"
 
 #include <cmath>
 #include <memory>
@@ -100,7 +103,7 @@ bool PlanDialogWerte::UebernimmUeberstand(CFahrzeug& f, CQOR* q, const double (&
     f.SetUeberstaende(werte, nFlag != 0);
     // Loads counted from side B keep their place when that border moves.
     const double dDelta = dAltB - f.m_NutzLF[0].m_dRand[3];
-    if (q && dDelta != 0.0 && CPlanAnzeige(*q).GetRasterSeite() != 0)
+    if (q && dDelta != 0.0 && CPlanAnzeigeLeser(*q).GetRasterSeite() != 0)
         for (tagLGINFO* p : q->GetLgInfos())
             p->m_dPosY += dDelta;
     return true;
@@ -137,4 +140,62 @@ void PlanDialogWerte::BenenneUm(CQOR& q, tagLGINFO* pErste, tagLGINFO* pAktuell,
         for (tagLGINFO* p : auswahl)
             neu(p);
     }
+}
+
+bool PlanDialogWerte::KannZLDazu(const CQOR1Doc& doc, int nArt)
+{
+    const CFahrzeug* pVorn = doc.GetFirstFahrzeug();
+    const CFahrzeug* f = doc.GetAktivFahrzeug(false);
+    if (!f)
+        return false;
+    // A small vehicle takes a tail lift only, and one of it.
+    if (pVorn && pVorn->IsArt5())
+        return nArt == 1 && !pVorn->HasZLTyp(1);
+    const bool bZugmaschine = f->GetFahrzeugTyp() == FahrzeugArt::kSattelzugmaschine;
+    if (nArt == 1)
+        return !f->HasZLTyp(1) && !bZugmaschine;
+    if (nArt == 5)
+        return !f->HasZLTyp(5) && !bZugmaschine && !(f == pVorn && doc.GetAnhaenger());
+    return true;
+}
+
+tagZLINFO& PlanDialogWerte::NeuesZL(CFahrzeug& f, const IPlanDialogs::ZLValues& werte)
+{
+    tagZLINFO* p = f.AddZL(std::make_unique<tagZLINFO>());
+    p->m_nTyp = werte.nArt;
+    p->m_strName = werte.strName;
+    p->m_dLaenge = werte.dLaengen[0];
+    p->m_dBreite = werte.dLaengen[1];
+    p->m_dAbstand = werte.dLaengen[2];
+    p->m_dMasse = werte.dMasse;
+    p->m_nWert = werte.nWert;
+    p->m_nWertKopie = werte.nWert;
+    p->m_dHoehe = werte.dHoehe;
+    if (werte.nArt == 5 || werte.nArt == 1) {
+        p->m_dPosX = 0.0;
+        p->m_dAbstand = 0.0;
+        p->m_nVomEnde = 1;
+        p->m_nTyp1 = werte.nArt == 1 ? 1 : 0;
+    } else {
+        p->m_dPosX = 3.5;
+        p->m_nVomEnde = 0;
+        p->m_nTyp1 = 0;
+    }
+    return *p;
+}
+
+IPlanDialogs::AddZLValues PlanDialogWerte::ZLWerte(const CFahrzeug& f, tagZLINFO& zl)
+{
+    IPlanDialogs::AddZLValues werte;
+    werte.dPosition = f.GetZLPosition(&zl);
+    werte.nFlag1 = zl.m_nVomEnde;
+    werte.nFlag2 = zl.m_nTyp1;
+    werte.strName = zl.m_strName;
+    return werte;
+}
+
+void PlanDialogWerte::UebernimmZL(tagZLINFO& zl, const IPlanDialogs::AddZLValues& werte)
+{
+    zl.m_nVomEnde = werte.nFlag1;
+    zl.m_nTyp1 = werte.nFlag2;
 }

@@ -7,6 +7,8 @@
 
 class CFahrzeug;
 class CQOR;
+class CQOR1Doc;
+class tagZLINFO;
 struct tagLGINFO;
 
 class PlanDialogWerte
@@ -28,6 +30,17 @@ public:
     // the border it lies on. Loads of `q` counted from side B keep their place. False, with nothing changed,
     // when a value is not a length.
     static bool UebernimmUeberstand(CFahrzeug& f, CQOR* q, const double (&werte)[4], int nFlag);
+
+    // Whether an additional item of kind nArt may be added to the vehicle worked on of `doc`: a small
+    // vehicle takes one tail lift (kind 1) only; a semi-trailer tractor neither a tail lift nor a loading
+    // crane (kind 5), nor a towing vehicle with a trailer a crane; each of the two once.
+    static bool KannZLDazu(const CQOR1Doc& doc, int nArt);
+    // Adds the item the dialog gave to `f`: the tail lift and the loading crane at the load area's end
+    // (the lift as kind 1 of its group), any other 3.5 m from the front.
+    static tagZLINFO& NeuesZL(CFahrzeug& f, const IPlanDialogs::ZLValues& werte);
+    // The place dialog's values of item `zl` of `f`, and the flags taken back.
+    static IPlanDialogs::AddZLValues ZLWerte(const CFahrzeug& f, tagZLINFO& zl);
+    static void UebernimmZL(tagZLINFO& zl, const IPlanDialogs::AddZLValues& werte);
 
     // Gives the selected loads of `q` (without a selection the current load `pAktuell`) the name `name`,
     // numbered on behind the loads already bearing it.

@@ -2,20 +2,26 @@
 #include "views/PlanKontextMenue.h"
 
 #include "views/CQOR2View.h"
+#include "views/PlanAnzeigeBefehl.h"
+#include "views/PlanBefehle.h"
 
 #include "model/plan/CPlanAnzeige.h"
 #include "model/plan/CQOR.h"
+#include "model/plan/LoadUnitTypes.h"
 #include "model/plan/tagLGINFO.h"
 #include "model/text/TextFormat.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "platform/MenuResource.h"
 
 #include <QActionGroup>
+#include <QGuiApplication>
 #include <QMenu>
 
 #include <cmath>
 #include <iterator>
 #include <optional>
+
+using namespace PlanBefehle;
 
 namespace {
 
@@ -63,51 +69,50 @@ QMenu* PlanKontextMenue::Baue(int nPopup, const CQOR& q, const CFahrzeug& f, con
     QMenu* m = res->BuildPopup(nPopup, parent);
     if (!m)
         return nullptr;
-    const CPlanAnzeige anz(q);
+    const CPlanAnzeigeLeser anz(q);
     if (nPopup == 1) {
         if (q.CountSelectedLgInfo(true) < 2) {
-            Titel(m, 33283, FormatResChecked(31, {pLg->m_strName}));
-            Titel(m, 33010, FormatResChecked(32, {pLg->m_dMasse * 1000.0}));
+            Titel(m, kCmdUmnummerieren, FormatResChecked(31, {pLg->m_strName}));
+            Titel(m, kCmdMasse, FormatResChecked(32, {pLg->m_dMasse * 1000.0}));
         } else {
             const auto auswahl = [](std::uint32_t nId) { return FormatS("$S: $S", 2, 33075u, nId); };
-            Titel(m, 33279, auswahl(33076));
+            Titel(m, kCmdKopieren, auswahl(33076));
             if (QMenu* dreh = Untermenue(m, kPosDrehen))
                 dreh->setTitle(QString::fromStdString(auswahl(33077)));
-            Titel(m, 32863, auswahl(33078));
-            Titel(m, 33281, auswahl(33079));
-            Titel(m, 33010, auswahl(557));
-            if (QAction* a = MenuResource::FindAction(m, 33283))
+            Titel(m, kCmdLoeschen, auswahl(33078));
+            Titel(m, kCmdUmbenennen, auswahl(33079));
+            Titel(m, kCmdMasse, auswahl(557));
+            if (QAction* a = MenuResource::FindAction(m, kCmdUmnummerieren))
                 a->setEnabled(false);
         }
-        MenuResource::SetChecked(m, 33285, z.bBeschriftung);
+        MenuResource::SetChecked(m, kCmdBeschriftungZeigen, z.bBeschriftung);
     }
     if (nPopup == 1 || nPopup == 2)
-        MenuResource::SetChecked(m, 32875, anz.GetRichtungZeigen());
+        MenuResource::SetChecked(m, kCmdRichtungZeigen, anz.GetRichtungZeigen());
     if (nPopup == 0) {
-        MenuResource::SetChecked(m, 32862, z.bRampenModus);
-        MenuResource::SetChecked(m, 32907, anz.GetLadungenZeigen());
-        MenuResource::SetChecked(m, 32872, anz.GetSchwerpunktZeigen());
-        if (QAction* a = MenuResource::FindAction(m, 32872))
+        MenuResource::SetChecked(m, kCmdRampenModus, z.bRampenModus);
+        MenuResource::SetChecked(m, kCmdLadungenZeigen, anz.GetLadungenZeigen());
+        MenuResource::SetChecked(m, kCmdSchwerpunktZeigen, anz.GetSchwerpunktZeigen());
+        if (QAction* a = MenuResource::FindAction(m, kCmdSchwerpunktZeigen))
             a->setEnabled(!q.GetLgInfos().empty());
-        MenuResource::SetChecked(m, 33265, f.HasUeberstand());
-        MenuResource::SetChecked(m, 32892, anz.GetZulBereich());
-        MenuResource::SetChecked(m, 2000, anz.GetNurUmrisse());
+        MenuResource::SetChecked(m, kCmdUeberstand, f.HasUeberstand());
+        MenuResource::SetChecked(m, kCmdZulBereich, anz.GetZulBereich());
+        MenuResource::SetChecked(m, kCmdNurUmrisse, anz.GetNurUmrisse());
         if (QMenu* raster = Untermenue(m, kPosRaster)) {
             const bool bRaster = anz.GetRasterZeigen();
             raster->setTitle(
                 QString::fromStdString(bRaster ? FormatS("$S", 1, 28u) : FormatS("$S ($S)", 2, 28u, 29u)));
-            MenuResource::SetChecked(raster, 32894, bRaster);
-            MenuResource::SetChecked(raster, 32908, anz.GetRasterBeschriftung());
+            MenuResource::SetChecked(raster, kCmdRasterZeigen, bRaster);
+            MenuResource::SetChecked(raster, kCmdRasterBeschriftung, anz.GetRasterBeschriftung());
             if (QMenu* seite = Untermenue(raster, 1))
                 Radio(seite, anz.GetRasterSeite() == 2 ? 1 : 0);
             if (QMenu* zellen = Untermenue(raster, 2)) {
                 const double x = anz.GetRasterX(), y = anz.GetRasterY();
                 zellen->setTitle(QString::fromStdString(FormatResChecked(30, {x * 1000.0, y * 1000.0})));
-                static const double kZellen[][2] = {{0.4, 0.4}, {0.2, 0.2}, {1.0, 1.0},
-                                                    {0.5, 0.5}, {0.8, 1.2}, {1.2, 0.8}};
+                const auto& vorgaben = PlanAnzeigeBefehl::kRasterVorgaben;
                 int nAn = -1;
-                for (int i = 0; i < 6; ++i)
-                    if (std::abs(kZellen[i][0] - x) <= 0.001 && std::abs(kZellen[i][1] - y) <= 0.001)
+                for (int i = 0; i < int(std::size(vorgaben)); ++i)
+                    if (std::abs(vorgaben[i].dX - x) <= 0.001 && std::abs(vorgaben[i].dY - y) <= 0.001)
                         nAn = i;
                 Radio(zellen, nAn);
             }
@@ -124,4 +129,31 @@ QMenu* PlanKontextMenue::Baue(int nPopup, const CQOR& q, const CFahrzeug& f, con
         }
     }
     return m;
+}
+
+QMenu* PlanKontextMenue::AnPunkt(CQOR2View& view, QPoint pt)
+{
+    if (QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier))
+        return nullptr;
+    CQOR* q = view.GetPlan();
+    CFahrzeug* f = view.GetFahrzeug();
+    if (!q || !f)
+        return nullptr;
+    tagLGINFO* pLg = nullptr;
+    for (const auto& [p, gui] : view.GetGuiLg())
+        if (tagLGINFO* pGueltig = gui.rc.contains(pt) ? view.Gueltig(p) : nullptr)
+            pLg = pGueltig;
+    int nPopup = -1;
+    if (pLg) {
+        if (pLg->m_nTyp < LADUNGTYP_FSM_FIRST && (pLg->GetLeId() != 0 || !pLg->m_bSelected))
+            return nullptr;
+        nPopup = pLg->m_nTyp < LADUNGTYP_FSM_FIRST ? 1 : 2;
+        view.SetKontext(pLg);
+    } else if (view.m_treffer.rcLadeflaeche.contains(pt))
+        nPopup = 0;
+    else
+        return nullptr;
+
+    return PlanKontextMenue::Baue(nPopup, *q, *f, pLg, {view.m_bBeschriftungZeigen, view.m_bRampenModus},
+                                  &view);
 }

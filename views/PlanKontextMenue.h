@@ -1,8 +1,11 @@
 // The loading plan's context menu: a popup of menu 245 with the marks and captions of the plan's state.
 #pragma once
 
+#include <QPoint>
+
 class CFahrzeug;
 class CQOR;
+class CQOR2View;
 class QMenu;
 class QWidget;
 struct tagLGINFO;
@@ -16,6 +19,10 @@ public:
         bool bBeschriftung = true;
         bool bRampenModus = false;
     };
+    // The menu of plan view `view` at its client point `pt` (owned by the caller; the load clicked becomes
+    // the view's context load): null where none shows (Ctrl held, outside the load area, a load not
+    // selected or of a load unit).
+    static QMenu* AnPunkt(CQOR2View& view, QPoint pt);
     // Popup nPopup of menu 245 (0 the load area, 1 a load, 2 a form-fit item; `pLg` the load clicked)
     // marked for plan `q` of vehicle `f`, owned by the caller; null when the menu cannot be read.
     static QMenu* Baue(int nPopup, const CQOR& q, const CFahrzeug& f, const tagLGINFO* pLg, const SZustand& z,

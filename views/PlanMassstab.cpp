@@ -5,7 +5,7 @@
 
 int PlanMassstab::Pixel(double dMeter) const
 {
-    return static_cast<int>(std::floor(dMeter * dZoom * nPixelProMeter + kRundung));
+    return static_cast<int>(std::floor(dMeter * m_dZoom * m_nPixelProMeter + kRundung));
 }
 
 int PlanMassstab::Abgeschnitten(double dMeter) const
@@ -15,7 +15,7 @@ int PlanMassstab::Abgeschnitten(double dMeter) const
 
 int PlanMassstab::Versatz(double dMeter) const
 {
-    return static_cast<int>(nPixelProMeter * dMeter * dZoom);
+    return static_cast<int>(m_nPixelProMeter * dMeter * m_dZoom);
 }
 
 int PlanMassstab::Abgeschnitten(int nPixel, double dMeter) const
@@ -27,7 +27,7 @@ double PlanMassstab::MausMeter(int nPixel) const
 {
     if (!IsGueltig())
         return 0.0;
-    return nPixel / static_cast<double>(nPixelProMeter) / dZoom;
+    return nPixel / static_cast<double>(m_nPixelProMeter) / m_dZoom;
 }
 
 QPoint PlanMassstab::Zentimeter(QPoint pixel) const
@@ -40,5 +40,40 @@ QPoint PlanMassstab::Zentimeter(QPoint pixel) const
 
 QSize PlanMassstab::Gezoomt(QSize groesse) const
 {
-    return {static_cast<int>(groesse.width() * dZoom), static_cast<int>(groesse.height() * dZoom)};
+    return {static_cast<int>(groesse.width() * m_dZoom), static_cast<int>(groesse.height() * m_dZoom)};
+}
+
+PlanMassstab PlanMassstab::MitZoom(double dZoom) const
+{
+    PlanMassstab m = *this;
+    m.m_dZoom = dZoom;
+    return m;
+}
+
+PlanMassstab PlanMassstab::MitPixelProMeter(int nPixelProMeter) const
+{
+    PlanMassstab m = *this;
+    m.m_nPixelProMeter = nPixelProMeter;
+    return m;
+}
+
+PlanMassstab PlanMassstab::MitUrsprung(QPoint ursprung) const
+{
+    PlanMassstab m = *this;
+    m.m_ursprung = ursprung;
+    return m;
+}
+
+PlanMassstab PlanMassstab::MitUrsprungKorr(QPoint ursprungKorr) const
+{
+    PlanMassstab m = *this;
+    m.m_ursprungKorr = ursprungKorr;
+    return m;
+}
+
+PlanMassstab PlanMassstab::MitFensterFaktor(double dFaktor) const
+{
+    PlanMassstab m = *this;
+    m.m_dFensterFaktor = dFaktor;
+    return m;
 }

@@ -7,17 +7,24 @@
 #include <QRect>
 #include <QSize>
 
-struct PlanMassstab
+// A value: it is changed only by the Mit… functions, each of which gives back a new scale.
+class PlanMassstab
 {
+public:
     // The zoom (the plan's own times the window's share), the pixels per metre at zoom 1, the usable
-    // area's corner (ursprung), the load area's corner (ursprungKorr), the corner last told to the host
-    // and the window's share of the zoom.
-    double dZoom = 1.5;
-    int nPixelProMeter = 97;
-    QPoint ursprung{0, 0};
-    QPoint ursprungKorr{100, 40};
-    QPoint letzterUrsprung{-1, -1};
-    double dFensterFaktor = 1.0;
+    // area's corner, the load area's corner and the window's share of the zoom.
+    double GetZoom() const { return m_dZoom; }
+    int GetPixelProMeter() const { return m_nPixelProMeter; }
+    QPoint GetUrsprung() const { return m_ursprung; }
+    QPoint GetUrsprungKorr() const { return m_ursprungKorr; }
+    double GetFensterFaktor() const { return m_dFensterFaktor; }
+
+    // This scale with one value changed.
+    [[nodiscard]] PlanMassstab MitZoom(double dZoom) const;
+    [[nodiscard]] PlanMassstab MitPixelProMeter(int nPixelProMeter) const;
+    [[nodiscard]] PlanMassstab MitUrsprung(QPoint ursprung) const;
+    [[nodiscard]] PlanMassstab MitUrsprungKorr(QPoint ursprungKorr) const;
+    [[nodiscard]] PlanMassstab MitFensterFaktor(double dFaktor) const;
 
     // Added before rounding down, so that a length that is a whole number of pixels stays whole.
     static constexpr double kRundung = 0.000001;
@@ -25,10 +32,10 @@ struct PlanMassstab
     static constexpr double kDichterSchritt = 0.3;
 
     // Whether the scale converts at all (a scale of no pixels or no zoom converts nothing).
-    bool IsGueltig() const { return nPixelProMeter > 0 && dZoom > 0.0; }
+    bool IsGueltig() const { return m_nPixelProMeter > 0 && m_dZoom > 0.0; }
 
     // Pixels per metre at the zoom.
-    double Faktor() const { return nPixelProMeter * dZoom; }
+    double Faktor() const { return m_nPixelProMeter * m_dZoom; }
 
     // The conversions. The drawing's pictures were made with three roundings, kept as they are so that
     // every picture stays the same to the pixel:
@@ -44,8 +51,8 @@ struct PlanMassstab
     // The pixel position nPixel moved by dMeter, cut towards zero.
     int Abgeschnitten(int nPixel, double dMeter) const;
     // Metres for a distance in pixels.
-    double Meter(int nPixel) const { return nPixel / dZoom / nPixelProMeter; }
-    double Meter(double dPixel) const { return dPixel / dZoom / nPixelProMeter; }
+    double Meter(int nPixel) const { return nPixel / m_dZoom / m_nPixelProMeter; }
+    double Meter(double dPixel) const { return dPixel / m_dZoom / m_nPixelProMeter; }
     // Metres for a distance the mouse covered: the input's rules divide by the pixels per metre first,
     // then by the zoom (Meter the other way round; the two may differ in the last bit). 0 when the
     // scale is not valid.
@@ -57,20 +64,20 @@ struct PlanMassstab
     // Sizes in pixels at zoom 1 (the scroll page and step of the view) at the zoom, cut towards zero.
     QSize Gezoomt(QSize groesse) const;
     // Whether a step of dMeter metres is close at the zoom (kDichterSchritt).
-    bool IsDicht(double dMeter) const { return dMeter * dZoom < kDichterSchritt; }
+    bool IsDicht(double dMeter) const { return dMeter * m_dZoom < kDichterSchritt; }
     // The pixels per metre that put dMeter metres into dPixel pixels (not rounded), and the zoom that
     // does it at this scale's pixels per metre.
     static double PixelProMeterFuer(double dPixel, double dMeter) { return dPixel / dMeter; }
     double ZoomFuer(double dPixel, double dMeter) const
     {
-        return PixelProMeterFuer(dPixel, dMeter) / nPixelProMeter;
+        return PixelProMeterFuer(dPixel, dMeter) / m_nPixelProMeter;
     }
 
     // A plan point (metres from the usable area's corner) in pixels of the whole drawing, and back.
-    QPoint Punkt(double x, double y) const { return ursprung + QPoint(Pixel(x), Pixel(y)); }
+    QPoint Punkt(double x, double y) const { return m_ursprung + QPoint(Pixel(x), Pixel(y)); }
     QPointF PlanPunkt(QPoint pixel) const
     {
-        return {Meter(pixel.x() - ursprung.x()), Meter(pixel.y() - ursprung.y())};
+        return {Meter(pixel.x() - m_ursprung.x()), Meter(pixel.y() - m_ursprung.y())};
     }
     // The box of l x b metres at plan point (x, y); the right and bottom edges exclusive.
     QRect Rechteck(double x, double y, double l, double b) const
@@ -79,4 +86,11 @@ struct PlanMassstab
     }
 
     bool operator==(const PlanMassstab&) const = default;
+
+private:
+    double m_dZoom = 1.5;
+    int m_nPixelProMeter = 97;
+    QPoint m_ursprung{0, 0};
+    QPoint m_ursprungKorr{100, 40};
+    double m_dFensterFaktor = 1.0;
 };

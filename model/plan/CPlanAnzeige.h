@@ -4,7 +4,8 @@
 
 class CQOR;
 
-class CPlanAnzeige
+// The display options of a plan that is only read.
+class CPlanAnzeigeLeser
 {
 public:
     // Zoom used when the stored value is outside the range the plan view draws.
@@ -12,46 +13,56 @@ public:
     static constexpr double kMinZoom = 0.5;
     static constexpr double kMaxZoom = 10.0;
 
-    explicit CPlanAnzeige(CQOR& plan) : m_plan(plan), m_pSchreibbar(&plan) {}
-    // Over a plan that is only read: the setters change nothing.
-    explicit CPlanAnzeige(const CQOR& plan) : m_plan(plan) {}
+    explicit CPlanAnzeigeLeser(const CQOR& plan) : m_plan(plan) {}
 
     // Switched on when a placement was refused.
     bool GetAnzeigeBeiKonflikt() const;
-    void SetAnzeigeBeiKonflikt(bool b);
     bool GetSchwerpunktZeigen() const;
-    void SetSchwerpunktZeigen(bool b);
     // Direction arrows and the loads' own centre-of-gravity pictures.
     bool GetRichtungZeigen() const;
-    void SetRichtungZeigen(bool b);
     // The permissible range as a box with its dimension.
     bool GetZulBereich() const;
-    void SetZulBereich(bool b);
     // The permissible range as a coloured overlay of the usable area.
     bool GetBereichFarbig() const;
-    void SetBereichFarbig(bool b);
     bool GetRasterZeigen() const;
-    void SetRasterZeigen(bool b);
-    // "Show the loads' outlines only", toggled by command 2000; no drawing reads it.
+    // "Show the loads' outlines only", toggled by the plan view's command; no drawing reads it.
     bool GetNurUmrisse() const;
-    void SetNurUmrisse(bool b);
     // Grid origin side: 0 the upper long edge (side A), 2 the lower one (side B); other values read 0.
     int GetRasterSeite() const;
-    void SetRasterSeite(int n);
     // Grid cell size along and across the vehicle (metres); values of 0 or less read 0.1.
     double GetRasterX() const;
-    void SetRasterX(double d);
     double GetRasterY() const;
-    void SetRasterY(double d);
     bool GetLadungenZeigen() const;
-    void SetLadungenZeigen(bool b);
     bool GetRasterBeschriftung() const;
-    void SetRasterBeschriftung(bool b);
     // The plan's zoom; a stored value outside kMinZoom..kMaxZoom (or not a number) reads kStandardZoom.
     double GetZoom() const;
-    void SetZoom(double d);
 
 private:
     const CQOR& m_plan;
-    CQOR* m_pSchreibbar = nullptr;
+};
+
+// The display options of a plan that may be changed. Over a plan that is only read there is none: that
+// does not compile (read it with CPlanAnzeigeLeser).
+class CPlanAnzeige : public CPlanAnzeigeLeser
+{
+public:
+    explicit CPlanAnzeige(CQOR& plan) : CPlanAnzeigeLeser(plan), m_schreibbar(plan) {}
+    explicit CPlanAnzeige(const CQOR& plan) = delete;
+
+    void SetAnzeigeBeiKonflikt(bool b);
+    void SetSchwerpunktZeigen(bool b);
+    void SetRichtungZeigen(bool b);
+    void SetZulBereich(bool b);
+    void SetBereichFarbig(bool b);
+    void SetRasterZeigen(bool b);
+    void SetNurUmrisse(bool b);
+    void SetRasterSeite(int n);
+    void SetRasterX(double d);
+    void SetRasterY(double d);
+    void SetLadungenZeigen(bool b);
+    void SetRasterBeschriftung(bool b);
+    void SetZoom(double d);
+
+private:
+    CQOR& m_schreibbar;
 };

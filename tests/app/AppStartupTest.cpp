@@ -2,6 +2,7 @@
 // (two language modules and the samples), with settings and data folders in a temporary place.
 #include "app/CMainFrame.h"
 #include "app/CQOR2App.h"
+#include "app/FramePlacement.h"
 #include "catalogue/CHlbAdapter.h"
 #include "catalogue/CLaderampe3.h"
 #include "catalogue/ProgramCatalogue.h"
@@ -563,7 +564,7 @@ TEST_F(AppStartupTest, ThePlacementIsTheRestoredRectangleOfTheLastClose)
         {
             CMainFrame frame(lauf, geraet);
             QSettings settings;
-            const CMainFrame::CreateParams params = CMainFrame::PreCreateWindow(settings);
+            const FramePlacement::Params params = FramePlacement::Read(settings);
             EXPECT_EQ(params.geometry, QRect(40, 30, 1200, 800));
         }
         const QRect placed(70, 60, 900, 640);
@@ -576,7 +577,7 @@ TEST_F(AppStartupTest, ThePlacementIsTheRestoredRectangleOfTheLastClose)
             frame.close();
         }
         QSettings settings;
-        EXPECT_EQ(CMainFrame::PreCreateWindow(settings).geometry, placed);
+        EXPECT_EQ(FramePlacement::Read(settings).geometry, placed);
         EXPECT_EQ(settings.value(QStringLiteral("Hauptfenster/maximize")).toInt(), c.maximize);
         EXPECT_EQ(settings.value(QStringLiteral("Hauptfenster/minimize")).toInt(), c.minimize);
     }
@@ -622,7 +623,7 @@ TEST_F(AppStartupTest, APlacementOffEveryScreenOrTooSmallIsBroughtBack)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const QRect used = CMainFrame::ReachablePlacement(c.saved, c.screens, c.frame);
+        const QRect used = FramePlacement::Reachable(c.saved, c.screens, c.frame);
         EXPECT_EQ(used, c.used);
         // The whole window, frame included, lies on one of the screens.
         const QRect outer = used.marginsAdded(c.frame);

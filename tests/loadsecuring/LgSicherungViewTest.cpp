@@ -445,9 +445,9 @@ TEST_F(LgSichgViewTest, QueryActionLocalRulesComeBeforeTheWizard)
         // 59/60 only without a wizard; 62 without, else the wizard.
         {A::kEinheitBearbeitbar, 0, 0, Ohne, false, true},
         {A::kEinheitAnklickbar, 0, 0, Erlaubt, true, false},
-        {A::kVerlassenGrund12, 0, 0, Ohne, false, true},
-        {A::kVerlassenGrund12, 0, 0, Verweigert, true, false},
-        {A::kVerlassenGrund12, 0, 0, Erlaubt, false, true},
+        {A::kVerlassenAufStartseiten, 0, 0, Ohne, false, true},
+        {A::kVerlassenAufStartseiten, 0, 0, Verweigert, true, false},
+        {A::kVerlassenAufStartseiten, 0, 0, Erlaubt, false, true},
         // 30: no secured unit lashed to rails here: true without a wizard, else the wizard.
         {A::kSchienenAendern, 0, 0, Ohne, false, true},
         {A::kSchienenAendern, 0, 0, Verweigert, true, false},

@@ -143,8 +143,8 @@ TEST(LgSichgViewQuery, EveryCodeOfTheTable)
          kGesagt},
         {"61 page 4", Aktiv(4), A::kFreieFlaeche, 0, 0, kDirekt},
         {"61 page 6", keine, A::kFreieFlaeche, 0, 1, kDirekt},
-        {"62 page 1", Aktiv(1), A::kVerlassenGrund12, 0, 5, kSeiten},
-        {"62 page 2", Aktiv(2), A::kVerlassenGrund12, 0, 1, kGesagt},
+        {"62 page 1", Aktiv(1), A::kVerlassenAufStartseiten, 0, 5, kSeiten},
+        {"62 page 2", Aktiv(2), A::kVerlassenAufStartseiten, 0, 1, kGesagt},
         {"5 page 1, tab 2", Aktiv(1), A::kTabWechseln, 2, 5, kSeiten},
         {"5 page 1, tab 0", Aktiv(1), A::kTabWechseln, 0, 1, kGesagt},
         {"5 elsewhere, the selected tab", keine, A::kTabWechseln, 2, 5, kSeiten},
@@ -156,7 +156,7 @@ TEST(LgSichgViewQuery, EveryCodeOfTheTable)
          kSeiten},
         {"other code at state word 2", keine, A::kLadungMarkieren, 0, 1, kGesagt},
         {"11 for a motor vehicle", [](Lage& l) { l.bMotorfahrzeug = true; }, A::kAbkoppeln, 0, 5, kSeiten},
-        {"14 for a trailer", keine, A::kVerlassenGrund11, 0, 1, kGesagt},
+        {"14 for a trailer", keine, A::kVerlassenWieAbkoppeln, 0, 1, kGesagt},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

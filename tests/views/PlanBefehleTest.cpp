@@ -649,7 +649,7 @@ TEST_F(PlanBefehleTest, PositionSlidersMoveTheCurrentLoadAndColourByTheResult)
     // On top of a load the plan does not show: still refused.
     SliderValueEvent belegt(0x807B, versteckt->m_dPosX);
     QCoreApplication::sendEvent(view.get(), &belegt);
-    EXPECT_EQ(view->m_nPlatzStatus, 0);
+    EXPECT_EQ(view->GetGestenZustand().nPlatzStatus, 0);
     EXPECT_EQ(sx->m_colour, CQOR2View::GetStatusFarbe(0));
 
     // Closing with a refused position switches the conflict display on.
@@ -1167,7 +1167,7 @@ TEST_F(PlanBefehleTest, RealSlidersShowThePlacementColourAndGoWithTheView)
     EXPECT_EQ(sx->geometry().topLeft(), view->viewport()->mapTo(view.get(), QPoint(298, 99)));
     EXPECT_EQ(sy->geometry().topRight(), view->viewport()->mapTo(view.get(), QPoint(223, 299)));
     EXPECT_EQ(sy->size(), gross);
-    const COLORREF frei = CQOR2View::GetStatusFarbe(view->m_nPlatzStatus);
+    const COLORREF frei = CQOR2View::GetStatusFarbe(view->GetGestenZustand().nPlatzStatus);
     EXPECT_EQ(view->GetReglerX()->SetEditBkColor(frei), frei);
     EXPECT_DOUBLE_EQ(view->GetReglerX()->GetValue(), 3.0);
     view->GetReglerX()->SetValue(2.0);
@@ -1555,14 +1555,14 @@ TEST_F(PlanBefehleTest, PrintingAsksForPageOneUnlessTheDocumentPrintsDirectly)
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(ziel);
         }
-        const bool bBereit = view->OnPreparePrinting(printer);
+        const bool bBereit = view->GetDruck().OnPreparePrinting(printer);
         EXPECT_EQ(bBereit, f.bOk);
         EXPECT_EQ(gefragt.size(), f.bGefragt ? 1u : 0u);
         if (f.bGefragt && !gefragt.empty()) {
             EXPECT_EQ(gefragt.front(), std::make_pair(1, 1));
         }
         if (bBereit) {
-            EXPECT_TRUE(view->PrintPlan(printer));
+            EXPECT_TRUE(view->GetDruck().PrintPlan(printer));
         }
         QFile pdf(ziel);
         EXPECT_EQ(pdf.exists(), f.bGedruckt);

@@ -161,13 +161,13 @@ TEST_F(PlanDragRecalcTest, DragStepsAndTheDropGiveTheFullRecalculationsResults)
     Maus(QEvent::MouseButtonPress, von);
     for (int i = 1; i <= 4; ++i)
         Maus(QEvent::MouseMove, von + QPoint(px * i, 0));
-    ASSERT_TRUE(view->m_bZiehen);
+    ASSERT_TRUE(view->GetGestenZustand().bZiehen);
     EXPECT_FALSE(Unterschiede(vorher, Beide()).empty()) << "the drag steps changed nothing";
     PruefeGleichVoll("while the mouse moves");
     for (int i = 1; i <= 8; ++i)
         Maus(QEvent::MouseMove, von + QPoint(px * (4 - i), 0));
     Maus(QEvent::MouseButtonRelease, von + QPoint(-4 * px, 0));
-    EXPECT_FALSE(view->m_bZiehen);
+    EXPECT_FALSE(view->GetGestenZustand().bZiehen);
     EXPECT_LT(p->m_dPosX, 4.0);
     PruefeGleichVoll("after the drop");
 
@@ -192,7 +192,7 @@ TEST_F(PlanDragRecalcTest, LoadsMovedKeepTheCurveAVehicleChangeBuildsItAgain)
     const QPoint von = Mitte(p);
     Maus(QEvent::MouseButtonPress, von);
     Maus(QEvent::MouseMove, von + QPoint(view->MetresToPixels(0.5), 0));
-    ASSERT_TRUE(view->m_bZiehen);
+    ASSERT_TRUE(view->GetGestenZustand().bZiehen);
     EXPECT_EQ(Auflieger().GetNutzlastKurve().GetMaxNutzlast(), dMax);
     Maus(QEvent::MouseButtonRelease, von + QPoint(view->MetresToPixels(0.5), 0));
     EXPECT_EQ(Auflieger().GetNutzlastKurve().GetMaxNutzlast(), dMax);

@@ -235,7 +235,7 @@ TEST_F(PlanGestenTest, FreeDragShowsTheSolidOutlineAndCommitsTheRoundedMove)
     DreiLasten();
     const QPoint von = Mitte(b);
     Ziehe(von, QPoint(100, 0));
-    EXPECT_TRUE(view->m_bZiehen);
+    EXPECT_TRUE(view->GetGestenZustand().bZiehen);
     EXPECT_EQ(view->GetGesten().GetCursorId(), 252);
     EXPECT_EQ(Plan().GetZiehQuelle(), &view->GetGesten());
     ASSERT_EQ(Overlay().zieh.size(), 1u);
@@ -261,13 +261,13 @@ TEST_F(PlanGestenTest, FreeDragShowsTheSolidOutlineAndCommitsTheRoundedMove)
     EXPECT_NEAR(b->m_dPosY, 1.0, 1e-9);
     EXPECT_EQ(view->m_nBenachrichtigungen, 1);
     EXPECT_EQ(Plan().GetZiehQuelle(), nullptr);
-    EXPECT_FALSE(view->m_bZiehen);
+    EXPECT_FALSE(view->GetGestenZustand().bZiehen);
     EXPECT_TRUE(Overlay().zieh.empty());
     // The live centre of gravity is the one the plan has once the drop is committed.
     EXPECT_NEAR(Plan().GetSchwerpunktX(), cgx, 1e-9);
     EXPECT_NEAR(Plan().GetSchwerpunktY(), cgy, 1e-9);
     const double s = 97 * 1.5;
-    const QPoint u = view->GetMassstab().ursprung;
+    const QPoint u = view->GetMassstab().GetUrsprung();
     EXPECT_EQ(marker,
               QPoint(u.x() + int(std::floor(cgx * s + 1e-6)), u.y() + int(std::floor(cgy * s + 1e-6))));
 }
@@ -278,14 +278,14 @@ TEST_F(PlanGestenTest, DragOntoANeighbourLandsFlushAndShowsWhereItLands)
     const QPoint von = Mitte(b);
     // Onto the pallet: 0.9 m back and 0.5 m towards side A.
     Ziehe(von, QPoint(-Pixel(0.9), -Pixel(0.5)));
-    EXPECT_EQ(view->m_nPlatzStatus, CPlanPlatzierung::kVerschoben);
+    EXPECT_EQ(view->GetGestenZustand().nPlatzStatus, CPlanPlatzierung::kVerschoben);
     EXPECT_EQ(view->GetGesten().GetCursorId(), 274);
     EXPECT_TRUE(Overlay().bZieh);
     EXPECT_FALSE(Overlay().bZiehVoll);
     ASSERT_TRUE(Overlay().bZiel);
     ASSERT_EQ(Overlay().ziel.size(), 1u);
     // The landing outline starts at the pallet's rear edge.
-    const int xKante = view->GetMassstab().ursprung.x() + int(std::floor(1.7 * 97 * 1.5));
+    const int xKante = view->GetMassstab().GetUrsprung().x() + int(std::floor(1.7 * 97 * 1.5));
     EXPECT_EQ(Overlay().ziel[0].left(), xKante);
     Speichere(view->RenderFrame(), "drag_shifted.png");
     Loslassen(von + QPoint(-Pixel(0.9), -Pixel(0.5)));
@@ -303,7 +303,7 @@ TEST_F(PlanGestenTest, BlockedDragShowsTheStartAndARefusedDropChangesNothing)
     // Into the 0.9 m gap between the walls.
     const QPoint um(Pixel(6.0 - 2.5), 0);
     Ziehe(von, um);
-    EXPECT_EQ(view->m_nPlatzStatus, CPlanPlatzierung::kBlockiert);
+    EXPECT_EQ(view->GetGestenZustand().nPlatzStatus, CPlanPlatzierung::kBlockiert);
     EXPECT_EQ(view->GetGesten().GetCursorId(), 253);
     EXPECT_FALSE(Overlay().bZiehVoll);
     ASSERT_TRUE(Overlay().bZiel);
@@ -368,7 +368,7 @@ TEST_F(PlanGestenTest, ShiftDragTurnsInQuarterTurns)
         const QPoint mitte = Mitte(b);
         const QPoint von = mitte + QPoint(40, 0);
         Druecken(von, Qt::ShiftModifier);
-        EXPECT_TRUE(view->m_bGruppenModus);
+        EXPECT_TRUE(view->GetGestenZustand().bGruppenModus);
         const double w = f.nGrad * 3.14159265358979 / 180.0;
         for (int i = 1; i <= 3; ++i) {
             const double wi = w * i / 3;
@@ -419,14 +419,14 @@ TEST_F(PlanGestenTest, RubberBandSelectsTheSameLoadsEitherWay)
         if (f.bUmgekehrt)
             std::swap(p1, p2);
         Druecken(p1, Qt::ControlModifier);
-        EXPECT_TRUE(view->m_bGummiband);
+        EXPECT_TRUE(view->GetGestenZustand().bGummiband);
         Bewegen(p1 + (p2 - p1) / 2, Qt::ControlModifier);
         Bewegen(p2, Qt::ControlModifier);
         // The step that changed the selection shows no frame; the next unchanged one brings it back.
         Bewegen(p2 + QPoint(0, 1), Qt::ControlModifier);
         EXPECT_TRUE(view->GetGesten().IsBandRahmen());
         Loslassen(p2, Qt::ControlModifier);
-        EXPECT_FALSE(view->m_bGummiband);
+        EXPECT_FALSE(view->GetGestenZustand().bGummiband);
         EXPECT_TRUE(a->m_bSelected);
         EXPECT_TRUE(b->m_bSelected);
         EXPECT_FALSE(c->m_bSelected);
@@ -446,7 +446,7 @@ TEST_F(PlanGestenTest, ABandStepThatChangesTheSelectionHidesTheFrame)
     Bewegen(view->GetGuiLg().at(a).rc.center());
     EXPECT_TRUE(a->m_bSelected);
     EXPECT_FALSE(view->GetGesten().IsBandRahmen());
-    EXPECT_FALSE(view->m_bGummibandRahmen);
+    EXPECT_FALSE(view->GetGestenZustand().bGummibandRahmen);
     Loslassen(view->GetGuiLg().at(a).rc.center());
 }
 
@@ -505,7 +505,7 @@ TEST_F(PlanGestenTest, DropFromTheRampAddsTheLoadOrNothing)
     item.dMasse = 0.5;
     const size_t n = Plan().GetLgInfos().size();
     const double cgx = Plan().GetSchwerpunktX(), m = Plan().GetMasse();
-    const QPoint u = view->GetMassstab().ursprung;
+    const QPoint u = view->GetMassstab().GetUrsprung();
     struct Fall
     {
         const char* name;
@@ -569,7 +569,7 @@ TEST_F(PlanGestenTest, ASpecialItemFromTheRampGoesWhenItsEditIsCancelled)
     keil.dHoehe = 0.2;
     const size_t n = Plan().GetLgInfos().size();
     view->nFsmAntwort = CPlanGesten::kFsmAbbruch;
-    const QPoint u = view->GetMassstab().ursprung;
+    const QPoint u = view->GetMassstab().GetUrsprung();
     const QPoint start(u.x() + Pixel(3.8), u.y() + Pixel(2.0));
     ASSERT_TRUE(view->DragLadungFromRampe(keil, start, 0, 0.0));
     Bewegen(start + QPoint(20, 0));
@@ -587,7 +587,7 @@ TEST_F(PlanGestenTest, ItemsOfKindFiveStayWhereTheyAre)
     Zeichnen();
     const QPoint von = Mitte(fest);
     Ziehe(von, QPoint(60, 0));
-    EXPECT_FALSE(view->m_bZiehen);
+    EXPECT_FALSE(view->GetGestenZustand().bZiehen);
     EXPECT_TRUE(Overlay().zieh.empty());
     Loslassen(von + QPoint(60, 0));
     EXPECT_EQ(fest->m_dPosX, 3.8);
@@ -597,13 +597,13 @@ TEST_F(PlanGestenTest, ItemsOfKindFiveStayWhereTheyAre)
 TEST_F(PlanGestenTest, DraggingTheZoomHandleWritesThePlansZoom)
 {
     DreiLasten();
-    const int x0 = view->GetMassstab().ursprung.x();
+    const int x0 = view->GetMassstab().GetUrsprung().x();
     const int nPix = int(std::floor((Fahrzeug().GetLFLaenge() - Fahrzeug().GetRandabstand(0)) * 97 * 1.5));
     view->GetGesten().m_rcZoomGriff = QRect(x0 + nPix - 4, 10, 9, 9);
     Druecken(QPoint(x0 + nPix, 14));
     Bewegen(QPoint(x0 + nPix / 2, 14));
     EXPECT_NEAR(CPlanAnzeige(Plan()).GetZoom(), 0.75, 1.5 / nPix);
-    EXPECT_NEAR(view->GetMassstab().dZoom, 0.75, 1.5 / nPix);
+    EXPECT_NEAR(view->GetMassstab().GetZoom(), 0.75, 1.5 / nPix);
     // Far to the front the zoom stops at a half.
     Bewegen(QPoint(x0 + 5, 14));
     EXPECT_DOUBLE_EQ(CPlanAnzeige(Plan()).GetZoom(), 0.5);
@@ -630,12 +630,12 @@ TEST_F(PlanGestenTest, TheDrawingPutsTheHandlesOnTheLoadAreaEdgesWhereTheyCanBeD
     EXPECT_EQ(view->GetGesten().GetCursorId(), CPlanGesten::kCursorBreite);
 
     // Pressed where it is drawn, each handle keeps its value until it is moved.
-    const double dZoom = view->GetMassstab().dZoom;
+    const double dZoom = view->GetMassstab().GetZoom();
     Druecken(zoom.center());
     Bewegen(zoom.center());
-    EXPECT_NEAR(view->GetMassstab().dZoom, dZoom, 2 * dZoom / la.width());
+    EXPECT_NEAR(view->GetMassstab().GetZoom(), dZoom, 2 * dZoom / la.width());
     Bewegen(QPoint(la.left() + la.width() / 2, zoom.center().y()));
-    EXPECT_NEAR(view->GetMassstab().dZoom, dZoom / 2, 0.05);
+    EXPECT_NEAR(view->GetMassstab().GetZoom(), dZoom / 2, 0.05);
     Loslassen(QPoint(la.left() + la.width() / 2, zoom.center().y()));
     CPlanAnzeige(Plan()).SetZoom(1.5);
     Zeichnen();
@@ -735,8 +735,8 @@ TEST(PlanBreitenGriff, WidthFollowsTheCursorInWholeCentimetres)
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.yRel);
         PlanMassstab m;
-        m.nPixelProMeter = f.nPpm;
-        m.dZoom = f.dZoom;
+        m = m.MitPixelProMeter(f.nPpm);
+        m = m.MitZoom(f.dZoom);
         EXPECT_NEAR(CPlanGesten::BreiteAusGriff(f.yRel, f.nRand, m), f.dBreite, 1e-9);
     }
 }
@@ -797,11 +797,11 @@ TEST_F(PlanGestenTest, ThePlanFitsAChangedRoomAtOnceAndNeverDuringADrag)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        const double dZoomVorher = view->GetMassstab().dZoom;
+        const double dZoomVorher = view->GetMassstab().GetZoom();
         f.aenderung();
         // The one paint the change asks for.
         Zeichnen();
-        EXPECT_NE(view->GetMassstab().dZoom, dZoomVorher) << "the room did not change the scale";
+        EXPECT_NE(view->GetMassstab().GetZoom(), dZoomVorher) << "the room did not change the scale";
 
         const QPoint mitte = Mitte(b);
         Maus(QEvent::MouseButtonPress, mitte, Qt::NoModifier, Qt::RightButton);

@@ -176,7 +176,7 @@ TEST_F(PlanGrundbildTest, MouseDragFramesComeFromTheKeptLayers)
     for (int i = 1; i <= 5; ++i) {
         SCOPED_TRACE(i);
         Maus(QEvent::MouseMove, von + QPoint(12 * i, 0));
-        ASSERT_TRUE(view->m_bZiehen);
+        ASSERT_TRUE(view->GetGestenZustand().bZiehen);
         const QImage frame = view->RenderFrame();
         EXPECT_TRUE(view->WarAusGrundbild());
         // The first step drew the layers without the dragged load; the others took them.
@@ -223,7 +223,7 @@ TEST_F(PlanGrundbildTest, OtherChangesDrawTheLayersAnew)
              ASSERT_EQ(view->AddMultipleLadungen(kiste, 1, 0.1, 0), 1);
          }},
         {"the selection cleared", [&] { Waehle(nullptr); }},
-        {"the labels hidden", [&] { view->m_bAnzeige33285 = false; }},
+        {"the labels hidden", [&] { view->m_bBeschriftungZeigen = false; }},
         {"the directions hidden", [&] { anz.SetRichtungZeigen(false); }},
         {"the grid step", [&] { anz.SetRasterX(0.5); }},
         {"the grid counted from the other side", [&] { anz.SetRasterSeite(2); }},

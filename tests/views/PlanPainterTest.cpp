@@ -116,7 +116,7 @@ protected:
         ein.nNutzbarerBereich = fahrzeug->CalcNutzbarerBereich();
         ein.pAuswahl = b;
         if (bExport)
-            ein.massstab.dZoom = 1.0;
+            ein.massstab = ein.massstab.MitZoom(1.0);
         return ein;
     }
 
@@ -168,13 +168,11 @@ TEST_F(PlanPainterTest, APainterDrawsWithoutAViewAndSaysWhereItPutTheLoads)
     }
     ASSERT_TRUE(erg.bPlan);
     const PlanMassstab& m = erg.massstab;
-    EXPECT_EQ(m.nPixelProMeter, 97);
-    EXPECT_DOUBLE_EQ(m.dZoom, 1.5);
-    // The load area's corner is told to the host once, and the usable area lies its borders inside it.
-    EXPECT_TRUE(erg.bRandGeaendert);
-    EXPECT_EQ(m.letzterUrsprung, m.ursprungKorr);
-    EXPECT_EQ(m.ursprung, m.ursprungKorr + QPoint(m.Abgeschnitten(fahrzeug->GetRandabstand(0)),
-                                                  m.Abgeschnitten(fahrzeug->GetRandabstand(1))));
+    EXPECT_EQ(m.GetPixelProMeter(), 97);
+    EXPECT_DOUBLE_EQ(m.GetZoom(), 1.5);
+    // The usable area lies its borders inside the load area's corner.
+    EXPECT_EQ(m.GetUrsprung(), m.GetUrsprungKorr() + QPoint(m.Abgeschnitten(fahrzeug->GetRandabstand(0)),
+                                                            m.Abgeschnitten(fahrzeug->GetRandabstand(1))));
     ASSERT_EQ(erg.ladungen.size(), 3u);
     for (const tagLGINFO* lg : {a, b, c}) {
         SCOPED_TRACE(lg->m_strName);
@@ -184,20 +182,19 @@ TEST_F(PlanPainterTest, APainterDrawsWithoutAViewAndSaysWhereItPutTheLoads)
         const QRgb fill = lg == b ? CPlanPainter::kFarbeAuswahl : CPlanPainter::kFarbeLadung;
         EXPECT_EQ(bild.pixel(rc.center()) & 0xFFFFFF, fill & 0xFFFFFF);
     }
-    // The same paint again: the corner is unchanged, nothing to tell.
+    // The same paint again lays the drawing out the same.
     ein.massstab = erg.massstab;
     QPainter p(&bild);
     painter.Zeichne(p, ein, erg);
-    EXPECT_FALSE(erg.bRandGeaendert);
     EXPECT_EQ(erg.massstab, m);
 }
 
 TEST(PlanMassstab, ConvertsWithTheRoundingsThePicturesWereMadeWith)
 {
     PlanMassstab m;
-    m.dZoom = 1.5;
-    m.nPixelProMeter = 97;
-    m.ursprung = QPoint(100, 40);
+    m = m.MitZoom(1.5);
+    m = m.MitPixelProMeter(97);
+    m = m.MitUrsprung(QPoint(100, 40));
     struct Fall
     {
         double dMeter;
@@ -219,16 +216,16 @@ TEST(PlanMassstab, ConvertsWithTheRoundingsThePicturesWereMadeWith)
     EXPECT_EQ(m.Punkt(1.0, 2.0), QPoint(245, 331));
     EXPECT_EQ(m.Rechteck(1.0, 2.0, 1.0, 0.4), QRect(245, 331, 145, 58));
     // 0.7 m at 300 pixels per metre is 210 pixels, reached from below by the arithmetic.
-    m.nPixelProMeter = 200;
+    m = m.MitPixelProMeter(200);
     EXPECT_EQ(m.Pixel(0.7), 210);
 }
 
 TEST(PlanMassstab, ConvertsPixelsBackToThePlan)
 {
     PlanMassstab m;
-    m.dZoom = 1.5;
-    m.nPixelProMeter = 97;
-    m.ursprung = QPoint(100, 40);
+    m = m.MitZoom(1.5);
+    m = m.MitPixelProMeter(97);
+    m = m.MitUrsprung(QPoint(100, 40));
     // A pixel of the drawing as a plan point, the inverse of Punkt where the pixels are whole.
     EXPECT_EQ(m.PlanPunkt(m.Punkt(2.0, 0.0)), QPointF(2.0, 0.0));
     EXPECT_EQ(m.PlanPunkt(QPoint(100, 40)), QPointF(0.0, 0.0));
@@ -250,11 +247,11 @@ TEST(PlanMassstab, ConvertsPixelsBackToThePlan)
                            {97, 97, 0.0, 0, 0}};
     for (const Fall& c : faelle) {
         SCOPED_TRACE(testing::Message() << c.px << "," << c.py << " zoom " << c.zoom);
-        m.dZoom = c.zoom;
+        m = m.MitZoom(c.zoom);
         EXPECT_EQ(m.Zentimeter(QPoint(c.px, c.py)), QPoint(c.cx, c.cy));
     }
-    m.dZoom = 1.5;
-    m.nPixelProMeter = 0;
+    m = m.MitZoom(1.5);
+    m = m.MitPixelProMeter(0);
     EXPECT_FALSE(m.IsGueltig());
     EXPECT_EQ(m.Zentimeter(QPoint(100, 100)), QPoint());
     EXPECT_EQ(m.MausMeter(100), 0.0);
@@ -263,21 +260,21 @@ TEST(PlanMassstab, ConvertsPixelsBackToThePlan)
 TEST(PlanMassstab, ZoomsSizesAndFitsLengths)
 {
     PlanMassstab m;
-    m.nPixelProMeter = 97;
+    m = m.MitPixelProMeter(97);
     // The scroll page of 500 x 250 pixels at zoom 1, cut towards zero.
     for (const auto& [zoom, seite] : {std::pair{1.0, QSize(500, 250)}, std::pair{1.5, QSize(750, 375)},
                                       std::pair{1.333, QSize(666, 333)}, std::pair{0.25, QSize(125, 62)}}) {
         SCOPED_TRACE(zoom);
-        m.dZoom = zoom;
+        m = m.MitZoom(zoom);
         EXPECT_EQ(m.Gezoomt(QSize(500, 250)), seite);
     }
     // A grid step is close where it is under 0.3 m at zoom 1.
-    m.dZoom = 1.0;
+    m = m.MitZoom(1.0);
     EXPECT_TRUE(m.IsDicht(0.2));
     EXPECT_FALSE(m.IsDicht(0.3));
-    m.dZoom = 2.0;
+    m = m.MitZoom(2.0);
     EXPECT_FALSE(m.IsDicht(0.2));
-    m.dZoom = 0.5;
+    m = m.MitZoom(0.5);
     EXPECT_TRUE(m.IsDicht(0.5));
     // 600 pixels for 8 m are 75 pixels a metre, at 97 pixels a metre a zoom of 75 / 97.
     EXPECT_DOUBLE_EQ(PlanMassstab::PixelProMeterFuer(600, 8.0), 75.0);

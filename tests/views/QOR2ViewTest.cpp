@@ -64,6 +64,16 @@ public:
     using CQOR2View::CQOR2View;
     std::string meldung;
     int nMeldungen = 0;
+    // A press held on the plan, as the gestures leave it.
+    void SetTasteUnten() { GestenZustand().bTasteUnten = true; }
+    // The insets the view heard of, in order.
+    std::vector<std::optional<QPoint>> raender;
+    int OnViewNotify(AnsichtMeldung eMeldung, const AnsichtWert& wert) override
+    {
+        if (eMeldung == AnsichtMeldung::kRaender)
+            raender.push_back(wert.raender);
+        return CQOR2View::OnViewNotify(eMeldung, wert);
+    }
 
 protected:
     void MeldeInfo(const std::string& /*caption*/, const std::string& text) override
@@ -163,7 +173,7 @@ protected:
     // Where the model puts a load in the picture.
     QRect Erwartet(const tagLGINFO& lg)
     {
-        const QPoint u = view->GetMassstab().ursprung;
+        const QPoint u = view->GetMassstab().GetUrsprung();
         const int l = u.x() + view->MetresToPixels(lg.m_dPosX), t = u.y() + view->MetresToPixels(lg.m_dPosY);
         return QRect(l, t, view->MetresToPixels(lg.GetDimX()), view->MetresToPixels(lg.GetDimY()));
     }
@@ -228,8 +238,8 @@ TEST_F(PlanViewTest, HatchLiesOutsideAndWhiteInsideTheUsableArea)
     Fahrzeug().m_NutzLF[0].m_dRand[2] = 0.4; // rear
     Fahrzeug().m_NutzLF[0].m_dRand[3] = 0.2; // side B
     const QImage img = Bild();
-    const QPoint u = view->GetMassstab().ursprung;
-    const QPoint o = view->GetMassstab().ursprungKorr;
+    const QPoint u = view->GetMassstab().GetUrsprung();
+    const QPoint o = view->GetMassstab().GetUrsprungKorr();
     EXPECT_EQ(u, o + QPoint(view->MetresToPixels(0.3), view->MetresToPixels(0.2)));
     const QRgb strich = PlanPicturePainter::Draw(418).pixel(4, 7);
     // The front strip holds the hatch lines on white; the usable area is white.
@@ -265,7 +275,7 @@ TEST_F(PlanViewTest, CentreOfGravityMarkerSitsOnThePlansCentreOfGravity)
     Plan().UpdateSchwerpunkt();
     const double cx = Plan().GetSchwerpunktX(), cy = Plan().GetSchwerpunktY();
     const QImage img = Bild();
-    const QPoint u = view->GetMassstab().ursprung;
+    const QPoint u = view->GetMassstab().GetUrsprung();
     const QPoint mitte(u.x() + static_cast<int>(97 * cx * 1.5), u.y() + static_cast<int>(97 * cy * 1.5));
     const QRect rc = view->m_treffer.rcSchwerpunkt;
     ASSERT_FALSE(rc.isEmpty());
@@ -329,7 +339,7 @@ TEST_F(PlanViewTest, RangeBoxEdgesStandAtTheUsableRangeAndItsDimensionBelow)
     const QImage img = Bild();
     Speichere(img, "plan_range_box.png");
     const double s = 97 * 1.5;
-    const QPoint o = view->GetMassstab().ursprungKorr;
+    const QPoint o = view->GetMassstab().GetUrsprungKorr();
     const int left = static_cast<int>(s * Fahrzeug().GetNutzlastKurve().GetNutzbarVon()) + o.x();
     const int right = static_cast<int>(s * Fahrzeug().GetNutzlastKurve().GetNutzbarBis()) + o.x();
     const int top = static_cast<int>(s * Fahrzeug().GetNutzlastKurve().GetNutzbarQuerVon()) + o.y();
@@ -365,7 +375,7 @@ TEST_F(PlanViewTest, ColouredOverlayShadesTheUsableArea)
     const QImage img = Bild();
     Speichere(img, "plan_coloured_overlay.png");
     // An empty spot of the usable area: white darkened to 0x7F7F7F and RGB(130,0,0) or-ed on.
-    const QPoint u = view->GetMassstab().ursprung;
+    const QPoint u = view->GetMassstab().GetUrsprung();
     const QRgb px = img.pixel(u.x() + view->MetresToPixels(3.8), u.y() + view->MetresToPixels(2.2));
     EXPECT_GE(qRed(px), 127);
     EXPECT_EQ(qGreen(px) & 0x80, 0);
@@ -394,7 +404,7 @@ TEST_F(PlanViewTest, GridLinesAndLabels)
         const QImage img = Bild();
         if (f.beschriftung)
             Speichere(img, f.seite ? "plan_grid_side_b.png" : "plan_grid_labels.png");
-        const QPoint u = view->GetMassstab().ursprung;
+        const QPoint u = view->GetMassstab().GetUrsprung();
         const int wp = view->MetresToPixels(Fahrzeug().GetLFBreite());
         const int px = u.x() + static_cast<int>(f.raster * 97 * 1.5);
         const int y = u.y() + 30;
@@ -408,7 +418,7 @@ TEST_F(PlanViewTest, GridLinesAndLabels)
         const QRect unten(u.x() - 8, u.y() + wp + 4, 16, 14);
         EXPECT_EQ(Dunkle(img, unten) > 0, f.beschriftung);
         const int yNull = f.seite ? u.y() + wp - 1 : u.y();
-        EXPECT_EQ(Dunkle(img, QRect(view->GetMassstab().ursprungKorr.x() - 25, yNull - 7, 18, 14)) > 0,
+        EXPECT_EQ(Dunkle(img, QRect(view->GetMassstab().GetUrsprungKorr().x() - 25, yNull - 7, 18, 14)) > 0,
                   f.beschriftung);
     }
 }
@@ -448,7 +458,7 @@ TEST_F(PlanViewTest, LoadDrawingCases)
 
     // An unset or unknown rotation draws the box over its corners, filled and framed, with nothing inside:
     // no arrow, no label, no centre-of-gravity picture.
-    const QPoint u = view->GetMassstab().ursprung;
+    const QPoint u = view->GetMassstab().GetUrsprung();
     const int m1 = -view->MetresToPixels(-1.0);
     for (tagLGINFO* lg : {schief, ohne}) {
         SCOPED_TRACE(lg->m_nDrehung);
@@ -637,8 +647,8 @@ TEST_F(PlanViewTest, ExportHasTheFittedScaleAndIsNumbered)
     Speichere(ex, "plan_export.png");
     ErwarteGroessteMassstab(ex, *view, Fahrzeug().GetLFLaenge(), Fahrzeug().GetLFBreite());
     // The view's own scale, origin and export flag are back.
-    EXPECT_EQ(view->GetMassstab().nPixelProMeter, 97);
-    EXPECT_DOUBLE_EQ(view->GetMassstab().dZoom, 1.5);
+    EXPECT_EQ(view->GetMassstab().GetPixelProMeter(), 97);
+    EXPECT_DOUBLE_EQ(view->GetMassstab().GetZoom(), 1.5);
     // Each load carries its number in the middle.
     const auto& m = view->m_letzterExport;
     const int s = m.nScale;
@@ -664,10 +674,10 @@ TEST(QOR2ViewExport, ScaleFollowsTheVehicleAndAFailureIsReported)
         ASSERT_LT(L, (645 - 80) / 112.0);
         EXPECT_EQ(view.m_letzterExport.nScale, 112);
         ErwarteGroessteMassstab(ex, view, L, W);
-        ASSERT_TRUE(view.ExportBild(1, dir));
+        ASSERT_TRUE(view.GetDruck().ExportBild(1, dir));
         EXPECT_EQ(QImage(QString::fromStdString((dir / "BP_SUP.bmp").string())).size(), ex.size());
         // A folder that does not exist fails, and says so.
-        EXPECT_FALSE(view.ExportBild(2, dir / "missing"));
+        EXPECT_FALSE(view.GetDruck().ExportBild(2, dir / "missing"));
     }
     {
         // A tractor alone shows only its text and exports nothing; the old picture is gone.
@@ -676,11 +686,12 @@ TEST(QOR2ViewExport, ScaleFollowsTheVehicleAndAFailureIsReported)
         CQOR2View view(&doc);
         view.resize(600, 300);
         EXPECT_TRUE(view.RenderExport().isNull());
-        EXPECT_FALSE(view.ExportBild(1, dir));
+        EXPECT_FALSE(view.GetDruck().ExportBild(1, dir));
         EXPECT_FALSE(std::filesystem::exists(dir / "BP_SUP.bmp"));
         const QImage img = view.RenderPicture(QSize(600, 300));
-        EXPECT_GT(Dunkle(img, QRect(view.GetMassstab().ursprungKorr, QSize(400, 20))), 0);
-        EXPECT_EQ(Dunkle(img, QRect(view.GetMassstab().ursprungKorr + QPoint(0, 40), QSize(400, 200))), 0);
+        EXPECT_GT(Dunkle(img, QRect(view.GetMassstab().GetUrsprungKorr(), QSize(400, 20))), 0);
+        EXPECT_EQ(Dunkle(img, QRect(view.GetMassstab().GetUrsprungKorr() + QPoint(0, 40), QSize(400, 200))),
+                  0);
     }
 }
 
@@ -745,7 +756,7 @@ TEST_F(PlanViewTest, EditsCommitThroughTheChangeSteps)
         EXPECT_TRUE(doc.IsModified());
         EXPECT_EQ(Plan().m_bModified, 1);
         EXPECT_GT(host.nTitel, nTitel);
-        EXPECT_EQ(view->m_nPlatzStatus, 1);
+        EXPECT_EQ(view->GetGestenZustand().nPlatzStatus, 1);
         // The load-changed flag was raised and the recalculation's curve build took it: only loads
         // changed, so the vehicle's chart stays current.
         EXPECT_FALSE(Fahrzeug().IsLadungBewegt());
@@ -794,7 +805,7 @@ TEST_F(PlanViewTest, DeletingLeavesNoReferenceToADeletedLoad)
     EXPECT_EQ(Plan().GetLgInfos().size(), 2u);
     EXPECT_EQ(view->GetGuiLg().count(b), 0u);
     // Drawing again with the mouse state that named the load reads nothing freed.
-    view->m_bTasteUnten = true;
+    view->SetTasteUnten();
     const QImage img = Bild();
     EXPECT_EQ(view->GetGuiLg().size(), 2u);
 
@@ -847,7 +858,7 @@ TEST_F(PlanViewTest, HintsAndHiddenLoads)
     EXPECT_TRUE(view->GetGuiLg().empty());
     Bild();
     EXPECT_EQ(view->GetGuiLg().size(), 3u);
-    const QRect titel(view->GetMassstab().letzterUrsprung.x(), 10, 300, 16);
+    const QRect titel(view->GetUrsprungGemeldet().x(), 10, 300, 16);
     EXPECT_EQ(Dunkle(Bild(), titel), 0);
     CPlanAnzeige(Plan()).SetLadungenZeigen(false);
     const QImage img = Bild();
@@ -943,6 +954,28 @@ TEST_F(PlanViewTest, TheRampButtonShowsTheRampMode)
     }
 }
 
+// The host hears of the insets once each time the load area's corner moves on the screen.
+TEST_F(PlanViewTest, TheInsetsAreToldOncePerMoveOfTheLoadAreasCorner)
+{
+    Bild();
+    ASSERT_EQ(view->raender.size(), 1u);
+    const QPoint ecke = view->GetUrsprungGemeldet();
+    EXPECT_EQ(ecke, view->GetMassstab().GetUrsprungKorr());
+    Bild();
+    EXPECT_EQ(view->raender.size(), 1u);
+    // A higher strip above the plan moves the corner down: the next paint tells the insets, the one after
+    // it nothing.
+    CRibBtnContainer* streifen = view->GetStreifenAnsicht();
+    ASSERT_TRUE(streifen && streifen->HasWindow());
+    streifen->resize(streifen->width(), streifen->height() + 5);
+    Bild();
+    ASSERT_EQ(view->raender.size(), 2u);
+    EXPECT_EQ(view->raender.back(), QPoint(0, 0));
+    EXPECT_EQ(view->GetUrsprungGemeldet(), ecke + QPoint(0, 5));
+    Bild();
+    EXPECT_EQ(view->raender.size(), 2u);
+}
+
 TEST_F(PlanViewTest, InsetNotificationPlacesTheStripsSideBySide)
 {
     CRibBtnContainer* ansicht = view->GetStreifenAnsicht();
@@ -1018,7 +1051,7 @@ TEST_F(PlanViewTest, LoadUnitBoxesShowTheUnitPictureAndTheirDefects)
         SCOPED_TRACE(faelle[i].name);
         double x = 0, y = 0, dLaenge = 0, dBreite = 0;
         einheiten[i]->GetRechteck(&x, &y, &dLaenge, &dBreite);
-        const QPoint u = view->GetMassstab().ursprung;
+        const QPoint u = view->GetMassstab().GetUrsprung();
         const QRect box(u.x() + view->MetresToPixels(x), u.y() + view->MetresToPixels(y),
                         view->MetresToPixels(dLaenge), view->MetresToPixels(dBreite));
         // The unit picture sits in the middle; the hatch of the box alone is never this green.
