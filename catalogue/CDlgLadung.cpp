@@ -67,10 +67,8 @@ bool CDlgLadung::OnInitDialog()
             text += QStringLiteral(" - ") + Text(686);
         name->setText(text);
     }
-    for (int id : kFieldIds)
-        if (QLineEdit* field = Field(id))
-            field->setValidator(
-                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), field));
+    // The number fields keep every typed character: what is no whole number is refused by the save
+    // with the numbers the field takes, never read as another number.
     if (auto* presets = findChild<QComboBox*>(ControlId::ObjectName(kPresetId))) {
         presets->addItem(Text(57), 0);
         presets->addItem(Text(59), 1);

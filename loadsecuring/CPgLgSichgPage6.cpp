@@ -241,7 +241,13 @@ int CPgLgSichgPage6::Validate(int nTarget)
     if (nTarget != PageIndex() + 1 || !GetWizard())
         return nTarget;
     const CWizardParams& wp = GetWizard()->GetParams();
-    const bool bZurrkraftFehlt = wp.m_nZurrkraft <= 0;
+    // An emptied field holds no force, whatever the working settings kept from before.
+    auto kraft = [this](int id, int nGespeichert) {
+        CEditLast* e = Edit(id);
+        return e && e->IsEmpty() ? 0 : nGespeichert;
+    };
+    const int nVorspannkraft = kraft(kVorspannId, wp.m_nVorspannkraft);
+    const bool bZurrkraftFehlt = kraft(kZurrkraftId, wp.m_nZurrkraft) <= 0;
     if (wp.m_nVerfahren == 1) {
         if (bZurrkraftFehlt && !Angekreuzt(kOhneZurrkraftId)) {
             IMessageBoxService::HtmlBox box;
@@ -263,7 +269,7 @@ int CPgLgSichgPage6::Validate(int nTarget)
         Verweigere(kZurrkraftId, 456);
         return -2;
     }
-    if (wp.m_nVorspannkraft <= 0) {
+    if (nVorspannkraft <= 0) {
         Verweigere(kVorspannId, 458);
         return -2;
     }

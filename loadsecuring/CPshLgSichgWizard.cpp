@@ -269,6 +269,8 @@ bool CPshLgSichgWizard::GoToPage(int nTarget)
     if (nTarget == m_nActive)
         return true;
     if (CPgLgSichgBase2* pAktiv = GetPage(m_nActive)) {
+        if (!pAktiv->CommitPendingEdits())
+            return false;
         nTarget = LgSichgReach::ResolveTarget(nTarget, pAktiv->Validate(nTarget), kPageCount);
         if (nTarget < 0)
             return false;
@@ -626,7 +628,12 @@ bool CPshLgSichgWizard::OnCommand(int id, int notifyCode, QObject* control)
         return CPropertySheetBase::OnCommand(id, notifyCode, control);
     CRibBtnContainer* strip = ButtonStrip();
     const int nWert = strip ? strip->GetButtonValue(quint32(id)) : -1;
-    if (CPgLgSichgBase2* page = GetPage(m_nActive))
+    CPgLgSichgBase2* page = GetPage(m_nActive);
+    // Leaving the page by a button takes the fields' entries as leaving a field does: a refused one keeps
+    // the page with its text and message, and the page never goes on with the value before it.
+    if (page && id != kIdClose && !page->CommitPendingEdits())
+        return true;
+    if (page)
         page->OnButtonPressed(id, nWert);
     switch (id) {
     case kIdBack:
