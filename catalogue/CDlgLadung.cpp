@@ -4,6 +4,7 @@
 #include "catalogue/QImageItemPicture.h"
 #include "model/text/TextProvider.h"
 #include "ui/ControlId.h"
+#include "ui/IMessageBoxService.h"
 #include "ui/ResourcePictures.h"
 
 #include <QCheckBox>
@@ -11,7 +12,6 @@
 #include <QFileDialog>
 #include <QImageReader>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
 #include <QRegularExpressionValidator>
 
@@ -204,7 +204,8 @@ void CDlgLadung::Tell(const QString& text)
     if (m_notice)
         m_notice(Text(273), text);
     else
-        QMessageBox::warning(this, Text(273), text);
+        MessageBoxes().Show(this, Text(273), text, IMessageBoxService::Icon::Warning,
+                            IMessageBoxService::Buttons::Ok);
 }
 
 bool CDlgLadung::Save()
