@@ -10,6 +10,7 @@
 #include "ui/ControlId.h"
 #include "ui/IButtonStrip.h"
 #include "ui/IMessageBoxService.h"
+#include "ui/PendingEdits.h"
 #include "ui/ProgramRun.h"
 #include "ui/ResourcePictures.h"
 #include "ui/RibBtnStrip.h"
@@ -345,7 +346,7 @@ void CDlgFSM::Refuse(FsmFeld feld, const QString& text)
 bool CDlgFSM::Save()
 {
     // A refused entry is told as leaving its field tells it, not as a missing value.
-    if (!CommitPendingEdits())
+    if (!CommitPendingEdits(this))
         return false;
     const FsmAblehnung ablehnung = ValidateFsm(ReadFields(), m_werte);
     if (ablehnung.feld != kFsmFeldKeines) {

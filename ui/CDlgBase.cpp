@@ -733,20 +733,13 @@ bool CDlgBase::OnCommand(int id, int notifyCode, QObject*)
     }
     if (id == kIdOk) {
         // A refused entry is not taken as its old value: the dialog stays open with it.
-        if (!CommitPendingEdits())
-            return true;
+        for (CEditLast* edit : findChildren<CEditLast*>())
+            if (!edit->CommitPending())
+                return true;
         OnOK();
         return true;
     }
     return false;
-}
-
-bool CDlgBase::CommitPendingEdits()
-{
-    for (CEditLast* edit : findChildren<CEditLast*>())
-        if (!edit->CommitPending())
-            return false;
-    return true;
 }
 
 void CDlgBase::OnNotify(NotifyEvent&) {}

@@ -83,10 +83,6 @@ public:
     QColor FrameColor2() const { return m_frameColor2; }
     // Sends the dialog its idle message: strips and controls run their command update.
     void KickIdle();
-    // Takes every field's pending entry as leaving the field would: at the first refused one its
-    // message is shown, the field keeps the text and the focus, and the answer is false (the dialog
-    // goes no further).
-    bool CommitPendingEdits();
 
 protected:
     virtual bool OnInitDialog();

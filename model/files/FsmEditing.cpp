@@ -29,38 +29,38 @@ FsmAblehnung ValidateFsm(const FsmEingabe& eingabe, FsmEditorWerte& werte)
 {
     werte.strName = eingabe.strName;
     if (werte.strName.empty())
-        return {kFsmFeldName, 219};
+        return {kFsmFeldName, 219, {}};
     const double dLaengeMm = eingabe.dLaengeMm.value_or(0.0);
     if (Ausserhalb(dLaengeMm, FsmGrenzen::kMaxLaengeMm))
         return Grenzen(kFsmFeldLaenge, kTextLaengeGrenzen, {1, FsmGrenzen::kMaxLaengeMm});
     werte.dLaenge = dLaengeMm / 1000.0;
     if (werte.dLaenge == 0.0)
-        return {kFsmFeldLaenge, 469};
+        return {kFsmFeldLaenge, 469, {}};
     if (eingabe.dBreiteMm && Ausserhalb(*eingabe.dBreiteMm, FsmGrenzen::kMaxBreiteMm))
         return Grenzen(kFsmFeldBreite, kTextBreiteGrenzen, {0, FsmGrenzen::kMaxBreiteMm});
     werte.dBreite = eingabe.dBreiteMm ? *eingabe.dBreiteMm / 1000.0 : -1.0;
     if (werte.dBreite < 0.0)
-        return {kFsmFeldBreite, 470};
+        return {kFsmFeldBreite, 470, {}};
     const double dHoeheMm = eingabe.dHoeheMm.value_or(0.0);
     if (Ausserhalb(dHoeheMm, FsmGrenzen::kMaxHoeheMm))
         return Grenzen(kFsmFeldHoehe, kTextHoeheGrenzen, {FsmGrenzen::kMaxHoeheMm});
     werte.dHoehe = dHoeheMm / 1000.0;
     if (werte.dHoehe == 0.0 && werte.nTyp != 5)
-        return {kFsmFeldHoehe, 471};
+        return {kFsmFeldHoehe, 471, {}};
     if (eingabe.dMasseKg && Ausserhalb(*eingabe.dMasseKg, FsmGrenzen::kMaxMasseKg))
         return Grenzen(kFsmFeldMasse, kTextMasseGrenzen, {0, FsmGrenzen::kMaxMasseKg});
     werte.dMasse = eingabe.dMasseKg ? *eingabe.dMasseKg / 1000.0 : -1.0;
     if (werte.dMasse < 0.0)
-        return {kFsmFeldMasse, 141};
+        return {kFsmFeldMasse, 141, {}};
     werte.strText = eingabe.strText;
     if (!werte.bPlatziert)
         return {};
     werte.nSeite = eingabe.nSeiteIndex;
     if (werte.nSeite == 0)
-        return {kFsmFeldSeite, 570};
+        return {kFsmFeldSeite, 570, {}};
     werte.nZellen = eingabe.nZellen;
     if (werte.nZellen == 0)
-        return {kFsmFeldZellen, 448};
+        return {kFsmFeldZellen, 448, {}};
     werte.nKontakt = eingabe.nKontaktIndex + 1;
     return {};
 }

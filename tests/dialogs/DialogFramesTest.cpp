@@ -56,6 +56,7 @@
 #include "ui/IMessageBoxService.h"
 #include "ui/IStripFactory.h"
 #include "ui/NumberRefusal.h"
+#include "ui/PendingEdits.h"
 #include "ui/QtMessageBoxService.h"
 #include "ui/ScriptedMessageBoxService.h"
 #include "view3d/AdapterCaps3D.h"
@@ -77,6 +78,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QMap>
 #include <QPointer>
 #include <QPushButton>
@@ -949,7 +951,7 @@ void TryField(QWidget* window, QWidget* field, const std::function<bool()>& knop
 bool PressOwnButton(QWidget* window, QWidget* field)
 {
     if (auto* dlg = qobject_cast<CDlgBase*>(window)) {
-        if (!dlg->CommitPendingEdits())
+        if (!CommitPendingEdits(dlg))
             return false;
         if (qobject_cast<CEditLast*>(field))
             return true;
