@@ -62,8 +62,10 @@ bool CPgLgSichgPage6::OnInitDialog()
             e->SetFormat(1, QStringLiteral("%i"), QStringLiteral("?"), QStringLiteral("?"));
             e->SetAllowedChars(CEditLast::kDigits);
             e->SetEmptyValueInt(0);
-            if (id != kAnzahlId)
-                e->SetRange(0, ZurrmittelListe::kHoechsteKraft);
+            // A typed figure outside what the page keeps is refused with the range, never cut to it.
+            e->SetRange(0, id == kVorspannId    ? kHoechsteVorspannkraft
+                           : id == kZurrkraftId ? ZurrmittelListe::kHoechsteKraft
+                                                : kHoechsteAnzahl);
         }
     }
     if (QTreeWidget* l = Liste()) {
@@ -202,15 +204,15 @@ void CPgLgSichgPage6::OnEditCommit(int ctrlId, EditValue& value, int reserved)
     CWizardParams& wp = GetWizard()->GetParams();
     switch (ctrlId) {
     case kVorspannId:
-        value.i = std::clamp(value.i, 0, 9999);
+        value.i = std::clamp(value.i, 0, kHoechsteVorspannkraft);
         wp.m_nVorspannkraft = value.i;
         break;
     case kZurrkraftId:
-        value.i = std::clamp(value.i, 0, 99999);
+        value.i = std::clamp(value.i, 0, ZurrmittelListe::kHoechsteKraft);
         wp.m_nZurrkraft = value.i;
         break;
     case kAnzahlId:
-        value.i = std::clamp(value.i, 0, 99);
+        value.i = std::clamp(value.i, 0, kHoechsteAnzahl);
         wp.m_nReserveKraft = value.i;
         return;
     case kNameId:

@@ -135,10 +135,17 @@ TEST_F(ErgebnisTest, DevicePageListsTheVehicleDevicesAndTakesTheChosenOne)
     page->OnSetActive();
     EXPECT_EQ(l->currentItem() ? l->currentItem()->text(1) : QString(), QStringLiteral("Ratchet"));
 
-    // A committed value above its maximum becomes the maximum; the row no longer matches.
+    // A typed value above its maximum is refused with the range and changes nothing; one inside is
+    // taken, and the row no longer matches.
     CEditLast* e = page->Edit(CPgLgSichgPage6::kVorspannId);
     e->setText(QStringLiteral("12000"));
-    e->CommitText(true);
+    m_boxes.Clear();
+    EXPECT_FALSE(e->CommitText(true));
+    EXPECT_EQ(wizard->GetParams().m_nVorspannkraft, 400);
+    ASSERT_EQ(m_boxes.Records().size(), 1);
+    EXPECT_TRUE(m_boxes.Records()[0].html.text.contains(QStringLiteral("from 0 to 9999.")));
+    e->setText(QStringLiteral("9999"));
+    EXPECT_TRUE(e->CommitText(true));
     EXPECT_EQ(wizard->GetParams().m_nVorspannkraft, 9999);
     EXPECT_EQ(l->currentItem(), nullptr);
 
@@ -341,8 +348,8 @@ TEST_F(ErgebnisTest, DevicePageChecksATypedEntryWhenLeftByItsButtons)
                 ASSERT_EQ(m_boxes.Records().size(), 1) << "told once";
                 const QString text = m_boxes.Records()[0].html.text;
                 if (f.bBereich)
-                    EXPECT_TRUE(text.contains(de ? QStringLiteral("von 0 bis 99999")
-                                                 : QStringLiteral("from 0 to 99999")))
+                    EXPECT_TRUE(text.contains(de ? QStringLiteral("von 0 bis 9999 ")
+                                                 : QStringLiteral("from 0 to 9999.")))
                         << text.toStdString();
                 else
                     EXPECT_TRUE(text.contains(QString::fromStdString(LoadResString(458))))
