@@ -27,6 +27,7 @@
 #include "loadsecuring/CDlgZurrmittel.h"
 #include "loadsecuring/CDlgZurrpunkte.h"
 #include "loadsecuring/CDlgZurrschiene.h"
+#include "loadsecuring/CPgLgSichgBase2.h"
 #include "loadsecuring/CPshLgSichgWizard.h"
 #include "model/document/CQOR1Doc.h"
 #include "model/files/CHlbCatalogue.h"
@@ -938,9 +939,10 @@ void TryEntry(QWidget* window, QWidget* field, const QString& name, const QStrin
             EXPECT_FALSE(edit->IsWholeNumberField() && reading.value != std::trunc(reading.value))
                 << "a decimal was taken by a whole-number field";
             const double kept = edit->GetDouble();
-            if (!ClampsByDesign(name))
+            if (!ClampsByDesign(name)) {
                 EXPECT_LE(std::fabs(kept - reading.value), 1e-6 * std::fabs(reading.value) + 1e-9)
                     << "the field keeps another number: " << kept;
+            }
         }
     } else {
         EXPECT_EQ(ShownText(field), typed) << "the field does not show what was typed";
