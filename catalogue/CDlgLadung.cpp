@@ -4,6 +4,7 @@
 #include "catalogue/QImageItemPicture.h"
 #include "model/text/TextProvider.h"
 #include "ui/ControlId.h"
+#include "ui/IMessageBoxService.h"
 #include "ui/ResourcePictures.h"
 
 #include <QCheckBox>
@@ -11,7 +12,6 @@
 #include <QFileDialog>
 #include <QImageReader>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
 #include <QRegularExpressionValidator>
 
@@ -67,10 +67,8 @@ bool CDlgLadung::OnInitDialog()
             text += QStringLiteral(" - ") + Text(686);
         name->setText(text);
     }
-    for (int id : kFieldIds)
-        if (QLineEdit* field = Field(id))
-            field->setValidator(
-                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), field));
+    // The number fields keep every typed character: what is no whole number is refused by the save
+    // with the numbers the field takes, never read as another number.
     if (auto* presets = findChild<QComboBox*>(ControlId::ObjectName(kPresetId))) {
         presets->addItem(Text(57), 0);
         presets->addItem(Text(59), 1);
@@ -206,7 +204,8 @@ void CDlgLadung::Tell(const QString& text)
     if (m_notice)
         m_notice(Text(273), text);
     else
-        QMessageBox::warning(this, Text(273), text);
+        MessageBoxes().Show(this, Text(273), text, IMessageBoxService::Icon::Warning,
+                            IMessageBoxService::Buttons::Ok);
 }
 
 bool CDlgLadung::Save()

@@ -17,11 +17,15 @@ CDlgTooltipAddMultiLg::CDlgTooltipAddMultiLg(QWidget* ownerWidget, IAddMultiLgOw
     m_pAnzahl = qobject_cast<CEditLast*>(ControlId::Find(this, kIdAnzahl));
     m_pMasse = qobject_cast<CEditLast*>(ControlId::Find(this, kIdMasse));
     m_pKnopf = qobject_cast<QAbstractButton*>(ControlId::Find(this, kIdHinzufuegen));
-    if (m_pAnzahl)
+    // A typed count or mass outside the limits is refused with them; only a value set by the program is
+    // brought inside them (a count of 0 counts as 1).
+    if (m_pAnzahl) {
         m_pAnzahl->SetFormat(EditValue::kInt, QStringLiteral("%i"));
+        m_pAnzahl->SetRange(kAnzahlMin, kAnzahlMax);
+    }
     if (m_pMasse) {
         m_pMasse->SetFormat(EditValue::kDouble, QStringLiteral("%.0f"));
-        m_pMasse->SetAllowedChars(CEditLast::kDigits);
+        m_pMasse->SetRange(kMasseMinKg, kMasseMaxKg);
     }
     if (m_pKnopf)
         connect(m_pKnopf, &QAbstractButton::clicked, this, [this] { Hinzufuegen(); });
@@ -67,9 +71,9 @@ bool CDlgTooltipAddMultiLg::eventFilter(QObject* watched, QEvent* e)
     if (e->type() == QEvent::KeyPress && (watched == m_pAnzahl || watched == m_pMasse)) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            // Return adds the copies and closes the panel.
-            Hinzufuegen();
-            HidePopup();
+            // Return adds the copies and closes the panel; a refused entry keeps it open.
+            if (Hinzufuegen())
+                HidePopup();
             return true;
         }
     }
@@ -78,32 +82,33 @@ bool CDlgTooltipAddMultiLg::eventFilter(QObject* watched, QEvent* e)
 
 void CDlgTooltipAddMultiLg::HidePopup()
 {
-    if (m_pAnzahl)
-        m_pAnzahl->CommitText(false);
-    m_nAnzahl = m_pAnzahl ? m_pAnzahl->GetIntOr(0) : 0;
-    if (m_nAnzahl == 0)
-        m_nAnzahl = 1;
-    if (m_pOwner && m_pOwnerWidget && m_pOwnerWidget->isVisible())
-        m_pOwner->AnzahlGeaendert(m_nAnzahl);
+    // A refused count is told now (the panel is going) and not reported: the count stays as it was.
+    if (!m_pAnzahl || m_pAnzahl->CommitText(CEditLast::CommitTrigger::kCheck)) {
+        m_nAnzahl = m_pAnzahl ? m_pAnzahl->GetIntOr(0) : 0;
+        if (m_nAnzahl == 0)
+            m_nAnzahl = 1;
+        if (m_pOwner && m_pOwnerWidget && m_pOwnerWidget->isVisible())
+            m_pOwner->AnzahlGeaendert(m_nAnzahl);
+    }
     if (!IsPinned())
         CDlgTooltip::HidePopup();
 }
 
-void CDlgTooltipAddMultiLg::Hinzufuegen()
+bool CDlgTooltipAddMultiLg::Hinzufuegen()
 {
     // A click can reach the panel, which is shown without activation, while a field still has the
-    // focus and its text is not taken yet.
-    if (m_pAnzahl)
-        m_pAnzahl->CommitText(false);
-    if (m_pMasse)
-        m_pMasse->CommitText(false);
+    // focus and its text is not taken yet. A refused entry is told at once and nothing is added.
+    for (CEditLast* feld : {m_pAnzahl, m_pMasse})
+        if (feld && !feld->CommitText(CEditLast::CommitTrigger::kCheck))
+            return false;
     m_nAnzahl = m_pAnzahl ? m_pAnzahl->GetIntOr(0) : 0;
     const double dTonnen = (m_pMasse ? m_pMasse->GetDoubleOr(-1.0) : -1.0) / 1000.0;
     if (dTonnen < 0.0)
-        return;
+        return false;
     m_dMasse = dTonnen;
     if (m_pOwner)
         m_pOwner->MehrereHinzufuegen(GetAnzahl(), dTonnen);
+    return true;
 }
 
 bool CDlgTooltipAddMultiLg::event(QEvent* e)

@@ -31,10 +31,12 @@ public:
 
     // Shows the panel with the count and mass; a panel not shown before gives the count the focus.
     void ShowAtCursor(int dx, int dy, int placement) override;
-    // Reports the count to the owner (an empty count as 1) and hides unless pinned.
+    // Reports the count to the owner (an empty count as 1; a refused one is told and not reported) and
+    // hides unless pinned.
     void HidePopup() override;
-    // The add button: both fields are committed with their limits, then the owner gets the values.
-    void Hinzufuegen();
+    // The add button: both fields are committed (a value outside the limits is refused with them), then
+    // the owner gets the values; false when nothing was added.
+    bool Hinzufuegen();
 
     CEditLast* AnzahlFeld() const { return m_pAnzahl; }
     CEditLast* MasseFeld() const { return m_pMasse; }

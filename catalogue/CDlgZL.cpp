@@ -10,7 +10,6 @@
 #include <QButtonGroup>
 #include <QPainter>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 
 namespace {
 
@@ -101,15 +100,8 @@ bool CDlgZL::OnInitDialog()
         feld->SetEmptyValueDouble(0.0);
         feld->SetDouble(0.0);
     }
-    // The distance may lie ahead of its reference point: one leading minus is allowed.
-    if (CEditLast* abstand = Feld(kIdAbstand)) {
-        abstand->SetAllowedChars(QStringLiteral("0123456789-"));
-        abstand->setValidator(
-            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*")), abstand));
-    }
-    for (int id : {kIdGroesse1, kIdGroesse2, kIdMasse, kIdHoehe})
-        if (CEditLast* feld = Feld(id))
-            feld->SetAllowedChars(CEditLast::kDigits);
+    // The number fields keep every typed key: what is no whole number is refused when the field is
+    // left. The distance may lie ahead of its reference point (a negative is a distance too).
     // The kinds and the two height choices are separate radio groups.
     auto* arten = new QButtonGroup(this);
     for (const SArt& a : kArten)

@@ -10,6 +10,8 @@
 #include "model/vehicle/SYs2X.h"
 #include "ui/ControlId.h"
 #include "ui/DialogTemplateLoader.h"
+#include "ui/IMessageBoxService.h"
+#include "ui/NumberRefusal.h"
 #include "views/CGetAnsView.h"
 #include "views/ILastDlgView.h"
 
@@ -17,13 +19,18 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 #include <algorithm>
 #include <cmath>
+
+namespace {
+// The refusal message's frame, caption and button.
+constexpr quint32 kTextPruefen = 455;
+constexpr int kTextTitel = 273;
+constexpr int kTextOk = 668;
+} // namespace
 
 double CLastDlg::Kuerze(double dTonnen)
 {
@@ -37,12 +44,10 @@ CLastDlg::CLastDlg(CGetAnsView* pView) : QDialog(nullptr, Qt::Tool), m_pView(pVi
     QString fehler;
     DialogTemplateLoader::Load(kTemplateId, this, &fehler);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    if (QLineEdit* pos = Feld(kIdPosition)) {
-        pos->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), pos));
-        pos->setContextMenuPolicy(Qt::NoContextMenu);
-        pos->setAcceptDrops(false);
+    // The position field keeps what is typed or pasted; a text that is no position on the load area is
+    // refused with the range when it is read.
+    if (QLineEdit* pos = Feld(kIdPosition))
         pos->installEventFilter(this);
-    }
     for (int id : {kIdNutzlast, kIdZweiterWert})
         if (QLineEdit* f = Feld(id))
             f->setReadOnly(true);
@@ -50,6 +55,8 @@ CLastDlg::CLastDlg(CGetAnsView* pView) : QDialog(nullptr, Qt::Tool), m_pView(pVi
         rechnen->setDefault(true);
         connect(rechnen, &QAbstractButton::clicked, this, [this] {
             UpdateDataGuarded(true);
+            if (m_bPositionAbgelehnt)
+                return;
             UpdateFromPosition(true);
             if (QLineEdit* pos = Feld(kIdPosition)) {
                 pos->setFocus();
@@ -123,11 +130,12 @@ void CLastDlg::UpdateDataGuarded(bool bSave)
 {
     m_bGuard = true;
     if (bSave) {
-        if (QLineEdit* pos = Feld(kIdPosition))
-            m_dPosition = pos->text().toDouble();
+        LiesPosition();
     } else {
+        m_bPositionAbgelehnt = false;
+        m_strPositionGezeigt = QString::asprintf("%.0f", m_dPosition);
         if (QLineEdit* pos = Feld(kIdPosition))
-            pos->setText(QString::asprintf("%.0f", m_dPosition));
+            pos->setText(m_strPositionGezeigt);
         const QString keine = QString::fromStdString(LoadResString(374));
         const int ids[2] = {kIdNutzlast, kIdZweiterWert};
         for (int i = 0; i < 2; ++i)
@@ -137,10 +145,62 @@ void CLastDlg::UpdateDataGuarded(bool bSave)
     m_bGuard = false;
 }
 
+double CLastDlg::Versatz(const CFahrzeug* f) const
+{
+    // A semi-trailer tractor measures from its coupling; every other vehicle from the load-area front.
+    if (f && f->GetArt() == FahrzeugArt::kSattelzugmaschine)
+        if (auto* z = dynamic_cast<const CSattelzugmaschine*>(f))
+            return z->GetSattelX();
+    return 0.0;
+}
+
+std::optional<std::pair<double, double>> CLastDlg::PositionsBereich() const
+{
+    const CFahrzeug* f = ArbeitsFahrzeug();
+    if (!f)
+        return std::nullopt;
+    const double dVersatz = Versatz(f);
+    return WholeNumberRange(-dVersatz * 1000.0, (std::max(0.0, f->GetLFLaenge()) - dVersatz) * 1000.0);
+}
+
+bool CLastDlg::LiesPosition()
+{
+    QLineEdit* pos = Feld(kIdPosition);
+    if (!pos)
+        return true;
+    const QString typed = pos->text();
+    if (typed == m_strPositionGezeigt) {
+        m_bPositionAbgelehnt = false;
+        return true;
+    }
+    const std::optional<std::pair<double, double>> bereich = PositionsBereich();
+    NumberEntry entry = ReadNumberEntry(typed, true, bereich);
+    if (entry.status == NumberEntry::Status::kEmpty)
+        entry.status = NumberEntry::Status::kNoNumber;
+    m_bPositionAbgelehnt = !entry.IsTaken();
+    if (entry.IsTaken()) {
+        m_dPosition = entry.value;
+        return true;
+    }
+    IMessageBoxService::HtmlBox box;
+    box.text = QString::fromStdString(FormatResChecked(
+        kTextPruefen, {NumberRefusalText(typed, entry.status, true, bereich, 0).toStdString()}));
+    box.captionId = kTextTitel;
+    box.buttons = {{kTextOk, kTextOk}};
+    MessageBoxes().ShowHtml(this, box, nullptr);
+    pos->setText(typed);
+    pos->setFocus();
+    pos->selectAll();
+    return false;
+}
+
 void CLastDlg::UpdateFromPosition(bool bNotify)
 {
-    if (!m_bGuard)
+    if (!m_bGuard) {
         UpdateDataGuarded(true);
+        if (m_bPositionAbgelehnt)
+            return;
+    }
     if (m_pGemerkt && !IstImDokument(m_pGemerkt)) {
         m_bPickMode = false;
         m_pGemerkt = nullptr;
@@ -154,11 +214,7 @@ void CLastDlg::UpdateFromPosition(bool bNotify)
         UpdateDataGuarded(false);
         return;
     }
-    // A semi-trailer tractor measures from its coupling; every other vehicle from the load-area front.
-    double dVersatz = 0.0;
-    if (f->GetArt() == FahrzeugArt::kSattelzugmaschine)
-        if (auto* z = dynamic_cast<CSattelzugmaschine*>(f))
-            dVersatz = z->GetSattelX();
+    const double dVersatz = Versatz(f);
     const double x = std::clamp(m_dPosition / 1000.0 + dVersatz, 0.0, std::max(0.0, f->GetLFLaenge()));
     SYs2X punkt;
     punkt.m_dX = x;
@@ -179,8 +235,11 @@ void CLastDlg::UpdateFromPosition(bool bNotify)
 
 void CLastDlg::Schritt(int nRichtung)
 {
-    if (!m_bGuard)
+    if (!m_bGuard) {
         UpdateDataGuarded(true);
+        if (m_bPositionAbgelehnt)
+            return;
+    }
     CFahrzeug* f = ArbeitsFahrzeug();
     const double neu = m_dPosition + (nRichtung >= 0 ? kSchrittMm : -kSchrittMm);
     const double laenge = f ? f->GetLFLaenge() * 1000.0 : 0.0;
@@ -233,18 +292,13 @@ bool CLastDlg::event(QEvent* event)
 bool CLastDlg::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Feld(kIdPosition) && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        // Pasting is swallowed like every other character that is not a digit.
-        if (key->matches(QKeySequence::Paste))
-            return true;
-        const QString text = key->text();
-        if (key->key() == Qt::Key_Backspace || text.isEmpty() || !text.at(0).isPrint())
-            return false;
+        // '+' and '-' step the position; every other key types as in any field.
+        const QString text = static_cast<QKeyEvent*>(event)->text();
         if (text == QLatin1String("+") || text == QLatin1String("-")) {
             Schritt(text == QLatin1String("+") ? 1 : -1);
             return true;
         }
-        return !text.at(0).isDigit();
+        return false;
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -252,6 +306,8 @@ bool CLastDlg::eventFilter(QObject* watched, QEvent* event)
 void CLastDlg::accept()
 {
     UpdateDataGuarded(true);
+    if (m_bPositionAbgelehnt)
+        return;
     QDialog::accept();
     deleteLater();
 }

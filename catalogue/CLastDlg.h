@@ -7,6 +7,9 @@
 #include <QDialog>
 #include <QPointer>
 
+#include <optional>
+#include <utility>
+
 class CFahrzeug;
 class QLineEdit;
 
@@ -61,8 +64,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void accept() override;
 
+    // The positions the field takes (mm), as the figures are taken on the load area: from its front
+    // (a semi-trailer tractor's from its coupling) to its end; none without a vehicle.
+    std::optional<std::pair<double, double>> PositionsBereich() const;
+
 private:
     CFahrzeug* ArbeitsFahrzeug() const;
+    double Versatz(const CFahrzeug* f) const;
+    // Reads the typed position; one that is no whole number inside PositionsBereich is refused with a
+    // message naming the range, keeps its text and the position before it, and answers false.
+    bool LiesPosition();
     bool IstImDokument(const CFahrzeug* p) const;
 
     QPointer<CGetAnsView> m_pView;
@@ -73,4 +84,8 @@ private:
     // Compared with the document's vehicles only, never used while it may be gone.
     const CFahrzeug* m_pGemerkt = nullptr;
     bool m_bGuard = false;
+    bool m_bPositionAbgelehnt = false;
+    // The position's text as the dialog last wrote it: read again, it is the position it came from
+    // (which may lie beyond the load area, where the figures are taken at its end).
+    QString m_strPositionGezeigt;
 };

@@ -10,6 +10,7 @@
 #include "ui/ControlId.h"
 #include "ui/IButtonStrip.h"
 #include "ui/IMessageBoxService.h"
+#include "ui/PendingEdits.h"
 #include "ui/ProgramRun.h"
 #include "ui/ResourcePictures.h"
 #include "ui/RibBtnStrip.h"
@@ -112,7 +113,12 @@ bool CDlgFSM::OnInitDialog()
         if (!field)
             continue;
         field->SetFormat(3, QStringLiteral("%.0f"), fragezeichen, fragezeichen);
-        field->SetAllowedChars(CEditLast::kDigits);
+        // Whole millimetres and kilograms up to the editor's bounds; 0 stands for an empty length and
+        // height, which the save refuses with its own message.
+        field->SetRange(0, id == kLaengeId   ? FsmGrenzen::kMaxLaengeMm
+                           : id == kBreiteId ? FsmGrenzen::kMaxBreiteMm
+                           : id == kHoeheId  ? FsmGrenzen::kMaxHoeheMm
+                                             : FsmGrenzen::kMaxMasseKg);
         // Length and height count 0 as empty; a width of 0 is a width, only an empty width field is none.
         if (id == kLaengeId || id == kHoeheId)
             field->SetEmptyValueDouble(0.0);
@@ -323,10 +329,10 @@ QWidget* CDlgFSM::FieldOf(FsmFeld feld) const
     return findChild<QWidget*>(ControlId::ObjectName(kIds[feld]));
 }
 
-void CDlgFSM::Refuse(FsmFeld feld, int textId)
+void CDlgFSM::Refuse(FsmFeld feld, const QString& text)
 {
     IMessageBoxService::HtmlBox box;
-    box.text = Text(455).replace(QLatin1String("%s"), Text(static_cast<std::uint32_t>(textId)));
+    box.text = Text(455).replace(QLatin1String("%s"), text);
     box.caption = Text(273);
     box.buttons = {{kIdOk, -1}};
     MessageBoxes().ShowHtml(this, box, nullptr);
@@ -339,9 +345,13 @@ void CDlgFSM::Refuse(FsmFeld feld, int textId)
 
 bool CDlgFSM::Save()
 {
+    // A refused entry is told as leaving its field tells it, not as a missing value.
+    if (!CommitPendingEdits(this))
+        return false;
     const FsmAblehnung ablehnung = ValidateFsm(ReadFields(), m_werte);
     if (ablehnung.feld != kFsmFeldKeines) {
-        Refuse(ablehnung.feld, ablehnung.textId);
+        Refuse(ablehnung.feld, ablehnung.text.empty() ? Text(static_cast<std::uint32_t>(ablehnung.textId))
+                                                      : QString::fromStdString(ablehnung.text));
         return false;
     }
     FsmEditorWerte& w = m_werte;

@@ -79,7 +79,7 @@ private:
     ProgramRun* m_pRun = nullptr;
     std::unique_ptr<ProgramRun> m_pEigenerLauf;
     FsmEingabe ReadFields();
-    void Refuse(FsmFeld feld, int textId);
+    void Refuse(FsmFeld feld, const QString& text);
     QWidget* FieldOf(FsmFeld feld) const;
     void ShowInfo();
 

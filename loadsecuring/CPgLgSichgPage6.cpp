@@ -62,8 +62,10 @@ bool CPgLgSichgPage6::OnInitDialog()
             e->SetFormat(1, QStringLiteral("%i"), QStringLiteral("?"), QStringLiteral("?"));
             e->SetAllowedChars(CEditLast::kDigits);
             e->SetEmptyValueInt(0);
-            if (id != kAnzahlId)
-                e->SetRange(0, ZurrmittelListe::kHoechsteKraft);
+            // A typed figure outside what the page keeps is refused with the range, never cut to it.
+            e->SetRange(0, id == kVorspannId    ? kHoechsteVorspannkraft
+                           : id == kZurrkraftId ? ZurrmittelListe::kHoechsteKraft
+                                                : kHoechsteAnzahl);
         }
     }
     if (QTreeWidget* l = Liste()) {
@@ -202,15 +204,15 @@ void CPgLgSichgPage6::OnEditCommit(int ctrlId, EditValue& value, int reserved)
     CWizardParams& wp = GetWizard()->GetParams();
     switch (ctrlId) {
     case kVorspannId:
-        value.i = std::clamp(value.i, 0, 9999);
+        value.i = std::clamp(value.i, 0, kHoechsteVorspannkraft);
         wp.m_nVorspannkraft = value.i;
         break;
     case kZurrkraftId:
-        value.i = std::clamp(value.i, 0, 99999);
+        value.i = std::clamp(value.i, 0, ZurrmittelListe::kHoechsteKraft);
         wp.m_nZurrkraft = value.i;
         break;
     case kAnzahlId:
-        value.i = std::clamp(value.i, 0, 99);
+        value.i = std::clamp(value.i, 0, kHoechsteAnzahl);
         wp.m_nReserveKraft = value.i;
         return;
     case kNameId:
@@ -241,7 +243,13 @@ int CPgLgSichgPage6::Validate(int nTarget)
     if (nTarget != PageIndex() + 1 || !GetWizard())
         return nTarget;
     const CWizardParams& wp = GetWizard()->GetParams();
-    const bool bZurrkraftFehlt = wp.m_nZurrkraft <= 0;
+    // An emptied field holds no force, whatever the working settings kept from before.
+    auto kraft = [this](int id, int nGespeichert) {
+        CEditLast* e = Edit(id);
+        return e && e->IsEmpty() ? 0 : nGespeichert;
+    };
+    const int nVorspannkraft = kraft(kVorspannId, wp.m_nVorspannkraft);
+    const bool bZurrkraftFehlt = kraft(kZurrkraftId, wp.m_nZurrkraft) <= 0;
     if (wp.m_nVerfahren == 1) {
         if (bZurrkraftFehlt && !Angekreuzt(kOhneZurrkraftId)) {
             IMessageBoxService::HtmlBox box;
@@ -263,7 +271,7 @@ int CPgLgSichgPage6::Validate(int nTarget)
         Verweigere(kZurrkraftId, 456);
         return -2;
     }
-    if (wp.m_nVorspannkraft <= 0) {
+    if (nVorspannkraft <= 0) {
         Verweigere(kVorspannId, 458);
         return -2;
     }

@@ -22,6 +22,9 @@ public:
     static constexpr int kVorspannId = 1243;  // standard tension force, daN
     static constexpr int kZurrkraftId = 1130; // lashing capacity, daN
     static constexpr int kAnzahlId = 1134;
+    // The largest standard tension force (daN) and count the page keeps.
+    static constexpr int kHoechsteVorspannkraft = 9999;
+    static constexpr int kHoechsteAnzahl = 99;
     static constexpr int kGurtId = 1300;
     static constexpr int kKetteId = 1301;
     // Go on without a lashing capacity (the detailed method asks before it accepts an empty one).

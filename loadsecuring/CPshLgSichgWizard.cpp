@@ -30,6 +30,7 @@
 #include "ui/CommandUpdateEvent.h"
 #include "ui/ControlId.h"
 #include "ui/IMessageBoxService.h"
+#include "ui/PendingEdits.h"
 #include "ui/ResourcePictures.h"
 #include "ui/RibBtnStrip.h"
 #include "ui/ShowMessage658.h"
@@ -269,6 +270,8 @@ bool CPshLgSichgWizard::GoToPage(int nTarget)
     if (nTarget == m_nActive)
         return true;
     if (CPgLgSichgBase2* pAktiv = GetPage(m_nActive)) {
+        if (!CommitPendingEdits(pAktiv))
+            return false;
         nTarget = LgSichgReach::ResolveTarget(nTarget, pAktiv->Validate(nTarget), kPageCount);
         if (nTarget < 0)
             return false;
@@ -626,7 +629,12 @@ bool CPshLgSichgWizard::OnCommand(int id, int notifyCode, QObject* control)
         return CPropertySheetBase::OnCommand(id, notifyCode, control);
     CRibBtnContainer* strip = ButtonStrip();
     const int nWert = strip ? strip->GetButtonValue(quint32(id)) : -1;
-    if (CPgLgSichgBase2* page = GetPage(m_nActive))
+    CPgLgSichgBase2* page = GetPage(m_nActive);
+    // Leaving the page by a button takes the fields' entries as leaving a field does: a refused one keeps
+    // the page with its text and message, and the page never goes on with the value before it.
+    if (page && id != kIdClose && !CommitPendingEdits(page))
+        return true;
+    if (page)
         page->OnButtonPressed(id, nWert);
     switch (id) {
     case kIdBack:

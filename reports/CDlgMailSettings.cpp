@@ -6,13 +6,14 @@
 #include "platform/mail/SecretStore.h"
 #include "reports/MailRecipients.h"
 #include "reports/ReportTexts.h"
+#include "ui/CEditLast.h"
 #include "ui/ControlId.h"
 #include "ui/IMessageBoxService.h"
+#include "ui/NumberRefusal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QSpinBox>
 
 #include <algorithm>
 #include <iterator>
@@ -43,7 +44,11 @@ bool CDlgMailSettings::OnInitDialog()
     CDlgBase::OnInitDialog();
     const MailSettings m = MailSettings::Load();
     Ctrl<QLineEdit>(this, kIdServer)->setText(m.smtpServer);
-    Ctrl<QSpinBox>(this, kIdPort)->setValue(m.smtpPort);
+    // The port is a whole number of its range; what is typed stays and is refused with the range.
+    CEditLast* port = Ctrl<CEditLast>(this, kIdPort);
+    port->SetFormat(EditValue::kInt, QStringLiteral("%i"));
+    port->SetRange(kPortMin, kPortMax);
+    port->SetInt(m.smtpPort);
     QComboBox* security = Ctrl<QComboBox>(this, kIdSecurity);
     security->clear();
     security->addItems({Text(1762), Text(1763), Text(1764)});
@@ -83,7 +88,8 @@ void CDlgMailSettings::OnOK()
 {
     MailSettings m = MailSettings::Load();
     m.smtpServer = Ctrl<QLineEdit>(this, kIdServer)->text().trimmed();
-    m.smtpPort = static_cast<quint16>(Ctrl<QSpinBox>(this, kIdPort)->value());
+    // An emptied port is no port (a refused one never gets here: OK commits every field first).
+    const int nPort = Ctrl<CEditLast>(this, kIdPort)->GetIntOr(0);
     m.security = kVerschluesselung[std::clamp(Ctrl<QComboBox>(this, kIdSecurity)->currentIndex(), 0, 2)];
     m.senderAddress = Ctrl<QLineEdit>(this, kIdSender)->text().trimmed();
     m.senderName = Ctrl<QLineEdit>(this, kIdSenderName)->text().trimmed();
@@ -99,6 +105,16 @@ void CDlgMailSettings::OnOK()
             edit->selectAll();
         }
     };
+    if (nPort < kPortMin || nPort > kPortMax) {
+        CEditLast* port = Ctrl<CEditLast>(this, kIdPort);
+        MessageBoxes().Show(this, windowTitle(),
+                            NumberRefusalText(port->text(), NumberEntry::Status::kNoNumber, true,
+                                              NumberRange(kPortMin, kPortMax), 0),
+                            IMessageBoxService::Icon::Error, IMessageBoxService::Buttons::Ok);
+        port->setFocus();
+        return;
+    }
+    m.smtpPort = static_cast<quint16>(nPort);
     // A server without a sender could send nothing; one address, no line breaks in either.
     const bool bAdresse = !m.senderAddress.contains(u';') && MailRecipients::Validate(m.senderAddress);
     if (MimeWriter::HasControlCharacter(m.smtpServer) || m.smtpServer.contains(u' '))

@@ -15,6 +15,9 @@ public:
     static constexpr quint32 kTemplateId = 1751;
     static constexpr int kIdServer = 1752;
     static constexpr int kIdPort = 1753;
+    // The ports the port field takes.
+    static constexpr int kPortMin = 1;
+    static constexpr int kPortMax = 65535;
     static constexpr int kIdSecurity = 1754;
     static constexpr int kIdSender = 1755;
     static constexpr int kIdSenderName = 1756;

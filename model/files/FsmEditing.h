@@ -35,6 +35,17 @@ struct FsmEditorWerte
     int nZellen = 0;
 };
 
+// The largest values the editor takes, in its units (millimetres, kilograms): no form-fit item is
+// larger or heavier (an item made from a load unit keeps that unit's sizes and mass), and every value
+// inside lies within what the file readers take for an item.
+struct FsmGrenzen
+{
+    static constexpr int kMaxLaengeMm = 25000;
+    static constexpr int kMaxBreiteMm = 5000;
+    static constexpr int kMaxHoeheMm = 5000;
+    static constexpr int kMaxMasseKg = 99990;
+};
+
 // The fields in the order they are checked.
 enum FsmFeld
 {
@@ -69,12 +80,14 @@ struct FsmAblehnung
 {
     FsmFeld feld = kFsmFeldKeines;
     int textId = 0;
+    std::string text; // the message with the bounds it names filled in; empty: the text of textId
 };
 
 // Checks the fields in order and stores each value as it is read, also when a later one is refused:
 // an empty name (219); a length of 0, an empty field being 0 (469); a width below 0, an empty field
 // being -1 (470); a height of 0 unless the type is 5 (471); a mass below 0, an empty field being -1
-// (141); in placed mode side index 0 (570) and a cell count of 0 (448). Answers the first refusal.
+// (141); a value beyond FsmGrenzen or a negative size, with a message naming the bounds (290, 99, 340,
+// 291); in placed mode side index 0 (570) and a cell count of 0 (448). Answers the first refusal.
 FsmAblehnung ValidateFsm(const FsmEingabe& eingabe, FsmEditorWerte& werte);
 
 // The cell count the placed-mode field starts with: the chosen count when the found side differs from

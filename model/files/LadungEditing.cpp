@@ -24,9 +24,29 @@ double FieldValue(const std::string& text)
     return reading.IsNumber() ? reading.value : -1.0;
 }
 
+// A size as the centre of gravity is worked out from: a whole number of millimetres (the fields take
+// no other); -1 for a text the size field refuses.
 double Millimetres(const std::string& text)
 {
-    return FieldValue(text);
+    const double value = FieldValue(text);
+    return value == std::trunc(value) ? value : -1.0;
+}
+
+// The refusal's texts of a typed number, with the English words where no text is loaded.
+constexpr std::uint32_t kTextKeineGanzeZahl = 61714;
+constexpr std::uint32_t kTextGanzBereich = 61715;
+
+std::string Text(std::uint32_t id, const char* english)
+{
+    std::string text = LoadResString(id);
+    return text.empty() ? std::string(english) : text;
+}
+
+// "Enter a whole number from min to max.", the sentence every whole-number field ends its refusal with.
+std::string GanzzahlBereich(double min, double max)
+{
+    return FormatChecked(Text(kTextGanzBereich, "Enter a whole number from %s to %s."),
+                         {FormatNumber(min, 0), FormatNumber(max, 0)});
 }
 } // namespace
 
@@ -62,11 +82,20 @@ LadungRefusal ValidateLadung(const LadungFieldTexts& fields, const std::string& 
                                     &item.m_dSPLaenge, &item.m_dSPBreite, &item.m_dSPHoehe};
     for (int i = 0; i < kFieldCount; ++i) {
         const Regel& r = kRegeln[i];
-        const NumberReading reading = ReadNumber(fields[static_cast<std::size_t>(i)]);
-        if (!reading.IsNumber())
-            return {i, r.textId, LoadResString(static_cast<std::uint32_t>(r.textId))};
-        const double value = reading.value;
+        const std::string& typed = fields[static_cast<std::size_t>(i)];
+        const NumberReading reading = ReadNumber(typed);
         const double max = i >= kFieldCogX ? werte[i - kFieldCogX] : r.max;
+        // The fields show whole millimetres and kilograms: what cannot be read, or a decimal, is refused
+        // with the whole numbers the field takes, never cut to one.
+        if (!reading.IsNumber())
+            return {i, r.textId,
+                    LoadResString(static_cast<std::uint32_t>(r.textId)) + " " + GanzzahlBereich(r.min, max)};
+        const double value = reading.value;
+        if (value != std::trunc(value)) {
+            const std::string text =
+                FormatChecked(Text(kTextKeineGanzeZahl, "\u201c%s\u201d is not a whole number."), {typed});
+            return {i, static_cast<int>(kTextKeineGanzeZahl), text + " " + GanzzahlBereich(r.min, max)};
+        }
         if (value < r.min || value > max) {
             const auto id = static_cast<std::uint32_t>(r.grenzenTextId);
             const int bis = static_cast<int>(std::lround(max));

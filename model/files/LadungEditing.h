@@ -34,7 +34,8 @@ struct LadungRefusal
 };
 
 // Reads the fields into the record (value / 1000) and answers the first refusal in field order: a field
-// that is empty or no number (texts 469-471, 141, 472-474), a value outside the bounds of a real load
+// that is empty or no number (texts 469-471, 141, 472-474) or a decimal (text 61714), each followed by
+// the whole numbers the field takes (text 61715), a value outside the bounds of a real load
 // unit (LadungGrenzen: a size from 1 mm to its largest, texts 290, 99 and 340; a mass from 0 to
 // 99,990 kg, text 291; a centre of gravity from 0 to its size, texts 61990-61992), then an empty name.
 LadungRefusal ValidateLadung(const LadungFieldTexts& fields, const std::string& name, tagItemData& item);
@@ -45,9 +46,9 @@ std::string FormatLadungField(double value);
 // Preset 0 euro pallet, 1 industrial pallet, 2 mesh box pallet: sets the sizes the preset fixes and,
 // when `centred`, the centre of gravity at their middle. Answers false for an unknown preset.
 bool ApplyLadungPreset(int preset, bool centred, LadungFieldTexts& fields);
-// Puts the centre of gravity at half of each size.
+// Puts the centre of gravity at half of each size; a size the field refuses changes nothing.
 void CentreLadungGravity(LadungFieldTexts& fields);
-// Cuts a centre-of-gravity field to its size when it is larger.
+// Cuts a centre-of-gravity field to its size when it is larger (both whole numbers).
 void CutLadungGravity(LadungFieldTexts& fields, int cogField);
 
 // Writes a picture as PNG to a path; the user-interface side supplies it.

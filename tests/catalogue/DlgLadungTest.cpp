@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QTest>
 #include <QValidator>
 
 #include <gtest/gtest.h>
@@ -45,6 +46,43 @@ protected:
 private:
     ScopedDialogTemplateModule m_templates;
 };
+
+// The number fields keep every typed key: a decimal typed key by key (point or comma) stays as typed, is
+// never read as the digits without the separator, and Save refuses it naming the whole numbers the field
+// takes; no unit is written and leaving a refused size moves no centre of gravity.
+TEST_F(DlgLadungTest, ATypedDecimalStaysAndIsRefusedWithTheRange)
+{
+    struct Fall
+    {
+        int id;
+        const char* typed;
+        const char* range;
+    };
+    for (const Fall& f : {Fall{1018, "300.5", "from 0 to 99990"}, Fall{1018, "750,5", "from 0 to 99990"},
+                          Fall{1041, "1000.5", "from 1 to 25000"}}) {
+        SCOPED_TRACE(f.typed);
+        tagItemData caller;
+        CDlgLadung dialog(caller, 1, folders);
+        dialog.SetNotice([this](const QString&, const QString& text) { notices.push_back(text); });
+        dialog.show();
+        dialog.activateWindow();
+        Type(dialog, {{1014, "Kiste"}, {1041, "1200"}, {1015, "800"}, {1043, "1000"}, {1018, "500"}});
+        QLineEdit* field = dialog.Field(f.id);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QString::fromLatin1(f.typed));
+        EXPECT_EQ(field->text(), QString::fromLatin1(f.typed)) << "no typed key is dropped";
+        const QString cogBefore = dialog.Field(1042)->text();
+        QTest::keyClick(field, Qt::Key_Tab);
+        EXPECT_EQ(dialog.Field(1042)->text(), cogBefore);
+        notices.clear();
+        EXPECT_FALSE(dialog.Save());
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_TRUE(notices[0].contains(QString::fromLatin1(f.range))) << notices[0].toStdString();
+        EXPECT_EQ(field->text(), QString::fromLatin1(f.typed));
+        EXPECT_TRUE(fs::is_empty(folders.loadUnits)) << "nothing was saved";
+    }
+}
 
 TEST_F(DlgLadungTest, NewUnitIsCheckedPresetAndSaved)
 {

@@ -6,6 +6,7 @@
 #include "ui/ResourcePictures.h"
 
 #include <QRadioButton>
+#include <QTest>
 #include <QValidator>
 
 namespace {
@@ -208,24 +209,38 @@ TEST_F(DlgZLTest, OkStoresMetresAndTonnesOrRefusesWithTheFieldSelected)
     EXPECT_EQ(dlg.m_dGroesse1, 0.0);
 }
 
-TEST_F(DlgZLTest, DistanceTakesOneLeadingMinusAndNamesNoPathCharacters)
+// The distance keeps every typed key and reads the text whole when it is committed: a whole number, also
+// a negative one, is taken; anything else (a decimal too) is refused with the typed text kept and the
+// value as it was. The name takes no path characters.
+TEST_F(DlgZLTest, DistanceTakesAWholeNumberWithItsSignAndNamesNoPathCharacters)
 {
     CDlgZL dlg;
     dlg.m_nArt = 1;
-    dlg.InitDialog();
-    const QValidator* v = dlg.Feld(CDlgZL::kIdAbstand)->validator();
-    ASSERT_NE(v, nullptr);
+    dlg.show();
+    CEditLast* feld = dlg.Feld(CDlgZL::kIdAbstand);
     struct Fall
     {
         const char* text;
         bool gut;
     };
     for (const Fall& f : {Fall{"-1200", true}, Fall{"1200", true}, Fall{"12-0", false}, Fall{"--1", false},
-                          Fall{"1e3", false}}) {
+                          Fall{"1e3", false}, Fall{"300.5", false}, Fall{"300,5", false}}) {
         SCOPED_TRACE(f.text);
-        QString t = QString::fromLatin1(f.text);
-        int pos = 0;
-        EXPECT_EQ(v->validate(t, pos) == QValidator::Acceptable, f.gut);
+        feld->SetDouble(7.0);
+        dlg.activateWindow();
+        feld->setFocus();
+        feld->selectAll();
+        QTest::keyClicks(feld, QString::fromLatin1(f.text));
+        EXPECT_EQ(feld->text(), QString::fromLatin1(f.text)) << "no typed key is dropped";
+        boxes.Clear();
+        EXPECT_EQ(feld->CommitText(CEditLast::CommitTrigger::kReturn), f.gut);
+        if (f.gut) {
+            EXPECT_DOUBLE_EQ(feld->GetDouble(), QString::fromLatin1(f.text).toDouble());
+        } else {
+            EXPECT_EQ(boxes.Records().size(), 1);
+            EXPECT_DOUBLE_EQ(feld->GetDouble(), 7.0);
+            EXPECT_EQ(feld->text(), QString::fromLatin1(f.text));
+        }
     }
     const QValidator* name = dlg.Feld(CDlgZL::kIdName)->validator();
     ASSERT_NE(name, nullptr);

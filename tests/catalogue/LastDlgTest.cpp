@@ -9,6 +9,7 @@
 #include "model/vehicle/CSattelzugmaschine.h"
 #include "model/vehicle/CZugmaschine.h"
 #include "model/vehicle/SYs2X.h"
+#include "ui/ScriptedMessageBoxService.h"
 #include "views/CGetAnsView.h"
 #include "views/CQOR1View.h"
 #include "views/ILastDlgView.h"
@@ -22,6 +23,8 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -207,21 +210,71 @@ TEST_F(LastDlgTest, KeysOfThePositionField)
     EXPECT_EQ(feld->text(), QStringLiteral("10005"));
     QTest::keyClick(feld, Qt::Key_Backspace);
     EXPECT_EQ(feld->text(), QStringLiteral("1000"));
-    for (char c : {'a', '.', ' ', '*'}) {
-        SCOPED_TRACE(c);
-        QTest::keyClick(feld, c);
-        EXPECT_EQ(feld->text(), QStringLiteral("1000"));
-    }
+    // No key is dropped: what is typed stays in the field, to be read (or refused) as a whole.
+    QTest::keyClicks(feld, QStringLiteral(".5a"));
+    EXPECT_EQ(feld->text(), QStringLiteral("1000.5a"));
+    feld->setText(QStringLiteral("1000"));
     QTest::keyClick(feld, '+');
     EXPECT_EQ(dlg.GetPosition(), 1100.0);
     EXPECT_EQ(feld->text(), QStringLiteral("1100"));
     QTest::keyClick(feld, '-');
     QTest::keyClick(feld, '-');
     EXPECT_EQ(dlg.GetPosition(), 900.0);
-    // Pasting is swallowed.
+    // Pasting pastes.
     QApplication::clipboard()->setText(QStringLiteral("77x"));
+    feld->selectAll();
     QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(feld->text(), QStringLiteral("900"));
+    EXPECT_EQ(feld->text(), QStringLiteral("77x"));
+}
+
+// A typed position is read whole: a decimal (point or comma), letters, a negative, an empty field or a
+// figure beyond the load area is refused by Calculate, OK and the step keys alike, with a message naming
+// the positions on the load area; the typed text stays, the position and the figures stay as they were.
+TEST_F(LastDlgTest, ATypedPositionOffTheLoadAreaOrNotWholeIsRefusedNamingTheRange)
+{
+    Oeffne("LKW");
+    const QString bis = QString::number(std::lround(Fahrzeug().GetLFLaenge() * 1000.0));
+    ScriptedMessageBoxService boxes;
+    const char* eingaben[] = {"300.5", "300,5", "12ab", "-5", "", "99999999999999999999", "99999"};
+    struct Weg
+    {
+        const char* name;
+        std::function<void(CLastDlg&)> verlasse;
+    };
+    const Weg wege[] = {
+        {"Calculate",
+         [](CLastDlg& d) {
+             qobject_cast<QAbstractButton*>(ControlId::Find(&d, CLastDlg::kIdBerechnen))->click();
+         }},
+        {"OK", [](CLastDlg& d) { qobject_cast<QAbstractButton*>(ControlId::Find(&d, 1))->click(); }},
+        {"step", [](CLastDlg& d) { QTest::keyClick(d.Feld(CLastDlg::kIdPosition), '+'); }},
+    };
+    for (const Weg& weg : wege) {
+        for (const char* eingabe : eingaben) {
+            SCOPED_TRACE(std::string(weg.name) + " \"" + eingabe + "\"");
+            CLastDlg dlg(view.get());
+            dlg.SetPosition(2000.0);
+            dlg.UpdateFromPosition(false);
+            const double nutzlast = dlg.GetNutzlast();
+            QLineEdit* feld = dlg.Feld(CLastDlg::kIdPosition);
+            feld->setText(QString::fromLatin1(eingabe));
+            boxes.Clear();
+            weg.verlasse(dlg);
+            EXPECT_EQ(dlg.GetPosition(), 2000.0);
+            EXPECT_EQ(dlg.GetNutzlast(), nutzlast);
+            EXPECT_EQ(feld->text(), QString::fromLatin1(eingabe));
+            ASSERT_EQ(boxes.Records().size(), 1);
+            const QString text = boxes.Records()[0].html.text;
+            EXPECT_TRUE(text.contains(QStringLiteral("from 0 to ") + bis)) << text.toStdString();
+        }
+    }
+    // A whole position on the load area is taken.
+    CLastDlg dlg(view.get());
+    dlg.Feld(CLastDlg::kIdPosition)->setText(QStringLiteral("2500"));
+    boxes.Clear();
+    qobject_cast<QAbstractButton*>(ControlId::Find(&dlg, CLastDlg::kIdBerechnen))->click();
+    EXPECT_EQ(dlg.GetPosition(), 2500.0);
+    EXPECT_TRUE(boxes.Records().isEmpty());
 }
 
 TEST_F(LastDlgTest, PickModeEndsWhenItsVehicleLeavesTheDocument)

@@ -5,6 +5,7 @@
 #include "catalogue/CRampenDialogs.h"
 #include "catalogue/IAddMultiLgOwner.h"
 #include "ui/CEditLast.h"
+#include "ui/ScriptedMessageBoxService.h"
 #include "views/IAusrichtenOwner.h"
 
 #include "../ui/UiTestModule.h"
@@ -50,6 +51,7 @@ protected:
 
     QWidget besitzer;
     MehrereOwner owner;
+    ScriptedMessageBoxService boxes;
 
 private:
     ScopedDialogTemplateModule m_module;
@@ -69,18 +71,31 @@ TEST_F(RampenPopupTest, CountAndMassKeepTheirLimitsAlsoWhenTypedAndAddedAtOnce)
     {
         const char* anzahl;
         const char* masse;
-        int nAnzahl;
+        int nAnzahl; // 0: refused with the limits, nothing added
         double dTonnen;
     };
     for (const Fall& f :
-         {Fall{"0", "5", 1, 0.01}, Fall{"101", "50000", 100, 48.0}, Fall{"12", "480", 12, 0.48},
-          Fall{"100", "48000", 100, 48.0}, Fall{"1", "10", 1, 0.01}}) {
+         {Fall{"0", "5", 0, 0.0}, Fall{"101", "480", 0, 0.0}, Fall{"12", "50000", 0, 0.0},
+          Fall{"12", "480", 12, 0.48}, Fall{"100", "48000", 100, 48.0}, Fall{"1", "10", 1, 0.01}}) {
         SCOPED_TRACE(std::string(f.anzahl) + " copies of " + f.masse + " kg");
         // Typed, then added before either field lost the focus.
         popup.AnzahlFeld()->setText(QString::fromLatin1(f.anzahl));
         popup.MasseFeld()->setText(QString::fromLatin1(f.masse));
         owner.hinzu.clear();
+        boxes.Clear();
         QTest::mouseClick(popup.HinzufuegenKnopf(), Qt::LeftButton);
+        if (f.nAnzahl == 0) {
+            // A value outside the limits is neither added nor made one of them: it is refused with them.
+            EXPECT_TRUE(owner.hinzu.empty());
+            ASSERT_EQ(boxes.Records().size(), 1);
+            const QString text = boxes.Records()[0].html.text;
+            EXPECT_TRUE(text.contains(QStringLiteral("from 1 to 100")) ||
+                        text.contains(QStringLiteral("from 10 to 48000")))
+                << text.toStdString();
+            EXPECT_EQ(popup.AnzahlFeld()->text(), QString::fromLatin1(f.anzahl));
+            EXPECT_EQ(popup.MasseFeld()->text(), QString::fromLatin1(f.masse));
+            continue;
+        }
         ASSERT_EQ(owner.hinzu.size(), 1u);
         EXPECT_EQ(owner.hinzu[0].first, f.nAnzahl);
         EXPECT_DOUBLE_EQ(owner.hinzu[0].second, f.dTonnen);
@@ -103,14 +118,23 @@ TEST_F(RampenPopupTest, ClosingReportsTheCountAndAnEmptyCountAsOne)
         const char* anzahl;
         int nGemeldet;
     };
-    for (const Fall& f : {Fall{"", 1}, Fall{"7", 7}, Fall{"0", 1}, Fall{"250", 100}}) {
+    // A count outside the limits is told with them and not reported: the count stays at 7.
+    for (const Fall& f : {Fall{"", 1}, Fall{"7", 7}, Fall{"0", 0}, Fall{"250", 0}}) {
         SCOPED_TRACE(f.anzahl);
         popup.ShowAtCursor(0, 0, CDlgTooltip::kRightBelow);
         popup.AnzahlFeld()->setText(QString::fromLatin1(f.anzahl));
         owner.anzahlen.clear();
+        boxes.Clear();
         popup.HidePopup();
-        EXPECT_EQ(owner.anzahlen, std::vector<int>{f.nGemeldet});
-        EXPECT_EQ(popup.GetAnzahl(), f.nGemeldet);
+        if (f.nGemeldet) {
+            EXPECT_EQ(owner.anzahlen, std::vector<int>{f.nGemeldet});
+            EXPECT_EQ(popup.GetAnzahl(), f.nGemeldet);
+        } else {
+            EXPECT_TRUE(owner.anzahlen.empty());
+            EXPECT_EQ(popup.GetAnzahl(), 7);
+            ASSERT_EQ(boxes.Records().size(), 1);
+            EXPECT_TRUE(boxes.Records()[0].html.text.contains(QStringLiteral("from 1 to 100")));
+        }
         EXPECT_FALSE(popup.isVisible());
     }
     // The mass follows the selection while the panel shows.

@@ -18,6 +18,7 @@
 #include "catalogue/CDlgTooltipAddMultiLg.h"
 #include "catalogue/CDlgTooltipLgAusrichten.h"
 #include "catalogue/CDlgZL.h"
+#include "catalogue/CLastDlg.h"
 #include "catalogue/CPlanEditDialogs.h"
 #include "catalogue/IAddMultiLgOwner.h"
 #include "catalogue/VehicleFolders.h"
@@ -26,6 +27,7 @@
 #include "loadsecuring/CDlgZurrmittel.h"
 #include "loadsecuring/CDlgZurrpunkte.h"
 #include "loadsecuring/CDlgZurrschiene.h"
+#include "loadsecuring/CPgLgSichgBase2.h"
 #include "loadsecuring/CPshLgSichgWizard.h"
 #include "model/document/CQOR1Doc.h"
 #include "model/files/CHlbCatalogue.h"
@@ -35,6 +37,7 @@
 #include "model/text/TextProvider.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "platform/GlProbe.h"
+#include "platform/LanguageNumbers.h"
 #include "platform/ResourceModule.h"
 #include "platform/ribbon/RibbonBar.h"
 #include "platform/ribbon/RibbonCustomizeSheet.h"
@@ -42,14 +45,19 @@
 #include "reports/CDlgDrucken2.h"
 #include "reports/CDlgExport.h"
 #include "reports/CDlgImport.h"
+#include "reports/CDlgMailSettings.h"
 #include "reports/CDlgSearchInbox.h"
 #include "reports/CImportFileDlg.h"
 #include "ui/CDlgHelpText.h"
 #include "ui/CDlgMessageOnly.h"
 #include "ui/CDlgMsgboxHtml.h"
 #include "ui/CEditLast.h"
+#include "ui/CommandEvent.h"
 #include "ui/ControlId.h"
 #include "ui/IMessageBoxService.h"
+#include "ui/IStripFactory.h"
+#include "ui/NumberRefusal.h"
+#include "ui/PendingEdits.h"
 #include "ui/QtMessageBoxService.h"
 #include "ui/ScriptedMessageBoxService.h"
 #include "view3d/AdapterCaps3D.h"
@@ -60,21 +68,33 @@
 #include "views/ILastDlgView.h"
 
 #include "../loadsecuring/FakeLgSicherungView.h"
+#include "../model/SicherungsTestSupport.h"
 
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QDir>
+#include <QDoubleValidator>
 #include <QFile>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QIntValidator>
+#include <QKeyEvent>
 #include <QMap>
 #include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -357,6 +377,18 @@ QList<Row> Rows()
                      static tagItemData item;
                      return Shown(std::make_unique<CDlgLadung>(item, 1, s.catalogue, &s.owner));
                  }});
+    rows.append({"edit load unit", [](Setting& s) {
+                     static tagItemData item;
+                     item.m_strName = "Pallet";
+                     item.m_dLaenge = 1.2;
+                     item.m_dBreite = 0.8;
+                     item.m_dHoehe = 1.0;
+                     item.m_dMasse = 0.5;
+                     item.m_dSPLaenge = 0.6;
+                     item.m_dSPBreite = 0.4;
+                     item.m_dSPHoehe = 0.5;
+                     return Shown(std::make_unique<CDlgLadung>(item, 0, s.catalogue, &s.owner));
+                 }});
     rows.append({"payload at position", [](Setting& s) -> std::unique_ptr<QWidget> {
                      s.planDialogs.ToggleLastDlg(s.view.get(), 1500.0);
                      return std::unique_ptr<QWidget>(s.planDialogs.LastDlg());
@@ -438,6 +470,9 @@ QList<Row> Rows()
     rows.append({"search inbox", [](Setting& s) {
                      return Shown(
                          std::make_unique<CDlgSearchInbox>(s.dir.filePath(QStringLiteral("mail")), &s.owner));
+                 }});
+    rows.append({"mail settings", [](Setting& s) {
+                     return Shown(std::make_unique<CDlgMailSettings>(&s.owner, [] { return false; }));
                  }});
     rows.append({"3D settings", [](Setting& s) {
                      AdapterCaps3D caps;
@@ -643,6 +678,438 @@ TEST_F(DialogFramesTest, EveryWholeNumberFieldRefusesADecimalAndChangesNothingEl
     // The fields this mends, among all.
     for (const QString& name : ranges.keys())
         EXPECT_TRUE(checked.contains(name)) << name.toStdString() << " was not found";
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Every number field of every dialog and wizard page, found by what it is, tried as a user tries it.
+
+// What a user types into a number field: a decimal with point and with comma, letters, a negative,
+// nothing, and a figure of 20 digits.
+const QStringList& Eingaben()
+{
+    static const QStringList eingaben = {QStringLiteral("300.5"),
+                                         QStringLiteral("300,5"),
+                                         QStringLiteral("12ab"),
+                                         QStringLiteral("-5"),
+                                         QString(),
+                                         QStringLiteral("99999999999999999999")};
+    return eingaben;
+}
+
+// How a field is left: Tab, Return, or the dialog's or page's own button.
+enum class Weg
+{
+    kTab,
+    kReturn,
+    kKnopf,
+};
+
+const char* WegName(Weg weg)
+{
+    return weg == Weg::kTab ? "Tab" : weg == Weg::kReturn ? "Return" : "button";
+}
+
+// A field takes numbers: an edit field of the toolkit that holds a number (or a text that shows one), a
+// spin box, a line edit whose validator takes digits, or a line edit that shows a number.
+bool IsNumberField(QWidget* w)
+{
+    if (!w->isVisible() || !w->isEnabled())
+        return false;
+    if (auto* e = qobject_cast<CEditLast*>(w)) {
+        if (e->isReadOnly() || e->Mode() == EditValue::kNone)
+            return false;
+        return e->Mode() != EditValue::kText || ReadNumberText(e->text()).IsNumber();
+    }
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(w))
+        return !spin->isReadOnly();
+    auto* line = qobject_cast<QLineEdit*>(w);
+    if (!line || line->isReadOnly() || qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
+        return false;
+    const QValidator* v = line->validator();
+    if (qobject_cast<const QIntValidator*>(v) || qobject_cast<const QDoubleValidator*>(v))
+        return true;
+    if (auto* r = qobject_cast<const QRegularExpressionValidator*>(v)) {
+        const QString muster = r->regularExpression().pattern();
+        if (muster.contains(QLatin1String("0-9")) || muster.contains(QLatin1String("\\d")))
+            return true;
+    }
+    return ReadNumberText(line->text()).IsNumber();
+}
+
+QList<QWidget*> NumberFields(QWidget* window)
+{
+    QList<QWidget*> fields;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (IsNumberField(w))
+            fields.append(w);
+    return fields;
+}
+
+// The widget that gets the keys, and what the field shows.
+QWidget* KeyTarget(QWidget* field)
+{
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(field))
+        if (auto* line = spin->findChild<QLineEdit*>())
+            return line;
+    return field;
+}
+
+QString ShownText(QWidget* field)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(KeyTarget(field)))
+        return line->text();
+    return QString();
+}
+
+// What a field keeps, to compare and to put back.
+struct Kept
+{
+    bool empty = false;
+    EditValue value;
+    QString text;
+    QVariant spin;
+};
+
+Kept Keep(QWidget* field)
+{
+    Kept k;
+    if (auto* e = qobject_cast<CEditLast*>(field)) {
+        k.empty = e->IsEmpty();
+        k.value = e->Value();
+    } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(field)) {
+        k.spin = spin->property("value");
+    }
+    k.text = ShownText(field);
+    return k;
+}
+
+bool SameKept(QWidget* field, const Kept& before)
+{
+    if (auto* e = qobject_cast<CEditLast*>(field))
+        return e->Value().SameAs(before.value);
+    if (qobject_cast<QAbstractSpinBox*>(field))
+        return field->property("value") == before.spin;
+    return true; // a plain line edit keeps nothing but its text, which is compared as shown
+}
+
+void PutBack(QWidget* field, const Kept& k)
+{
+    if (auto* e = qobject_cast<CEditLast*>(field)) {
+        if (k.empty)
+            e->SetText(std::nullopt);
+        else if (k.value.mode == EditValue::kInt)
+            e->SetInt(k.value.i);
+        else if (k.value.mode == EditValue::kFloat)
+            e->SetFloat(k.value.f);
+        else if (k.value.mode == EditValue::kDouble)
+            e->SetDouble(k.value.d);
+        else
+            e->SetText(k.value.s);
+    } else if (qobject_cast<QAbstractSpinBox*>(field)) {
+        field->setProperty("value", k.spin);
+    } else if (auto* line = qobject_cast<QLineEdit*>(field)) {
+        line->setText(k.text);
+    }
+}
+
+// The texts of every other field of the window.
+QMap<QString, QString> OtherTexts(QWidget* window, QWidget* field)
+{
+    QMap<QString, QString> texts;
+    int n = 0;
+    for (QLineEdit* line : window->findChildren<QLineEdit*>()) {
+        if (line == KeyTarget(field))
+            continue;
+        const QString key = line->objectName().isEmpty() ? QString::number(n++) : line->objectName();
+        texts.insert(key, line->text());
+    }
+    return texts;
+}
+
+// A refusal says what the field takes: the bounds, or the kind of number.
+bool SaysWhatItTakes(const QString& message)
+{
+    static const QRegularExpression bereich(
+        QStringLiteral("(from|between|von|zwischen) -?[0-9][0-9.,]* (to|and|bis|und) -?[0-9]"));
+    return bereich.match(message).hasMatch() || message.contains(QLatin1String("Enter a")) ||
+           message.contains(QLatin1String("Geben Sie eine"));
+}
+
+// Fields that bring a typed number beyond their limits to the nearest limit, by design and tested so in
+// their own suites: what they keep is that limit, shown in the field once it is left. Named without the
+// language, as "window/field".
+bool ClampsByDesign(const QString& name)
+{
+    static const QStringList felder = {};
+    return felder.contains(name.section(QLatin1Char('/'), 1));
+}
+
+// Swallows what Return would do beyond the field: the dialog's default button. The field commits (and
+// refuses) on its own; the dialog must not close in the middle of the walk.
+class DefaultButtonGuard : public QObject
+{
+public:
+    explicit DefaultButtonGuard(QWidget* window) : m_window(window) { window->installEventFilter(this); }
+    ~DefaultButtonGuard() override
+    {
+        if (m_window)
+            m_window->removeEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_window)
+            return false;
+        if (event->type() == CommandEvent::kType)
+            return true;
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            return key == Qt::Key_Return || key == Qt::Key_Enter;
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_window;
+};
+
+void Flush()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// Types `typed` into the field key by key, leaves it `weg` (`knopf` presses the window's own button and
+// answers whether the window went on), and checks what the user sees: every key stays in the field, and
+// afterwards the field shows what was typed, or a refusal that says what the field takes is on the screen;
+// a refused entry changes no stored value, the field's nor another's. Puts the field back.
+void TryEntry(QWidget* window, QWidget* field, const QString& name, const QString& typed, Weg weg,
+              const std::function<bool()>& knopf, ScriptedMessageBoxService& boxes)
+{
+    SCOPED_TRACE(std::string(WegName(weg)) + " \"" + typed.toStdString() + "\"");
+    const Kept before = Keep(field);
+    const QMap<QString, QString> others = OtherTexts(window, field);
+    QWidget* target = KeyTarget(field);
+    window->activateWindow();
+    field->setFocus(Qt::TabFocusReason);
+    Flush();
+    if (auto* line = qobject_cast<QLineEdit*>(target))
+        line->selectAll();
+    QTest::keyClick(target, Qt::Key_Delete);
+    QTest::keyClicks(target, typed);
+    EXPECT_EQ(ShownText(field), typed) << "a typed key was dropped";
+    boxes.Clear();
+    bool weiter = false;
+    if (weg == Weg::kTab) {
+        QTest::keyClick(target, Qt::Key_Tab);
+    } else if (weg == Weg::kReturn) {
+        DefaultButtonGuard guard(window);
+        QTest::keyClick(target, Qt::Key_Return);
+    } else {
+        weiter = knopf();
+    }
+    Flush();
+    QStringList messages;
+    for (const auto& r : boxes.Records())
+        messages << (!r.isHtml ? r.text : r.html.text.isEmpty() ? Text(quint32(r.html.textId)) : r.html.text);
+    auto* edit = qobject_cast<CEditLast*>(field);
+    // Refused by the field itself, or (an entry the field took) by the window's own check.
+    const bool fieldRefused = edit ? edit->IsRefused() : !messages.isEmpty();
+    if (fieldRefused || !messages.isEmpty()) {
+        EXPECT_FALSE(weiter) << "the window went on with a refused entry";
+        EXPECT_FALSE(messages.isEmpty()) << "refused without a word";
+        const bool gesagt = std::any_of(messages.begin(), messages.end(), SaysWhatItTakes);
+        EXPECT_TRUE(gesagt || ShownText(field) == typed)
+            << "the refusal says nothing of what the field takes: "
+            << messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(ShownText(field), typed) << "the refused text stays for correction";
+        if (fieldRefused) {
+            EXPECT_TRUE(SameKept(field, before)) << "a refused entry changes the field's value";
+            EXPECT_EQ(OtherTexts(window, field), others) << "a refused entry changes another field";
+        }
+    } else if (weiter) {
+        // The window went on with what the field took (checked above when the field was left alone).
+    } else if (edit && edit->Mode() != EditValue::kText) {
+        // Taken: what the field keeps is the number typed (or nothing for an empty entry), never a
+        // number made of it.
+        const NumberReading reading = ReadNumberText(typed);
+        if (typed.isEmpty()) {
+            EXPECT_TRUE(edit->IsEmpty()) << "an emptied field holds a number";
+        } else {
+            ASSERT_TRUE(reading.IsNumber()) << "a text that is no number was taken";
+            EXPECT_FALSE(edit->IsWholeNumberField() && reading.value != std::trunc(reading.value))
+                << "a decimal was taken by a whole-number field";
+            const double kept = edit->GetDouble();
+            if (!ClampsByDesign(name)) {
+                EXPECT_LE(std::fabs(kept - reading.value), 1e-6 * std::fabs(reading.value) + 1e-9)
+                    << "the field keeps another number: " << kept;
+            }
+        }
+    } else {
+        EXPECT_EQ(ShownText(field), typed) << "the field does not show what was typed";
+    }
+    PutBack(field, before);
+    Flush();
+}
+
+// Keys a field takes as commands, not as text, named without the language: the payload position steps
+// on '+' and '-' (tested with its keys in its own suite).
+QString BefehlsTasten(const QString& name)
+{
+    return name.section(QLatin1Char('/'), 1) == QLatin1String("payload at position/id_1044")
+               ? QStringLiteral("+-")
+               : QString();
+}
+
+void TryField(QWidget* window, QWidget* field, const std::function<bool()>& knopf,
+              ScriptedMessageBoxService& boxes, QStringList& tried, const QString& name)
+{
+    tried << name;
+    SCOPED_TRACE(name.toStdString());
+    const QString befehle = BefehlsTasten(name);
+    for (const QString& typed : Eingaben())
+        for (Weg weg : {Weg::kTab, Weg::kReturn, Weg::kKnopf}) {
+            if (std::any_of(befehle.begin(), befehle.end(), [&](QChar c) { return typed.contains(c); }))
+                continue;
+            if (!field->isVisible() || !window->isVisible())
+                return;
+            TryEntry(window, field, name, typed, weg, knopf, boxes);
+        }
+}
+
+// The window's own button for going on: what the dialog base runs before any of its buttons acts (a
+// refused entry keeps the dialog), or a plain dialog's default button (pressed only while it cannot
+// close the dialog). True when the dialog went on.
+bool PressOwnButton(QWidget* window, QWidget* field)
+{
+    if (auto* dlg = qobject_cast<CDlgBase*>(window)) {
+        if (!CommitPendingEdits(dlg))
+            return false;
+        if (qobject_cast<CEditLast*>(field))
+            return true;
+        // A plain field is read by the dialog's own default button (a save checks it).
+        IButtonStrip* strip = nullptr;
+        const int id = dlg->StripFactory()->DefaultButton(dlg, &strip);
+        if (id <= 0)
+            return true;
+        CommandEvent press{quint32(id)};
+        QCoreApplication::sendEvent(dlg, &press);
+        return !dlg->isVisible();
+    }
+    for (QPushButton* b : window->findChildren<QPushButton*>())
+        if (b->isDefault() && b->isVisible() && b->isEnabled()) {
+            b->click();
+            return false;
+        }
+    return false;
+}
+
+// The template ids of a window and the pages it holds.
+void CollectTemplates(QWidget* window, QSet<quint32>& ids)
+{
+    QList<QWidget*> all = window->findChildren<QWidget*>();
+    all.prepend(window);
+    for (QWidget* w : all) {
+        if (auto* dlg = qobject_cast<CDlgBase*>(w))
+            ids.insert(dlg->TemplateId());
+        if (qobject_cast<CLastDlg*>(w))
+            ids.insert(CLastDlg::kTemplateId);
+    }
+}
+
+// Every page of the securing wizard, over a truck whose one pallet unit is secured, reached through the
+// wizard's own flow: `look` gets each page while it is the active one.
+void ForEveryWizardPage(const QString& code,
+                        const std::function<void(CPshLgSichgWizard*, CPgLgSichgBase2*, int)>& look)
+{
+    fahrzeugtest::Sicherungsaufbau a = fahrzeugtest::BaueSicherungsaufbau();
+    ASSERT_TRUE(a.pDoc);
+    FakeLgSicherungView view(a.pDoc.get());
+    auto wizard = std::make_unique<CPshLgSichgWizard>(403, &view, 0);
+    wizard->SetView(&view);
+    wizard->SetStartMode(2);
+    ASSERT_TRUE(wizard->Create());
+    wizard->show();
+    Flush();
+    QSet<int> seen;
+    for (int i = 0; i < CPshLgSichgWizard::kPageCount; ++i) {
+        wizard->GoToPage(i);
+        Flush();
+        const int aktiv = wizard->ActiveIndex();
+        if (seen.contains(aktiv))
+            continue;
+        seen.insert(aktiv);
+        SCOPED_TRACE((code + QStringLiteral(" wizard page %1").arg(aktiv)).toStdString());
+        look(wizard.get(), wizard->GetPage(aktiv), aktiv);
+    }
+    EXPECT_EQ(seen.size(), CPshLgSichgWizard::kPageCount) << "a page of the wizard was not reached";
+}
+
+TEST_F(DialogFramesTest, EveryNumberFieldKeepsWhatIsTypedOrRefusesItSayingWhatItTakes)
+{
+    ScriptedMessageBoxService boxes;
+    QStringList tried;
+    ForEveryDialog([&](const QString& code, const Row& row, QWidget* window) {
+        for (QWidget* field : NumberFields(window))
+            TryField(
+                window, field, [window, field] { return PressOwnButton(window, field); }, boxes, tried,
+                code + QLatin1Char('/') + QString::fromLatin1(row.name) + QLatin1Char('/') +
+                    field->objectName());
+    });
+    for (const QString& code : {QStringLiteral("EN"), QStringLiteral("DE")}) {
+        std::unique_ptr<ResourceModule> module =
+            ResourceModule::Load(code, QCoreApplication::applicationDirPath(), nullptr);
+        ASSERT_TRUE(module);
+        ResourceModule::SetCurrent(module.get());
+        ForEveryWizardPage(code, [&](CPshLgSichgWizard* wizard, CPgLgSichgBase2* page, int index) {
+            // The page's own buttons: Next, or Back from the last page; a page left is entered again.
+            const int knopf = index + 1 < CPshLgSichgWizard::kPageCount ? CPshLgSichgWizard::kIdNext
+                                                                        : CPshLgSichgWizard::kIdBack;
+            for (QWidget* field : NumberFields(page)) {
+                const QString name =
+                    code + QStringLiteral("/wizard page %1/").arg(index) + field->objectName();
+                TryField(
+                    page, field,
+                    [&] {
+                        CommandEvent press(quint32(knopf), 0, nullptr);
+                        QCoreApplication::sendEvent(wizard, &press);
+                        const bool weiter = wizard->ActiveIndex() != index;
+                        if (weiter)
+                            wizard->GoToPage(index);
+                        return weiter;
+                    },
+                    boxes, tried, name);
+            }
+        });
+    }
+    // The fields of the reports that found this table's faults are among those tried.
+    for (const QString& name :
+         {QStringLiteral("EN/edit load unit/id_1018"), QStringLiteral("DE/edit load unit/id_1018"),
+          QStringLiteral("EN/payload at position/id_1044"), QStringLiteral("EN/form-fit item/id_1018"),
+          QStringLiteral("EN/wizard page 7/id_1243"), QStringLiteral("DE/wizard page 7/id_1243")})
+        EXPECT_TRUE(tried.contains(name)) << name.toStdString() << " was not found";
+}
+
+// A dialog template of the language module that no row of the table opens (nor a page of the wizard)
+// would escape every check of this file: each is opened, or named here with why it holds no field.
+TEST_F(DialogFramesTest, EveryDialogTemplateIsOpenedByTheTable)
+{
+    const QMap<quint32, const char*> ohneFeld = {
+        {9901, "the toolkit tests' own template"},
+    };
+    QSet<quint32> opened;
+    ForEveryDialog([&](const QString&, const Row&, QWidget* window) { CollectTemplates(window, opened); });
+    ForEveryWizardPage(QStringLiteral("EN"), [&](CPshLgSichgWizard* wizard, CPgLgSichgBase2*, int) {
+        CollectTemplates(wizard, opened);
+    });
+    const QStringList files = QDir(QStringLiteral(QOR_DIALOGS_DIR)).entryList({QStringLiteral("*.ui")});
+    ASSERT_FALSE(files.isEmpty());
+    QStringList missing;
+    for (const QString& file : files) {
+        const quint32 id = file.section(QLatin1Char('.'), 0, 0).toUInt();
+        if (!opened.contains(id) && !ohneFeld.contains(id))
+            missing << file;
+    }
+    EXPECT_TRUE(missing.isEmpty()) << "opened by no row: " << missing.join(QLatin1Char(' ')).toStdString();
 }
 
 } // namespace

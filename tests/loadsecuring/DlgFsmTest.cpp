@@ -16,11 +16,13 @@
 #include <QFile>
 #include <QPainter>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <random>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -147,6 +149,54 @@ TEST_F(DlgFsmTest, RefusesInOrderStoresWhatItReadAndFocusesTheField)
         if (c.fieldId != 1014 && c.fieldId != 1041) {
             EXPECT_DOUBLE_EQ(dialog.m_werte.dLaenge, 0.25);
         }
+    }
+}
+
+// The editor takes no size or mass beyond its bounds (which lie inside what the file readers take, so a
+// saved item never makes its file damaged): typed, the entry is refused when the editor is saved, with
+// the range, and the typed text stays; a value that reached a field otherwise is refused by the save's
+// check with a message naming the bounds. Nothing is stored from either.
+TEST_F(DlgFsmTest, SizesAndMassBeyondTheBoundsAreRefusedNamingThem)
+{
+    struct Case
+    {
+        int fieldId;
+        const char* text;
+        bool typed;
+        const char* named; // what the message must name
+    };
+    const Case cases[] = {
+        {1018, "2000000", true, "from 0 to 99990"},    {1041, "25001", true, "from 0 to 25000"},
+        {1015, "5001", true, "from 0 to 5000"},        {1043, "5001", true, "from 0 to 5000"},
+        {1018, "-1", true, "from 0 to 99990"},         {1018, "2000000", false, "between 0 and 99990 kg"},
+        {1041, "30000", false, "between 1 and 25000"}, {1043, "5001", false, "at most 5000 mm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.fieldId) + " " + c.text + (c.typed ? " typed" : " set"));
+        boxes.Clear();
+        CDlgFSM dialog;
+        Fill(dialog, 1, 6);
+        dialog.show();
+        dialog.activateWindow();
+        CEditLast* field = dialog.Edit(c.fieldId);
+        if (c.typed) {
+            field->setFocus();
+            QCoreApplication::processEvents();
+            field->selectAll();
+            QTest::keyClicks(field, QString::fromLatin1(c.text));
+        } else {
+            field->SetText(QString::fromLatin1(c.text));
+        }
+        Press(&dialog, 714);
+        EXPECT_NE(dialog.result(), 714);
+        ASSERT_EQ(boxes.Records().size(), 1);
+        const QString message = boxes.Records()[0].html.text;
+        EXPECT_TRUE(message.contains(QString::fromLatin1(c.named))) << message.toStdString();
+        if (c.typed) {
+            EXPECT_EQ(field->text(), QString::fromLatin1(c.text));
+        }
+        EXPECT_EQ(dialog.focusWidget(), field);
+        EXPECT_DOUBLE_EQ(dialog.m_werte.dMasse, 0.005);
     }
 }
 

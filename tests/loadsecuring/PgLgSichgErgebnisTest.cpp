@@ -44,6 +44,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 namespace {
 
 class ErgebnisTest : public ::testing::Test
@@ -132,10 +135,17 @@ TEST_F(ErgebnisTest, DevicePageListsTheVehicleDevicesAndTakesTheChosenOne)
     page->OnSetActive();
     EXPECT_EQ(l->currentItem() ? l->currentItem()->text(1) : QString(), QStringLiteral("Ratchet"));
 
-    // A committed value above its maximum becomes the maximum; the row no longer matches.
+    // A typed value above its maximum is refused with the range and changes nothing; one inside is
+    // taken, and the row no longer matches.
     CEditLast* e = page->Edit(CPgLgSichgPage6::kVorspannId);
     e->setText(QStringLiteral("12000"));
-    e->CommitText(true);
+    m_boxes.Clear();
+    EXPECT_FALSE(e->CommitText(true));
+    EXPECT_EQ(wizard->GetParams().m_nVorspannkraft, 400);
+    ASSERT_EQ(m_boxes.Records().size(), 1);
+    EXPECT_TRUE(m_boxes.Records()[0].html.text.contains(QStringLiteral("from 0 to 9999.")));
+    e->setText(QStringLiteral("9999"));
+    EXPECT_TRUE(e->CommitText(true));
     EXPECT_EQ(wizard->GetParams().m_nVorspannkraft, 9999);
     EXPECT_EQ(l->currentItem(), nullptr);
 
@@ -283,6 +293,72 @@ TEST_F(ErgebnisTest, DevicePageChecksTheValuesBeforeTheResult)
             EXPECT_EQ(page->focusWidget(), page->Edit(f.nFokus));
         }
         EXPECT_EQ(ohne->isChecked(), f.bOhneDanach);
+    }
+}
+
+// An entry typed into the tension force and the page left at once by its own buttons (the field never
+// lost the focus to Tab) is checked as leaving the field checks it: a refused entry keeps the page, the
+// typed text and the working settings, and its message names the range; an emptied field is refused
+// too. In both languages.
+TEST_F(ErgebnisTest, DevicePageChecksATypedEntryWhenLeftByItsButtons)
+{
+    struct Fall
+    {
+        const char* typed;
+        bool bBereich; // refused by the field, with its range; otherwise the page's "STF missing"
+    };
+    const Fall faelle[] = {{"260.7", true}, {"250,5", true},    {"2,5x", true},
+                           {"-5", true},    {"99999999", true}, {"", false}};
+    const std::pair<int, const char*> knoepfe[] = {{CPshLgSichgWizard::kIdNext, "Next"},
+                                                   {CPshLgSichgWizard::kIdBack, "Back"},
+                                                   {CPshLgSichgWizard::kIdReport, "Result"}};
+    for (const char* sprache : {"EN", "DE"}) {
+        std::unique_ptr<ResourceModule> modul = ResourceModule::Load(
+            QString::fromLatin1(sprache), QCoreApplication::applicationDirPath(), nullptr);
+        ASSERT_NE(modul, nullptr);
+        const ResourceModule* vorher = ResourceModule::Current();
+        ResourceModule::SetCurrent(modul.get());
+        const bool de = QLatin1String(sprache) == QLatin1String("DE");
+        for (const Fall& f : faelle) {
+            for (const auto& [nKnopf, knopf] : knoepfe) {
+                SCOPED_TRACE(std::string(sprache) + " \"" + f.typed + "\" " + knopf);
+                CPshLgSichgWizard* wizard = Open(2);
+                ASSERT_TRUE(wizard->GoToPage(7));
+                wizard->GetParams().m_nVerfahren = 0;
+                CEditLast* e = Page6()->Edit(CPgLgSichgPage6::kVorspannId);
+                ASSERT_EQ(e->GetIntOr(-1), 250);
+                wizard->activateWindow();
+                e->setFocus();
+                QCoreApplication::processEvents();
+                e->selectAll();
+                QTest::keyClick(e, Qt::Key_Delete);
+                QTest::keyClicks(e, QString::fromLatin1(f.typed));
+                m_boxes.Clear();
+                CommandEvent knopfDruck(nKnopf);
+                QCoreApplication::sendEvent(wizard, &knopfDruck);
+                // Back is checked only for what the field refuses; the page's own check is for going on.
+                if (!f.bBereich && nKnopf == CPshLgSichgWizard::kIdBack) {
+                    EXPECT_EQ(wizard->ActiveIndex(), 6);
+                    delete wizard;
+                    continue;
+                }
+                EXPECT_EQ(wizard->ActiveIndex(), 7) << "the page stays";
+                EXPECT_EQ(e->text(), QString::fromLatin1(f.typed)) << "the typed text stays";
+                EXPECT_EQ(wizard->GetParams().m_nVorspannkraft, 250) << "the settings keep their value";
+                ASSERT_EQ(m_boxes.Records().size(), 1) << "told once";
+                const QString text = m_boxes.Records()[0].html.text;
+                if (f.bBereich)
+                    EXPECT_TRUE(text.contains(de ? QStringLiteral("von 0 bis 9999 ")
+                                                 : QStringLiteral("from 0 to 9999.")))
+                        << text.toStdString();
+                else
+                    EXPECT_TRUE(text.contains(QString::fromStdString(LoadResString(458))))
+                        << text.toStdString();
+                EXPECT_EQ(Page6()->focusWidget(), e);
+                delete wizard;
+            }
+        }
+        ResourceModule::SetCurrent(vorher);
     }
 }
 

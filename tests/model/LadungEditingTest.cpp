@@ -123,6 +123,59 @@ TEST(LadungValidate, ValuesOutsideTheBoundsOfARealLoadUnitAreRefusedNamingThem)
     }
 }
 
+// The fields show whole millimetres and kilograms: a decimal (with point or comma) is refused, never read
+// as the digits without their separator nor cut to a whole number, and so is a text that is no number;
+// each message ends with the whole numbers the field takes. A refused size centres nothing.
+TEST(LadungValidate, DecimalsAndTextsAreRefusedNamingTheWholeNumbersTaken)
+{
+    CTableTextProvider texts{{{141, "Please enter a valid mass in kg."},
+                              {469, "Please enter a valid length in mm."},
+                              {61714, "\xe2\x80\x9c%s\xe2\x80\x9d is not a whole number."},
+                              {61715, "Enter a whole number from %s to %s."}}};
+    ScopedTextProvider scope(&texts);
+    struct Case
+    {
+        int field;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {kFieldMass, "300.5",
+         "\xe2\x80\x9c"
+         "300.5\xe2\x80\x9d is not a whole number. Enter a whole number from 0 to 99990."},
+        {kFieldMass, "750,5",
+         "\xe2\x80\x9c"
+         "750,5\xe2\x80\x9d is not a whole number. Enter a whole number from 0 to 99990."},
+        {kFieldLength, "1000.5",
+         "\xe2\x80\x9c"
+         "1000.5\xe2\x80\x9d is not a whole number. Enter a whole number from 1 to 25000."},
+        {kFieldCogX, "150.5",
+         "\xe2\x80\x9c"
+         "150.5\xe2\x80\x9d is not a whole number. Enter a whole number from 0 to 1200."},
+        {kFieldMass, "3x", "Please enter a valid mass in kg. Enter a whole number from 0 to 99990."},
+        {kFieldLength, "", "Please enter a valid length in mm. Enter a whole number from 1 to 25000."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.field) + " " + c.text);
+        LadungFieldTexts fields = Fields();
+        fields[static_cast<std::size_t>(c.field)] = c.text;
+        tagItemData item;
+        const LadungRefusal r = ValidateLadung(fields, "Kiste", item);
+        EXPECT_EQ(r.field, c.field);
+        EXPECT_EQ(r.text, c.message);
+    }
+    // Centring and cutting read only whole sizes: a refused size or centre leaves the others as they are.
+    LadungFieldTexts fields = Fields();
+    fields[kFieldLength] = "1000.5";
+    CentreLadungGravity(fields);
+    EXPECT_EQ(fields[kFieldCogX], "600");
+    EXPECT_EQ(fields[kFieldCogY], "400");
+    fields = Fields();
+    fields[kFieldWidth] = "300,5";
+    CutLadungGravity(fields, kFieldCogY);
+    EXPECT_EQ(fields[kFieldCogY], "400");
+}
+
 TEST(LadungPresets, SizesAndCentreOfGravity)
 {
     struct Case

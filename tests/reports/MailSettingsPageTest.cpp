@@ -4,6 +4,7 @@
 #include "reports/CDlgExport.h"
 #include "reports/CDlgMailSettings.h"
 #include "tests/support/SmtpReader.h"
+#include "ui/CEditLast.h"
 #include "ui/ControlId.h"
 #include "ui/ScriptedMessageBoxService.h"
 
@@ -16,7 +17,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QSettings>
-#include <QSpinBox>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslKey>
@@ -178,7 +178,7 @@ bool FillAndConfirm(const Entries& e)
     CDlgMailSettings page(nullptr, [] { return false; });
     page.InitDialog();
     Control<QLineEdit>(page, CDlgMailSettings::kIdServer)->setText(e.server);
-    Control<QSpinBox>(page, CDlgMailSettings::kIdPort)->setValue(e.port);
+    Control<CEditLast>(page, CDlgMailSettings::kIdPort)->SetInt(e.port);
     Control<QComboBox>(page, CDlgMailSettings::kIdSecurity)->setCurrentIndex(e.security);
     Control<QLineEdit>(page, CDlgMailSettings::kIdSender)->setText(e.sender);
     Control<QLineEdit>(page, CDlgMailSettings::kIdSenderName)->setText(e.senderName);
@@ -264,7 +264,7 @@ TEST_F(MailSettingsPage, TheEntriesAreReadBackAfterARestartAndNoPasswordReachesA
     CDlgMailSettings page(nullptr, [] { return false; });
     page.InitDialog();
     EXPECT_EQ(Control<QLineEdit>(page, CDlgMailSettings::kIdServer)->text(), e.server);
-    EXPECT_EQ(Control<QSpinBox>(page, CDlgMailSettings::kIdPort)->value(), 465);
+    EXPECT_EQ(Control<CEditLast>(page, CDlgMailSettings::kIdPort)->GetIntOr(0), 465);
     EXPECT_EQ(Control<QComboBox>(page, CDlgMailSettings::kIdSecurity)->currentIndex(), 1);
     EXPECT_EQ(Control<QLineEdit>(page, CDlgMailSettings::kIdUser)->text(), e.user);
     EXPECT_FALSE(Control<QCheckBox>(page, CDlgMailSettings::kIdSecretStore)->isEnabled());

@@ -1,0 +1,9 @@
+// Taking the pending entries of a window's edit fields before the window acts on them.
+#pragma once
+
+class QWidget;
+
+// Takes every edit field's pending entry in `window` as leaving the field would: at the first refused
+// one its message is shown, the field keeps the text and the focus, and the answer is false (the window
+// goes no further, as its OK does).
+bool CommitPendingEdits(QWidget* window);
