@@ -175,7 +175,10 @@ TEST(VorlagePainterTest, APaintLeavesTheDocumentsVehiclesAsTheyWere)
             QPainter p(&bild);
             const SVorlageErgebnis& erg =
                 pZug ? maler.ZeichneKombination(p, ein, false) : maler.ZeichneFahrzeug(p, ein, false);
-            EXPECT_FALSE(erg.rcLadeflaeche.isEmpty());
+            // (A tractor's report picture has no load area.)
+            if (nBild < 2) {
+                EXPECT_FALSE(erg.rcLadeflaeche.isEmpty());
+            }
             EXPECT_TRUE(FahrzeugStand(*doc.GetFahrzeug()) == vorher);
             if (pZug) {
                 EXPECT_TRUE(FahrzeugStand(*pZug) == zugVorher);
