@@ -22,7 +22,7 @@ public:
     // A length label: whole millimetres of a length in metres.
     static QString Millimetres(double dMetres);
 
-    CQOR1Doc* m_pDoc = nullptr;
+    const CQOR1Doc* m_pDoc = nullptr;
 
 private:
     CLinie m_Linie;

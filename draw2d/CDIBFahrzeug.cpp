@@ -13,6 +13,7 @@
 #include "model/document/CQOR1Doc.h"
 #include "model/plan/CQOR.h"
 #include "model/text/TextFormat.h"
+#include "model/vehicle/AchsPosition.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/FahrzeugArt.h"
 #include "model/vehicle/tagZLINFO.h"
@@ -312,7 +313,7 @@ void CDIBFahrzeug::DrawBeschriftung(const SZeichnung& c)
         c.pView->AddTextRect(Device(painter, rcCaption));
     }
     DrawGesamtmasse(c, fm, cx);
-    CQOR1Doc* doc = c.doc;
+    const CQOR1Doc* doc = c.doc;
     if (c.bKombi && doc && doc->GetFirstFahrzeug() == m_pFahrzeug)
         DrawKombiGrenze(c, fm, cx);
 }
@@ -444,7 +445,7 @@ void CDIBFahrzeug::DrawRandZonen(const SZeichnung& c) const
 // Payload area of the vehicle worked on.
 void CDIBFahrzeug::DrawNutzlastFlaeche(const SZeichnung& c)
 {
-    CQOR1Doc* doc = c.doc;
+    const CQOR1Doc* doc = c.doc;
     const bool bKeinSattelAnhaenger =
         !(c.bKombi && doc && doc->GetFahrzeug() && doc->GetFahrzeug()->GetArt() == FahrzeugArt::kAuflieger &&
           doc->GetAktivFahrzeug(false) != doc->GetFahrzeug());
@@ -608,7 +609,6 @@ void CDIBFahrzeug::DrawAchsen(QPainter& painter, int x, int y, const CKoordSys* 
 {
     CFahrzeug* v = m_pFahrzeug;
     const double sx = pKoordSys->m_nPixProMeter, z = dZoom, s1 = scale.m_dFaktorX, s2 = scale.m_dFaktorY;
-    v->CalcAchsPositionen(0.0, false);
     m_lstAchsen.clear();
     const int n = std::min(AchsRecords(), CFahrzeug::MAX_ACHSEN);
     for (int i = 0; i < n; ++i) {
@@ -634,7 +634,7 @@ void CDIBFahrzeug::DrawAchsen(QPainter& painter, int x, int y, const CKoordSys* 
             w = Trunc(w * f);
             h = Trunc(h * f);
         }
-        const int ax = Trunc(sx * v->GetAchsGeometrie().dAchsPos[i] * z) - w / 2;
+        const int ax = Trunc(sx * GetAchsPositionAbsolut(*v, i) * z) - w / 2;
         if (bm)
             bm->DrawTransparent(painter, x + Trunc(ax * s1), layout.nTopY, w, h, RGB(255, 255, 255));
         QRect rc(x + Trunc(ax * s1), y + Trunc(69 * z * s2), w, h);

@@ -115,7 +115,7 @@ protected:
         int x, y;
         CKoordSys* pKoordSys;
         IPlanDrawView* pView;
-        CQOR1Doc* doc;
+        const CQOR1Doc* doc;
         double sx, sy, z, s1, s2;
         bool bAktiv, bKombi, bExport;
         int x0, y0;

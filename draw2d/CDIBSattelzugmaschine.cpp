@@ -52,7 +52,7 @@ void CDIBSattelzugmaschine::DrawKupplung(QPainter& painter, int x, int y, const 
                                          const STupel& scale, double dZoom, IPlanDrawView* pView)
 {
     CFahrzeug* v = m_pFahrzeug;
-    CQOR1Doc* doc = pView->GetDocument();
+    const CQOR1Doc* doc = pView->GetDocument();
     const double sx = pKoordSys->m_nPixProMeter, z = dZoom, s1 = scale.m_dFaktorX, s2 = scale.m_dFaktorY;
     bool bUeber = false;
     if (pView->HasTowingPair() && doc && doc->GetFahrzeug() && doc->GetFahrzeug() != v) {

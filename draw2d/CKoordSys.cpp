@@ -139,9 +139,9 @@ struct CKoordSys::SLage
     // V the one worked on; d is the trailer's offset behind the towing vehicle's front.
     bool bKombi = false, bZugAktiv = false;
     double d = 0.0;
-    CFahrzeug* M = nullptr;
-    CFahrzeug* S = nullptr;
-    CFahrzeug* V = nullptr;
+    const CFahrzeug* M = nullptr;
+    const CFahrzeug* S = nullptr;
+    const CFahrzeug* V = nullptr;
     double dMaxNutzlast = 0.0;
     double L = 0.0;
     int dpx = 0;
@@ -222,7 +222,7 @@ void CKoordSys::Draw(QPainter& painter, int x, int y, const STupel& scale, doubl
 // vehicle, so its own curve and scale go with it.
 void CKoordSys::WaehleFahrzeuge(SLage& g) const
 {
-    CQOR1Doc* doc = m_pDoc;
+    const CQOR1Doc* doc = m_pDoc;
     if (!g.pView->IsEinzelBild()) {
         g.S = doc->GetZugfahrzeug();
         g.bKombi = g.S != nullptr;
@@ -251,7 +251,7 @@ int CKoordSys::DrawTonnenRaster(SLage& g) const
     QPainter& painter = g.painter;
     const QFontMetrics fm(*m_pFontKlein);
     const int x = g.x, R = g.R;
-    CFahrzeug* S = g.S;
+    const CFahrzeug* S = g.S;
     const int c = Trunc(60 * g.z);
     const int xl = R + c;
     const int lh = fm.height() + fm.leading();
@@ -302,9 +302,9 @@ void CKoordSys::DrawMeterRaster(SLage& g) const
     QPainter& painter = g.painter;
     const QFontMetrics fm(*m_pFontKlein);
     const double sx = g.sx, z = g.z;
-    CFahrzeug* V = g.V;
+    const CFahrzeug* V = g.V;
     int s = (g.bKombi && !g.bZugAktiv) ? g.dpx : 0;
-    CFahrzeug* pArt4 = nullptr;
+    const CFahrzeug* pArt4 = nullptr;
     if (g.M->GetArt() == FahrzeugArt::kSattelzugmaschine)
         pArt4 = g.M;
     else if (g.bZugAktiv && g.S && g.S->GetArt() == FahrzeugArt::kSattelzugmaschine)
@@ -373,7 +373,7 @@ void CKoordSys::DrawBemerkungLink(SLage& g) const
 {
     QPainter& painter = g.painter;
     IPlanDrawView* pView = g.pView;
-    CFahrzeug* V = g.V;
+    const CFahrzeug* V = g.V;
     const double f = m_dDruckFaktor > 0.0 ? m_dDruckFaktor : 1.0;
     const QString T = QString::fromStdString(FormatS("$S", 1, kBemerkungText));
     QFont font = *m_pFontLink;
@@ -407,15 +407,15 @@ void CKoordSys::DrawKurven(SLage& g)
 {
     QPainter& painter = g.painter;
     IPlanDrawView* pView = g.pView;
-    CQOR1Doc* doc = m_pDoc;
+    const CQOR1Doc* doc = m_pDoc;
     const int x = g.x, y = g.y, top = g.top;
-    CFahrzeug* W = g.M;
-    CFahrzeug* O = nullptr;
+    const CFahrzeug* W = g.M;
+    const CFahrzeug* O = nullptr;
     if (g.bKombi) {
         W = g.bZugAktiv ? g.S : doc->GetFahrzeug();
         O = g.bZugAktiv ? doc->GetFahrzeug() : g.S;
     }
-    for (CFahrzeug* P : {O, W}) {
+    for (const CFahrzeug* P : {O, W}) {
         if (!P)
             continue;
         const bool bW = P == W;
@@ -442,10 +442,10 @@ void CKoordSys::DrawKurven(SLage& g)
 void CKoordSys::DrawGrenzLinien(SLage& g) const
 {
     QPainter& painter = g.painter;
-    CQOR1Doc* doc = m_pDoc;
+    const CQOR1Doc* doc = m_pDoc;
     const double sx = g.sx, z = g.z;
     const int x = g.x;
-    CFahrzeug* pVorn = g.pView->IsEinzelBild() ? g.M : doc->GetFirstFahrzeug();
+    const CFahrzeug* pVorn = g.pView->IsEinzelBild() ? g.M : doc->GetFirstFahrzeug();
     const int e = (pVorn && pVorn->GetArt() == FahrzeugArt::kSattelzugmaschine) ? 10 : 0;
     const QPen penRahmen(QColor(0, 0, 0), 2);
     auto line = [&](int xb, bool bDuenn) {
@@ -464,10 +464,10 @@ void CKoordSys::DrawGrenzLinien(SLage& g) const
     }
 }
 
-void CKoordSys::DrawKurve(QPainter& painter, CFahrzeug* P, bool bW, int x, int op, int y, int top, double pxM,
-                          double pxT)
+void CKoordSys::DrawKurve(QPainter& painter, const CFahrzeug* P, bool bW, int x, int op, int y, int top,
+                          double pxM, double pxT)
 {
-    CTupelList* kurve = P->GetKurve(false);
+    const CTupelList* kurve = &P->GetNutzlastKurve().GetPunkte();
     if (!P->GetNutzlastKurve().IsGueltig() || !kurve || kurve->IsEmpty()) {
         if (!P->GetNutzlastKurve().IsGueltig() && m_bmKeineKurve.IsLoaded()) {
             const int w = m_bmKeineKurve.GetWidth(), h = m_bmKeineKurve.GetHeight();

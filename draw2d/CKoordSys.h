@@ -54,7 +54,7 @@ public:
 
     int m_nAchsHoehe = 0;
     QRect m_rcGriff;
-    CQOR1Doc* m_pDoc = nullptr;
+    const CQOR1Doc* m_pDoc = nullptr;
     int m_nPixProMeter = 194;
     int m_nPixProTonne = 70;
     CMemBm m_bmKeineKurve;
@@ -81,7 +81,7 @@ private:
     void DrawKurven(SLage& g);
     void DrawGrenzLinien(SLage& g) const;
     // Draws one vehicle's payload curve (or the "no curve" picture) over its load area.
-    void DrawKurve(QPainter& painter, CFahrzeug* p, bool bW, int x, int op, int y, int top, double pxM,
+    void DrawKurve(QPainter& painter, const CFahrzeug* p, bool bW, int x, int op, int y, int top, double pxM,
                    double pxT);
 
     int m_nTonnen = 1;

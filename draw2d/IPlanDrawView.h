@@ -53,7 +53,7 @@ public:
     virtual ~IPlanDrawView() = default;
 
     // State read while drawing.
-    virtual CQOR1Doc* GetDocument() const = 0;
+    virtual const CQOR1Doc* GetDocument() const = 0;
     virtual bool IsBildExport() const = 0;
     virtual bool IsPrinting() const = 0;
     virtual int GetDrawShiftX() const = 0;
@@ -67,7 +67,7 @@ public:
     // Set while a report picture renders one vehicle of a combination.
     virtual bool IsEinzelBild() const { return false; }
     // The vehicle such a single picture shows (null: the one of the document's active index).
-    virtual CFahrzeug* GetEinzelFahrzeug() const { return nullptr; }
+    virtual const CFahrzeug* GetEinzelFahrzeug() const { return nullptr; }
     // How many times larger than the screen's picture at its standard zoom the picture is drawn (a print,
     // another zoom; 1 on the screen): the layout's fixed distances and fonts grow with it, so the page or
     // the zoomed view shows the screen's picture enlarged.

@@ -261,7 +261,8 @@ protected:
     bool viewportEvent(QEvent* e) override;
 
 private:
-    // The sketch's scale and origin, the view's rules as the sketch asks them, and a sketch of f.
+    // The sketch's scale and origin, the view's rules as the sketch's answers are asked of them, and a
+    // sketch of f: its plan's units linked to their loads, the rules' answers asked beforehand.
     LgSichgMassstab Massstab() const;
     LgSichgSkizze::Frage SkizzenFrage();
     LgSichgSkizze::Auftrag SkizzenAuftrag(CFahrzeug& f);

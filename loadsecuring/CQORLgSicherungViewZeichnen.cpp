@@ -4,11 +4,27 @@
 
 #include "ui/CRibBtnContainer.h"
 
+#include "model/plan/CLadeeinheit.h"
 #include "model/plan/CQOR.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/FahrzeugArt.h"
 
 #include <QPainter>
+
+namespace {
+
+// Links every unit of `q` that knows none of its loads (as after reading) to its loads on the plan and
+// works out its size, before a sketch reads them.
+void VerbindeLadeeinheiten(CQOR& q)
+{
+    for (CLadeeinheit* le : q.GetLadeeinheiten())
+        if (le->m_mapLg.empty()) {
+            le->RebuildLgMap(&q);
+            le->CalcAbmessungen();
+        }
+}
+
+} // namespace
 
 LgSichgMassstab CQORLgSicherungView::Massstab() const
 {
@@ -29,13 +45,16 @@ LgSichgSkizze::Frage CQORLgSicherungView::SkizzenFrage()
 
 LgSichgSkizze::Auftrag CQORLgSicherungView::SkizzenAuftrag(CFahrzeug& f)
 {
+    // The units of a plan read from a file know their loads from here on; the sketch only reads them.
+    if (CQOR* q = f.GetQor())
+        VerbindeLadeeinheiten(*q);
     LgSichgSkizze::Auftrag a;
     a.pFahrzeug = &f;
     a.massstab = Massstab();
     a.bSnapshot = m_bSnapshot;
     a.bSplitter = IsInVisibleSplitterPane();
     a.pAuswahlPunkt = m_pAuswahlPunkt;
-    a.frage = SkizzenFrage();
+    a.antworten = LgSichgSkizze::Erfrage(SkizzenFrage(), f.GetQor());
     return a;
 }
 

@@ -52,6 +52,12 @@ QImage Skaliert(const CBitmapEx& bm, int w, int h, int nHell)
     return BitmapExToImage(copy);
 }
 
+// The answer for a corner of the active unit; none outside its four corners.
+bool Ecke(const std::array<bool, 4>& antworten, int nEcke)
+{
+    return nEcke >= 0 && nEcke < 4 && antworten[static_cast<std::size_t>(nEcke)];
+}
+
 } // namespace
 
 int LgSichgMassstab::Pixel(double dMeter) const
@@ -86,7 +92,7 @@ LgSichgSkizze::LgSichgSkizze()
 
 // --- geometry ------------------------------------------------------------------------------------
 
-QRect LgSichgSkizze::SchienenRechteck(const LgSichgMassstab& m, CFahrzeug* f, const CZurrschiene& s,
+QRect LgSichgSkizze::SchienenRechteck(const LgSichgMassstab& m, const CFahrzeug* f, const CZurrschiene& s,
                                       int nDurchgang)
 {
     if (!f || (s.m_nSeite != 0 && s.m_nSeite != 2))
@@ -118,7 +124,7 @@ QRect LgSichgSkizze::PunktRechteck(const LgSichgMassstab& m, CZurrpunkt& zp)
     return QRect(left, top + ((zp.m_nFlags & CZurrpunkt::kLinks) ? 1 : 0), n, n);
 }
 
-QRect LgSichgSkizze::LadungRechteck(const LgSichgMassstab& m, CFahrzeug* f, const tagLGINFO& lg)
+QRect LgSichgSkizze::LadungRechteck(const LgSichgMassstab& m, const CFahrzeug* f, const tagLGINFO& lg)
 {
     const double rx = f ? f->GetRandabstand(0) : 0.0, ry = f ? f->GetRandabstand(1) : 0.0;
     const int left = m.ptUrsprung.x() + m.Pixel(rx + lg.m_dPosX);
@@ -129,7 +135,7 @@ QRect LgSichgSkizze::LadungRechteck(const LgSichgMassstab& m, CFahrzeug* f, cons
                  QPoint(std::max(left, right) - 1, std::max(top, bottom) - 1));
 }
 
-QRect LgSichgSkizze::EinheitRechteck(const LgSichgMassstab& m, CFahrzeug* f, const CLadeeinheit& le)
+QRect LgSichgSkizze::EinheitRechteck(const LgSichgMassstab& m, const CFahrzeug* f, const CLadeeinheit& le)
 {
     double x = 0, y = 0, l = 0, b = 0;
     le.GetRechteck(&x, &y, &l, &b);
@@ -139,7 +145,7 @@ QRect LgSichgSkizze::EinheitRechteck(const LgSichgMassstab& m, CFahrzeug* f, con
     return QRect(left, top, m.Pixel(x + l) - m.Pixel(x), m.Pixel(y + b) - m.Pixel(y));
 }
 
-QRect LgSichgSkizze::EckenRechteck(const LgSichgMassstab& m, CFahrzeug* f, CLadeeinheit& le, int nEcke)
+QRect LgSichgSkizze::EckenRechteck(const LgSichgMassstab& m, const CFahrzeug* f, CLadeeinheit& le, int nEcke)
 {
     double x = 0, y = 0;
     if (!le.GetAnschlagpunktPos(nEcke, &x, &y, nullptr))
@@ -159,6 +165,48 @@ SicherungsStand LgSichgSkizze::Kennzeichen(const CLadeeinheit& le, const Frage& 
     return GetSicherungsStand(le);
 }
 
+SicherungsStand LgSichgSkizze::Kennzeichen(const CLadeeinheit& le, const Antworten& antworten)
+{
+    return antworten.Einheit(le).bKennzeichen ? GetSicherungsStand(le) : SicherungsStand::kKeine;
+}
+
+LgSichgSkizze::EinheitAntworten LgSichgSkizze::Antworten::Einheit(const CLadeeinheit& le) const
+{
+    const auto it = einheiten.find(&le);
+    return it != einheiten.end() ? it->second : EinheitAntworten{};
+}
+
+LgSichgSkizze::Antworten LgSichgSkizze::Erfrage(const Frage& frage, const CQOR* pPlan)
+{
+    Antworten a;
+    const auto allgemein = [&frage](LgSichgAktion e) { return frage(e, std::intptr_t(0), false, nullptr); };
+    a.bSchienenBlass = allgemein(LgSichgAktion::kSchienenBlass);
+    a.bZurrpunkteBlass = allgemein(LgSichgAktion::kZurrpunkteBlass);
+    a.bSichgWahl = allgemein(LgSichgAktion::kSichgWahl);
+    if (!pPlan)
+        return a;
+    for (int nEcke = 0; nEcke < 4; ++nEcke) {
+        const auto i = static_cast<std::size_t>(nEcke);
+        a.bEckePunktZeigen[i] = frage(LgSichgAktion::kEckePunktZeigen, nEcke, true, nullptr);
+        a.bEckeZurrungHervorheben[i] = frage(LgSichgAktion::kEckeZurrungHervorheben, nEcke, true, nullptr);
+    }
+    for (const CLadeeinheit* le : pPlan->GetLadeeinheiten()) {
+        const int nId = le->GetId();
+        const auto einheit = [&frage, nId](LgSichgAktion e) { return frage(e, nId, false, nullptr); };
+        EinheitAntworten& e = a.einheiten[le];
+        e.bKennzeichen = Kennzeichen(*le, frage) != SicherungsStand::kKeine;
+        e.bPunkteZeigen = einheit(LgSichgAktion::kEinheitPunkteZeigen);
+        e.bZurrungenZeigen = einheit(LgSichgAktion::kZurrungenZeigen);
+        e.bModusEcke = einheit(LgSichgAktion::kModusEckeZeigen) && einheit(LgSichgAktion::kModusEckeSeite);
+        // The count is asked with the lashings in use.
+        int nBenutzt = 0;
+        for (const auto& t : le->m_ZPPtrTupel)
+            nBenutzt += t->m_nAktiv && t->IsVollstaendig() ? 1 : 0;
+        e.bZaehler = frage(LgSichgAktion::kZurrungZaehler, nId, false, &nBenutzt);
+    }
+    return a;
+}
+
 // --- the sketch ----------------------------------------------------------------------------------
 
 void LgSichgSkizze::Zeichne(QPainter& p, const Auftrag& a, LgSichgRegionen& r)
@@ -170,14 +218,9 @@ void LgSichgSkizze::Zeichne(QPainter& p, const Auftrag& a, LgSichgRegionen& r)
     if (a.bSnapshot) {
         // The loads of units: by their unit mark or by a unit's member list.
         m_snapshotLadungen.clear();
-        for (CLadeeinheit* e : q->GetLadeeinheiten()) {
-            if (e->m_mapLg.empty()) {
-                e->RebuildLgMap(q);
-                e->CalcAbmessungen();
-            }
+        for (const CLadeeinheit* e : q->GetLadeeinheiten())
             for (const auto& [key, lg] : e->m_mapLg)
                 m_snapshotLadungen.insert(lg);
-        }
     }
     LegeBeschriftung(a, *q);
     QRect markiert;
@@ -206,7 +249,7 @@ void LgSichgSkizze::ZeichneOhneLadeflaeche(QPainter& p, QPoint pt)
 void LgSichgSkizze::ZeichneLadeflaeche(QPainter& p, const Auftrag& a, LgSichgRegionen& r, int L, int W)
 {
     const LgSichgMassstab& m = a.massstab;
-    CFahrzeug& f = *a.pFahrzeug;
+    const CFahrzeug& f = *a.pFahrzeug;
     const int x = m.ptUrsprung.x(), y = m.ptUrsprung.y();
     const QColor rand = Farbe(kFarbeRand);
     const int vorn = m.Pixel(f.GetRandabstand(0)), oben = m.Pixel(f.GetRandabstand(1));
@@ -239,7 +282,7 @@ void LgSichgSkizze::ZeichneLadeflaeche(QPainter& p, const Auftrag& a, LgSichgReg
 void LgSichgSkizze::ZeichneSchienen(QPainter& p, const Auftrag& a, LgSichgRegionen& r, bool bBlass)
 {
     const LgSichgMassstab& m = a.massstab;
-    CFahrzeug& f = *a.pFahrzeug;
+    const CFahrzeug& f = *a.pFahrzeug;
     const double L = f.GetLFLaenge();
     for (CZurrschiene* s : f.GetZurrschienen()) {
         for (int nDurchgang = 0; nDurchgang < 2; ++nDurchgang) {
@@ -332,7 +375,7 @@ void LgSichgSkizze::ZeichneEinheitPunkte(QPainter& p, const Auftrag& a, LgSichgR
         if (!zp)
             continue;
         const bool bSchiene = (zp->m_nFlags & CZurrpunkt::kAnSchiene) != 0;
-        if (!(bSchiene || !bPunkteBlass) || !a.frage(LgSichgAktion::kEckePunktZeigen, nEcke, true, nullptr))
+        if (!(bSchiene || !bPunkteBlass) || !Ecke(a.antworten.bEckePunktZeigen, nEcke))
             continue;
         const QPoint c = m.Punkt(zp->GetPosX(), zp->GetPosY());
         const int n = m.Pixel(kPunktHalb);
@@ -363,16 +406,16 @@ void LgSichgSkizze::ZeichneEinheitPunkte(QPainter& p, const Auftrag& a, LgSichgR
 // of securing), and the points of the plan's active unit when they ask for them.
 void LgSichgSkizze::ZeichneLadeflaecheMitZurrmitteln(QPainter& p, const Auftrag& a, LgSichgRegionen& r)
 {
-    CFahrzeug& f = *a.pFahrzeug;
+    const CFahrzeug& f = *a.pFahrzeug;
     CQOR* q = f.GetQor();
     ZeichneLadeflaeche(p, a, r, a.massstab.Pixel(f.GetLFLaenge()), a.massstab.Pixel(f.GetLFBreite()));
-    const bool bSchienenBlass = a.frage(LgSichgAktion::kSchienenBlass, std::intptr_t(0), false, nullptr);
-    const bool bPunkteBlass = a.frage(LgSichgAktion::kZurrpunkteBlass, std::intptr_t(0), false, nullptr);
-    const bool bSichgWahl = a.frage(LgSichgAktion::kSichgWahl, std::intptr_t(0), false, nullptr);
+    const bool bSchienenBlass = a.antworten.bSchienenBlass;
+    const bool bPunkteBlass = a.antworten.bZurrpunkteBlass;
+    const bool bSichgWahl = a.antworten.bSichgWahl;
     ZeichneSchienen(p, a, r, bSchienenBlass || (!f.m_Zurrschienen.empty() && !bSchienenBlass && bSichgWahl));
     ZeichnePunkte(p, a, r, bPunkteBlass, bPunkteBlass, bSichgWahl);
     CLadeeinheit* le = q ? q->GetAktiveLadeeinheit() : nullptr;
-    if (le && a.frage(LgSichgAktion::kEinheitPunkteZeigen, le->GetId(), false, nullptr))
+    if (le && a.antworten.Einheit(*le).bPunkteZeigen)
         ZeichneEinheitPunkte(p, a, r, *le, bPunkteBlass, bSchienenBlass);
 }
 
@@ -461,12 +504,8 @@ void LgSichgSkizze::LegeBeschriftung(const Auftrag& a, CQOR& q)
     }
     const QFontMetrics fmLabel(m_fontLabel);
     for (CLadeeinheit* le : q.GetLadeeinheiten()) {
-        if (Kennzeichen(*le, a.frage) == SicherungsStand::kKeine)
+        if (Kennzeichen(*le, a.antworten) == SicherungsStand::kKeine)
             continue;
-        if (le->m_mapLg.empty()) {
-            le->RebuildLgMap(&q);
-            le->CalcAbmessungen();
-        }
         const QRect rc = EinheitRechteck(a.massstab, a.pFahrzeug, *le);
         std::vector<QRect> texte;
         for (const auto& [lg, t] : m_texte)
@@ -534,13 +573,8 @@ void LgSichgSkizze::ZeichneLadungen(QPainter& p, const Auftrag& a, CQOR& q, LgSi
 void LgSichgSkizze::ZeichneEinheiten(QPainter& p, const Auftrag& a, CQOR& q, LgSichgRegionen& r)
 {
     CLadeeinheit* pAktiv = q.GetAktiveLadeeinheit();
-    for (CLadeeinheit* le : q.GetLadeeinheiten()) {
-        if (le->m_mapLg.empty()) {
-            le->RebuildLgMap(&q);
-            le->CalcAbmessungen();
-        }
+    for (CLadeeinheit* le : q.GetLadeeinheiten())
         r.einheiten[le] = EinheitRechteck(a.massstab, a.pFahrzeug, *le);
-    }
     for (CLadeeinheit* le : q.GetLadeeinheiten())
         if (le != pAktiv && !a.bSnapshot)
             ZeichneLadeeinheit(p, a, *le, r.einheiten[le], false, r);
@@ -552,8 +586,8 @@ void LgSichgSkizze::ZeichneLadeeinheit(QPainter& p, const Auftrag& a, CLadeeinhe
                                        bool bAktiv, LgSichgRegionen& r)
 {
     const LgSichgMassstab& m = a.massstab;
-    CFahrzeug* f = a.pFahrzeug;
-    const int nId = le.GetId();
+    const CFahrzeug* f = a.pFahrzeug;
+    const EinheitAntworten antwort = a.antworten.Einheit(le);
     // The body: the pattern of load-unit boxes shining through, stronger for the active unit.
     p.save();
     p.setOpacity((bAktiv ? 120 : 40) / 255.0);
@@ -566,7 +600,7 @@ void LgSichgSkizze::ZeichneLadeeinheit(QPainter& p, const Auftrag& a, CLadeeinhe
     p.drawRect(rc);
 
     const int nBreite = 2 + m.nZoomIndex / 3;
-    if (a.frage(LgSichgAktion::kEinheitPunkteZeigen, nId, false, nullptr)) {
+    if (antwort.bPunkteZeigen) {
         // The lashing points of the unit, each joined to the corner it serves.
         CZurrpunkt* zp = nullptr;
         int nEcke = 0, nSub = 0;
@@ -577,7 +611,7 @@ void LgSichgSkizze::ZeichneLadeeinheit(QPainter& p, const Auftrag& a, CLadeeinhe
                 continue;
             if (f)
                 f->AddRandabstand(&x, &y);
-            if (a.frage(LgSichgAktion::kEckeZurrungHervorheben, nEcke, true, nullptr))
+            if (Ecke(a.antworten.bEckeZurrungHervorheben, nEcke))
                 p.setPen(le.m_bVorhanden ? QPen(QColor::fromRgb(kFarbeZurrung), nBreite)
                                          : QPen(Qt::black, 1, Qt::DotLine));
             else
@@ -585,12 +619,11 @@ void LgSichgSkizze::ZeichneLadeeinheit(QPainter& p, const Auftrag& a, CLadeeinhe
             p.drawLine(m.Punkt(zp->GetPosX(), zp->GetPosY()), m.Punkt(x, y));
         }
     }
-    if (f && a.frage(LgSichgAktion::kZurrungenZeigen, nId, false, nullptr))
+    if (f && antwort.bZurrungenZeigen)
         ZeichneZurrungen(p, a, le, rc);
     int nFlag = 0;
     const int nModus = le.GetSichgModus(&nFlag);
-    const bool bModusEcke = a.frage(LgSichgAktion::kModusEckeZeigen, nId, false, nullptr) &&
-                            a.frage(LgSichgAktion::kModusEckeSeite, nId, false, nullptr);
+    const bool bModusEcke = antwort.bModusEcke;
     for (int i = 0; i < 4; ++i)
         ZeichneAnschlagpunkt(p, a, le, i, bModusEcke && i == nModus, r);
     // The mark stands where it covers none of the loads' names and masses (in the report's small sketch
@@ -598,13 +631,13 @@ void LgSichgSkizze::ZeichneLadeeinheit(QPainter& p, const Auftrag& a, CLadeeinhe
     const auto it = m_marken.find(&le);
     const QSize voll = m_bildGesichert.isNull() ? QSize(40, 40) : m_bildGesichert.size();
     SicherungsMarke::Zeichne(p, it != m_marken.end() ? it->second : SicherungsMarke::Ziel(rc, voll),
-                             Kennzeichen(le, a.frage), m_bildGesichert);
+                             Kennzeichen(le, a.antworten), m_bildGesichert);
 }
 
 void LgSichgSkizze::ZeichneZurrungen(QPainter& p, const Auftrag& a, CLadeeinheit& le, const QRect& rc)
 {
     const LgSichgMassstab& m = a.massstab;
-    CFahrzeug& f = *a.pFahrzeug;
+    const CFahrzeug& f = *a.pFahrzeug;
     int nQuelle = -1;
     const int nNoetig = le.GetZurrParameter(&nQuelle, nullptr, nullptr);
     p.setPen(QPen(QColor::fromRgb(kFarbeZurrung), 2 + m.nZoomIndex / 3));
@@ -616,8 +649,7 @@ void LgSichgSkizze::ZeichneZurrungen(QPainter& p, const Auftrag& a, CLadeeinheit
                 p.drawLine(m.Punkt(t->m_pZP1->GetPosX(), t->m_pZP1->GetPosY()),
                            m.Punkt(t->m_pZP2->GetPosX(), t->m_pZP2->GetPosY()));
             }
-        int nExtra = nBenutzt;
-        if (!a.frage(LgSichgAktion::kZurrungZaehler, le.GetId(), false, &nExtra))
+        if (!a.antworten.Einheit(le).bZaehler)
             return;
         // "used/required" in a box at the unit's upper right corner, the count red while too few.
         p.setFont(m_fontLabel);

@@ -82,18 +82,46 @@ public:
     // answer where nobody decides, pExtra a number handed along.
     using Frage = std::function<bool(LgSichgAktion, const LgSichgWert&, bool bDefault, int* pExtra)>;
 
-    // What one sketch shows.
+    // The answers of the view's rules for one load unit.
+    struct EinheitAntworten
+    {
+        bool bKennzeichen = false;     // its verdict mark is shown
+        bool bPunkteZeigen = false;    // its lashing points are drawn, joined to their corners
+        bool bZurrungenZeigen = false; // its lashings are drawn
+        bool bModusEcke = false;       // the corner of its securing mode is filled
+        bool bZaehler = false;         // its used/required count is shown (asked with the used count)
+    };
+    // What the view's rules answer for a drawing, asked before it (Erfrage): the sketch asks nobody.
+    struct Antworten
+    {
+        bool bSchienenBlass = false;
+        bool bZurrpunkteBlass = false;
+        bool bSichgWahl = false;
+        // By corner of the active unit: its lashing point is drawn, its lashing highlighted.
+        std::array<bool, 4> bEckePunktZeigen{};
+        std::array<bool, 4> bEckeZurrungHervorheben{};
+        // By load unit of the plan; a unit not listed shows nothing the rules decide.
+        std::map<const CLadeeinheit*, EinheitAntworten> einheiten;
+
+        EinheitAntworten Einheit(const CLadeeinheit& le) const;
+    };
+
+    // What one sketch shows: plain data, read only.
     struct Auftrag
     {
-        CFahrzeug* pFahrzeug = nullptr; // the vehicle, with a load area
+        const CFahrzeug* pFahrzeug = nullptr; // the vehicle, with a load area
         LgSichgMassstab massstab;
         // The report picture: only the active unit and the loads of units, no marked area.
         bool bSnapshot = false;
         // In a visible splitter pane the front's name is not written beside the load area.
         bool bSplitter = false;
         const CZurrpunkt* pAuswahlPunkt = nullptr; // framed hatched
-        Frage frage;
+        Antworten antworten;
     };
+
+    // Asks `frage` everything a drawing of the plan `pPlan` (null: none) shows, as the drawing used to
+    // ask it while it drew.
+    static Antworten Erfrage(const Frage& frage, const CQOR* pPlan);
 
     // Loads the fonts and pictures of the sketch.
     LgSichgSkizze();
@@ -107,16 +135,17 @@ public:
 
     // The mark drawn over a load unit: its verdict where the rules show one, else none.
     static SicherungsStand Kennzeichen(const CLadeeinheit& le, const Frage& frage);
+    static SicherungsStand Kennzeichen(const CLadeeinheit& le, const Antworten& antworten);
 
     // Geometry in picture coordinates. A rail's rectangle (pass 0: the whole rail, 1: its usable
     // range; empty on no side or without length), a lashing point's square, a placed load's box, a
     // load unit's box and an attachment corner's circle box (empty where the unit has none).
-    static QRect SchienenRechteck(const LgSichgMassstab& m, CFahrzeug* f, const CZurrschiene& s,
+    static QRect SchienenRechteck(const LgSichgMassstab& m, const CFahrzeug* f, const CZurrschiene& s,
                                   int nDurchgang);
     static QRect PunktRechteck(const LgSichgMassstab& m, CZurrpunkt& zp);
-    static QRect LadungRechteck(const LgSichgMassstab& m, CFahrzeug* f, const tagLGINFO& lg);
-    static QRect EinheitRechteck(const LgSichgMassstab& m, CFahrzeug* f, const CLadeeinheit& le);
-    static QRect EckenRechteck(const LgSichgMassstab& m, CFahrzeug* f, CLadeeinheit& le, int nEcke);
+    static QRect LadungRechteck(const LgSichgMassstab& m, const CFahrzeug* f, const tagLGINFO& lg);
+    static QRect EinheitRechteck(const LgSichgMassstab& m, const CFahrzeug* f, const CLadeeinheit& le);
+    static QRect EckenRechteck(const LgSichgMassstab& m, const CFahrzeug* f, CLadeeinheit& le, int nEcke);
 
 private:
     void ZeichneLadeflaeche(QPainter& p, const Auftrag& a, LgSichgRegionen& r, int L, int W);

@@ -100,7 +100,7 @@ CVorlagePainter::CVorlagePainter() = default;
 
 CVorlagePainter::~CVorlagePainter() = default;
 
-void CVorlagePainter::Verbinde(CQOR1Doc* pDoc, double dZoom)
+void CVorlagePainter::Verbinde(const CQOR1Doc* pDoc, double dZoom)
 {
     m_Ein.pDoc = pDoc;
     m_KoordSys.m_pDoc = pDoc;
@@ -187,7 +187,7 @@ void CVorlagePainter::BeginneBild(const SVorlageEingabe& ein)
 
 CDIBFahrzeug* CVorlagePainter::BeginneGrundbild(CFahrzeug* pFahrzeug, bool bTeilweise)
 {
-    CQOR1Doc* pDoc = m_Ein.pDoc;
+    const CQOR1Doc* pDoc = m_Ein.pDoc;
     m_Erg.bLetzteTeilweise = bTeilweise;
     m_KoordSys.m_pDoc = pDoc;
     m_Bemassung.m_pDoc = pDoc;
@@ -264,9 +264,9 @@ void CVorlagePainter::Versetze(int& x, int& y, CFahrzeug* pExportVorn, int scale
     }
 }
 
-CFahrzeug* CVorlagePainter::DiagrammFahrzeug() const
+const CFahrzeug* CVorlagePainter::DiagrammFahrzeug() const
 {
-    CFahrzeug* pArbeit = m_Ein.pArbeit;
+    const CFahrzeug* pArbeit = m_Ein.pArbeit;
     if (!m_Ein.bBildExport && !m_Ein.bPrinting && m_Ein.bShowDiagramm && pArbeit &&
         pArbeit->GetArt() != FahrzeugArt::kSattelzugmaschine)
         return pArbeit;
@@ -316,7 +316,7 @@ const SVorlageErgebnis& CVorlagePainter::ZeichneFahrzeug(QPainter& painter, cons
                                                          bool bTeilweise)
 {
     BeginneBild(ein);
-    CQOR1Doc* pDoc = ein.pDoc;
+    const CQOR1Doc* pDoc = ein.pDoc;
     CFahrzeug* pFahrzeug = pDoc ? pDoc->GetFahrzeug() : nullptr;
     if (!pFahrzeug)
         return m_Erg;
@@ -400,7 +400,7 @@ const SVorlageErgebnis& CVorlagePainter::ZeichneKombination(QPainter& painter, c
         m_Erg.nZugX = m_Erg.nAnhaengerX = m_Erg.ptOrigin.x();
         return m_Erg;
     }
-    CQOR1Doc* pDoc = ein.pDoc;
+    const CQOR1Doc* pDoc = ein.pDoc;
     CFahrzeug* pAnh = pDoc->GetFahrzeug();
     CFahrzeug* pZug = pDoc->GetZugfahrzeug();
     CDIBFahrzeug* pDIB = BeginneGrundbild(pAnh, bTeilweise);
@@ -460,7 +460,7 @@ const SVorlageErgebnis& CVorlagePainter::ZeichneKombination(QPainter& painter, c
 void CVorlagePainter::ZeichneKombiFahrzeuge(QPainter& painter, int x, int x2, int y, bool bZugAktiv,
                                             bool bTeilweise)
 {
-    CQOR1Doc* pDoc = m_Ein.pDoc;
+    const CQOR1Doc* pDoc = m_Ein.pDoc;
     CFahrzeug* pAnh = pDoc->GetFahrzeug();
     CFahrzeug* pZug = pDoc->GetZugfahrzeug();
     CDIBFahrzeug* pDIB = m_pDIBFahrzeug.get();
@@ -527,7 +527,7 @@ void CVorlagePainter::ZeichneKombiFahrzeuge(QPainter& painter, int x, int x2, in
 
 void CVorlagePainter::SetKombiScrollGroesse(int x, int y, int nBreite, bool bChart)
 {
-    CQOR1Doc* pDoc = m_Ein.pDoc;
+    const CQOR1Doc* pDoc = m_Ein.pDoc;
     CFahrzeug* pAnh = pDoc->GetFahrzeug();
     const double z = m_Ein.dZoom;
     const int scale = m_KoordSys.m_nPixProMeter;

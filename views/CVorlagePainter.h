@@ -32,9 +32,9 @@ class tagZLINFO;
 // and what the picture is for.
 struct SVorlageEingabe
 {
-    CQOR1Doc* pDoc = nullptr;
+    const CQOR1Doc* pDoc = nullptr;
     // The vehicle with load area worked on: its chart may stand behind its load area.
-    CFahrzeug* pArbeit = nullptr;
+    const CFahrzeug* pArbeit = nullptr;
     double dZoom = 0.25;
     QPoint scroll;
     bool bShowFahrzeug = true;
@@ -60,7 +60,7 @@ struct SVorlageEingabe
     int nViewAktiv = 1;
     bool bKombi = false;
     // The vehicle a report picture of one vehicle of a combination shows.
-    CFahrzeug* pEinzelFahrzeug = nullptr;
+    const CFahrzeug* pEinzelFahrzeug = nullptr;
 };
 
 // A tooltip tool the drawings left behind.
@@ -151,7 +151,7 @@ public:
 
     // A new view: the document the rulers and dimension lines read, the axle-load picture of its vehicle
     // and the rulers' scale at the zoom.
-    void Verbinde(CQOR1Doc* pDoc, double dZoom);
+    void Verbinde(const CQOR1Doc* pDoc, double dZoom);
     // The document's vehicle (behind its towing vehicle when it has one drawn with it) on the rulers,
     // with its dimension lines and axle-load picture; notes which animations and where the chart go over
     // it. A partial paint (bTeilweise) keeps its scale and fonts and leaves out the dimension lines, the
@@ -197,7 +197,7 @@ public:
 
 private:
     // IPlanDrawView: the drawing objects read the input and leave their places in the result.
-    CQOR1Doc* GetDocument() const override { return m_Ein.pDoc; }
+    const CQOR1Doc* GetDocument() const override { return m_Ein.pDoc; }
     bool IsBildExport() const override { return m_Ein.bBildExport; }
     bool IsPrinting() const override { return m_Ein.bPrinting; }
     int GetDrawShiftX() const override { return m_Erg.nDrawShiftX; }
@@ -207,7 +207,7 @@ private:
     int MetresToPixels(double m) const override { return MeterZuPixel(m, m_Ein.dZoom); }
     QRect GetLadeflaecheRect() const override;
     bool IsEinzelBild() const override { return m_Ein.bKombi && m_Ein.bBildExport; }
-    CFahrzeug* GetEinzelFahrzeug() const override { return m_Ein.pEinzelFahrzeug; }
+    const CFahrzeug* GetEinzelFahrzeug() const override { return m_Ein.pEinzelFahrzeug; }
     double GetDruckFaktor() const override;
     int GetSelAchse() const override { return m_Ein.nSelAchse; }
     const tagZLINFO* GetEditZL() const override { return m_Ein.pEditZL; }
@@ -239,7 +239,7 @@ private:
     // Moves the origin of an export picture (beginning with pExportVorn) or of the active splitter pane.
     void Versetze(int& x, int& y, CFahrzeug* pExportVorn, int scale);
     // The vehicle whose chart goes beside the picture, null when none does.
-    CFahrzeug* DiagrammFahrzeug() const;
+    const CFahrzeug* DiagrammFahrzeug() const;
     // The rulers at the origin; answers the top of their axis.
     int ZeichneLineal(QPainter& painter, int x, int y);
     // Notes where the chart of pChart (null: none) goes: behind its load area starting at xLF.

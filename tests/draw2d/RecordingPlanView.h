@@ -37,7 +37,7 @@ public:
     std::vector<QRect> m_achsTracker;
     std::vector<QRect> m_zlTracker;
 
-    CQOR1Doc* GetDocument() const override { return m_pDoc; }
+    const CQOR1Doc* GetDocument() const override { return m_pDoc; }
     bool IsBildExport() const override { return m_bExport; }
     bool IsPrinting() const override { return m_bPrinting; }
     int GetDrawShiftX() const override { return m_nShiftX; }

@@ -5,6 +5,7 @@
 #include "draw2d/CDIBAuflieger.h"
 #include "draw2d/CDIBSattelzugmaschine.h"
 #include "draw2d/CDIBStarrdeichsel.h"
+#include "model/vehicle/AchsPosition.h"
 #include "model/vehicle/CAuflieger.h"
 #include "model/vehicle/CSattelzugmaschine.h"
 #include "model/vehicle/tagZLINFO.h"
@@ -52,7 +53,6 @@ TEST_F(VehicleDrawingTest, EveryKindLeavesAxleRecordsWithTheModelsLoadsAndPositi
         const auto& achsen = m_drawing->GetAchsen();
         const int nRecords = v->GetAchsanzahl() + (k.bKupplungsRecord ? 1 : 0);
         ASSERT_EQ(static_cast<int>(achsen.size()), nRecords);
-        v->CalcAchsPositionen(0.0, false);
         for (int i = 0; i < nRecords; ++i) {
             SCOPED_TRACE(i);
             const SGuiAchse& a = achsen[i];
@@ -67,7 +67,7 @@ TEST_F(VehicleDrawingTest, EveryKindLeavesAxleRecordsWithTheModelsLoadsAndPositi
             }
             const bool bWheel = i > 0;
             if (bWheel) {
-                EXPECT_NEAR(a.m_rc.center().x(), m_xFahrzeug + Px(v->GetAchsGeometrie().dAchsPos[i]), 1);
+                EXPECT_NEAR(a.m_rc.center().x(), m_xFahrzeug + Px(GetAchsPositionAbsolut(*v, i)), 1);
             }
         }
         // The axle tracker takes the selected axle's rectangle.

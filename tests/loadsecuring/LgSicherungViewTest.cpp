@@ -4,10 +4,14 @@
 
 #include "model/vehicle/FahrzeugArt.h"
 #include "platform/CCmdUI.h"
+#include "tests/support/FahrzeugStand.h"
 #include "tests/support/RecordingCmdUI.h"
 #include "ui/CRibBtnContainer.h"
 
+#include <QPainter>
+
 #include <cmath>
+#include <cstdint>
 #include <set>
 #include <vector>
 
@@ -243,6 +247,62 @@ TEST_F(LgSichgViewTest, LashingCountIsRedExactlyWhileTooFewAreUsed)
             Speichere(img, QStringLiteral("securing_lashings.png"));
         view.reset();
     }
+}
+
+// The sketch only reads what it draws: with every answer that draws more, on the screen and in the
+// report picture, at both zoom ranges, it leaves the vehicle, its plan and its units as they were, a unit
+// that knows none of its loads yet (as after reading a file) among them. The view links such a unit
+// before its sketch draws it, so the unit is drawn around its loads.
+TEST_F(LgSichgViewTest, TheSketchLeavesTheVehicleAndItsPlanAsTheyWere)
+{
+    Oeffne("LKW");
+    tagLGINFO* a = Last("Machine", 1.0, 0.3, 1.2, 0.8, 0.6);
+    tagLGINFO* b = Last("Crate", 3.0, 0.6, 1.0, 1.0, 1.1);
+    CLadeeinheit* aktiv = Einheit({a}, true, 1);
+    CLadeeinheit* gelesen = Einheit({b}, true, 0);
+    const std::vector<CZurrpunkt*> pt = Punkte();
+    ASSERT_GE(pt.size(), 4u);
+    auto t = std::make_unique<sZPPtrTupel>(pt.at(0), pt.at(pt.size() - 1), 0);
+    t->m_nAktiv = 1;
+    aktiv->m_ZPPtrTupel.push_back(std::move(t));
+    aktiv->m_nZurrParam[0] = 2;
+    Plan().m_nAktiveLadeeinheit = aktiv->GetId();
+    gelesen->m_mapLg.clear();
+    gelesen->m_nMapGueltig = 0;
+
+    LgSichgSkizze::Auftrag auftrag;
+    auftrag.pFahrzeug = &Fahrzeug();
+    auftrag.massstab.ptUrsprung = QPoint(60, 60);
+    auftrag.pAuswahlPunkt = pt.at(0);
+    LgSichgSkizze::Antworten& antw = auftrag.antworten;
+    antw.bSichgWahl = true;
+    antw.bEckePunktZeigen = {true, true, true, true};
+    antw.bEckeZurrungHervorheben = {true, true, true, true};
+    for (const CLadeeinheit* le : {aktiv, gelesen})
+        antw.einheiten[le] = {true, true, true, true, true};
+    const std::vector<std::uint8_t> vorher = FahrzeugStand(Fahrzeug());
+    LgSichgSkizze skizze;
+    for (const bool bSnapshot : {false, true})
+        for (const int nZoomIndex : {1, LgSichgSkizze::kBildZoomIndex}) {
+            SCOPED_TRACE(nZoomIndex + (bSnapshot ? 100 : 0));
+            auftrag.bSnapshot = bSnapshot;
+            auftrag.massstab.nZoomIndex = nZoomIndex;
+            QImage img(1400, 700, QImage::Format_RGB32);
+            img.fill(Qt::white);
+            QPainter p(&img);
+            LgSichgRegionen r;
+            skizze.Zeichne(p, auftrag, r);
+            EXPECT_TRUE(r.einheiten.count(aktiv));
+            EXPECT_TRUE(FahrzeugStand(Fahrzeug()) == vorher);
+        }
+
+    Bild();
+    EXPECT_EQ(gelesen->m_mapLg.size(), 1u);
+    const QRect rcLadung = view->GetLadungRegionen().at(b);
+    EXPECT_FALSE(rcLadung.isEmpty());
+    const QRect rcEinheit = view->GetEinheitRegionen().at(gelesen);
+    EXPECT_LE((rcEinheit.topLeft() - rcLadung.topLeft()).manhattanLength(), 2);
+    EXPECT_LE((rcEinheit.bottomRight() - rcLadung.bottomRight()).manhattanLength(), 2);
 }
 
 TEST_F(LgSichgViewTest, TractorWithoutLoadAreaShowsOnlyItsNote)

@@ -1,17 +1,20 @@
 // The plan's painter driven without a view: what a paint gives back, and that a paint only reads the
-// vehicle and its plan; the plan's scale and its conversions.
+// vehicle and its plan (the template's painter too); the plan's scale and its conversions.
 #include "ViewTestSupport.h"
 
 #include "views/CPlanPainter.h"
+#include "views/CVorlagePainter.h"
 #include "views/PlanMassstab.h"
 
 #include "SampleVehicles.h"
-#include "model/archive/ArchiveWriter.h"
+#include "model/document/CQOR1Doc.h"
 #include "model/plan/CPlanAnzeige.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/tagLGINFO.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/SchwerpunktLage.h"
+#include "tests/support/FahrzeugStand.h"
+#include "tests/support/SampleDocument.h"
 
 #include <QImage>
 #include <QPainter>
@@ -21,41 +24,11 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 namespace {
-
-// Everything of a vehicle and its plan a paint could change, as bytes: the vehicle as it is stored, its
-// chart's lateral parameters, the plan's display blocks, current load, mass and centre of gravity, and
-// every field of every load.
-std::vector<std::uint8_t> Stand(const CFahrzeug& f)
-{
-    ArchiveWriter ar;
-    f.Write(ar);
-    std::vector<std::uint8_t> b = ar.Data();
-    auto Dazu = [&b](const void* p, std::size_t n) {
-        const auto* c = static_cast<const std::uint8_t*>(p);
-        b.insert(b.end(), c, c + n);
-    };
-    const float chart[4] = {f.m_Diagramm.GetK(), f.m_Diagramm.GetC(), f.m_Diagramm.GetLast(),
-                            f.m_Diagramm.GetSpur()};
-    Dazu(chart, sizeof chart);
-    const CQOR& q = *f.GetQor();
-    Dazu(&q.m_AnzeigeA, sizeof q.m_AnzeigeA);
-    Dazu(&q.m_AnzeigeB, sizeof q.m_AnzeigeB);
-    Dazu(&q.m_pAktuell, sizeof q.m_pAktuell);
-    Dazu(&q.m_dMasse, sizeof q.m_dMasse);
-    Dazu(q.m_dSchwerpunkt, sizeof q.m_dSchwerpunkt);
-    for (const tagLGINFO* lg : q.GetLgInfos()) {
-        const double d[] = {lg->m_dPosX, lg->m_dPosY, lg->m_dLaenge, lg->m_dBreite, lg->m_dMasse};
-        const int n[] = {lg->m_nDrehung, lg->m_nState, lg->m_bSelected, lg->m_nNummer, lg->m_nTyp};
-        Dazu(d, sizeof d);
-        Dazu(n, sizeof n);
-        b.insert(b.end(), lg->m_strName.begin(), lg->m_strName.end());
-    }
-    return b;
-}
 
 class PlanPainterTest : public ::testing::Test
 {
@@ -132,7 +105,7 @@ TEST_F(PlanPainterTest, APaintLeavesTheVehicleAndItsPlanAsTheyWere)
     // The chart keeps parameters of another load area, as after it was made: a paint must not bring
     // them up to date.
     fahrzeug->GetDiagramm().SetParams(2.0f, 4.0f, 1.4f, -1.0f, -1.0f);
-    const std::vector<std::uint8_t> vorher = Stand(*fahrzeug);
+    const std::vector<std::uint8_t> vorher = FahrzeugStand(*fahrzeug);
     CPlanPainter painter;
     for (const bool bExport : {false, true}) {
         SCOPED_TRACE(bExport ? "export" : "screen");
@@ -147,7 +120,70 @@ TEST_F(PlanPainterTest, APaintLeavesTheVehicleAndItsPlanAsTheyWere)
             painter.Zeichne(p, Eingabe(false), erg);
             EXPECT_TRUE(erg.bPlan);
         }
-        EXPECT_TRUE(Stand(*fahrzeug) == vorher);
+        EXPECT_TRUE(FahrzeugStand(*fahrzeug) == vorher);
+    }
+}
+
+// The template's painter reads the document's vehicles as well: the screen's drawing of one vehicle or
+// of a combination and the report pictures of each part leave both vehicles as they were, their axle
+// geometry included (the drawings place the axles from the load area's front, the recalculation keeps
+// them relative to the first record).
+TEST(VorlagePainterTest, APaintLeavesTheDocumentsVehiclesAsTheyWere)
+{
+    EnglishModule module;
+    struct Fall
+    {
+        const char* title;
+        const char* zug; // the towing vehicle coupled in front, or none
+    };
+    for (const Fall& c : {Fall{"LKW", nullptr}, Fall{"SAH", "SZM"}, Fall{"GDA", "LKW"}, Fall{"SDA", "LKW"}}) {
+        SCOPED_TRACE(std::string(c.title) + (c.zug ? std::string(" behind ") + c.zug : std::string()));
+        auto f = LoadSampleVehicle(c.title);
+        ASSERT_TRUE(f);
+        AddBoxLoad(*f, 1.0, 4.0);
+        if (c.zug) {
+            auto z = LoadSampleVehicle(c.zug);
+            ASSERT_TRUE(z);
+            CoupleInFront(*f, std::move(z));
+        }
+        CQOR1Doc doc;
+        doc.SetFahrzeug(f.release());
+        doc.OnDocumentOpened();
+        doc.OnFahrzeugChanged(false);
+        const CFahrzeug* pZug = doc.GetZugfahrzeug();
+        ASSERT_EQ(pZug != nullptr, c.zug != nullptr);
+        const std::vector<std::uint8_t> vorher = FahrzeugStand(*doc.GetFahrzeug());
+        const std::vector<std::uint8_t> zugVorher = pZug ? FahrzeugStand(*pZug) : std::vector<std::uint8_t>();
+
+        CVorlagePainter maler;
+        maler.Verbinde(&doc, CVorlagePainter::kStandardZoom);
+        SVorlageEingabe ein;
+        ein.pDoc = &doc;
+        ein.pArbeit = doc.GetAktivFahrzeug(true);
+        ein.bShowDiagramm = true;
+        ein.bKombi = pZug != nullptr;
+        // The screen's picture, the document's vehicle worked on and then the towing vehicle; a
+        // combination's report pictures of each part.
+        for (int nBild = 0; nBild < (pZug ? 4 : 1); ++nBild) {
+            SCOPED_TRACE(nBild);
+            ein.nViewAktiv = nBild == 1 ? CQOR1Doc::kAktivZugfahrzeug : 1;
+            ein.bBildExport = nBild >= 2;
+            ein.nExportTeil = nBild >= 2 ? nBild - 1 : 1;
+            ein.pEinzelFahrzeug = nBild == 2 ? pZug : (nBild == 3 ? doc.GetFahrzeug() : nullptr);
+            QImage bild(1600, 900, QImage::Format_RGB32);
+            bild.fill(Qt::white);
+            QPainter p(&bild);
+            const SVorlageErgebnis& erg =
+                pZug ? maler.ZeichneKombination(p, ein, false) : maler.ZeichneFahrzeug(p, ein, false);
+            // (A tractor's report picture has no load area.)
+            if (nBild < 2) {
+                EXPECT_FALSE(erg.rcLadeflaeche.isEmpty());
+            }
+            EXPECT_TRUE(FahrzeugStand(*doc.GetFahrzeug()) == vorher);
+            if (pZug) {
+                EXPECT_TRUE(FahrzeugStand(*pZug) == zugVorher);
+            }
+        }
     }
 }
 
