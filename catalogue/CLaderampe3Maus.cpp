@@ -2,8 +2,10 @@
 #include "catalogue/CLaderampe3.h"
 
 #include "catalogue/CHlbAdapter.h"
+#include "model/plan/CPlanPlatzierung.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/SLadungVorlage.h"
+#include "model/plan/SchwerpunktVersatz.h"
 #include "model/plan/tagLGINFO.h"
 #include "model/text/TextProvider.h"
 #include "model/vehicle/CFahrzeug.h"
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -67,25 +70,12 @@ QPoint CLaderampe3::GetSchwerpunktPunkt() const
     const QRect rc = GetBlockRect();
     if (rc.isEmpty() || m_pEintrag->item.m_nArt >= 5)
         return QPoint();
-    const tagItemData& i = m_pEintrag->item;
-    // The offsets from the block's top-left corner, turned with the block.
-    double x = i.m_dSPLaenge, y = i.m_dSPBreite;
-    switch (m_nDrehung) {
-    case 90:
-        x = i.m_dSPBreite;
-        y = i.m_dSPLaenge;
-        break;
-    case 180:
-        x = i.m_dLaenge - i.m_dSPLaenge;
-        y = i.m_dBreite - i.m_dSPBreite;
-        break;
-    case 270:
-        x = i.m_dBreite - i.m_dSPBreite;
-        y = i.m_dLaenge - i.m_dSPLaenge;
-        break;
-    default:
-        break;
-    }
+    // The load the plan makes of the entry when it is dropped, and its centre of gravity as the plan
+    // counts it at the block's rotation: the mark on the ramp lies where the plan shows it.
+    const std::unique_ptr<tagLGINFO> lg =
+        CPlanPlatzierung::NeueLadung(Vorlage(), m_nDrehung, m_pEintrag->item.m_dMasse);
+    double x = 0, y = 0;
+    GetSchwerpunktVersatz(*lg, m_nDrehung, &x, &y);
     return rc.topLeft() + QPoint(m_pView->RampenPixel(x), m_pView->RampenPixel(y));
 }
 

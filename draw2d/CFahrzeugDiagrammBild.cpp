@@ -84,6 +84,9 @@ QRect Text(QPainter& p, int x, int y, const QString& s, Align a, const QColor* p
     return rc;
 }
 
+// The room kept between the load's offset and the texts beside it in its row.
+constexpr int kVersatzAbstand = 3;
+
 int Trunc(double d)
 {
     return static_cast<int>(d);
@@ -119,6 +122,17 @@ bool CFahrzeugDiagrammBild::GetBitmapFile(const std::uint8_t** ppData, std::size
     return true;
 }
 
+std::vector<QRect> CFahrzeugDiagrammBild::GetAchsTexte() const
+{
+    std::vector<QRect> texte;
+    for (const QRect& rc : m_rcAchsTexte)
+        if (!rc.isNull())
+            texte.push_back(rc);
+    texte.push_back(m_rcLinks);
+    texte.push_back(m_rcRechts);
+    return texte;
+}
+
 int CFahrzeugDiagrammBild::Draw(CFahrzeug& f)
 {
     if (f.GetArt() == FahrzeugArt::kSattelzugmaschine)
@@ -133,6 +147,7 @@ int CFahrzeugDiagrammBild::Draw(CFahrzeug& f)
     m_nM = std::max(1, static_cast<int>(std::ceil(std::isfinite(dMax) ? dMax : 1.0)));
     m_eMarke = kKeineMarke;
     m_ptMarke = QPoint();
+    m_rcVersatz = QRect();
 
     m_image = QImage(kBreite, kHoehe, QImage::Format_RGB32);
     m_image.fill(Qt::white);
@@ -174,8 +189,8 @@ void CFahrzeugDiagrammBild::DrawRaster(QPainter& p, float W)
         }
     }
     p.setPen(Qt::black);
-    Text(p, 5, kAchsTextY, Res(kTextLinks), Align::Links);
-    Text(p, 285, kAchsTextY, Res(kTextRechts), Align::Rechts);
+    m_rcLinks = Text(p, 5, kAchsTextY, Res(kTextLinks), Align::Links);
+    m_rcRechts = Text(p, 285, kAchsTextY, Res(kTextRechts), Align::Rechts);
     m_nSchritt = BeschriftungsSchritt(m_nM, kPlotHoehe, QFontMetrics(p.font()).height());
     // Grid lines closer than 4 pixels would fill the plot; they follow the labels then.
     const int nLinien = kPlotHoehe / m_nM >= 4 ? 1 : m_nSchritt;
@@ -257,13 +272,19 @@ void CFahrzeugDiagrammBild::DrawLadung(QPainter& p, CFahrzeug& f, float W)
     p.drawLine(px, kBasis, px, py);
     p.setPen(Qt::black);
     // The offset stands in the row of the offset figures, in place of those it would touch.
+    // Between the words of the two sides, which it never covers: near an edge it stands beside its word.
     const QString versatz = Fmt("%.0f mm", std::fabs(u) * 1000.0);
     const int cxVersatz = QFontMetrics(klein).horizontalAdvance(versatz);
-    const QRect rcVersatz(px - cxVersatz / 2, kAchsTextY, cxVersatz, QFontMetrics(klein).height());
-    for (const QRect& rc : m_rcAchsTexte)
-        if (rc.intersects(rcVersatz.adjusted(-3, 0, 3, 0)))
+    const int xVon = m_rcLinks.right() + 1 + kVersatzAbstand;
+    const int xBis = m_rcRechts.left() - kVersatzAbstand - cxVersatz;
+    const int xVersatz = xBis >= xVon ? std::clamp(px - cxVersatz / 2, xVon, xBis) : px - cxVersatz / 2;
+    m_rcVersatz = QRect(xVersatz, kAchsTextY, cxVersatz, QFontMetrics(klein).height());
+    for (QRect& rc : m_rcAchsTexte)
+        if (rc.intersects(m_rcVersatz.adjusted(-kVersatzAbstand, 0, kVersatzAbstand, 0))) {
             p.fillRect(rc, Qt::white);
-    Text(p, px, kAchsTextY, versatz, Align::Mitte, &kMarkenGrund);
+            rc = QRect();
+        }
+    Text(p, xVersatz, kAchsTextY, versatz, Align::Links, &kMarkenGrund);
     p.setPen(QPen(Qt::black, 1, Qt::DotLine));
     p.drawLine(kLinks, py, kRechts, py);
     p.setPen(Qt::black);

@@ -56,6 +56,10 @@ public:
     static int BeschriftungsSchritt(int nM, int nPlotHoehe, int nTextHoehe);
     Marke GetMarke() const { return m_eMarke; }
     QPoint GetMarkenPunkt() const { return m_ptMarke; }
+    // The texts of the offset row as the last painting left them: the offset figures still shown, the
+    // words of the two sides, and the load's offset (empty without a load).
+    std::vector<QRect> GetAchsTexte() const;
+    QRect GetVersatzRechteck() const { return m_rcVersatz; }
 
 private:
     void DrawRaster(QPainter& p, float W);
@@ -69,6 +73,8 @@ private:
     int m_nSchritt = 1;
     // The offset figures under the plot, where the load's offset may take their place.
     std::vector<QRect> m_rcAchsTexte;
+    // The words "left" and "right" at the ends of that row, which the offset stays between, and the offset.
+    QRect m_rcLinks, m_rcRechts, m_rcVersatz;
     Marke m_eMarke = kKeineMarke;
     QPoint m_ptMarke;
 };

@@ -32,6 +32,9 @@ namespace {
 
 // The mark in the corners of a load unit with defects.
 constexpr std::uint32_t kBildMangel = 1410;
+// The corner marks' distance from the unit's edge, and the least size of a verdict mark moved between them.
+constexpr int kEckRand = 3;
+constexpr int kKleinsteUrteilsMarke = 12;
 
 int Trunc(double v)
 {
@@ -96,6 +99,29 @@ bool BeschriftungPasst(const QRect& box, const QRect& text, const std::vector<QR
     if (text.isEmpty() || !box.adjusted(-1, -1, 1, 1).contains(text))
         return false;
     return std::none_of(marken.begin(), marken.end(), [&text](const QRect& m) { return m.intersects(text); });
+}
+
+// The stretches of a text's row `zeile` (its column, running upwards, when bSenkrecht) that no mark
+// reaches into, as first and last pixel along the row, top to bottom or left to right.
+std::vector<std::pair<int, int>> FreieStrecken(const QRect& zeile, const std::vector<QRect>& marken,
+                                               bool bSenkrecht)
+{
+    std::vector<std::pair<int, int>> belegt;
+    for (const QRect& m : marken)
+        if (m.intersects(zeile))
+            belegt.emplace_back(bSenkrecht ? m.top() : m.left(), bSenkrecht ? m.bottom() : m.right());
+    std::sort(belegt.begin(), belegt.end());
+    std::vector<std::pair<int, int>> frei;
+    int a = bSenkrecht ? zeile.top() : zeile.left();
+    const int ende = bSenkrecht ? zeile.bottom() : zeile.right();
+    for (const auto& [von, bis] : belegt) {
+        if (von > a)
+            frei.emplace_back(a, von - 1);
+        a = std::max(a, bis + 1);
+    }
+    if (a <= ende)
+        frei.emplace_back(a, ende);
+    return frei;
 }
 
 // The triangle that points to the front of a load turned by nDrehung, in its box `rc`.
@@ -228,6 +254,9 @@ void CPlanPainter::ZeichneMit(QPainter* painter, const SEingabe& ein, SErgebnis&
     erg.bLadungenVerworfen = false;
     erg.bPlan = false;
     erg.exportBild = QImage();
+    erg.texte.clear();
+    erg.marken.clear();
+    erg.einheitMarken.clear();
     if (ein.pFahrzeug)
         ZeichnePlan(painter);
     erg.massstab = m_massstab;
@@ -283,6 +312,8 @@ void CPlanPainter::ZeichnePlan(QPainter* screen)
     SetMassstab(g, exp.nScale);
 
     PlanTreffer treffer;
+    if (g.bExport || m_pErg->anzeige.bLadungenZeigen)
+        LegeEinheitMarken();
     m_bAusGrundbild = ZeichneMitGrundbild(p, g);
     if (!m_bAusGrundbild) {
         ZeichneUnterlage(p, g);
@@ -401,6 +432,11 @@ PlanGrundbild::SLage CPlanPainter::GrundbildLage(const QPainter& p, const PlanLa
     k.nMuster = m_musterLadeflaeche.cacheKey();
     k.titel = m_pErg->anzeige.bLadungenZeigen ? QString() : Text(18);
     k.knopfY = KnopfY(g);
+    for (const auto& [le, m] : m_pErg->einheitMarken) {
+        if (GetSicherungsStand(*le) != SicherungsStand::kKeine)
+            k.einheitMarken.push_back(m.urteil);
+        k.einheitMarken.insert(k.einheitMarken.end(), m.ecken.begin(), m.ecken.end());
+    }
     return k;
 }
 
@@ -999,12 +1035,6 @@ void CPlanPainter::ZeichneLadeeinheiten(QPainter& p)
     const CQOR* P = m_pEin->pPlan;
     if (!P)
         return;
-    // The pictures of the unit boxes are read when the first plan with units is drawn.
-    if (!m_bEinheitBilder && !P->GetLadeeinheiten().empty()) {
-        m_bEinheitBilder = true;
-        m_bildEinheit = LoadCxImageFromResource(808, PICTURE_FORMAT_PNG);
-        m_bildMangel = LoadCxImageFromResource(kBildMangel, PICTURE_FORMAT_PNG);
-    }
     for (CLadeeinheit* le : P->GetLadeeinheiten()) {
         const QRect rc = EinheitRect(*le);
         if (rc.isEmpty())
@@ -1031,28 +1061,74 @@ void CPlanPainter::ZeichneLadeeinheiten(QPainter& p)
     }
 }
 
+void CPlanPainter::LegeEinheitMarken()
+{
+    const CQOR* P = m_pEin->pPlan;
+    if (!P)
+        return;
+    // The pictures of the unit boxes are read when the first plan with units is drawn.
+    if (!m_bEinheitBilder && !P->GetLadeeinheiten().empty()) {
+        m_bEinheitBilder = true;
+        m_bildEinheit = LoadCxImageFromResource(808, PICTURE_FORMAT_PNG);
+        m_bildMangel = LoadCxImageFromResource(kBildMangel, PICTURE_FORMAT_PNG);
+    }
+    const QSize voll = m_bildEinheit.isNull() ? QSize(40, 40) : m_bildEinheit.size();
+    for (CLadeeinheit* le : P->GetLadeeinheiten()) {
+        const QRect rc = EinheitRect(*le);
+        if (rc.isEmpty())
+            continue;
+        const SicherungsStand stand = GetSicherungsStand(*le);
+        SEinheitMarken& m = m_pErg->einheitMarken[le];
+        m.urteil = SicherungsMarke::Ziel(rc, voll);
+        if (stand != SicherungsStand::kMaengel || m_bildMangel.isNull())
+            continue;
+        const int cx = m_bildMangel.width(), cy = m_bildMangel.height();
+        const int r = rc.right() + 1 - kEckRand - cx, u = rc.bottom() + 1 - kEckRand - cy;
+        for (const QPoint& ecke :
+             {QPoint(rc.left() + kEckRand, rc.top() + kEckRand), QPoint(r, rc.top() + kEckRand),
+              QPoint(rc.left() + kEckRand, u), QPoint(r, u)})
+            m.ecken.emplace_back(ecke, m_bildMangel.size());
+        const auto frei = [&m](const QRect& z) {
+            return !z.isEmpty() && std::none_of(m.ecken.begin(), m.ecken.end(),
+                                                [&z](const QRect& e) { return e.intersects(z); });
+        };
+        if (frei(m.urteil))
+            continue;
+        // A small box: the verdict mark between the corners' columns or rows, the larger of the two; where
+        // that leaves it too small to read, the corners make way for it.
+        const QRect zwischenSpalten =
+            SicherungsMarke::Ziel(rc.adjusted(kEckRand + cx, 0, -kEckRand - cx, 0), voll);
+        const QRect zwischenZeilen =
+            SicherungsMarke::Ziel(rc.adjusted(0, kEckRand + cy, 0, -kEckRand - cy), voll);
+        const QRect besser =
+            zwischenSpalten.height() >= zwischenZeilen.height() ? zwischenSpalten : zwischenZeilen;
+        if (frei(besser) && besser.height() >= kKleinsteUrteilsMarke)
+            m.urteil = besser;
+        else
+            m.ecken.clear();
+    }
+}
+
 void CPlanPainter::ZeichneSicherungsMarken(QPainter& p)
 {
     const CQOR* P = m_pEin->pPlan;
     if (!P)
         return;
     for (CLadeeinheit* le : P->GetLadeeinheiten()) {
-        const QRect rc = EinheitRect(*le);
-        if (rc.isEmpty())
+        const auto it = m_pErg->einheitMarken.find(le);
+        if (it == m_pErg->einheitMarken.end())
             continue;
         // A unit that stands in the plan's securing carries the mark of its verdict in the middle (the
         // tick picture only when it is secured without defects), one with defects a mark in each corner.
         // The marks are drawn whole over everything else of the plan (the see-through box, the centre of
         // gravity's target), so that their colours read as elsewhere.
         const SicherungsStand stand = GetSicherungsStand(*le);
-        const QSize voll = m_bildEinheit.isNull() ? QSize(40, 40) : m_bildEinheit.size();
-        SicherungsMarke::Zeichne(p, SicherungsMarke::Ziel(rc, voll), stand, m_bildEinheit);
-        if (stand == SicherungsStand::kMaengel && !m_bildMangel.isNull()) {
-            const int r = rc.right() + 1 - 3 - m_bildMangel.width(),
-                      u = rc.bottom() + 1 - 3 - m_bildMangel.height();
-            for (const QPoint& ecke : {QPoint(rc.left() + 3, rc.top() + 3), QPoint(r, rc.top() + 3),
-                                       QPoint(rc.left() + 3, u), QPoint(r, u)})
-                p.drawImage(ecke, m_bildMangel);
+        SicherungsMarke::Zeichne(p, it->second.urteil, stand, m_bildEinheit);
+        if (stand != SicherungsStand::kKeine && !it->second.urteil.isEmpty())
+            m_pErg->marken.push_back(it->second.urteil);
+        for (const QRect& ecke : it->second.ecken) {
+            p.drawImage(ecke.topLeft(), m_bildMangel);
+            m_pErg->marken.push_back(ecke);
         }
     }
 }
@@ -1113,8 +1189,7 @@ void CPlanPainter::ZeichneLgBox(QPainter& p, const QRect& rc, const tagLGINFO* p
     p.save();
     const int g = pLg->GetLeId();
     const QColor fill = QColor::fromRgb(g == 0 && bSelected ? kFarbeAuswahl : kFarbeLadung);
-    const int left = rc.left(), top = rc.top(), right = rc.left() + rc.width(),
-              bottom = rc.top() + rc.height();
+    const int left = rc.left(), top = rc.top();
     p.fillRect(rc, fill);
     p.setBrush(Qt::NoBrush);
     p.setPen(g == 0 ? QPen(Qt::black, 1) : QPen(Qt::NoPen));
@@ -1147,15 +1222,19 @@ void CPlanPainter::ZeichneLgBox(QPainter& p, const QRect& rc, const tagLGINFO* p
         p.setFont(m_fontTitel);
         p.setPen(Qt::black);
         const QFontMetrics fm(m_fontTitel);
-        ZeichneText(p, Trunc((left + right) * 0.5), (top + bottom) / 2 - fm.height() / 2,
-                    QString::number(nNummer), Ausrichtung::Mitte);
+        const QString nummer = QString::number(nNummer);
+        // In the middle of the box, or beside a unit's mark there.
+        const QRect rcNummer = LegeNummer(rc, QSize(fm.horizontalAdvance(nummer), fm.height()));
+        m_pErg->texte.push_back(ZeichneText(p, rcNummer.left() + rcNummer.width() / 2, rcNummer.top(), nummer,
+                                            Ausrichtung::Mitte));
     }
     p.restore();
 }
 
 // The name along the box (upwards on a box turned a quarter), shortened to the box's length, and the mass
 // in the corner opposite: each only where it lies inside the box, clear of the other and of the marks. A
-// box too small for a label is left without it.
+// label a mark would cover moves along its line beside the mark, shortened to the room there; a box too
+// small for a label is left without it.
 void CPlanPainter::ZeichneLgBeschriftung(QPainter& p, const QRect& rc, const tagLGINFO& lg,
                                          const QRect& rcMarke)
 {
@@ -1165,40 +1244,147 @@ void CPlanPainter::ZeichneLgBeschriftung(QPainter& p, const QRect& rc, const tag
         marken.push_back(RichtungsDreieck(rc, r).boundingRect());
     if (!rcMarke.isNull())
         marken.push_back(rcMarke);
+    m_pErg->marken.insert(m_pErg->marken.end(), marken.begin(), marken.end());
+    // The units' marks go over the loads: the labels keep clear of them too.
+    const std::vector<QRect> einheit = EinheitMarkenUeber(rc);
+    marken.insert(marken.end(), einheit.begin(), einheit.end());
     const bool bSenkrecht = r == 90 || r == 270;
-    const int left = rc.left(), top = rc.top(), right = rc.left() + rc.width(),
-              bottom = rc.top() + rc.height();
+    const int right = rc.left() + rc.width(), bottom = rc.top() + rc.height();
     const QFont& f = bSenkrecht ? m_fontSenkrecht : m_fontLabel;
-    // Names, numbers and masses repeat from load to load and from paint to paint: each text is fitted
-    // and measured once per font.
-    const QString& name =
-        m_labels.Fitted(f, lg.m_strName, lg.m_nNummer, (bSenkrecht ? rc.height() : rc.width()) - 3);
-    QRect rcName;
-    if (!name.isEmpty()) {
-        const int w = m_labels.Advance(f, name), h = m_labels.Height(f);
-        rcName = bSenkrecht ? QRect(left, bottom - 2 - w, h, w) : QRect(left + 1, top, w, h);
-        if (!BeschriftungPasst(rc, rcName, marken))
-            rcName = QRect();
-    }
+    QString name;
+    const QRect rcName = LegeName(rc, lg, marken, &name);
     p.setPen(Qt::black);
     if (!rcName.isNull()) {
+        m_pErg->texte.push_back(rcName);
         p.setFont(f);
         if (bSenkrecht) {
             p.save();
-            p.translate(left, bottom - 2);
+            p.translate(rcName.left(), rcName.bottom() + 1);
             p.rotate(-90);
             p.drawText(0, m_labels.Ascent(f), name);
             p.restore();
         } else
-            p.drawStaticText(left + 1, top, m_labels.Layout(f, name));
+            p.drawStaticText(rcName.topLeft(), m_labels.Layout(f, name));
     }
     const QString kg = Zahl(lg.m_dMasse * 1000.0) + " kg";
     const int cx = m_labels.Advance(m_fontSchmal, kg), cy = m_labels.Height(m_fontSchmal);
-    const QRect rcKg(right - 2 - cx, r == 270 ? top - 1 : bottom - cy, cx, cy);
+    QRect rcKg(right - 2 - cx, r == 270 ? rc.top() - 1 : bottom - cy, cx, cy);
+    if (!BeschriftungPasst(rc, rcKg, marken) || rcKg.intersects(rcName)) {
+        // Along its line to the rightmost room that holds it whole.
+        std::vector<QRect> belegt = marken;
+        if (!rcName.isNull())
+            belegt.push_back(rcName);
+        const QRect zeile(rc.left() + 1, rcKg.top(), right - 2 - (rc.left() + 1), cy);
+        QRect neu;
+        for (const auto& [von, bis] : FreieStrecken(zeile, belegt, false))
+            if (bis - von + 1 >= cx)
+                neu = QRect(bis + 1 - cx, rcKg.top(), cx, cy);
+        rcKg = neu;
+    }
     if (BeschriftungPasst(rc, rcKg, marken) && !rcKg.intersects(rcName)) {
+        m_pErg->texte.push_back(rcKg);
         p.setFont(m_fontSchmal);
         p.drawStaticText(rcKg.topLeft(), m_labels.Layout(m_fontSchmal, kg));
     }
+}
+
+std::vector<QRect> CPlanPainter::EinheitMarkenUeber(const QRect& rc) const
+{
+    std::vector<QRect> marken;
+    for (const auto& [le, m] : m_pErg->einheitMarken) {
+        if (GetSicherungsStand(*le) != SicherungsStand::kKeine && m.urteil.intersects(rc))
+            marken.push_back(m.urteil);
+        for (const QRect& ecke : m.ecken)
+            if (ecke.intersects(rc))
+                marken.push_back(ecke);
+    }
+    return marken;
+}
+
+QRect CPlanPainter::LegeNummer(const QRect& rc, const QSize& text) const
+{
+    const int x0 = Trunc((rc.left() + rc.left() + rc.width()) * 0.5);
+    const QRect mitte(x0 - text.width() / 2, (rc.top() + rc.top() + rc.height()) / 2 - text.height() / 2,
+                      text.width(), text.height());
+    const std::vector<QRect> marken = EinheitMarkenUeber(rc);
+    if (std::none_of(marken.begin(), marken.end(), [&mitte](const QRect& m) { return m.intersects(mitte); }))
+        return mitte;
+    // Beside the marks in its row, or in the row under or over one of them: the place nearest the middle.
+    std::vector<int> zeilen = {mitte.top()};
+    for (const QRect& m : marken) {
+        zeilen.push_back(m.bottom() + 1);
+        zeilen.push_back(m.top() - text.height());
+    }
+    QRect best;
+    long long nBest = 0;
+    for (const int y : zeilen) {
+        const QRect zeile(rc.left() + 1, y, rc.width() - 2, text.height());
+        if (!rc.contains(zeile))
+            continue;
+        for (const auto& [von, bis] : FreieStrecken(zeile, marken, false)) {
+            if (bis - von + 1 < text.width())
+                continue;
+            const int x = std::clamp(mitte.left(), von, bis + 1 - text.width());
+            const QRect z(x, y, text.width(), text.height());
+            const QPoint d = z.center() - mitte.center();
+            const long long n = 1LL * d.x() * d.x() + 1LL * d.y() * d.y();
+            if (best.isNull() || n < nBest) {
+                best = z;
+                nBest = n;
+            }
+        }
+    }
+    return best.isNull() ? mitte : best;
+}
+
+QRect CPlanPainter::LegeName(const QRect& rc, const tagLGINFO& lg, const std::vector<QRect>& marken,
+                             QString* pName)
+{
+    const bool bSenkrecht = lg.m_nDrehung == 90 || lg.m_nDrehung == 270;
+    const QFont& f = bSenkrecht ? m_fontSenkrecht : m_fontLabel;
+    const int left = rc.left(), top = rc.top(), bottom = rc.top() + rc.height();
+    const int h = m_labels.Height(f);
+    // Names, numbers and masses repeat from load to load and from paint to paint: each text is fitted
+    // and measured once per font.
+    const auto Lege = [&](int nAnfang, int nMax) {
+        *pName = m_labels.Fitted(f, lg.m_strName, lg.m_nNummer, nMax);
+        if (pName->isEmpty())
+            return QRect();
+        const int w = m_labels.Advance(f, *pName);
+        return bSenkrecht ? QRect(left, nAnfang - w, h, w) : QRect(nAnfang, top, w, h);
+    };
+    const QRect rcName =
+        Lege(bSenkrecht ? bottom - 2 : left + 1, (bSenkrecht ? rc.height() : rc.width()) - 3);
+    if (rcName.isNull() || BeschriftungPasst(rc, rcName, marken))
+        return rcName;
+    // Beside the marks in its line: in the first room from where it starts that holds it whole, else in
+    // the largest, shortened to it.
+    const QRect zeile =
+        bSenkrecht ? QRect(left, top + 1, h, rc.height() - 3) : QRect(left + 1, top, rc.width() - 3, h);
+    std::vector<std::pair<int, int>> frei = FreieStrecken(zeile, marken, bSenkrecht);
+    if (bSenkrecht)
+        std::reverse(frei.begin(), frei.end());
+    const int nVoll = bSenkrecht ? rcName.height() : rcName.width();
+    const std::pair<int, int>* pWahl = nullptr;
+    for (const auto& s : frei) {
+        const int n = s.second - s.first + 1;
+        if (n >= nVoll) {
+            pWahl = &s;
+            break;
+        }
+        if (!pWahl || n > pWahl->second - pWahl->first + 1)
+            pWahl = &s;
+    }
+    if (!pWahl) {
+        pName->clear();
+        return QRect();
+    }
+    const QRect neu = Lege(bSenkrecht ? pWahl->second + 1 : pWahl->first, pWahl->second - pWahl->first + 1);
+    if (neu.isNull() || !BeschriftungPasst(rc, neu, marken)) {
+        pName->clear();
+        return QRect();
+    }
+    return neu;
 }
 
 void CPlanPainter::ZeichneSonderItem(QPainter& p, const QRect& rc, int nNummer, bool bHighlight,

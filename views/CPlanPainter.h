@@ -19,6 +19,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 class CFahrzeug;
 class CLadeeinheit;
@@ -91,6 +92,13 @@ public:
         int nScale = 0;
         int nRandLinks = 0;
         int nRandOben = 0;
+    };
+    // The marks of a unit over its box: its verdict mark (empty for none) and, for one with defects, the
+    // marks in its corners (none where the box has no room for them beside the verdict mark).
+    struct SEinheitMarken
+    {
+        QRect urteil;
+        std::vector<QRect> ecken;
     };
     // Copies of the plan's display options, refreshed by every paint of a plan.
     struct PlanAnzeigeKopie
@@ -197,6 +205,12 @@ public:
         // An export's picture and its measures.
         QImage exportBild;
         ExportMasse exportMasse;
+        // The loads' texts (names, masses, an export's numbers) this paint drew and the marks over the
+        // loads (direction, centre of gravity, the units' verdicts and defect corners), in the pixels
+        // the loads are drawn in (the plan's content, or the export picture): no mark covers a text.
+        std::vector<QRect> texte;
+        std::vector<QRect> marken;
+        std::map<const CLadeeinheit*, SEinheitMarken> einheitMarken;
     };
 
     CPlanPainter();
@@ -313,6 +327,8 @@ private:
     // The least room between neighbouring figures of the grid.
     static constexpr int kRasterTextAbstand = 6;
     void ZeichneLadeeinheiten(QPainter& painter);
+    // Lays out the marks of the plan's units for this paint, before the loads' labels keep clear of them.
+    void LegeEinheitMarken();
     // The verdict marks of the units, drawn last so that no other mark of the plan covers them.
     void ZeichneSicherungsMarken(QPainter& painter);
     // A unit's box in content pixels; empty for the unit the view draws itself.
@@ -331,6 +347,14 @@ private:
     // The name and the mass of a load in its box `rc`, each where it fits clear of the other and of the
     // mark of the load's centre of gravity `rcMarke` (empty when none is drawn).
     void ZeichneLgBeschriftung(QPainter& painter, const QRect& rc, const tagLGINFO& lg, const QRect& rcMarke);
+    // The units' marks drawn over the box `rc` of a load.
+    std::vector<QRect> EinheitMarkenUeber(const QRect& rc) const;
+    // Where an export's number of the size `text` goes in the box `rc` of its load: in the middle, or the
+    // nearest place beside the units' marks over it.
+    QRect LegeNummer(const QRect& rc, const QSize& text) const;
+    // Where a load's name goes in its box `rc` clear of `marken`, and the name as it fits there (`pName`);
+    // empty where it has no room.
+    QRect LegeName(const QRect& rc, const tagLGINFO& lg, const std::vector<QRect>& marken, QString* pName);
     void ZeichneSonderItem(QPainter& painter, const QRect& rc, int nNummer, bool bHighlight, bool bSelected,
                            const tagLGINFO* pLg);
     void ZeichneDruckRahmen(QPainter& painter);

@@ -230,6 +230,8 @@ public:
     // areas, as the paints left them.
     const PlanAufzeichnung::Ladungen& GetGuiLg() const;
     const std::map<int, SToolArea>& GetTools() const { return m_zeichnung.tools; }
+    // What the last paint gave back (where it put the loads' texts and the marks over them among it).
+    const CPlanPainter::SErgebnis& GetZeichnung() const { return m_zeichnung; }
     QSize GetPageSize() const { return m_sizePage; }
     // The button strips above the plan: 399 with the ramp toggle, 635 with the help button
     // (PlanBefehle).

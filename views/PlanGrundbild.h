@@ -56,6 +56,8 @@ public:
         QString titel;
         // The current load's side-position button, whose place the grid's figures leave free.
         QRect knopfY;
+        // The units' marks over the loads, which the loads' labels keep clear of.
+        std::vector<QRect> einheitMarken;
         bool operator==(const SLage&) const = default;
     };
     // A load drawn into the layers, with every value its drawing reads.

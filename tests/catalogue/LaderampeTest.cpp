@@ -8,11 +8,13 @@
 #include "catalogue/CLaderampe3.h"
 #include "model/files/FahrzeugImpExp.h"
 #include "model/files/VehicleFiles.h"
+#include "model/plan/CPlanPlatzierung.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/SLadungVorlage.h"
 #include "model/plan/tagLGINFO.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/CLadeflaechenPlatzierung.h"
+#include "model/vehicle/FahrzeugArt.h"
 #include "ui/CEditLast.h"
 #include "ui/CRibBtn.h"
 #include "ui/CRibBtnContainer.h"
@@ -361,13 +363,13 @@ TEST_F(LaderampeTest, TheBlockTurnsWithItsFrontAndCentreOfGravity)
     {
         int nGrad;
         double w, h;                    // metres along and across
-        double sx, sy;                  // centre of gravity from the top-left corner
+        double sx, sy;                  // centre of gravity from the top-left corner, as the plan has it
         QPoint (*spitze)(const QRect&); // the point of the front triangle
     };
     const Fall faelle[] = {
-        {0, 1.2, 0.8, 0.4, 0.3, [](const QRect& r) { return QPoint(r.left(), r.top() + r.height() / 2); }},
+        {0, 1.2, 0.8, 0.4, 0.5, [](const QRect& r) { return QPoint(r.left(), r.top() + r.height() / 2); }},
         {90, 0.8, 1.2, 0.3, 0.4, [](const QRect& r) { return QPoint(r.left() + r.width() / 2, r.top()); }},
-        {180, 1.2, 0.8, 0.8, 0.5,
+        {180, 1.2, 0.8, 0.8, 0.3,
          [](const QRect& r) { return QPoint(r.left() + r.width(), r.top() + r.height() / 2); }},
         {270, 0.8, 1.2, 0.5, 0.8,
          [](const QRect& r) { return QPoint(r.left() + r.width() / 2, r.top() + r.height()); }},
@@ -404,6 +406,29 @@ TEST_F(LaderampeTest, TheBlockTurnsWithItsFrontAndCentreOfGravity)
     EXPECT_EQ(fsm.size(), QSize(30, 45));
     EXPECT_EQ(rampe->Bild().pixel(fsm.center()), QColor(0x14, 0x89, 0x7A).rgb());
     rampe->grab().save(kArtefakte + QStringLiteral("/ramp_fsm.png"));
+}
+
+// The block's mark of the centre of gravity lies where the plan has the centre of gravity of the load
+// dropped from it at the same rotation (a load whose centre of gravity is off its middle both ways).
+TEST_F(LaderampeTest, TheCentreOfGravityMarkLiesWhereThePlanHasItAfterTheDrop)
+{
+    Aufbauen();
+    for (int r : {0, 90, 180, 270}) {
+        SCOPED_TRACE(r);
+        rampe->SetDrehung(r);
+        CFahrzeug f;
+        f.m_nArt = FahrzeugArt::kAnhaenger;
+        f.m_dLFLaenge = 10.0;
+        f.m_fLFBreite = 2.4f;
+        f.m_pQor = new CQOR(&f, 0, "Plan");
+        std::unique_ptr<tagLGINFO> lg = CPlanPlatzierung::NeueLadung(rampe->Vorlage(), r, 0.025);
+        lg->m_dPosX = 0.0;
+        lg->m_dPosY = 0.0;
+        f.m_pQor->AddLgInfo(std::move(lg), false);
+        double m = 0, x = 0, y = 0, z = 0;
+        f.m_pQor->CalcSchwerpunkt(&m, &x, &y, &z);
+        EXPECT_EQ(rampe->GetSchwerpunktPunkt(), rampe->GetBlockRect().topLeft() + QPoint(Pixel(x), Pixel(y)));
+    }
 }
 
 TEST_F(LaderampeTest, ButtonAddSeveralShowsCountAndMass)

@@ -5,6 +5,8 @@
 #include "draw2d/CFahrzeugDiagrammBild.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -272,3 +274,29 @@ TEST_F(DiagrammBildTest, PictureIsPaintedAgainOnlyWhenTheFlagIsSet)
 }
 
 } // namespace
+
+// The load's offset stands in the row of the offset figures: it takes the place of the figures it would
+// touch and never covers a text left there, the words of the two sides among them, however far out the
+// load lies.
+TEST_F(DiagrammBildTest, TheOffsetCoversNoTextOfItsRow)
+{
+    Open("LKW");
+    CFahrzeug* v = m_doc->GetFahrzeug();
+    const double yMitte = v->GetLFBreite() / 2.0 - v->GetRandabstand(1);
+    for (const double u : {0.0, 0.05, -0.05, 0.5, 0.74, -0.74, 1.2, -1.2}) {
+        SCOPED_TRACE(u);
+        if (v->m_pQor)
+            while (!v->m_pQor->GetLgInfos().empty())
+                v->m_pQor->RemoveLgInfo(v->m_pQor->GetLgInfos().front());
+        AddLoadAt(*v, 1.0, v->GetLFLaenge() / 2.0, yMitte - u);
+        Paint("offset_" + std::to_string(static_cast<int>(u * 1000)));
+        const QRect versatz = m_bild.GetVersatzRechteck();
+        ASSERT_FALSE(versatz.isEmpty());
+        EXPECT_TRUE(m_bild.GetImage().rect().contains(versatz));
+        const std::vector<QRect> texte = m_bild.GetAchsTexte();
+        ASSERT_GE(texte.size(), 2u);
+        for (const QRect& t : texte)
+            EXPECT_FALSE(t.intersects(versatz))
+                << "a text at " << t.x() << " under the offset at " << versatz.x();
+    }
+}
