@@ -32,14 +32,16 @@ struct Marke
     int grau = 0;
 };
 
-// Compares a picture with the same picture of the unit outside the securing (no mark at all).
-Marke Vergleiche(const QImage& mit, const QImage& ohne)
+// Compares a picture with the same picture of the unit outside the securing (no mark at all), inside
+// `bereich` where one is given.
+Marke Vergleiche(const QImage& mit, const QImage& ohne, QRect bereich = QRect())
 {
     Marke m;
     if (mit.size() != ohne.size())
         return m;
-    for (int y = 0; y < mit.height(); ++y)
-        for (int x = 0; x < mit.width(); ++x) {
+    bereich = bereich.isNull() ? mit.rect() : bereich.intersected(mit.rect());
+    for (int y = bereich.top(); y <= bereich.bottom(); ++y)
+        for (int x = bereich.left(); x <= bereich.right(); ++x) {
             const QRgb c = mit.pixel(x, y);
             if ((c & 0xFFFFFF) == (ohne.pixel(x, y) & 0xFFFFFF))
                 continue;
@@ -115,6 +117,12 @@ TEST_F(LgSichgViewTest, OneVerdictGivesTheSameMarkInEveryPlaceThatShowsTheUnit)
         ASSERT_EQ(GetSicherungsStand(*le), fall.stand);
 
         const QImage planBild = plan.RenderPicture(QSize(1400, 700)).convertToFormat(QImage::Format_RGB32);
+        // The plan moves the load's name and mass clear of the marks, so its picture is compared where
+        // the painter says it drew the unit's verdict mark (the moved texts' grey edges lie elsewhere).
+        const auto& einheitMarken = plan.GetZeichnung().einheitMarken;
+        ASSERT_EQ(einheitMarken.count(le), 1u);
+        const QRect rcUrteil = einheitMarken.at(le).urteil.adjusted(-2, -2, 2, 2);
+        ASSERT_FALSE(rcUrteil.isEmpty());
         const QImage ansichtBild = Bild().convertToFormat(QImage::Format_RGB32);
         const QImage skizzeBild = skizze(fall.name);
         const std::string datei = std::string("urteil_") + std::to_string(static_cast<int>(fall.stand));
@@ -122,7 +130,7 @@ TEST_F(LgSichgViewTest, OneVerdictGivesTheSameMarkInEveryPlaceThatShowsTheUnit)
         Speichere(ansichtBild, QString::fromStdString(datei + "_ansicht.png"));
         Speichere(skizzeBild, QString::fromStdString(datei + "_skizze.png"));
         const std::array<std::pair<const char*, Marke>, 3> marken = {{
-            {"loading plan", Vergleiche(planBild, planOhne)},
+            {"loading plan", Vergleiche(planBild, planOhne, rcUrteil)},
             {"securing view", Vergleiche(ansichtBild, ansichtOhne)},
             {"report sketch", Vergleiche(skizzeBild, skizzeOhne)},
         }};
