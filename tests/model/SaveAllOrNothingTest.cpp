@@ -337,8 +337,9 @@ TEST_F(SaveAllOrNothingTest, AFileAnotherProgramReplacedIsWrittenOverOnlyWhenAll
         EXPECT_FALSE(file->NamesOpenFile());
         EXPECT_FALSE(file->WriteAll(Ascii("ours")));
         EXPECT_EQ(fs::exists(fs::symlink_status(p)), bDa);
-        if (bDa)
+        if (bDa) {
             EXPECT_EQ(ReadBytes(p), dort);
+        }
         EXPECT_EQ(fs::is_symlink(p), fall.bLink);
         EXPECT_EQ(ReadBytes(fremd), Ascii("the user's own"));
         Bytes gelesen;
