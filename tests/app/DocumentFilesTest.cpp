@@ -466,7 +466,7 @@ TEST_F(DocumentFilesTest, AVehicleAnotherProgramReplacedIsLeftAsItLeftItAtClose)
          }},
     };
     // What the path holds: nothing, a link and its target's bytes, or a file's bytes.
-    const auto stand = [](const QString& path) {
+    const auto stand = [](const QString& path) -> QByteArray {
         const fs::path p(path.toStdString());
         if (!fs::exists(fs::symlink_status(p)))
             return QByteArray("none");
