@@ -22,10 +22,14 @@
 #include "views/CQORMultiView.h"
 #include "views/CTabbedViewView.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QMdiArea>
 #include <QPixmap>
+#include <QStringList>
+
+#include <initializer_list>
 
 namespace {
 
@@ -37,6 +41,29 @@ QString Text(quint32 id)
 std::filesystem::path FsPath(const QString& path)
 {
     return std::filesystem::path(path.toStdString());
+}
+
+// Tells the user once which loads the file's reader left out of the vehicles' plans (a size, mass or
+// position that no load can have), naming the file and each load, and empties the plans' lists.
+void ZeigeAusgelasseneLadungen(QWidget* parent, const QString& path,
+                               std::initializer_list<CFahrzeug*> fahrzeuge)
+{
+    QStringList namen;
+    for (CFahrzeug* pFahrzeug : fahrzeuge) {
+        CQOR* pPlan = pFahrzeug ? pFahrzeug->GetQor() : nullptr;
+        if (!pPlan)
+            continue;
+        for (const std::string& name : pPlan->m_AusgelasseneLadungen)
+            namen.append(QString::fromStdString(FormatResChecked(61451, {name})));
+        pPlan->m_AusgelasseneLadungen.clear();
+    }
+    if (namen.isEmpty())
+        return;
+    const QString text =
+        QString::fromStdString(FormatResChecked(61450, {QDir::toNativeSeparators(path).toStdString(),
+                                                        namen.join(QStringLiteral(", ")).toStdString()}));
+    MessageBoxes().Show(parent, Text(168), text, IMessageBoxService::Icon::Warning,
+                        IMessageBoxService::Buttons::Ok);
 }
 
 } // namespace
@@ -261,6 +288,8 @@ bool CMainFrame::OpenFile(const QString& path, int entry, bool bSingle)
         std::move(pFahrzeug), std::make_unique<LockedVehicleFile>(std::move(pFile)), path.toStdString(),
         nWert, entry, bSingle);
     m_bEinzel = ergebnis.bEinzelFahrzeug;
+    CQOR1Doc* doc = child->GetDocument();
+    ZeigeAusgelasseneLadungen(this, path, {doc->GetFirstFahrzeug(), doc->GetAnhaenger()});
     if (ergebnis.bPartnerNichtLesbar)
         ShowOpenError(path);
     if (ergebnis.bZLEntfernt)
@@ -314,6 +343,7 @@ bool CMainFrame::LoadPartnerEntry(const QString& path, int entry)
     std::unique_ptr<CFahrzeug> pAnhaenger = LoadFahrzeug(path, entry, nullptr, nullptr, false);
     if (!pAnhaenger)
         return false;
+    ZeigeAusgelasseneLadungen(this, path, {pAnhaenger.get()});
     return AttachPartner(std::move(pAnhaenger), entry);
 }
 
@@ -327,6 +357,7 @@ bool CMainFrame::LoadPartnerFromFile(const QString& path)
     std::unique_ptr<CFahrzeug> pAnhaenger = LoadFahrzeug(path, 0, nullptr, nullptr, false);
     if (!pAnhaenger)
         return false;
+    ZeigeAusgelasseneLadungen(this, path, {pAnhaenger.get()});
     // A vehicle from another file becomes a new entry of the document's file when it is saved; until
     // then the coupling is a change of its own, written like any other.
     if (!AttachPartner(std::move(pAnhaenger), -1))

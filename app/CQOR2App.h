@@ -57,8 +57,9 @@ public:
     // The application object of the running program; null before one is made and after it is gone.
     static CQOR2App* Instance();
 
-    // Prepares everything before the main window shows. False ends the program; the reason was shown
-    // to the user or, for a missing language module, written to stderr (see StartError()).
+    // Prepares everything before the main window shows, beginning with the C library's numeric locale
+    // set back to "C". False ends the program; the reason was shown to the user or, for a missing
+    // language module, written to stderr (see StartError()).
     bool InitInstance();
     // The main loop until the last window closes; answers ExitInstance's result.
     int Run();

@@ -42,6 +42,7 @@
 #include <QSettings>
 #include <QTextStream>
 
+#include <clocale>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -153,6 +154,10 @@ bool CQOR2App::FailWithMessage(int captionId, const QString& text)
 
 bool CQOR2App::InitInstance()
 {
+    // The QApplication gave the C library the desktop's locale; with it printf writes and strtod reads
+    // decimal commas. Numbers follow the interface language alone, which the text layer applies on
+    // top of the C library's points.
+    std::setlocale(LC_NUMERIC, "C");
     m_programFolder =
         m_options.programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : m_options.programFolder;
     if (!m_programFolder.endsWith(QLatin1Char('/')))

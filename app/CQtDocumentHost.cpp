@@ -5,6 +5,9 @@
 #include "app/CQOR2App.h"
 #include "app/DocumentServices.h"
 #include "loadsecuring/CQORLgSicherungView.h"
+#include "model/text/HtmlText.h"
+#include "model/text/TextFormat.h"
+#include "model/text/TextProvider.h"
 #include "reports/CDlgDrucken2.h"
 #include "ui/IMessageBoxService.h"
 #include "views/CTabbedViewView.h"
@@ -44,6 +47,18 @@ int CQtDocumentHost::AskFileName(bool bKombination, const std::string&, const st
     folder = qFolder.toStdString();
     name = qName.toStdString();
     return kButtonOk;
+}
+
+bool CQtDocumentHost::AskReplaceChangedFile(const std::string& path)
+{
+    constexpr int kErsetzen = 61453, kNichtErsetzen = 61454;
+    constexpr int kFrageBild = 814;
+    IMessageBoxService::HtmlBox box;
+    box.caption = QString::fromStdString(LoadResString(273));
+    box.text = QString::fromStdString(FormatResChecked(61452, {EscapeHtml(path)}));
+    box.iconId = kFrageBild;
+    box.buttons = {{kErsetzen, kErsetzen}, {kNichtErsetzen, kNichtErsetzen}};
+    return MessageBoxes().ShowHtml(m_pWindow, box, nullptr) == kErsetzen;
 }
 
 void CQtDocumentHost::AddToRecentFileList(const std::string& path)

@@ -19,6 +19,7 @@ public:
     void ShowMessage(const std::string& caption, const std::string& htmlBody, int nButton) override;
     int AskFileName(bool bKombination, const std::string& extension, const std::string& presetName,
                     std::string& folder, std::string& name) override;
+    bool AskReplaceChangedFile(const std::string& path) override;
     void AddToRecentFileList(const std::string& path) override;
     // The child frame brings back the tab and pane it showed when the file was last closed.
     void ZeigeLetztenTab() override;

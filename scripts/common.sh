@@ -13,7 +13,7 @@ QOR_PACKAGES=(
     xvfb xauth xdg-utils libgl1-mesa-dri xdotool openbox libxcb1-dev
     fonts-dejavu-core fonts-dejavu-extra
     wkhtmltopdf poppler-utils qtkeychain-qt6-dev
-    python3
+    python3 locales
 )
 
 qor_install_dependencies() {
@@ -28,6 +28,16 @@ qor_install_dependencies() {
         $sudo apt-get update -qq
         DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
     fi
+    qor_generate_locales
+}
+
+# The German locale, whose decimal commas the tests of number formatting set for the C library as a
+# German desktop does.
+qor_generate_locales() {
+    locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8' && return 0
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8
 }
 
 qor_build() {

@@ -297,7 +297,9 @@ std::unique_ptr<LockedFile> LockedFile::Open(const std::filesystem::path& path, 
             std::filesystem::remove(path);
         return nullptr;
     }
-    return std::unique_ptr<LockedFile>(new LockedFile(path, fd, mode));
+    auto file = std::unique_ptr<LockedFile>(new LockedFile(path, fd, mode));
+    file->m_openedThroughLink = file->PathIsLink();
+    return file;
 }
 
 std::unique_ptr<LockedFile> LockedFile::Create(const fs::path& path, std::span<const std::uint8_t> data,
@@ -443,10 +445,18 @@ bool LockedFile::WriteAll(std::span<const std::uint8_t> data, std::string* error
         SetError(error, "cannot read the permissions of " + m_path.string());
         return false;
     }
-    // A link is followed: the file it points to is replaced, the link stays.
+    // Another program's file at the path is not ours to write over, nor what a link swapped in there
+    // points to, unless the user said so.
+    const bool bDieselbe = NamesOpenFile();
+    if (!bDieselbe && !m_replaceAllowed) {
+        if (error)
+            *error = m_path.string() + " no longer names the file that was opened";
+        return false;
+    }
+    // A link that leads to the open file is followed: the file it points to is replaced, the link stays.
     std::error_code ec;
     fs::path target = m_path;
-    if (fs::is_symlink(m_path, ec)) {
+    if (bDieselbe && fs::is_symlink(m_path, ec)) {
         target = fs::canonical(m_path, ec);
         if (ec)
             target = m_path;
@@ -458,5 +468,30 @@ bool LockedFile::WriteAll(std::span<const std::uint8_t> data, std::string* error
     // The new file holds the lock from here on; closing the old one releases the old file's.
     ::close(m_fd);
     m_fd = fd;
+    m_replaceAllowed = false;
+    m_openedThroughLink = PathIsLink();
     return !bUnvollstaendig;
+}
+
+bool LockedFile::NamesOpenFile() const
+{
+    struct stat offen
+    {
+    };
+    struct stat dort
+    {
+    };
+    if (::fstat(m_fd, &offen) != 0 || ::stat(m_path.c_str(), &dort) != 0)
+        return false;
+    if (!m_openedThroughLink && PathIsLink())
+        return false;
+    return offen.st_dev == dort.st_dev && offen.st_ino == dort.st_ino;
+}
+
+bool LockedFile::PathIsLink() const
+{
+    struct stat st
+    {
+    };
+    return ::lstat(m_path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }

@@ -85,16 +85,32 @@ public:
     // The longest file ReadAll reads unless told otherwise.
     static constexpr std::size_t kReadLimit = std::size_t{256} << 20;
     // Replaces the whole content all-or-nothing, keeping the file's permissions; the write lock moves to
-    // the new file with it. On failure the old content stays. Fails for a file not open for writing.
+    // the new file with it. On failure the old content stays. Fails for a file not open for writing,
+    // and for one whose path no longer names it (NamesOpenFile) unless AllowReplacingPath was called.
+    // A link at the path that was there when the file was opened is followed; one swapped in since is
+    // never followed.
     bool WriteAll(std::span<const std::uint8_t> data, std::string* error = nullptr);
+
+    // Whether the path still leads to the open file: the same file on the same device, and no link at
+    // the path unless one was there when the file was opened or last written. False once another
+    // program replaced the file (a save by rename), deleted it or put a link or another file there.
+    bool NamesOpenFile() const;
+    // Lets the next WriteAll write at the path although it no longer names the open file (the user
+    // agreed to replace what another program left there): whatever is at the path now, a link among it,
+    // is replaced by the new file, and nothing a link points to is touched.
+    void AllowReplacingPath() { m_replaceAllowed = true; }
 
 private:
     LockedFile(std::filesystem::path path, int fd, Mode mode)
         : m_path(std::move(path)), m_fd(fd), m_mode(mode)
     {
     }
+    // Whether the path is a link now; kept when the file is opened or written.
+    bool PathIsLink() const;
 
     std::filesystem::path m_path;
     int m_fd = -1;
     Mode m_mode;
+    bool m_openedThroughLink = false;
+    bool m_replaceAllowed = false;
 };

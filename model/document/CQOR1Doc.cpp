@@ -568,6 +568,13 @@ CQOR1Doc::SaveResult CQOR1Doc::SaveFahrzeugDateien(bool bSaveAs, bool bSkipModif
             return kNichtGespeichert;
         if (!m_pAccess || !m_pFile)
             return kFehler;
+        // Another program replaced, moved or deleted the file since it was opened: its file is written
+        // over only when the user says so.
+        if (!m_pAccess->NamesOpenFile(*m_pFile)) {
+            if (!bMayAsk || !m_pHost || !m_pHost->AskReplaceChangedFile(m_strPath))
+                return kFehler;
+            m_pAccess->AllowReplacing(*m_pFile);
+        }
         std::string path = m_strPath;
         if (T) {
             const int nWert = SchreibeStartWert({false, m_nAnhaengerIndex == -1 ? 1 : m_nAnhaengerIndex});
@@ -596,7 +603,8 @@ CQOR1Doc::SaveResult CQOR1Doc::SaveFahrzeugDateien(bool bSaveAs, bool bSkipModif
 
 void CQOR1Doc::WriteBackLastEntry(int nIndex)
 {
-    if (!m_pFile || !m_pAccess || !m_pAccess->IsWritable(*m_pFile))
+    // Only into the file that was opened: what another program put at its path stays as it left it.
+    if (!m_pFile || !m_pAccess || !m_pAccess->IsWritable(*m_pFile) || !m_pAccess->NamesOpenFile(*m_pFile))
         return;
     std::string folder;
     SplitPath(m_strPath, nullptr, &folder, nullptr, nullptr);

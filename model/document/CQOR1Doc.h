@@ -170,10 +170,11 @@ public:
     void OnLadungChanged(bool bUpdateViews);
 
     // Writes the front vehicle and the trailer into the document's file (or a new one, asking for its
-    // name). The fourth argument is not read.
+    // name). A file that another program replaced, moved or deleted since it was opened is written
+    // only when the host's question allows it (never without bMayAsk). The fourth argument is not read.
     SaveResult SaveFahrzeugDateien(bool bSaveAs, bool bSkipModified, bool bMayAsk, int nUnbenutzt = 0);
     // Keeps `nIndex` in the upper bits of the file root's int field; nothing when the file's folder is
-    // not writable.
+    // not writable or its path no longer names the file that was opened.
     void WriteBackLastEntry(int nIndex);
 
     // Command 892: the print dialog.

@@ -56,6 +56,9 @@ public:
     {
         return 0;
     }
+    // Asks whether a save may go to `path`, which another program replaced, moved or deleted since the
+    // document opened it, in place of what is there now. The default keeps the other program's file.
+    virtual bool AskReplaceChangedFile(const std::string& /*path*/) { return false; }
     // The modal print dialog with the front vehicle, the trailer (or null) and the document.
     virtual void OpenPrintDialog(CFahrzeug* /*pVorn*/, CFahrzeug* /*pAnhaenger*/, CQOR1Doc* /*pDoc*/) {}
     // Adds a closed document's file to the recent-file list.

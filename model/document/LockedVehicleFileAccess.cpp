@@ -86,3 +86,15 @@ bool LockedVehicleFileAccess::WriteRootValue(OpenVehicleFile& file, int nValue)
     root.m_nWert = nValue;
     return p->WriteAll(root.Store());
 }
+
+bool LockedVehicleFileAccess::NamesOpenFile(const OpenVehicleFile& file) const
+{
+    const LockedFile* p = Datei(file);
+    return p && p->NamesOpenFile();
+}
+
+void LockedVehicleFileAccess::AllowReplacing(OpenVehicleFile& file)
+{
+    if (LockedFile* p = Datei(file))
+        p->AllowReplacingPath();
+}

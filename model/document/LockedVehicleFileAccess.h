@@ -33,6 +33,8 @@ public:
     bool IsWritable(const OpenVehicleFile& file) const override;
     bool ReadRootValue(OpenVehicleFile& file, int* pValue) override;
     bool WriteRootValue(OpenVehicleFile& file, int nValue) override;
+    bool NamesOpenFile(const OpenVehicleFile& file) const override;
+    void AllowReplacing(OpenVehicleFile& file) override;
 
 private:
     static bool Schreibe(std::span<const FahrzeugEintrag> fahrzeuge, const std::string& folder,

@@ -40,4 +40,9 @@ public:
     virtual bool ReadRootValue(OpenVehicleFile& file, int* pValue) = 0;
     // Writes the root back from the start of the open file with its int field replaced.
     virtual bool WriteRootValue(OpenVehicleFile& file, int nValue) = 0;
+    // Whether the file's path still names the file that was opened (LockedFile::NamesOpenFile); the
+    // writes above fail where it does not, until AllowReplacing.
+    virtual bool NamesOpenFile(const OpenVehicleFile& /*file*/) const { return true; }
+    // Lets the next write replace whatever another program left at the file's path.
+    virtual void AllowReplacing(OpenVehicleFile& /*file*/) {}
 };

@@ -244,6 +244,10 @@ std::unique_ptr<CFahrzeug> LoadFahrzeugFromFile(const fs::path& path, int index,
         f->m_pQor = q;
         q->m_nSeitenProzent = r->m_nSeitenProzent;
         for (const auto& lr : qr.m_Ladungen) {
+            if (lr->m_bVerworfen) {
+                q->m_AusgelasseneLadungen.push_back(lr->m_strName);
+                continue;
+            }
             auto lg = std::make_unique<tagLGINFO>();
             lr->CopyTo(*lg);
             q->m_LgInfos.push_back(std::move(lg));
@@ -253,7 +257,9 @@ std::unique_ptr<CFahrzeug> LoadFahrzeugFromFile(const fs::path& path, int index,
         // The load units go to the plan before anything is written back, so that the file keeps them.
         for (auto& le : std::exchange(qr.m_Ladeeinheiten, {}))
             q->m_Ladeeinheiten.push_back(std::move(le));
-        if (root.m_nSchema <= 4 && bHalten && file && file->IsWritable()) {
+        // The plan lacks a load that was left out: written now, the file would lose it unasked.
+        if (root.m_nSchema <= 4 && bHalten && file && file->IsWritable() &&
+            q->m_AusgelasseneLadungen.empty()) {
             int nEintrag = 0;
             WriteFahrzeugToFile(f.get(), path.parent_path(), &nEintrag, std::string(), &file, root.m_nWert,
                                 std::string());

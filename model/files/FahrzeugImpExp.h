@@ -27,7 +27,9 @@ int CopyFahrzeugToImpExp(CFahrzeug* pFahrzeug, SIMPEXP_FZG* pRecord);
 // for reading and writing with a write lock when no one else holds it, else for reading only. `pWert`
 // receives the root's value, `pName` the entry's title (empty for files of schema 5 and below). The
 // vehicle is named after the file, or after its record in a file of several vehicles. It is not
-// recalculated.
+// recalculated. A placed load that no load can have (SIMPEXP_LADUNG2QOR2::m_bVerworfen) is left out of
+// the plan and named in its m_AusgelasseneLadungen; the file keeps it, since nothing here writes the
+// plan.
 std::unique_ptr<CFahrzeug> LoadFahrzeugFromFile(const std::filesystem::path& path, int index,
                                                 std::unique_ptr<LockedFile>* pFile, int* pWert,
                                                 bool bOffenHalten, std::string* pName);

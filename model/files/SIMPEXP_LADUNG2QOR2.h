@@ -20,9 +20,9 @@ public:
     void Write(ArchiveWriter& ar) const override;
     // Schema 8 cuts the picture name to its file name and marks the read as needing
     // rewriting; below 6 the type codes
-    // 1, 2, 4 become 2, 4, 1. A schema above 9 is refused, and so is a load whose size, centre of
-    // gravity or mass is not LadungGrenzen::DateiWertGueltig or whose position is not
-    // LadungGrenzen::DateiPositionGueltig (damage, ArchiveError::Kind::Corrupt).
+    // 1, 2, 4 become 2, 4, 1. A schema above 9 is refused. A load whose size, centre of gravity or mass
+    // is not LadungGrenzen::DateiWertGueltig or whose position is not LadungGrenzen::DateiPositionGueltig
+    // is read to its end and marked m_bVerworfen.
     void Read(ArchiveReader& ar, unsigned schema) override;
 
     void SetFrom(const tagLGINFO& lg);
@@ -46,4 +46,8 @@ public:
     int m_nState = 0;
     std::string m_strBildDatei;
     std::string m_strBildQuelle;
+    // Not stored: the record holds a size, mass or position that no load can have. No plan takes such
+    // a load; the record itself stays in its file record, so that a write of that record keeps it as
+    // it was read.
+    bool m_bVerworfen = false;
 };

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CFahrzeug;
 class CLadeeinheit;
@@ -142,6 +143,10 @@ public:
     unsigned char m_bStatusFlag = 0;
     // Set by every edit of the plan, cleared when the vehicle's file is written.
     unsigned char m_bModified = 0;
+    // Not stored: the names of the loads that the file's reader left out of the plan (a size, mass or
+    // position that no load can have). The file keeps them until the plan is written; whoever opened the
+    // file tells the user and empties the list.
+    std::vector<std::string> m_AusgelasseneLadungen;
 
 private:
     IQorZiehQuelle* m_pZiehQuelle = nullptr;

@@ -10,6 +10,7 @@
 #include "model/files/SIMPEXP_FZG.h"
 #include "model/files/VehicleFiles.h"
 #include "model/files/tagItemData.h"
+#include "model/text/TextFormat.h"
 #include "platform/ResourceModule.h"
 #include "tests/support/ProgramSandbox.h"
 #include "ui/ScriptedMessageBoxService.h"
@@ -34,6 +35,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <clocale>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
@@ -230,6 +233,28 @@ TEST_F(AppStartupTest, LanguageFallsBackToEnglishThenToTheFirstModule)
             QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/Resource_EN.rcc"),
                         m_program + QStringLiteral("Resource_EN.rcc"));
     }
+}
+
+TEST_F(AppStartupTest, NumbersKeepTheirPointsOnADesktopWithDecimalCommas)
+{
+    // The application object takes the desktop's numeric locale for the C library; a German desktop's
+    // where the machine has it, else another that is not "C" (glibc always has C.UTF-8).
+    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+    const char* desktop = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "C.UTF-8", "C.utf8"})
+        if ((desktop = std::setlocale(LC_NUMERIC, name)) != nullptr)
+            break;
+    ASSERT_NE(desktop, nullptr);
+    {
+        CQOR2App app(Options());
+        ASSERT_TRUE(app.InitInstance()) << app.StartError().toStdString();
+        EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+        // What the status bar and the messages format and what the readers read back.
+        EXPECT_EQ(FormatChecked("(%.1f %%)", {95.5}), "(95.5 %)");
+        EXPECT_DOUBLE_EQ(std::strtod("12.500", nullptr), 12.5);
+        app.ExitInstance();
+    }
+    std::setlocale(LC_NUMERIC, previous.c_str());
 }
 
 TEST_F(AppStartupTest, MissingOrDamagedModuleEndsStartUpNamingTheFile)

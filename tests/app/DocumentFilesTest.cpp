@@ -22,6 +22,7 @@
 #include "model/files/CAppStateParams.h"
 #include "model/files/CImpExp.h"
 #include "model/files/FahrzeugImpExp.h"
+#include "model/files/VehicleFiles.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/tagLGINFO.h"
 #include "model/text/TextProvider.h"
@@ -74,6 +75,7 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -381,6 +383,150 @@ TEST_F(DocumentFilesTest, AnUnreadableFileGivesItsMessageAndLeavesNoWindowAndThe
     EXPECT_FALSE(Frame()->OpenFile(m_sandbox.Path(QStringLiteral("work/missing.qor")), -1, false));
     ASSERT_EQ(m_boxes.Records().size(), 1);
     EXPECT_TRUE(m_boxes.Records()[0].text.contains(QStringLiteral("does not exist")));
+}
+
+TEST_F(DocumentFilesTest, ALoadNoLoadCanHaveIsLeftOutNamedAndKeptInTheFileUntilSaved)
+{
+    Start();
+    // The sample truck with a pallet and an air bag whose mass was typed as 2,000,000 kg.
+    std::unique_ptr<CFahrzeug> vehicle = ReadBack(Sample(kTruck));
+    ASSERT_NE(vehicle, nullptr);
+    ASSERT_NE(vehicle->GetQor(), nullptr);
+    for (const auto& [name, typ, masse] : {std::tuple{"Pallet", 0, 0.5}, std::tuple{"Air bag", 5, 2000.0}}) {
+        auto* lg = new tagLGINFO;
+        lg->m_strName = name;
+        lg->m_nTyp = typ;
+        lg->m_dLaenge = 1.2;
+        lg->m_dBreite = 0.8;
+        lg->m_dHoehe = 1.0;
+        lg->m_dMasse = lg->m_dSPMasse = masse;
+        lg->m_dPosX = typ == 0 ? 0.5 : 2.0;
+        lg->m_nNummer = 1;
+        vehicle->GetQor()->m_LgInfos.emplace_back(lg);
+    }
+    const std::size_t nLoads = vehicle->GetQor()->m_LgInfos.size();
+    const QString folder = m_sandbox.Path(QStringLiteral("work"));
+    {
+        int index = -1;
+        std::unique_ptr<LockedFile> file;
+        ASSERT_TRUE(WriteFahrzeugToFile(vehicle.get(), fs::path(folder.toStdString()), &index, "airbag.qor",
+                                        &file, 0, ""));
+    }
+    const QString path = folder + QStringLiteral("/airbag.qor");
+    const QByteArray written = ReadAll(path);
+
+    m_boxes.Clear();
+    ASSERT_TRUE(Frame()->OpenFile(path, -1, false));
+    ASSERT_NE(Doc(), nullptr);
+    EXPECT_EQ(Doc()->GetFahrzeug()->GetQor()->m_LgInfos.size(), nLoads - 1);
+    ASSERT_EQ(m_boxes.Records().size(), 1);
+    const QString text = m_boxes.Records()[0].text;
+    EXPECT_TRUE(text.contains(path)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\"Air bag\""))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Pallet"))) << text.toStdString();
+    EXPECT_FALSE(Doc()->IsSaveEnabled()) << "opening changed nothing";
+
+    // Closed unchanged: the file is as it was.
+    EXPECT_TRUE(Frame()->CloseActiveChild());
+    EXPECT_EQ(ReadAll(path), written);
+    EXPECT_EQ(m_boxes.Records().size(), 1);
+
+    // Opened again, changed and closed: saved, the file holds what the plan held.
+    ASSERT_TRUE(Frame()->OpenFile(path, -1, false));
+    EXPECT_EQ(m_boxes.Records().size(), 2);
+    Doc()->GetFahrzeug()->m_bModified = 1;
+    EXPECT_TRUE(Frame()->CloseActiveChild());
+    std::unique_ptr<CFahrzeug> back = ReadBack(path);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetQor()->m_LgInfos.size(), nLoads - 1);
+    EXPECT_TRUE(back->GetQor()->m_AusgelasseneLadungen.empty());
+}
+
+TEST_F(DocumentFilesTest, AVehicleAnotherProgramReplacedIsLeftAsItLeftItAtClose)
+{
+    Start();
+    const QString own = m_sandbox.Path(QStringLiteral("own.txt"));
+    struct Case
+    {
+        const char* name;
+        std::function<void(const QString& path)> act;
+    };
+    const Case cases[] = {
+        {"saved by rename",
+         [](const QString& path) {
+             WriteAll(path + QStringLiteral(".tmp"), "the other program's");
+             fs::rename(fs::path((path + QStringLiteral(".tmp")).toStdString()),
+                        fs::path(path.toStdString()));
+         }},
+        {"deleted", [](const QString& path) { QFile::remove(path); }},
+        {"swapped for a link to a file of the user's",
+         [&own](const QString& path) {
+             QFile::remove(path);
+             fs::create_symlink(fs::path(own.toStdString()), fs::path(path.toStdString()));
+         }},
+    };
+    // What the path holds: nothing, a link and its target's bytes, or a file's bytes.
+    const auto stand = [](const QString& path) -> QByteArray {
+        const fs::path p(path.toStdString());
+        if (!fs::exists(fs::symlink_status(p)))
+            return QByteArray("none");
+        return (fs::is_symlink(p) ? QByteArray("link to ") : QByteArray()) + ReadAll(path);
+    };
+    for (bool changed : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (changed ? ", changed" : ", unchanged"));
+            WriteAll(own, "the user's own");
+            const QString path = Sample(kTruck, QStringLiteral("replaced"));
+            ASSERT_TRUE(Frame()->OpenFile(path, -1, false));
+            if (changed) {
+                Doc()->GetFahrzeug()->m_strBemerkung = "changed";
+                Doc()->GetFahrzeug()->m_bModified = 1;
+            }
+            c.act(path);
+            const QByteArray left = stand(path);
+            m_boxes.Clear();
+            // A change asks first; not replacing ends at the question what to do with the changes.
+            m_boxes.AddAnswer(61454);
+            m_boxes.AddAnswer(CChildFrame::kCloseWithoutSaving);
+            EXPECT_TRUE(Frame()->CloseActiveChild());
+            EXPECT_EQ(Doc(), nullptr);
+            EXPECT_EQ(stand(path), left);
+            EXPECT_EQ(ReadAll(own), QByteArray("the user's own"));
+            ASSERT_EQ(m_boxes.Records().size(), changed ? 2 : 0);
+            if (changed) {
+                EXPECT_TRUE(m_boxes.Records()[0].html.text.contains(QStringLiteral("another program")));
+                EXPECT_TRUE(m_boxes.Records()[1].html.text.contains(QStringLiteral("could not be saved")));
+            }
+            QFile::remove(path);
+        }
+    }
+
+    // The changes written over the link after the question: the link goes, the user's file stays.
+    WriteAll(own, "the user's own");
+    const QString path = Sample(kTruck, QStringLiteral("replaced"));
+    ASSERT_TRUE(Frame()->OpenFile(path, -1, false));
+    Doc()->GetFahrzeug()->m_strBemerkung = "changed";
+    Doc()->GetFahrzeug()->m_bModified = 1;
+    cases[2].act(path);
+    m_boxes.Clear();
+    m_boxes.AddAnswer(61453);
+    EXPECT_TRUE(Frame()->CloseActiveChild());
+    EXPECT_EQ(m_boxes.Records().size(), 1);
+    EXPECT_FALSE(fs::is_symlink(fs::path(path.toStdString())));
+    std::unique_ptr<CFahrzeug> back = ReadBack(path);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->m_strBemerkung, "changed");
+    EXPECT_EQ(ReadAll(own), QByteArray("the user's own"));
+
+    // At exit the same: the window closes with the program, the link and the user's file stay.
+    ASSERT_TRUE(Frame()->OpenFile(path, -1, false));
+    cases[2].act(path);
+    m_boxes.Clear();
+    Frame()->close();
+    EXPECT_EQ(Doc(), nullptr);
+    EXPECT_TRUE(fs::is_symlink(fs::path(path.toStdString())));
+    EXPECT_EQ(ReadAll(own), QByteArray("the user's own"));
+    EXPECT_TRUE(m_boxes.Records().isEmpty());
 }
 
 TEST_F(DocumentFilesTest, AChangeIsWrittenWhenTheWindowClosesAndThePathEntersTheRecentFiles)

@@ -606,20 +606,6 @@ TEST_F(ImpExpTest, BadFilesFailCleanlyAndStayUnchanged)
         EXPECT_TRUE(WriteFahrzeugToFile(f.get(), m_dir, &index, "gut.qor", &file, 0, ""));
         return ReadBytes(pfad);
     }();
-    // The sample with its first placed load given a value that no load can have, as a version before
-    // the check could have saved it from a damaged catalogue item.
-    int nAbsurd = 0;
-    auto mitLadung = [&](const std::function<void(tagLGINFO&)>& setze) {
-        auto f = BeispielFahrzeug(0);
-        setze(*f->GetQor()->m_LgInfos.front());
-        const std::string name = "absurd" + std::to_string(++nAbsurd) + ".qor";
-        int index = -1;
-        std::unique_ptr<LockedFile> file;
-        EXPECT_TRUE(WriteFahrzeugToFile(f.get(), m_dir, &index, name, &file, 0, ""));
-        file.reset();
-        return ReadBytes(m_dir / name);
-    };
-    const double nan = std::numeric_limits<double>::quiet_NaN();
     Bytes neuer = gut;
     neuer[2] = 7; // the root's schema
     Bytes kaputt = gut;
@@ -636,13 +622,6 @@ TEST_F(ImpExpTest, BadFilesFailCleanlyAndStayUnchanged)
         {"current catalogue item renamed", tagItemData().Store()},
         {"text after its end", gut + Ascii("appended")},
         {"one zero byte after its end", gut + Zeros(1)},
-        {"a placed load of length nan", mitLadung([&](tagLGINFO& lg) { lg.m_dLaenge = nan; })},
-        {"a placed load of negative mass",
-         mitLadung([](tagLGINFO& lg) { lg.m_dSPMasse = lg.m_dMasse = -0.5; })},
-        {"a placed load of height 1e305", mitLadung([](tagLGINFO& lg) { lg.m_dHoehe = 1e305; })},
-        {"a placed load of infinite width",
-         mitLadung([](tagLGINFO& lg) { lg.m_dBreite = std::numeric_limits<double>::infinity(); })},
-        {"a placed load at x nan", mitLadung([&](tagLGINFO& lg) { lg.m_dPosX = nan; })},
     };
     for (const auto& [was, bytes] : faelle) {
         SCOPED_TRACE(was);
@@ -668,6 +647,104 @@ TEST_F(ImpExpTest, BadFilesFailCleanlyAndStayUnchanged)
         EXPECT_TRUE(bilder.empty());
         EXPECT_EQ(ReadBytes(p), bytes);
     }
+}
+
+TEST_F(ImpExpTest, APlacedLoadNoLoadCanHaveIsLeftOutAndTheFileKeepsIt)
+{
+    // The sample truck with its second placed load given a value that no load can have, as a version
+    // before the checks could have saved it from a typing slip or a damaged catalogue item.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::pair<const char*, std::function<void(tagLGINFO&)>> faelle[] = {
+        {"length nan", [&](tagLGINFO& lg) { lg.m_dLaenge = nan; }},
+        {"negative mass", [](tagLGINFO& lg) { lg.m_dSPMasse = lg.m_dMasse = -0.5; }},
+        {"height 1e305", [](tagLGINFO& lg) { lg.m_dHoehe = 1e305; }},
+        {"infinite width", [&](tagLGINFO& lg) { lg.m_dBreite = inf; }},
+        {"centre of gravity 1001 m up", [](tagLGINFO& lg) { lg.m_dSPHoehe = 1001.0; }},
+        {"at x nan", [&](tagLGINFO& lg) { lg.m_dPosX = nan; }},
+        {"1001 m to the side", [](tagLGINFO& lg) { lg.m_dPosY = -1001.0; }},
+        {"an air bag of 2,000,000 kg",
+         [](tagLGINFO& lg) {
+             lg.m_strName = "Air bag";
+             lg.m_nTyp = 5;
+             lg.m_dMasse = lg.m_dSPMasse = 2000.0;
+         }},
+    };
+    int nDatei = 0;
+    for (const auto& [was, setze] : faelle) {
+        SCOPED_TRACE(was);
+        auto f = BeispielFahrzeug(0);
+        tagLGINFO& zweite = *f->GetQor()->m_LgInfos.back();
+        setze(zweite);
+        const std::string verworfen = zweite.m_strName;
+        const std::string name = "absurd" + std::to_string(++nDatei) + ".qor";
+        const fs::path p = m_dir / name;
+        int index = -1;
+        std::unique_ptr<LockedFile> file;
+        ASSERT_TRUE(WriteFahrzeugToFile(f.get(), m_dir, &index, name, &file, 0, ""));
+        file.reset();
+        const Bytes vorher = ReadBytes(p);
+
+        // Opened as a document opens it, held for writing: the rest of the plan is there, the load is
+        // named, and nothing is written.
+        auto g = LoadFahrzeugFromFile(p, 0, &file, nullptr, true, nullptr);
+        ASSERT_TRUE(g);
+        ASSERT_TRUE(file && file->IsWritable());
+        ASSERT_TRUE(g->GetQor());
+        ASSERT_EQ(g->GetQor()->m_LgInfos.size(), 1u);
+        EXPECT_EQ(g->GetQor()->m_LgInfos.front()->m_nNummer, 1);
+        EXPECT_EQ(g->GetQor()->m_AusgelasseneLadungen, std::vector<std::string>{verworfen});
+        EXPECT_EQ(g->GetQor()->GetLadeeinheiten().size(), 1u);
+        EXPECT_EQ(ReadFileFahrzeugTyp(p, 0, nullptr), 0);
+
+        // A write of the root alone (the entry last worked on) keeps the load as it was read.
+        CImpExp root;
+        ASSERT_TRUE(ReadRoot(*file, root));
+        root.m_nWert = 0;
+        ASSERT_TRUE(file->WriteAll(root.Store()));
+        EXPECT_EQ(ReadBytes(p), vorher);
+        // The vehicle saved: the file holds what the plan holds.
+        std::string leer;
+        ASSERT_TRUE(WriteFahrzeugToFile(g.get(), leer, &index, "", &file, 0, ""));
+        file.reset();
+        auto h = LoadFahrzeugFromFile(p, 0, nullptr, nullptr, false, nullptr);
+        ASSERT_TRUE(h);
+        EXPECT_EQ(h->GetQor()->m_LgInfos.size(), 1u);
+        EXPECT_TRUE(h->GetQor()->m_AusgelasseneLadungen.empty());
+    }
+}
+
+TEST_F(ImpExpTest, ACombinationKeepsItsTrailersRefusedLoadWhenTheTowingVehicleIsSaved)
+{
+    auto zug = BeispielFahrzeug(0);
+    auto anh = BeispielFahrzeug(1);
+    anh->GetQor()->m_LgInfos.front()->m_strName = "Air bag";
+    anh->GetQor()->m_LgInfos.front()->m_dSPMasse = 2000.0;
+    int nZug = -1, nAnh = -1;
+    const FahrzeugEintrag eintraege[] = {{zug.get(), &nZug, "Zug"}, {anh.get(), &nAnh, "Anhaenger"}};
+    std::unique_ptr<LockedFile> offen;
+    ASSERT_TRUE(WriteFahrzeugeToFile(eintraege, m_dir, "zug.kmb", &offen, 2));
+    offen.reset();
+    const fs::path p = m_dir / "zug.kmb";
+
+    auto vorn = LoadFahrzeugFromFile(p, 0, &offen, nullptr, true, nullptr);
+    ASSERT_TRUE(vorn);
+    EXPECT_TRUE(vorn->GetQor()->m_AusgelasseneLadungen.empty());
+    auto hinten = LoadFahrzeugFromFile(p, nAnh, nullptr, nullptr, false, nullptr);
+    ASSERT_TRUE(hinten);
+    EXPECT_EQ(hinten->GetQor()->m_LgInfos.size(), 1u);
+    EXPECT_EQ(hinten->GetQor()->m_AusgelasseneLadungen, std::vector<std::string>{"Air bag"});
+
+    // Only the towing vehicle changed and is written: the trailer's record stays whole.
+    vorn->m_strBemerkung = "changed";
+    int nVorn = nZug;
+    std::string leer;
+    ASSERT_TRUE(WriteFahrzeugToFile(vorn.get(), leer, &nVorn, "", &offen, 2, ""));
+    offen.reset();
+    auto wieder = LoadFahrzeugFromFile(p, nAnh, nullptr, nullptr, false, nullptr);
+    ASSERT_TRUE(wieder);
+    EXPECT_EQ(wieder->GetQor()->m_AusgelasseneLadungen, std::vector<std::string>{"Air bag"});
+    EXPECT_EQ(LoadFahrzeugFromFile(p, 0, nullptr, nullptr, false, nullptr)->m_strBemerkung, "changed");
 }
 
 TEST_F(ImpExpTest, NewFileNeverOverwritesAndTellsTheViews)

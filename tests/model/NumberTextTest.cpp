@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -118,3 +120,37 @@ TEST(NumberTextTest, OnlyPointsBetweenDigitsBecomeTheSeparator)
 }
 
 } // namespace
+
+// The C library's numeric locale of a German desktop, as the program may find it, set for one test and
+// put back afterwards; Set() is false when the machine has no such locale (the scripts generate
+// de_DE.UTF-8).
+class ScopedCommaLocale
+{
+public:
+    ScopedCommaLocale() : m_previous(std::setlocale(LC_NUMERIC, nullptr)) {}
+    ~ScopedCommaLocale() { std::setlocale(LC_NUMERIC, m_previous.c_str()); }
+    ScopedCommaLocale(const ScopedCommaLocale&) = delete;
+    ScopedCommaLocale& operator=(const ScopedCommaLocale&) = delete;
+
+    bool Set()
+    {
+        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE"})
+            if (std::setlocale(LC_NUMERIC, name))
+                return *std::localeconv()->decimal_point == ',';
+        return false;
+    }
+
+private:
+    std::string m_previous;
+};
+
+TEST(NumberTextTest, ShownNumbersIgnoreTheCLibrarysNumericLocale)
+{
+    ScopedCommaLocale locale;
+    if (!locale.Set())
+        GTEST_SKIP() << "no locale with decimal commas on this machine";
+    EXPECT_EQ(FormatNumber(95.5, 1, '.'), "95.5");
+    EXPECT_EQ(FormatNumber(-0.04, 1, '.'), "0.0");
+    EXPECT_EQ(FormatNumber(12.5, 3, ','), "12,500");
+    EXPECT_DOUBLE_EQ(ReadNumber("12.500", '.').value, 12.5);
+}

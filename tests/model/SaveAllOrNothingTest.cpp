@@ -288,6 +288,79 @@ TEST_F(SaveAllOrNothingTest, TheLockAndThePermissionsMoveWithTheNewContent)
     EXPECT_EQ(Names(), erwartet);
 }
 
+TEST_F(SaveAllOrNothingTest, AFileAnotherProgramReplacedIsWrittenOverOnlyWhenAllowed)
+{
+    // What another program does to the path of a file held open for writing, and what the path holds
+    // afterwards: the new file (or none) and, for a link, the file it points to.
+    const fs::path p = m_dir / "lkw.qor";
+    const fs::path fremd = m_dir / "fremd.txt";
+    struct Fall
+    {
+        const char* name;
+        std::function<void()> tue;
+        bool bLink; // the path is a link to `fremd` afterwards
+    };
+    const Fall faelle[] = {
+        {"saved by rename",
+         [&] {
+             WriteBytes(m_dir / "neu.tmp", Ascii("the other program's"));
+             fs::rename(m_dir / "neu.tmp", p);
+         },
+         false},
+        {"deleted", [&] { fs::remove(p); }, false},
+        {"a link to a file of the user's",
+         [&] {
+             fs::remove(p);
+             fs::create_symlink(fremd, p);
+         },
+         true},
+        {"a link to the open file itself, moved away",
+         [&] {
+             fs::rename(p, m_dir / "weg.qor");
+             fs::create_symlink(m_dir / "weg.qor", p);
+         },
+         true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        fs::remove(p);
+        fs::remove(m_dir / "weg.qor");
+        WriteBytes(p, Ascii("as opened"));
+        WriteBytes(fremd, Ascii("the user's own"));
+        auto file = LockedFile::Open(p, LockedFile::Mode::ReadWrite);
+        ASSERT_TRUE(file);
+        EXPECT_TRUE(file->NamesOpenFile());
+        fall.tue();
+        const bool bDa = fs::exists(fs::symlink_status(p));
+        const Bytes dort = bDa ? ReadBytes(p) : Bytes();
+
+        EXPECT_FALSE(file->NamesOpenFile());
+        EXPECT_FALSE(file->WriteAll(Ascii("ours")));
+        EXPECT_EQ(fs::exists(fs::symlink_status(p)), bDa);
+        if (bDa) {
+            EXPECT_EQ(ReadBytes(p), dort);
+        }
+        EXPECT_EQ(fs::is_symlink(p), fall.bLink);
+        EXPECT_EQ(ReadBytes(fremd), Ascii("the user's own"));
+        Bytes gelesen;
+        ASSERT_TRUE(file->ReadAll(gelesen));
+        EXPECT_EQ(gelesen, Ascii("as opened")) << "the open file stays readable";
+
+        // Allowed: the path gets the new file, a link there is replaced, not followed.
+        file->AllowReplacingPath();
+        ASSERT_TRUE(file->WriteAll(Ascii("ours")));
+        EXPECT_FALSE(fs::is_symlink(p));
+        EXPECT_EQ(ReadBytes(p), Ascii("ours"));
+        EXPECT_EQ(ReadBytes(fremd), Ascii("the user's own"));
+        EXPECT_TRUE(file->NamesOpenFile());
+        EXPECT_FALSE(LockedFile::Open(p, LockedFile::Mode::ReadWrite)) << "the lock moved with it";
+        // Once only: the next change of the path is refused again.
+        fs::remove(p);
+        EXPECT_FALSE(file->WriteAll(Ascii("again")));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(p)));
+    }
+}
+
 TEST_F(SaveAllOrNothingTest, ASaveKilledInAnotherProcessLeavesTheOldFile)
 {
     // A combination of many entries, a few megabytes, replaced in a child process that is killed while
