@@ -29,6 +29,15 @@ int CDlgDsr::Ergebnis(bool bKeine, std::optional<int> erste, std::optional<int> 
 
 CDlgDsr::CDlgDsr(QWidget* parent) : CDlgBase(kTemplateId, parent) {}
 
+CDlgDsr::~CDlgDsr()
+{
+    // A field that still has the focus finishes its editing while the window goes, after this part of
+    // the dialog is gone: it must not reach it then.
+    for (int id : {kIdDurchmesser, kIdRadius})
+        if (CEditLast* feld = Feld(id))
+            disconnect(feld, nullptr, this, nullptr);
+}
+
 CEditLast* CDlgDsr::Feld(int id) const
 {
     return qobject_cast<CEditLast*>(ControlId::Find(this, id));

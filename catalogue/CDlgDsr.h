@@ -27,6 +27,7 @@ public:
     static int Ergebnis(bool bKeine, std::optional<int> erste, std::optional<int> zweite);
 
     explicit CDlgDsr(QWidget* parent = nullptr);
+    ~CDlgDsr() override;
 
     int m_nErgebnis = 0;
 

@@ -42,6 +42,15 @@ CDlgLadung::CDlgLadung(tagItemData& item, int mode, const CatalogueFolders& fold
 {
 }
 
+CDlgLadung::~CDlgLadung()
+{
+    // A field that still has the focus finishes its editing while the window goes, after this part of
+    // the dialog is gone: it must not reach it then.
+    for (int id : kFieldIds)
+        if (QLineEdit* field = Field(id))
+            disconnect(field, nullptr, this, nullptr);
+}
+
 QLineEdit* CDlgLadung::Field(int id) const
 {
     return findChild<QLineEdit*>(ControlId::ObjectName(id));

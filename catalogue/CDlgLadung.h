@@ -22,6 +22,7 @@ public:
 
     // Mode 0 edit, 1 new, 2 copy.
     CDlgLadung(tagItemData& item, int mode, const CatalogueFolders& folders, QWidget* parent = nullptr);
+    ~CDlgLadung() override;
 
     // Shows a refusal or a save failure (caption, text); a message box unless replaced.
     using Notice = std::function<void(const QString& caption, const QString& text)>;

@@ -9,7 +9,6 @@
 #include "model/vehicle/CSattelzugmaschine.h"
 #include "model/vehicle/CZugmaschine.h"
 #include "model/vehicle/SYs2X.h"
-#include "ui/ScriptedMessageBoxService.h"
 #include "views/CGetAnsView.h"
 #include "views/CQOR1View.h"
 #include "views/ILastDlgView.h"
@@ -234,7 +233,6 @@ TEST_F(LastDlgTest, ATypedPositionOffTheLoadAreaOrNotWholeIsRefusedNamingTheRang
 {
     Oeffne("LKW");
     const QString bis = QString::number(std::lround(Fahrzeug().GetLFLaenge() * 1000.0));
-    ScriptedMessageBoxService boxes;
     const char* eingaben[] = {"300.5", "300,5", "12ab", "-5", "", "99999999999999999999", "99999"};
     struct Weg
     {

@@ -23,6 +23,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -175,9 +176,14 @@ TEST_F(DlgFsmTest, SizesAndMassBeyondTheBoundsAreRefusedNamingThem)
         SCOPED_TRACE(std::to_string(c.fieldId) + " " + c.text + (c.typed ? " typed" : " set"));
         boxes.Clear();
         CDlgFSM dialog;
-        Fill(dialog, 1, 6);
+        Fill(dialog, 0, 6);
         dialog.show();
         dialog.activateWindow();
+        // Every other field holds a value the editor takes.
+        dialog.Edit(1014)->SetText(QStringLiteral("Wedge"));
+        for (const auto& [id, wert] :
+             {std::pair{1041, "250"}, std::pair{1015, "300"}, std::pair{1043, "400"}, std::pair{1018, "5"}})
+            dialog.Edit(id)->SetText(QString::fromLatin1(wert));
         CEditLast* field = dialog.Edit(c.fieldId);
         if (c.typed) {
             field->setFocus();
