@@ -1155,8 +1155,9 @@ TEST_F(DocumentFilesTest, NewVehicleGetsTheWidthTypedAndTheSampleWidthWhenThePro
                 ASSERT_TRUE(Frame()->OnCommand(33124));
                 Frame()->Services().newFahrzeug = echt;
             }
-            if (weg == 0)
+            if (weg == 0) {
                 ASSERT_TRUE(Frame()->OnCommand(33124));
+            }
             ASSERT_NE(Doc(), nullptr);
             EXPECT_EQ(Doc()->GetFirstFahrzeug()->GetLFBreite(), beispiel->GetLFBreite());
             ordner = m_sandbox.Path(QStringLiteral("proposal%1_%2").arg(n).arg(weg));
@@ -1189,8 +1190,9 @@ TEST_F(DocumentFilesTest, AFileTheUserMayNotReadIsNotCalledDamaged)
     const bool root = ::geteuid() == 0;
     const bool gewechselt = root && ::seteuid(kNiemand) == 0;
     const QString textGesperrt = VehicleFileChecks::OpenErrorText(gesperrt);
-    if (gewechselt)
+    if (gewechselt) {
         ASSERT_EQ(::seteuid(0), 0);
+    }
     ASSERT_EQ(gewechselt, root);
     const QString textBeschaedigt = VehicleFileChecks::OpenErrorText(beschaedigt);
 

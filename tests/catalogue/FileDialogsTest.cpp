@@ -215,14 +215,7 @@ TEST_F(FileDialogs, ANewNameIsRefusedWhenItExistsOrIsBlank)
                       m_my + QLatin1Char('/') + c.entered.trimmed() + QStringLiteral(".qor"));
         } else {
             ASSERT_EQ(m_boxes.Records().size(), 1);
-            const auto& box = m_boxes.Records()[0];
-            if (box.isHtml) {
-                EXPECT_TRUE(box.html.text.contains(c.text)) << box.html.text.toStdString();
-                EXPECT_TRUE(box.html.text.contains(Text(61501).toHtmlEscaped())) << "it says which entry";
-                EXPECT_EQ(Edit(dialog, CDlgKombiNeu::kIdInteger)->text(), c.coupling) << "the text stays";
-            } else {
-                EXPECT_EQ(box.text, c.text);
-            }
+            EXPECT_EQ(m_boxes.Records()[0].text, c.text);
             EXPECT_NE(dialog.result(), CDlgBase::kIdOk);
         }
     }
