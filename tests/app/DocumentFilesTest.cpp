@@ -1121,8 +1121,8 @@ TEST_F(DocumentFilesTest, NewVehicleGetsTheWidthTypedAndTheSampleWidthWhenThePro
         // The width typed is the load area's, and the usable area lies within it by the margins.
         double vorschlag = 0.0;
         NeuesFahrzeugFormen(Frame()->PlanDialogs(), f.eintrag, QString::fromLatin1(f.breite), &vorschlag);
-        EXPECT_EQ(vorschlag, dBeispielMm) << "the field proposes the sample's own width";
         ASSERT_TRUE(Frame()->OnCommand(33124));
+        EXPECT_EQ(vorschlag, dBeispielMm) << "the field proposes the sample's own width";
         ASSERT_NE(Doc(), nullptr);
         const CFahrzeug* v = Doc()->GetFirstFahrzeug();
         ASSERT_EQ(v->GetArt(), f.art);
@@ -1166,6 +1166,13 @@ TEST_F(DocumentFilesTest, NewVehicleGetsTheWidthTypedAndTheSampleWidthWhenThePro
             ASSERT_FALSE(dateien[weg].isEmpty());
         }
         EXPECT_EQ(dateien[0], dateien[1]);
+        for (qsizetype i = 0; i < std::min(dateien[0].size(), dateien[1].size()); ++i)
+            if (dateien[0][i] != dateien[1][i]) {
+                std::printf("diff at %lld of %lld/%lld: %s | %s\n", (long long)i, (long long)dateien[0].size(), (long long)dateien[1].size(),
+                            dateien[0].mid(std::max<qsizetype>(0, i - 40), 80).toHex().constData(),
+                            dateien[1].mid(std::max<qsizetype>(0, i - 40), 80).toHex().constData());
+                break;
+            }
     }
     Frame()->PlanDialogs().SetAusfuehren({});
 }

@@ -224,7 +224,7 @@ TEST_F(SmallFormsTest, NewVehicleWidthIsRefusedOutsideItsRangeAndCheckedOnlyWhil
     Befehl(&dlg, CDlgBase::kIdOk);
     EXPECT_NE(dlg.result(), QDialog::Accepted);
     ASSERT_EQ(boxes.Records().size(), 1);
-    EXPECT_TRUE(boxes.Records().back().text.contains(QStringLiteral("from 1000 to 5000")));
+    EXPECT_TRUE(boxes.Records().back().html.text.contains(QStringLiteral("from 1000 to 5000")));
     Tippe(&dlg, CDlgDataOnNewFzg::kIdBreite, QStringLiteral("2000"));
     Befehl(&dlg, CDlgBase::kIdOk);
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
