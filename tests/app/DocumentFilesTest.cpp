@@ -1125,7 +1125,7 @@ TEST_F(DocumentFilesTest, NewVehicleGetsTheWidthTypedAndTheSampleWidthWhenThePro
         EXPECT_EQ(vorschlag, dBeispielMm) << "the field proposes the sample's own width";
         ASSERT_NE(Doc(), nullptr);
         const CFahrzeug* v = Doc()->GetFirstFahrzeug();
-        ASSERT_EQ(v->GetArt(), f.art);
+        ASSERT_EQ(v->GetFahrzeugTyp(), f.art);
         const double dBreite = QString::fromLatin1(f.breite).toDouble() / 1000.0;
         EXPECT_FLOAT_EQ(v->GetLFBreite(), float(dBreite));
         double dNutzbar = 0.0;
@@ -1140,8 +1140,11 @@ TEST_F(DocumentFilesTest, NewVehicleGetsTheWidthTypedAndTheSampleWidthWhenThePro
 
         // Taking the proposal gives the vehicle the sample made before the width was used: the same
         // bytes as a new vehicle whose width is left to the sample.
+        // Both are saved under the same path, which the file holds.
+        ordner = m_sandbox.Path(QStringLiteral("proposal%1").arg(n));
         QByteArray dateien[2];
         for (int weg = 0; weg < 2; ++weg) {
+            QFile::remove(ordner + QStringLiteral("/Same.qor"));
             if (weg == 0) {
                 NeuesFahrzeugFormen(Frame()->PlanDialogs(), f.eintrag, QString(), nullptr);
             } else {
@@ -1160,19 +1163,11 @@ TEST_F(DocumentFilesTest, NewVehicleGetsTheWidthTypedAndTheSampleWidthWhenThePro
             }
             ASSERT_NE(Doc(), nullptr);
             EXPECT_EQ(Doc()->GetFirstFahrzeug()->GetLFBreite(), beispiel->GetLFBreite());
-            ordner = m_sandbox.Path(QStringLiteral("proposal%1_%2").arg(n).arg(weg));
             ASSERT_TRUE(Frame()->CloseActiveChild());
             dateien[weg] = ReadAll(ordner + QStringLiteral("/Same.qor"));
             ASSERT_FALSE(dateien[weg].isEmpty());
         }
         EXPECT_EQ(dateien[0], dateien[1]);
-        for (qsizetype i = 0; i < std::min(dateien[0].size(), dateien[1].size()); ++i)
-            if (dateien[0][i] != dateien[1][i]) {
-                std::printf("diff at %lld of %lld/%lld: %s | %s\n", (long long)i, (long long)dateien[0].size(), (long long)dateien[1].size(),
-                            dateien[0].mid(std::max<qsizetype>(0, i - 40), 80).toHex().constData(),
-                            dateien[1].mid(std::max<qsizetype>(0, i - 40), 80).toHex().constData());
-                break;
-            }
     }
     Frame()->PlanDialogs().SetAusfuehren({});
 }
