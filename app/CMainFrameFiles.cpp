@@ -435,12 +435,10 @@ void CMainFrame::OnNewFahrzeug()
     DocumentServices::NeuChoice choice;
     if (!m_services.newFahrzeug(this, choice))
         return;
-    const QString file = DokumentBefehle::BeispielDatei(choice);
-    if (file.isEmpty())
-        return;
     const CQOR2App* app = CQOR2App::Instance();
-    const QString path =
-        (app ? app->ProgramFolder() : QString()) + QStringLiteral("/Samples/Vehicles/") + file;
+    const QString path = DokumentBefehle::BeispielPfad(app ? app->ProgramFolder() : QString(), choice);
+    if (path.isEmpty())
+        return;
     std::unique_ptr<CFahrzeug> pFahrzeug = LoadFahrzeug(path, 0, nullptr, nullptr, false);
     if (!pFahrzeug)
         return;

@@ -2,6 +2,7 @@
 #include "app/CatalogueServices.h"
 
 #include "app/CQOR2App.h"
+#include "app/DokumentBefehle.h"
 #include "catalogue/CDlgDataOnNewFzg.h"
 #include "catalogue/CDlgDsr.h"
 #include "catalogue/CDlgNutzbareLF.h"
@@ -42,6 +43,14 @@ bool CatalogueServices::NeuesFahrzeug(CPlanEditDialogs& dialogs, const QString& 
                                       DocumentServices::NeuChoice& choice)
 {
     CDlgDataOnNewFzg daten(parent);
+    const CQOR2App* app = CQOR2App::Instance();
+    const QString programmOrdner = app ? app->ProgramFolder() : QString();
+    daten.SetBreitenVorschlag([programmOrdner](int nArt, int nVariante) {
+        DocumentServices::NeuChoice beispiel;
+        beispiel.nArt = nArt;
+        beispiel.nVariante = nVariante;
+        return DokumentBefehle::BeispielBreiteMm(DokumentBefehle::BeispielPfad(programmOrdner, beispiel));
+    });
     if (dialogs.Ausfuehre(daten) != QDialog::Accepted)
         return false;
     const int art = daten.m_nArt;
@@ -77,6 +86,7 @@ bool CatalogueServices::NeuesFahrzeug(CPlanEditDialogs& dialogs, const QString& 
     choice.nArt = art;
     choice.nVariante = daten.m_nVariante;
     choice.name = daten.m_strName;
+    choice.dLFBreite = daten.m_dBreite;
     for (std::size_t i = 0; i < 4; ++i)
         choice.dRand[i] = rand[i];
     return true;

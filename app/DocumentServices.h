@@ -28,13 +28,15 @@ struct DocumentServices
         QString anhaengerPath;
         double dKupplungMm = 0.0;
     };
-    // What the new-vehicle dialogs chose: the kind 0 to 5, the variant (1 the first), the name and the
-    // usable-area margins in metres.
+    // What the new-vehicle dialogs chose: the kind 0 to 5, the variant (1 the first), the name, the load
+    // area's width and the usable-area margins in metres.
     struct NeuChoice
     {
         int nArt = 0;
         int nVariante = 1;
         QString name;
+        // The width typed; 0 keeps the sample's (a kind without a width field).
+        double dLFBreite = 0.0;
         double dRand[4] = {0.25, 0.15, 0.05, 0.05};
         // A semi-trailer's diameter of its rounded front corners (metres), from its front swing form.
         double dAufliegerMass = 0.0;

@@ -4,13 +4,18 @@
 #include "app/DokumentBefehle.h"
 
 #include "model/document/CQOR1Doc.h"
+#include "model/files/FahrzeugImpExp.h"
+#include "model/plan/CPlanAnzeige.h"
 #include "model/plan/CQOR.h"
+#include "model/plan/PlanEingabe.h"
 #include "model/text/TextProvider.h"
 #include "model/vehicle/CAuflieger.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/FahrzeugArt.h"
 #include "views/CQOR1View.h"
 
+#include <cmath>
+#include <filesystem>
 #include <iterator>
 
 namespace {
@@ -166,6 +171,24 @@ QString DokumentBefehle::BeispielDatei(const DocumentServices::NeuChoice& choice
     return file;
 }
 
+QString DokumentBefehle::BeispielPfad(const QString& programmOrdner,
+                                      const DocumentServices::NeuChoice& choice)
+{
+    const QString file = BeispielDatei(choice);
+    return file.isEmpty() ? QString() : programmOrdner + QStringLiteral("/Samples/Vehicles/") + file;
+}
+
+std::optional<double> DokumentBefehle::BeispielBreiteMm(const QString& pfad)
+{
+    if (pfad.isEmpty())
+        return std::nullopt;
+    const std::unique_ptr<CFahrzeug> f =
+        LoadFahrzeugFromFile(std::filesystem::path(pfad.toStdString()), 0, nullptr, nullptr, false, nullptr);
+    if (!f)
+        return std::nullopt;
+    return std::round(static_cast<double>(f->GetLFBreite()) * 1000.0);
+}
+
 QString DokumentBefehle::NeuerName(const DocumentServices::NeuChoice& choice)
 {
     static const quint32 kNamen[] = {174, 178, 177, 176, 175, 172};
@@ -185,6 +208,13 @@ void DokumentBefehle::RichteNeuesFahrzeugEin(CFahrzeug& f, const DocumentService
                                              const QString& name)
 {
     f.m_strName = name.toStdString();
+    // The width typed before anything that depends on it: the margins, the usable area and the curves
+    // are calculated from it when the document takes the vehicle.
+    if (choice.dLFBreite > 0.0 && choice.nArt != FahrzeugArt::kSattelzugmaschine) {
+        const CQOR* plan = f.GetQor();
+        PlanSetLadeflaechenBreiteUngeklemmt(f, choice.dLFBreite,
+                                            plan ? CPlanAnzeige(*plan).GetRasterSeite() : 0);
+    }
     if (auto* pAuflieger = dynamic_cast<CAuflieger*>(&f))
         pAuflieger->m_dAufliegerMass = choice.dAufliegerMass;
     for (int i = 0; i < 4; ++i) {

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class CFahrzeug;
 class CQOR1Doc;
@@ -39,9 +40,13 @@ public:
     static void SchalteAchsGruppe(CQOR1Doc* doc, CQOR1View* view);
 
     // A new vehicle: the sample file of the kind chosen (empty for a kind without one), the name it
-    // gets, whether it is a motor vehicle, the choice given to the vehicle loaded from the sample, and
-    // the vehicle handed to the new document.
+    // gets, whether it is a motor vehicle, the choice given to the vehicle loaded from the sample (its
+    // name, the load area's width typed, the margins), and the vehicle handed to the new document.
     static QString BeispielDatei(const DocumentServices::NeuChoice& choice);
+    // The sample's path in the program folder `programmOrdner` (empty for a kind without a sample), and
+    // its load area's width in whole millimetres (none when the file cannot be read).
+    static QString BeispielPfad(const QString& programmOrdner, const DocumentServices::NeuChoice& choice);
+    static std::optional<double> BeispielBreiteMm(const QString& pfad);
     static QString NeuerName(const DocumentServices::NeuChoice& choice);
     static bool IstMotorfahrzeugArt(int nArt);
     static void RichteNeuesFahrzeugEin(CFahrzeug& f, const DocumentServices::NeuChoice& choice,

@@ -16,8 +16,31 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <span>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr quint32 kTextKeineLeseberechtigung = 61500;
+
+// Whether the system refuses to open the file at `path` for reading for want of permission (not
+// blocking on a named pipe).
+bool LesenVerweigert(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
+        return false;
+    }
+    return errno == EACCES || errno == EPERM;
+}
+
+} // namespace
 
 QString VehicleFileChecks::OpenErrorText(const QString& path)
 {
@@ -25,6 +48,9 @@ QString VehicleFileChecks::OpenErrorText(const QString& path)
         return QString::fromStdString(FormatResChecked(61003, {path.toStdString()}));
     QByteArray bytes;
     if (!ReadRegularFile(path, kGroessteFahrzeugDatei, &bytes)) {
+        // A file the user may not read is whole: the message names the permission, not damage.
+        if (LesenVerweigert(path))
+            return QString::fromStdString(FormatResChecked(kTextKeineLeseberechtigung, {path.toStdString()}));
         // Gone since, or longer than any vehicle file: the reason is told as for a damaged file.
         return QString::fromStdString(
             FormatResChecked(QFileInfo::exists(path) ? 61001 : 61003, {path.toStdString()}));

@@ -1,4 +1,5 @@
-// The new-vehicle form: the kind list with its effects on the form, the width clamp and the checks.
+// The new-vehicle form: the kind list with its effects on the form, the width's proposal and range,
+// and the checks.
 #include "catalogue/CDlgDataOnNewFzg.h"
 
 #include "model/text/TextFormat.h"
@@ -12,7 +13,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include <algorithm>
+#include <cmath>
 
 const std::array<CDlgDataOnNewFzg::SEintrag, 6>& CDlgDataOnNewFzg::Eintraege()
 {
@@ -35,11 +36,6 @@ CDlgDataOnNewFzg::SZustand CDlgDataOnNewFzg::Zustand(int nArt)
     z.bBreiteSichtbar = nArt != FahrzeugArt::kSattelzugmaschine;
     z.bVarianten = nArt == FahrzeugArt::kAnhaenger || nArt == FahrzeugArt::kSattelzugmaschine;
     return z;
-}
-
-double CDlgDataOnNewFzg::KlemmeBreite(double dMm)
-{
-    return std::clamp(dMm, 1000.0, 5000.0);
 }
 
 FormAblehnung CDlgDataOnNewFzg::Pruefe(const QString& name, bool bBreiteLeer, bool bBreiteSichtbar)
@@ -76,6 +72,7 @@ bool CDlgDataOnNewFzg::OnInitDialog()
         breite->SetFormat(EditValue::kDouble, QStringLiteral("%.0f"));
         breite->SetAllowedChars(CEditLast::kDigits);
         breite->SetEmptyValueDouble(0.0);
+        breite->SetRange(kBreiteMinMm, kBreiteMaxMm);
     }
     if (QComboBox* liste = Liste()) {
         for (const SEintrag& e : Eintraege())
@@ -84,6 +81,9 @@ bool CDlgDataOnNewFzg::OnInitDialog()
     }
     if (auto* radio = qobject_cast<QRadioButton*>(ControlId::Find(this, kIdVariante1)))
         radio->setChecked(true);
+    // Another variant is another sample, with a width of its own.
+    if (auto* radio = qobject_cast<QRadioButton*>(ControlId::Find(this, kIdVariante2)))
+        connect(radio, &QRadioButton::toggled, this, [this] { SchlageBreiteVor(); });
     WaehleEintrag(0);
     return true;
 }
@@ -98,23 +98,39 @@ void CDlgDataOnNewFzg::WaehleEintrag(int index)
         liste->setCurrentIndex(index);
     m_nArt = e.nArt;
     const SZustand z = Zustand(e.nArt);
-    if (CEditLast* breite = BreitenFeld()) {
-        breite->SetRestoreValueDouble(z.dBreiteVorgabe);
+    if (CEditLast* breite = BreitenFeld())
         breite->setVisible(z.bBreiteSichtbar);
-    }
     if (QWidget* text = ControlId::Find(this, kIdBreiteText))
         text->setEnabled(z.bBreiteSichtbar);
     for (int id : {kIdVariante1, kIdVariante2})
         if (QWidget* radio = ControlId::Find(this, id))
             radio->setVisible(z.bVarianten);
     setWindowTitle(QString::fromStdString(FormatS("$S: $S", 2, 264u, e.nText)));
+    SchlageBreiteVor();
 }
 
-void CDlgDataOnNewFzg::OnEditCommit(int ctrlId, EditValue& value, int reserved)
+int CDlgDataOnNewFzg::GewaehlteVariante() const
 {
-    if (ctrlId == kIdBreite)
-        value.d = KlemmeBreite(value.d);
-    CDlgBase::OnEditCommit(ctrlId, value, reserved);
+    auto* zweite = qobject_cast<QRadioButton*>(ControlId::Find(this, kIdVariante2));
+    return Zustand(m_nArt).bVarianten && zweite && zweite->isChecked() ? 2 : 1;
+}
+
+void CDlgDataOnNewFzg::SchlageBreiteVor()
+{
+    CEditLast* breite = BreitenFeld();
+    if (!breite)
+        return;
+    // A hidden field is asked for nothing; it drops what was typed for another kind, refused or not.
+    const SZustand z = Zustand(m_nArt);
+    const std::optional<double> mm = z.bBreiteSichtbar && m_breitenVorschlag
+                                         ? m_breitenVorschlag(m_nArt, GewaehlteVariante())
+                                         : std::nullopt;
+    // The field shows whole millimetres: it holds the figure it shows, so that taking the proposal
+    // gives the sample's own width.
+    const double vorschlag =
+        mm && *mm >= kBreiteMinMm && *mm <= kBreiteMaxMm ? std::round(*mm) : z.dBreiteVorgabe;
+    breite->SetRestoreValueDouble(vorschlag);
+    breite->SetDouble(vorschlag);
 }
 
 void CDlgDataOnNewFzg::OnOK()
@@ -132,7 +148,6 @@ void CDlgDataOnNewFzg::OnOK()
     }
     m_strName = name ? name->text().trimmed() : QString();
     m_dBreite = sichtbar && breite ? breite->GetDouble() / 1000.0 : 0.0;
-    auto* zweite = qobject_cast<QRadioButton*>(ControlId::Find(this, kIdVariante2));
-    m_nVariante = Zustand(m_nArt).bVarianten && zweite && zweite->isChecked() ? 2 : 1;
+    m_nVariante = GewaehlteVariante();
     CDlgBase::OnOK();
 }

@@ -5,6 +5,8 @@
 #include "ui/CDlgBase.h"
 
 #include <array>
+#include <functional>
+#include <optional>
 
 class CEditLast;
 class QComboBox;
@@ -33,23 +35,31 @@ public:
     // What choosing an entry does to the form.
     struct SZustand
     {
-        double dBreiteVorgabe = 2550.0; // restore value of the width field, mm
+        double dBreiteVorgabe = 2550.0; // the width proposed when the sample's is not known, mm
         bool bBreiteSichtbar = true;    // the width field, and 1133 enabled
         bool bVarianten = false;        // the radio buttons 1100 and 1101
     };
     static SZustand Zustand(int nArt);
-    // A committed width in mm: 1000 to 5000.
-    static double KlemmeBreite(double dMm);
+    // The load-area widths the form takes, mm; a width outside is refused with a message naming them.
+    static constexpr double kBreiteMinMm = 1000.0;
+    static constexpr double kBreiteMaxMm = 5000.0;
+    // The load-area width (mm) of the sample a kind and variant are made from; none when it cannot be
+    // read.
+    using BreitenVorschlag = std::function<std::optional<double>(int nArt, int nVariante)>;
     // The name must not be blank; the width must not be empty while it is shown.
     static FormAblehnung Pruefe(const QString& name, bool bBreiteLeer, bool bBreiteSichtbar);
 
     explicit CDlgDataOnNewFzg(QWidget* parent = nullptr);
 
+    // Where the width field's proposal comes from; set before the form is shown. Without it the field
+    // proposes the kind's SZustand::dBreiteVorgabe.
+    void SetBreitenVorschlag(BreitenVorschlag vorschlag) { m_breitenVorschlag = std::move(vorschlag); }
+
     // Read after OK.
     QString m_strName;
     int m_nArt = 0;
     int m_nVariante = 1;    // 1 for radio 1100, 2 for 1101
-    double m_dBreite = 0.0; // metres
+    double m_dBreite = 0.0; // the load area's width in metres; 0 when the kind has no width field
 
     CEditLast* BreitenFeld() const;
     QComboBox* Liste() const;
@@ -58,6 +68,13 @@ public:
 
 protected:
     bool OnInitDialog() override;
-    void OnEditCommit(int ctrlId, EditValue& value, int reserved) override;
     void OnOK() override;
+
+private:
+    // The chosen variant: 1 for radio 1100, 2 for 1101 (while the kind offers variants).
+    int GewaehlteVariante() const;
+    // Puts the proposal for the chosen kind and variant into the width field.
+    void SchlageBreiteVor();
+
+    BreitenVorschlag m_breitenVorschlag;
 };

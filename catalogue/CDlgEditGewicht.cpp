@@ -1,15 +1,10 @@
-// The mass form: clamped on commit, refused empty on OK.
+// The mass form: a mass outside its limits refused on commit, an empty one on OK.
 #include "catalogue/CDlgEditGewicht.h"
 
 #include "ui/CEditLast.h"
 #include "ui/ControlId.h"
 
 #include <algorithm>
-
-double CDlgEditGewicht::Klemme(double dKg, double dUntergrenze, double dObergrenze)
-{
-    return std::clamp(dKg, dUntergrenze * 1000.0, std::max(dUntergrenze, dObergrenze) * 1000.0);
-}
 
 FormAblehnung CDlgEditGewicht::Pruefe(bool bLeer)
 {
@@ -32,18 +27,12 @@ bool CDlgEditGewicht::OnInitDialog()
         feld->SetFormat(EditValue::kDouble, QStringLiteral("%.0f"));
         feld->SetAllowedChars(CEditLast::kDigits);
         feld->SetEmptyValueDouble(0.0);
+        feld->SetRange(m_dUntergrenze * 1000.0, std::max(m_dUntergrenze, m_dObergrenze) * 1000.0);
         feld->SetDouble(m_dMasse * 1000.0);
         feld->setFocus();
         feld->selectAll();
     }
     return true;
-}
-
-void CDlgEditGewicht::OnEditCommit(int ctrlId, EditValue& value, int reserved)
-{
-    if (ctrlId == kIdMasse)
-        value.d = Klemme(value.d, m_dUntergrenze, m_dObergrenze);
-    CDlgBase::OnEditCommit(ctrlId, value, reserved);
 }
 
 void CDlgEditGewicht::OnOK()

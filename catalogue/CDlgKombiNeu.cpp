@@ -5,15 +5,16 @@
 #include "catalogue/CFileTreeCtrlFilter.h"
 #include "catalogue/FileTreeTemplates.h"
 #include "catalogue/FolderPaths.h"
+#include "model/text/TextFormat.h"
 #include "model/text/TextProvider.h"
 #include "ui/CommandUpdateEvent.h"
 #include "ui/ControlId.h"
 #include "ui/FileNameValidator.h"
 #include "ui/IMessageBoxService.h"
+#include "ui/NumberRefusal.h"
 
 #include <QAbstractButton>
 #include <QFileInfo>
-#include <QIntValidator>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -22,12 +23,31 @@
 
 namespace {
 
+constexpr quint32 kTextKupplungsabstand = 61501;
+constexpr quint32 kTextPruefen = 455;
+constexpr int kOkButton = 668;
+
 QString Text(quint32 id)
 {
     return QString::fromStdString(LoadResString(id));
 }
 
 } // namespace
+
+QString CDlgKombiNeu::PruefeKupplung(const QString& typed, int& nMm)
+{
+    const NumberRange range{kKupplungMinMm, kKupplungMaxMm};
+    const NumberEntry entry = ReadNumberEntry(typed, true, range);
+    if (entry.IsTaken()) {
+        nMm = static_cast<int>(entry.value);
+        return QString();
+    }
+    // Nothing typed is refused as an unreadable entry would be, with the range.
+    const NumberEntry::Status why = entry.IsRefused() ? entry.status : NumberEntry::Status::kNoNumber;
+    const QString body = Text(kTextKupplungsabstand).toHtmlEscaped() + QStringLiteral("<br>") +
+                         NumberRefusalText(typed, why, true, range, 0);
+    return QString::fromStdString(FormatChecked(LoadResString(kTextPruefen), {body.toStdString()}));
+}
 
 CDlgKombiNeu::CDlgKombiNeu(const VehicleFolders& folders, QWidget* parent)
     : CDlgBase(FileTreeTemplates::Registered(kTemplateId), parent), m_folders(folders)
@@ -37,10 +57,9 @@ CDlgKombiNeu::CDlgKombiNeu(const VehicleFolders& folders, QWidget* parent)
     m_strTarget = DefaultTarget();
     if (QLineEdit* name = Field(kIdName))
         SubclassFileNameEdit(name);
-    if (QLineEdit* integer = Field(kIdInteger)) {
-        integer->setValidator(new QIntValidator(0, 99999, integer));
+    // No validator: what is typed stays, and OK refuses what the field does not take.
+    if (QLineEdit* integer = Field(kIdInteger))
         integer->setText(QString::number(kKupplungVorschlagMm));
-    }
     if (m_pZugTree)
         connect(m_pZugTree, &QTreeWidget::currentItemChanged, this,
                 [this](QTreeWidgetItem* current) { OnZugSelected(current); });
@@ -281,9 +300,14 @@ void CDlgKombiNeu::OnOK()
         return;
     }
     QLineEdit* integerField = Field(kIdInteger);
-    const int value = integerField ? integerField->text().toInt() : 0;
-    if (value <= 0) {
-        refuse(263, Text(302) + QLatin1Char('!'));
+    int value = 0;
+    if (const QString ablehnung = PruefeKupplung(integerField ? integerField->text() : QString(), value);
+        !ablehnung.isEmpty()) {
+        IMessageBoxService::HtmlBox box;
+        box.text = ablehnung;
+        box.captionId = 263;
+        box.buttons = {{kOkButton, kOkButton}};
+        MessageBoxes().ShowHtml(this, box, nullptr);
         if (integerField) {
             integerField->setFocus();
             integerField->selectAll();

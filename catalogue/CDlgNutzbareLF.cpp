@@ -44,6 +44,7 @@ bool CDlgNutzbareLF::OnInitDialog()
             f->SetFormat(EditValue::kFloat, QStringLiteral("%.0f"));
             f->SetAllowedChars(CEditLast::kDigits);
             f->SetRestoreValueFloat(0.0f);
+            f->SetRange(kRandMinMm, kRandMaxMm);
             f->SetFloat(float(m_Werte.dLaengen[k] * 1000.0));
             f->setEnabled(!m_bErsteGesperrt);
         }

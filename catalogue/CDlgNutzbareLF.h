@@ -17,6 +17,9 @@ class CDlgNutzbareLF : public CDlgBase
 public:
     static constexpr quint32 kTemplateId = 381;
     static constexpr int kIdInfo = 709;
+    // The margins the form takes (mm): none wider than the widest load area a vehicle can have.
+    static constexpr double kRandMinMm = 0.0;
+    static constexpr double kRandMaxMm = 5000.0;
     // The first field of each group.
     static constexpr int kIdLaengen = 1103;
     static constexpr int kIdRaster = 1109;

@@ -122,6 +122,8 @@ void ZurrmittelListe::Fuelle(QTreeWidget* pListe, const CFahrzeug* pFahrzeug, in
         }
     }
     Sortiere(pListe, nSpalte, bAufsteigend);
+    // Every row is drawn anew: rows refilled under the current one keep their old pixels otherwise.
+    pListe->viewport()->update();
 }
 
 void ZurrmittelListe::Sortiere(QTreeWidget* pListe, int nSpalte, bool bAufsteigend)

@@ -234,8 +234,8 @@ void CQOR2View::ZeigeMassenRegler(const tagLGINFO* pLg, double t)
     QPoint mitte(30, 30);
     if (const auto it = GetGuiLg().find(p); it != GetGuiLg().end())
         mitte = it->second.rc.center() + QPoint(-1, 8);
-    m_pSlider =
-        ISliderFactory::Of(&GetProgramRun()).Create(kReglerMasse, dWert, 0.0, 40.0, mitte, this, true);
+    m_pSlider = ISliderFactory::Of(&GetProgramRun())
+                    .Create(kReglerMasse, dWert, 0.0, kLadungMasseGrenzeT, mitte, this, true);
     m_nReglerArt = kReglerMasse;
     if (m_pSlider)
         m_pSlider->SetCloseOnReturn(true);

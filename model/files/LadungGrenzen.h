@@ -2,17 +2,19 @@
 // placed load read from a file may hold before it counts as damaged.
 #pragma once
 
+#include "model/plan/PlanEingabe.h"
+
 class LadungGrenzen
 {
 public:
     // The editor's bounds in its units (millimetres, kilograms): no real load unit lies outside them.
-    // Sizes from 1 mm, the mass from 0 kg; the largest mass is the most the plan's mass slider takes.
+    // Sizes from 1 mm, the mass from 0 kg; the largest mass is the one bound of a load's mass.
     static constexpr int kMinGroesseMm = 1;
     static constexpr int kMaxLaengeMm = 25000;
     static constexpr int kMaxBreiteMm = 5000;
     static constexpr int kMaxHoeheMm = 5000;
     static constexpr int kMinMasseKg = 0;
-    static constexpr int kMaxMasseKg = 99990;
+    static constexpr int kMaxMasseKg = kLadungMasseGrenzeKg;
 
     // The largest size, centre-of-gravity distance or mass (metres, tonnes) that a file may hold for a
     // load. Generous: it refuses only what no load of any editor could be (not a number, infinite,

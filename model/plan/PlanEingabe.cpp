@@ -123,7 +123,7 @@ bool PlanMitteQuerVersatz(const CQOR& plan, const CFahrzeug& f, int* pDy)
 double PlanMasseNachTaste(double dMasse, bool bSchwerer)
 {
     const double m = dMasse + (bSchwerer ? 0.1 : -0.1);
-    return std::clamp(m, 0.0, 40.0);
+    return std::clamp(m, 0.0, kLadungMasseGrenzeT);
 }
 
 double PlanMasseFuerRegler(double dMasse)
@@ -133,7 +133,7 @@ double PlanMasseFuerRegler(double dMasse)
 
 bool PlanMasseGueltig(double dMasse)
 {
-    return dMasse >= 0.0 && dMasse <= 99.99;
+    return dMasse >= 0.0 && dMasse <= kLadungMasseGrenzeT;
 }
 
 int PlanPfeilSchritt(bool bShift, bool bCtrl)
@@ -157,7 +157,12 @@ double PlanKlemmeBreite(double dBreite)
 
 bool PlanSetLadeflaechenBreite(CFahrzeug& f, double dBreite, int nRasterSeite)
 {
-    const float fNeu = static_cast<float>(PlanKlemmeBreite(dBreite));
+    return PlanSetLadeflaechenBreiteUngeklemmt(f, PlanKlemmeBreite(dBreite), nRasterSeite);
+}
+
+bool PlanSetLadeflaechenBreiteUngeklemmt(CFahrzeug& f, double dBreite, int nRasterSeite)
+{
+    const float fNeu = static_cast<float>(dBreite);
     const float fAlt = f.m_fLFBreite;
     if (fNeu == fAlt)
         return false;

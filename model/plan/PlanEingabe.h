@@ -29,11 +29,19 @@ int PlanAusrichtAntwort(double dAbstand);
 // selection is off centre by 0.01 m or less (or nothing is selected).
 bool PlanMitteQuerVersatz(const CQOR& plan, const CFahrzeug& f, int* pDy);
 
-// Mass after Ctrl+Up (lighter) or Ctrl+Down (heavier): 0.1 t per press, kept within 0 and 40 t.
+// The largest mass of one load in kilograms, the same for every entry of it: the plan's mass slider,
+// its keys and its dialog for several loads, and the load-unit editor. The slider shows hundredths of
+// a tonne, so 99.99 t is the most it can show; a file may hold more (up to 1,000 t) and still opens.
+inline constexpr int kLadungMasseGrenzeKg = 99990;
+// The same in tonnes, the plan's unit.
+inline constexpr double kLadungMasseGrenzeT = kLadungMasseGrenzeKg / 1000.0;
+
+// Mass after Ctrl+Up (lighter) or Ctrl+Down (heavier): 0.1 t per press, kept within 0 and
+// kLadungMasseGrenzeT.
 double PlanMasseNachTaste(double dMasse, bool bSchwerer);
 // The value the mass slider shows: rounded down to 0.001 t after adding 0.00001.
 double PlanMasseFuerRegler(double dMasse);
-// Whether the mass slider's value is taken: 0 <= value <= 99.99 t.
+// Whether the mass slider's value is taken: 0 <= value <= kLadungMasseGrenzeT.
 bool PlanMasseGueltig(double dMasse);
 // The step of an arrow key in centimetres: 1, with Shift 10, with Shift and Ctrl 100.
 int PlanPfeilSchritt(bool bShift, bool bCtrl);
@@ -48,3 +56,6 @@ double PlanKlemmeBreite(double dBreite);
 // moves across by the change, so its distance from side B stays. False when the width equals the
 // vehicle's own width, nothing changes then.
 bool PlanSetLadeflaechenBreite(CFahrzeug& f, double dBreite, int nRasterSeite);
+// The same with the width as given (metres), for a width its caller has checked against limits of its
+// own (the new vehicle's form takes 1 to 5 m).
+bool PlanSetLadeflaechenBreiteUngeklemmt(CFahrzeug& f, double dBreite, int nRasterSeite);

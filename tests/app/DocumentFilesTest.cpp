@@ -7,6 +7,7 @@
 #include "app/CQOR2StatusBar.h"
 #include "app/CQORRibbonBar.h"
 #include "app/OpenFileEvent.h"
+#include "app/VehicleFileChecks.h"
 #include "catalogue/CDlgDataOnNewFzg.h"
 #include "catalogue/CDlgDsr.h"
 #include "catalogue/CDlgFileAction2.h"
@@ -25,6 +26,7 @@
 #include "model/files/VehicleFiles.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/tagLGINFO.h"
+#include "model/text/TextFormat.h"
 #include "model/text/TextProvider.h"
 #include "model/vehicle/CAuflieger.h"
 #include "model/vehicle/CFahrzeug.h"
@@ -67,17 +69,21 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -1202,6 +1208,144 @@ TEST_F(DocumentFilesTest, NewVehicleRunsItsFormsInTurn)
         EXPECT_DOUBLE_EQ(CAuflieger::GetAufliegerMass(*v), f.art == FahrzeugArt::kAuflieger ? 0.3 : 0.0);
     }
     Frame()->PlanDialogs().SetAusfuehren({});
+}
+
+// The new-vehicle forms run in turn: the first entry of the kind list chosen, the width typed (or the
+// proposal taken when none is given), the margins' form confirmed as proposed.
+void NeuesFahrzeugFormen(CPlanEditDialogs& dialogs, int eintrag, const QString& breite, double* pVorschlag)
+{
+    dialogs.SetAusfuehren([=](QDialog& d) {
+        if (auto* base = dynamic_cast<CDlgBase*>(&d))
+            base->InitDialog();
+        if (auto* daten = dynamic_cast<CDlgDataOnNewFzg*>(&d)) {
+            daten->WaehleEintrag(eintrag);
+            qobject_cast<QLineEdit*>(ControlId::Find(daten, CDlgDataOnNewFzg::kIdName))
+                ->setText(QStringLiteral("Same"));
+            if (pVorschlag)
+                *pVorschlag = daten->BreitenFeld()->GetDouble();
+            if (!breite.isEmpty()) {
+                daten->BreitenFeld()->setText(breite);
+                daten->BreitenFeld()->CommitText(false);
+            }
+        }
+        CommandEvent ok{quint32(CDlgBase::kIdOk)};
+        QCoreApplication::sendEvent(&d, &ok);
+        return d.result();
+    });
+}
+
+TEST_F(DocumentFilesTest, NewVehicleGetsTheWidthTypedAndTheSampleWidthWhenTheProposalIsTaken)
+{
+    Start();
+    QString ordner;
+    Frame()->Services().askSaveName = [&](QWidget*, bool, const QString&, QString& folder, QString& name) {
+        folder = ordner;
+        QDir().mkpath(folder);
+        name = QStringLiteral("Same");
+        return true;
+    };
+    struct Fall
+    {
+        int eintrag;
+        int art;
+        const char* beispiel;
+        const char* breite;
+    };
+    const Fall faelle[] = {
+        {0, FahrzeugArt::kZugmaschine, "LKW", "2000"},         {1, FahrzeugArt::kAnhaenger, "GDA", "2300"},
+        {2, FahrzeugArt::kStarrdeichsel, "SDA", "1000"},       {4, FahrzeugArt::kAuflieger, "SAH", "2550"},
+        {5, FahrzeugArt::kZugmaschineUntertyp, "KEP", "5000"},
+    };
+    int n = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.beispiel);
+        const std::unique_ptr<CFahrzeug> beispiel =
+            ReadBack(m_program + QStringLiteral("Samples/Vehicles/") + QLatin1String(f.beispiel) + ".qor");
+        ASSERT_NE(beispiel, nullptr);
+        const double dBeispielMm = std::round(double(beispiel->GetLFBreite()) * 1000.0);
+
+        // The width typed is the load area's, and the usable area lies within it by the margins.
+        double vorschlag = 0.0;
+        NeuesFahrzeugFormen(Frame()->PlanDialogs(), f.eintrag, QString::fromLatin1(f.breite), &vorschlag);
+        ASSERT_TRUE(Frame()->OnCommand(33124));
+        EXPECT_EQ(vorschlag, dBeispielMm) << "the field proposes the sample's own width";
+        ASSERT_NE(Doc(), nullptr);
+        const CFahrzeug* v = Doc()->GetFirstFahrzeug();
+        ASSERT_EQ(v->GetFahrzeugTyp(), f.art);
+        const double dBreite = QString::fromLatin1(f.breite).toDouble() / 1000.0;
+        EXPECT_FLOAT_EQ(v->GetLFBreite(), float(dBreite));
+        double dNutzbar = 0.0;
+        ASSERT_TRUE(v->GetNutzbareLF(nullptr, &dNutzbar));
+        EXPECT_NEAR(dNutzbar, dBreite - v->m_NutzLF[1].m_dRand[1] - v->m_NutzLF[1].m_dRand[3], 1e-6);
+        EXPECT_LT(dNutzbar, dBreite);
+        ordner = m_sandbox.Path(QStringLiteral("typed%1").arg(++n));
+        ASSERT_TRUE(Frame()->CloseActiveChild());
+        const std::unique_ptr<CFahrzeug> gespeichert = ReadBack(ordner + QStringLiteral("/Same.qor"));
+        ASSERT_NE(gespeichert, nullptr);
+        EXPECT_FLOAT_EQ(gespeichert->GetLFBreite(), float(dBreite));
+
+        // Taking the proposal gives the vehicle the sample made before the width was used: the same
+        // bytes as a new vehicle whose width is left to the sample.
+        // Both are saved under the same path, which the file holds.
+        ordner = m_sandbox.Path(QStringLiteral("proposal%1").arg(n));
+        QByteArray dateien[2];
+        for (int weg = 0; weg < 2; ++weg) {
+            QFile::remove(ordner + QStringLiteral("/Same.qor"));
+            if (weg == 0) {
+                NeuesFahrzeugFormen(Frame()->PlanDialogs(), f.eintrag, QString(), nullptr);
+            } else {
+                auto echt = Frame()->Services().newFahrzeug;
+                Frame()->Services().newFahrzeug = [echt](QWidget* parent,
+                                                         DocumentServices::NeuChoice& choice) {
+                    const bool ok = echt(parent, choice);
+                    choice.dLFBreite = 0.0;
+                    return ok;
+                };
+                ASSERT_TRUE(Frame()->OnCommand(33124));
+                Frame()->Services().newFahrzeug = echt;
+            }
+            if (weg == 0) {
+                ASSERT_TRUE(Frame()->OnCommand(33124));
+            }
+            ASSERT_NE(Doc(), nullptr);
+            EXPECT_EQ(Doc()->GetFirstFahrzeug()->GetLFBreite(), beispiel->GetLFBreite());
+            ASSERT_TRUE(Frame()->CloseActiveChild());
+            dateien[weg] = ReadAll(ordner + QStringLiteral("/Same.qor"));
+            ASSERT_FALSE(dateien[weg].isEmpty());
+        }
+        EXPECT_EQ(dateien[0], dateien[1]);
+    }
+    Frame()->PlanDialogs().SetAusfuehren({});
+}
+
+TEST_F(DocumentFilesTest, AFileTheUserMayNotReadIsNotCalledDamaged)
+{
+    Start();
+    // A folder everyone may enter, and in it a file no one but root may read.
+    QTemporaryDir ordner(QStringLiteral("/tmp/qor-leserecht-XXXXXX"));
+    ASSERT_TRUE(ordner.isValid());
+    QFile(ordner.path())
+        .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                        QFileDevice::ExeGroup | QFileDevice::ExeOther);
+    const QString gesperrt = ordner.filePath(QStringLiteral("locked.qor"));
+    ASSERT_TRUE(QFile::copy(m_program + QStringLiteral("Samples/Vehicles/LKW.qor"), gesperrt));
+    ASSERT_TRUE(QFile(gesperrt).setPermissions(QFileDevice::WriteOwner));
+    const QString beschaedigt = ordner.filePath(QStringLiteral("damaged.qor"));
+    WriteAll(beschaedigt, QByteArray("not a vehicle file"));
+
+    // Root reads every file: the check runs as a user without rights for as long as it takes.
+    constexpr uid_t kNiemand = 65534;
+    const bool root = ::geteuid() == 0;
+    const bool gewechselt = root && ::seteuid(kNiemand) == 0;
+    const QString textGesperrt = VehicleFileChecks::OpenErrorText(gesperrt);
+    if (gewechselt) {
+        ASSERT_EQ(::seteuid(0), 0);
+    }
+    ASSERT_EQ(gewechselt, root);
+    const QString textBeschaedigt = VehicleFileChecks::OpenErrorText(beschaedigt);
+
+    EXPECT_EQ(textGesperrt, QString::fromStdString(FormatResChecked(61500, {gesperrt.toStdString()})));
+    EXPECT_EQ(textBeschaedigt, QString::fromStdString(FormatResChecked(61001, {beschaedigt.toStdString()})));
 }
 
 TEST_F(DocumentFilesTest, UsableAreaCommandWritesBothRecordsAndKeepsLoadsInPlace)

@@ -355,7 +355,19 @@ TEST_F(FileDialogs, TheNewCombinationChecksItsNameFolderAndCoupling)
         QString text;
     };
     const QList<Case> cases{
-        {"coupling 0", QStringLiteral("New train"), QStringLiteral("0"), Text(302) + QLatin1Char('!')},
+        // A coupling distance the field does not take names the whole millimetres it takes.
+        {"coupling 0", QStringLiteral("New train"), QStringLiteral("0"),
+         QStringLiteral("0 lies outside the range this entry takes. Enter a whole number from 1 to 99999.")},
+        {"coupling decimal comma", QStringLiteral("New train"), QStringLiteral("1200,5"),
+         QStringLiteral("\u201c1200,5\u201d is not a whole number. Enter a whole number from 1 to 99999.")},
+        {"coupling decimal point", QStringLiteral("New train"), QStringLiteral("1200.5"),
+         QStringLiteral("\u201c1200.5\u201d is not a whole number. Enter a whole number from 1 to 99999.")},
+        {"coupling letters", QStringLiteral("New train"), QStringLiteral("12a"),
+         QStringLiteral("\u201c12a\u201d cannot be read as a number. Enter a whole number from 1 to 99999.")},
+        {"coupling empty", QStringLiteral("New train"), QString(),
+         QStringLiteral("cannot be read as a number. Enter a whole number from 1 to 99999.")},
+        {"coupling too long", QStringLiteral("New train"), QStringLiteral("100000"),
+         QStringLiteral("Enter a whole number from 1 to 99999.")},
         {"existing name", QStringLiteral("Road train"), QStringLiteral("900"),
          Text(642).replace(QLatin1String("%s"), QStringLiteral("Road train"))},
         {"empty name", QString(), QStringLiteral("900"), Text(79) + QLatin1Char('!')},
@@ -372,7 +384,14 @@ TEST_F(FileDialogs, TheNewCombinationChecksItsNameFolderAndCoupling)
             EXPECT_EQ(dialog.result(), CDlgBase::kIdOk);
         } else {
             ASSERT_EQ(m_boxes.Records().size(), 1);
-            EXPECT_EQ(m_boxes.Records()[0].text, c.text);
+            const auto& box = m_boxes.Records()[0];
+            if (box.isHtml) {
+                EXPECT_TRUE(box.html.text.contains(c.text)) << box.html.text.toStdString();
+                EXPECT_TRUE(box.html.text.contains(Text(61501).toHtmlEscaped())) << "it says which entry";
+                EXPECT_EQ(Edit(dialog, CDlgKombiNeu::kIdInteger)->text(), c.coupling) << "the text stays";
+            } else {
+                EXPECT_EQ(box.text, c.text);
+            }
             EXPECT_NE(dialog.result(), CDlgBase::kIdOk);
         }
     }

@@ -66,25 +66,48 @@ TEST_F(SmallFormsTest, OverhangClampsAndWarnsOfFourZerosOnlyWhenAsked)
     EXPECT_EQ(a.nFeld, CDlgLgUeberstand::kIdErstes + 3);
 }
 
-TEST_F(SmallFormsTest, MassFormClampsToItsLimitsAndRefusesAnEmptyField)
+// A refused entry: the field keeps the text and holds no value from it, and the message names the range.
+void ErwarteAbgelehnt(CEditLast* feld, const QString& text, const QString& bereich)
 {
-    struct Fall
+    EXPECT_TRUE(feld->IsRefused());
+    EXPECT_EQ(feld->text(), text);
+    EXPECT_TRUE(feld->RefusalMessage().contains(bereich)) << feld->RefusalMessage().toStdString();
+}
+
+TEST_F(SmallFormsTest, MassFormRefusesWhatLiesOutsideItsLimitsAndAnEmptyField)
+{
     {
-        const char* text;
-        double kg;
-    };
+        // The plan's dialog for several loads takes the one bound of a load's mass.
+        CDlgEditGewicht dlg;
+        dlg.m_dMasse = 1.2;
+        dlg.InitDialog();
+        for (const char* text : {"99990", "40001"}) {
+            SCOPED_TRACE(text);
+            Tippe(&dlg, CDlgEditGewicht::kIdMasse, QString::fromLatin1(text));
+            EXPECT_FALSE(dlg.Feld()->IsRefused());
+            EXPECT_EQ(dlg.Feld()->GetDouble(), QString::fromLatin1(text).toDouble());
+        }
+        Tippe(&dlg, CDlgEditGewicht::kIdMasse, QStringLiteral("99991"));
+        ErwarteAbgelehnt(dlg.Feld(), QStringLiteral("99991"), QStringLiteral("from 0 to 99990"));
+    }
     CDlgEditGewicht dlg;
     dlg.m_dMasse = 1.2;
     dlg.m_dUntergrenze = 0.5;
     dlg.m_dObergrenze = 2.0;
     dlg.InitDialog();
     EXPECT_EQ(dlg.Feld()->text(), QStringLiteral("1200"));
-    for (const Fall& f : {Fall{"100", 500.0}, Fall{"5000", 2000.0}, Fall{"750", 750.0}}) {
-        SCOPED_TRACE(f.text);
-        Tippe(&dlg, CDlgEditGewicht::kIdMasse, QString::fromLatin1(f.text));
-        EXPECT_EQ(dlg.Feld()->GetDouble(), f.kg);
+    // Nothing is clamped: a mass outside is refused and the text stays for correction.
+    for (const char* text : {"100", "5000", "750.5"}) {
+        SCOPED_TRACE(text);
+        Tippe(&dlg, CDlgEditGewicht::kIdMasse, QString::fromLatin1(text));
+        ErwarteAbgelehnt(dlg.Feld(), QString::fromLatin1(text), QStringLiteral("from 500 to 2000"));
     }
-    EXPECT_EQ(CDlgEditGewicht::Klemme(45000.0, 0.0, 40.0), 40000.0);
+    boxes.Clear();
+    Befehl(&dlg, CDlgBase::kIdOk);
+    EXPECT_NE(dlg.result(), QDialog::Accepted) << "a refused entry is not taken";
+    Tippe(&dlg, CDlgEditGewicht::kIdMasse, QStringLiteral("750"));
+    EXPECT_EQ(dlg.Feld()->GetDouble(), 750.0);
+    boxes.Clear();
     dlg.Feld()->SetText(std::nullopt);
     Befehl(&dlg, CDlgBase::kIdOk);
     ASSERT_EQ(boxes.Records().size(), 1);
@@ -172,7 +195,7 @@ TEST_F(SmallFormsTest, KindListKeepsItsOrderAndSetsTheForm)
         for (int id : {CDlgDataOnNewFzg::kIdVariante1, CDlgDataOnNewFzg::kIdVariante2})
             EXPECT_EQ(ControlId::Find(&dlg, id)->isVisibleTo(&dlg), f.varianten);
         EXPECT_EQ(dlg.windowTitle(), ResText(264) + QStringLiteral(": ") + ResText(f.text));
-        // An unreadable width falls back to the kind's restore value.
+        // Without a sample to ask, an empty width goes back to the kind's own proposal.
         Tippe(&dlg, CDlgDataOnNewFzg::kIdBreite, QString());
         if (f.breite) {
             EXPECT_EQ(dlg.BreitenFeld()->GetDouble(), f.vorgabe);
@@ -180,37 +203,93 @@ TEST_F(SmallFormsTest, KindListKeepsItsOrderAndSetsTheForm)
     }
 }
 
-TEST_F(SmallFormsTest, NewVehicleWidthIsClampedAndCheckedOnlyWhileShown)
+TEST_F(SmallFormsTest, NewVehicleWidthIsRefusedOutsideItsRangeAndCheckedOnlyWhileShown)
 {
-    struct Fall
-    {
-        const char* text;
-        double mm;
-    };
     CDlgDataOnNewFzg dlg;
     dlg.InitDialog();
-    for (const Fall& f : {Fall{"800", 1000.0}, Fall{"6000", 5000.0}, Fall{"2480", 2480.0}}) {
-        SCOPED_TRACE(f.text);
-        Tippe(&dlg, CDlgDataOnNewFzg::kIdBreite, QString::fromLatin1(f.text));
-        EXPECT_EQ(dlg.BreitenFeld()->GetDouble(), f.mm);
+    for (const char* text : {"-2550", "800", "999", "5001", "2480.5", "2480,5"}) {
+        SCOPED_TRACE(text);
+        Tippe(&dlg, CDlgDataOnNewFzg::kIdBreite, QString::fromLatin1(text));
+        ErwarteAbgelehnt(dlg.BreitenFeld(), QString::fromLatin1(text), QStringLiteral("from 1000 to 5000"));
+    }
+    for (const char* text : {"1000", "5000", "2000"}) {
+        SCOPED_TRACE(text);
+        Tippe(&dlg, CDlgDataOnNewFzg::kIdBreite, QString::fromLatin1(text));
+        EXPECT_FALSE(dlg.BreitenFeld()->IsRefused());
+        EXPECT_EQ(dlg.BreitenFeld()->GetDouble(), QString::fromLatin1(text).toDouble());
     }
     qobject_cast<QLineEdit*>(ControlId::Find(&dlg, 1014))->setText(QStringLiteral("Neu"));
+    // A refused width stops OK with its message; the width typed is the one given back.
+    Tippe(&dlg, CDlgDataOnNewFzg::kIdBreite, QStringLiteral("800"));
+    Befehl(&dlg, CDlgBase::kIdOk);
+    EXPECT_NE(dlg.result(), QDialog::Accepted);
+    ASSERT_EQ(boxes.Records().size(), 1);
+    EXPECT_TRUE(boxes.Records().back().html.text.contains(QStringLiteral("from 1000 to 5000")));
+    Tippe(&dlg, CDlgDataOnNewFzg::kIdBreite, QStringLiteral("2000"));
+    Befehl(&dlg, CDlgBase::kIdOk);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(dlg.m_dBreite, 2.0);
+
     // A truck with an empty width is refused with text 564.
+    boxes.Clear();
+    dlg.setResult(0);
     dlg.BreitenFeld()->SetText(std::nullopt);
     Befehl(&dlg, CDlgBase::kIdOk);
     ASSERT_EQ(boxes.Records().size(), 1);
     EXPECT_EQ(boxes.Records().back().text, ResText(564));
     EXPECT_NE(dlg.result(), QDialog::Accepted);
-    // A tractor has no width field, so an empty one does not matter; its second variant is taken.
+    // A tractor has no width field, so what was typed for another kind does not matter, refused or not;
+    // its second variant is taken.
+    Tippe(&dlg, CDlgDataOnNewFzg::kIdBreite, QStringLiteral("-2550"));
     dlg.WaehleEintrag(3);
-    dlg.BreitenFeld()->SetText(std::nullopt);
     qobject_cast<QRadioButton*>(ControlId::Find(&dlg, CDlgDataOnNewFzg::kIdVariante2))->setChecked(true);
     Befehl(&dlg, CDlgBase::kIdOk);
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
-    EXPECT_EQ(boxes.Records().size(), 1);
     EXPECT_EQ(dlg.m_nArt, FahrzeugArt::kSattelzugmaschine);
     EXPECT_EQ(dlg.m_nVariante, 2);
+    EXPECT_EQ(dlg.m_dBreite, 0.0);
     EXPECT_EQ(dlg.m_strName, QStringLiteral("Neu"));
+}
+
+TEST_F(SmallFormsTest, NewVehicleWidthProposesTheSampleWidthOfTheKindAndVariant)
+{
+    std::vector<std::pair<int, int>> gefragt;
+    CDlgDataOnNewFzg dlg;
+    dlg.SetBreitenVorschlag([&](int nArt, int nVariante) -> std::optional<double> {
+        gefragt.emplace_back(nArt, nVariante);
+        if (nArt == FahrzeugArt::kAuflieger)
+            return std::nullopt; // a sample that cannot be read
+        if (nArt == FahrzeugArt::kStarrdeichsel)
+            return 700.0; // no width the form takes
+        return 2000.0 + 100.0 * nArt + 10.0 * nVariante + 0.4;
+    });
+    dlg.InitDialog();
+    EXPECT_EQ(dlg.BreitenFeld()->text(), QStringLiteral("2010")) << "whole millimetres, as the field shows";
+    EXPECT_EQ(dlg.BreitenFeld()->GetDouble(), 2010.0);
+    struct Fall
+    {
+        int eintrag;
+        double mm;
+    };
+    // Truck, drawbar trailer, rigid-drawbar trailer (its own default), semi-trailer (its own default), van.
+    for (const Fall& f :
+         {Fall{1, 2110.0}, Fall{2, 2550.0}, Fall{4, 2550.0}, Fall{5, 2510.0}, Fall{0, 2010.0}}) {
+        SCOPED_TRACE(f.eintrag);
+        Tippe(&dlg, CDlgDataOnNewFzg::kIdBreite, QStringLiteral("3000"));
+        dlg.WaehleEintrag(f.eintrag);
+        EXPECT_EQ(dlg.BreitenFeld()->GetDouble(), f.mm);
+        // An empty entry goes back to the proposal.
+        Tippe(&dlg, CDlgDataOnNewFzg::kIdBreite, QString());
+        EXPECT_EQ(dlg.BreitenFeld()->GetDouble(), f.mm);
+    }
+    // The drawbar trailer's second variant is another sample.
+    dlg.WaehleEintrag(1);
+    qobject_cast<QRadioButton*>(ControlId::Find(&dlg, CDlgDataOnNewFzg::kIdVariante2))->setChecked(true);
+    EXPECT_EQ(dlg.BreitenFeld()->GetDouble(), 2120.0);
+    // The tractor's field is hidden: its sample is not asked.
+    gefragt.clear();
+    dlg.WaehleEintrag(3);
+    EXPECT_TRUE(gefragt.empty());
 }
 
 TEST_F(SmallFormsTest, CornerDiameterAndRadiusFollowEachOther)
@@ -331,6 +410,25 @@ TEST_F(SmallFormsTest, UsableAreaStoresTheThirdValueTwiceLocksAndHidesByRule)
     QDir().mkpath(QStringLiteral(QOR_TEST_ARTIFACT_DIR "/catalogue"));
     EXPECT_TRUE(
         dlg.grab().toImage().save(QStringLiteral(QOR_TEST_ARTIFACT_DIR "/catalogue/usable_area.png")));
+}
+
+TEST_F(SmallFormsTest, UsableAreaMarginsNameTheirRangeWhenRefused)
+{
+    CDlgNutzbareLF dlg;
+    dlg.m_Werte.dLaengen = {0.25, 0.15, 0.05, 0.05};
+    dlg.InitDialog();
+    for (int i = 0; i < 3; ++i) {
+        for (const char* text : {"250.5", "250,5", "-1", "5001"}) {
+            SCOPED_TRACE(std::to_string(i) + " " + text);
+            Tippe(&dlg, CDlgNutzbareLF::kIdLaengen + i, QString::fromLatin1(text));
+            ErwarteAbgelehnt(dlg.Feld(CDlgNutzbareLF::kIdLaengen + i), QString::fromLatin1(text),
+                             QStringLiteral("from 0 to 5000"));
+        }
+        Tippe(&dlg, CDlgNutzbareLF::kIdLaengen + i, QStringLiteral("400"));
+    }
+    Befehl(&dlg, CDlgBase::kIdOk);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(dlg.m_Werte.dLaengen[0], 0.4);
 }
 
 TEST_F(SmallFormsTest, PlacementChoicesPerPairWithTheirPicture)

@@ -19,6 +19,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -240,6 +242,46 @@ TEST_F(DlgZurrmittelTest, AddingMergesEqualDevicesOrAddsARow)
         EXPECT_EQ(treffer->text(4), QString::fromLatin1(f.erwartetAnzahl));
         // The fields are ready for the next device.
         EXPECT_EQ(dlg.Edit(CDlgZurrmittel::kAnzahlId)->GetIntOr(0), 1);
+    }
+}
+
+// Collects what a widget paints.
+class GemalteFlaeche : public QObject
+{
+public:
+    explicit GemalteFlaeche(QWidget* w) { w->installEventFilter(this); }
+    QRegion flaeche;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            flaeche += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+};
+
+TEST_F(DlgZurrmittelTest, AddingRedrawsEveryRowOfTheList)
+{
+    ScriptedMessageBoxService boxes;
+    // The default devices every vehicle has; the first row chosen, whose device is added once more.
+    std::unique_ptr<CFahrzeug> f = LoadSampleVehicle("LKW");
+    ASSERT_TRUE(f);
+    CDlgZurrmittel dlg;
+    dlg.m_pFahrzeug = f.get();
+    dlg.show();
+    QTreeWidget* l = dlg.Liste();
+    l->setCurrentItem(l->topLevelItem(0));
+    QCoreApplication::processEvents();
+    GemalteFlaeche gemalt(l->viewport());
+    dlg.Hinzufuegen();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(l->topLevelItemCount(), static_cast<int>(f->m_ZurrmittelKatalog.size() + 1));
+    // Rows that moved down under the new one must not keep the pixels of the rows before.
+    for (int r = 0; r < l->topLevelItemCount(); ++r) {
+        SCOPED_TRACE(l->topLevelItem(r)->text(1).toStdString());
+        const QRect rc = l->visualItemRect(l->topLevelItem(r));
+        EXPECT_TRUE(QRegion(rc).subtracted(gemalt.flaeche).isEmpty()) << "row " << r << " not redrawn";
     }
 }
 

@@ -151,8 +151,8 @@ TEST(PlanEingabe, MassKeysAndSlider)
         bool schwerer;
         double erwartet;
     };
-    const Fall faelle[] = {
-        {39.95, true, 40.0}, {40.0, true, 40.0}, {0.05, false, 0.0}, {1.0, true, 1.1}, {1.0, false, 0.9}};
+    const Fall faelle[] = {{39.95, true, 40.05}, {99.95, true, 99.99}, {99.99, true, 99.99},
+                           {0.05, false, 0.0},   {1.0, true, 1.1},     {1.0, false, 0.9}};
     for (const Fall& c : faelle) {
         SCOPED_TRACE(c.masse);
         EXPECT_NEAR(PlanMasseNachTaste(c.masse, c.schwerer), c.erwartet, 1e-12);
@@ -162,6 +162,7 @@ TEST(PlanEingabe, MassKeysAndSlider)
     EXPECT_DOUBLE_EQ(PlanMasseFuerRegler(1.1), 1.1) << "1.1 is stored a hair below";
     EXPECT_TRUE(PlanMasseGueltig(0.0));
     EXPECT_TRUE(PlanMasseGueltig(99.99));
+    EXPECT_TRUE(PlanMasseGueltig(kLadungMasseGrenzeKg / 1000.0)) << "the editor's largest mass";
     EXPECT_FALSE(PlanMasseGueltig(100.0));
     EXPECT_FALSE(PlanMasseGueltig(-0.1));
     EXPECT_EQ(PlanPfeilSchritt(false, false), 1);
@@ -191,6 +192,10 @@ TEST_F(PlanEingabeTest, LoadAreaWidthIsClampedAndKeepsSideBDistances)
         EXPECT_EQ(f.m_fLFBreite, c.erwartet);
         EXPECT_FALSE(PlanSetLadeflaechenBreite(f, c.breite, 0)) << "the same width again changes nothing";
     }
+
+    // Unclamped, for a width its caller has checked: what is given is what the vehicle gets.
+    EXPECT_TRUE(PlanSetLadeflaechenBreiteUngeklemmt(f, 4.5, 0));
+    EXPECT_EQ(f.m_fLFBreite, 4.5f);
 
     // With y measured from side B the loads keep their distance from it.
     f.m_fLFBreite = 2.4f;

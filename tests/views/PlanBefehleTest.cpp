@@ -328,7 +328,7 @@ TEST_F(PlanBefehleTest, CtrlUpAndDownChangeTheCurrentLoadsMassWithinItsLimits)
         int nKey;
         double erwartet;
     };
-    const Fall faelle[] = {{39.95, Qt::Key_Down, 40.0}, {0.05, Qt::Key_Up, 0.0}, {1.0, Qt::Key_Down, 1.1}};
+    const Fall faelle[] = {{99.95, Qt::Key_Down, 99.99}, {0.05, Qt::Key_Up, 0.0}, {1.0, Qt::Key_Down, 1.1}};
     tagLGINFO* p = Last("Box", 3.0, 0.5, 0.5);
     Aktuell(p);
     for (const Fall& f : faelle) {
@@ -864,7 +864,7 @@ TEST_F(PlanBefehleTest, AValueTypedIntoARealSliderReachesTheView)
         {"width in mm", 32909, "3000", [&] { return f.GetLFBreite(); }, 3.0, false},
         {"width out of range is refused", 32909, "9000", [&] { return f.GetLFBreite(); }, 3.0, true},
         {"mass in kg", 33010, "2500", [&] { return p->m_dMasse; }, 2.5, false},
-        {"mass out of range is refused", 33010, "75000", [&] { return p->m_dMasse; }, 2.5, true},
+        {"mass out of range is refused", 33010, "100000", [&] { return p->m_dMasse; }, 2.5, true},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
