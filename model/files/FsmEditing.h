@@ -4,6 +4,7 @@
 
 #include "model/files/LadungEditing.h"
 #include "model/files/tagItemData.h"
+#include "model/plan/PlanEingabe.h"
 
 #include <filesystem>
 #include <optional>
@@ -43,7 +44,7 @@ struct FsmGrenzen
     static constexpr int kMaxLaengeMm = 25000;
     static constexpr int kMaxBreiteMm = 5000;
     static constexpr int kMaxHoeheMm = 5000;
-    static constexpr int kMaxMasseKg = 99990;
+    static constexpr int kMaxMasseKg = kLadungMasseGrenzeKg;
 };
 
 // The fields in the order they are checked.

@@ -115,7 +115,9 @@ TEST_F(DlgLadungTest, NewUnitIsCheckedPresetAndSaved)
     // Empty fields are refused in order with their texts; nothing is written.
     EXPECT_FALSE(dialog.Save());
     ASSERT_EQ(notices.size(), 1u);
-    EXPECT_EQ(notices.back(), QString::fromStdString(LoadResString(469)));
+    // The missing length is named first; the range it takes follows.
+    EXPECT_TRUE(notices.back().startsWith(QString::fromStdString(LoadResString(469))))
+        << notices.back().toStdString();
     EXPECT_TRUE(fs::is_empty(folders.loadUnits));
 
     dialog.ApplyPreset(2);
