@@ -213,7 +213,7 @@ void DokumentBefehle::RichteNeuesFahrzeugEin(CFahrzeug& f, const DocumentService
     if (choice.dLFBreite > 0.0 && choice.nArt != FahrzeugArt::kSattelzugmaschine) {
         const CQOR* plan = f.GetQor();
         PlanSetLadeflaechenBreiteUngeklemmt(f, choice.dLFBreite,
-                                            plan ? CPlanAnzeige(*plan).GetRasterSeite() : 0);
+                                            plan ? CPlanAnzeigeLeser(*plan).GetRasterSeite() : 0);
     }
     if (auto* pAuflieger = dynamic_cast<CAuflieger*>(&f))
         pAuflieger->m_dAufliegerMass = choice.dAufliegerMass;

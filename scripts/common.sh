@@ -37,7 +37,8 @@ qor_generate_locales() {
     locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8' && return 0
     local sudo=""
     [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8
+    $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8 ||
+        echo "Note: the de_DE.UTF-8 locale could not be made; the number tests use C.UTF-8 instead."
 }
 
 qor_build() {

@@ -386,6 +386,16 @@ TEST_F(CommandTableTest, WithoutADocumentTheCommandsThatNeedNoneStayEnabled)
     EXPECT_EQ(offen.front(), "template " + std::to_string(CDlgEditLgsFsmExt::kTemplateId));
 }
 
+// The gestures' state of a plan view the frame made, reached as a view made on it reaches it.
+struct GestenZugang : CQOR2View
+{
+    static PlanGestenZustand& Von(CQOR2View& view)
+    {
+        PlanGestenZustand& (CQOR2View::*zustand)() = &GestenZugang::GestenZustand;
+        return (view.*zustand)();
+    }
+};
+
 TEST_F(CommandTableTest, TheCatalogueBrowserWaitsOnlyForAPressHeldOnTheShownPlan)
 {
     CTabbedViewView* host = Frame()->ActiveChild()->GetTabbedView();
@@ -408,8 +418,8 @@ TEST_F(CommandTableTest, TheCatalogueBrowserWaitsOnlyForAPressHeldOnTheShownPlan
         const int tab = host->FindTabOfKind(f.kind);
         ASSERT_GE(tab, 0);
         ASSERT_TRUE(host->SelectTab(tab));
-        plan->m_bTasteUnten = f.gedrueckt;
+        GestenZugang::Von(*plan).bTasteUnten = f.gedrueckt;
         EXPECT_EQ(Aktiv(33072), f.aktiv);
-        plan->m_bTasteUnten = false;
+        GestenZugang::Von(*plan).bTasteUnten = false;
     }
 }
