@@ -7,6 +7,7 @@
 #include "draw2d/SicherungsMarke.h"
 #include "loadsecuring/CPgLgSichgPage11.h"
 #include "loadsecuring/CPgLgSichgPage5.h"
+#include "loadsecuring/CPgLgSichgPage6.h"
 #include "loadsecuring/CPshLgSichgWizard.h"
 #include "model/plan/sZPPtrTupel.h"
 #include "model/securing/CLgsMangel.h"
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -113,10 +115,14 @@ TEST_F(LgSichgViewTest, ResultPageDefectListAndViewMarkSayTheSame)
                 automatisch->setChecked(fall.nPaare > 1);
             }
             if (wizard->ActiveIndex() == 7) {
-                CWizardParams& wp = wizard->GetParams();
-                wp.m_nZurrmittelTyp = 0;
-                wp.m_nVorspannkraft = 250;
-                wp.m_nZurrkraft = 2500;
+                // The strap's figures typed into the page's fields: leaving the page takes what they show.
+                wizard->GetParams().m_nZurrmittelTyp = 0;
+                for (const auto& [nId, nKraft] : {std::pair{CPgLgSichgPage6::kVorspannId, 250},
+                                                  std::pair{CPgLgSichgPage6::kZurrkraftId, 2500}}) {
+                    auto* feld = qobject_cast<CEditLast*>(ControlId::Find(page, nId));
+                    ASSERT_NE(feld, nullptr);
+                    feld->SetInt(nKraft);
+                }
             }
             const int nVorher = wizard->ActiveIndex();
             ASSERT_TRUE(wizard->GoToPage(nVorher + 1))

@@ -50,7 +50,7 @@ TEST_F(LgSichgViewTest, AUnitsMarksOnThePlanLeaveTheLoadsTextsWhole)
             ein.pPlan = &Plan();
             ein.pVorn = ein.pErstes = &Fahrzeug();
             ein.bExport = true;
-            ein.massstab.dZoom = 1.0;
+            ein.massstab = ein.massstab.MitZoom(1.0);
             painter.ZeichneExport(ein, erg);
             bild = erg.exportBild;
         } else {
