@@ -10,6 +10,7 @@
 #include "ui/EditCommitEvent.h"
 #include "ui/IButtonStrip.h"
 #include "ui/NotifyEvent.h"
+#include "ui/PendingEdits.h"
 #include "ui/RibBtnStripFactory.h"
 
 #include <QAbstractButton>
@@ -733,9 +734,8 @@ bool CDlgBase::OnCommand(int id, int notifyCode, QObject*)
     }
     if (id == kIdOk) {
         // A refused entry is not taken as its old value: the dialog stays open with it.
-        for (CEditLast* edit : findChildren<CEditLast*>())
-            if (!edit->CommitPending())
-                return true;
+        if (!CommitPendingEdits(this))
+            return true;
         OnOK();
         return true;
     }
