@@ -104,9 +104,7 @@ bool CDlgLadung::OnInitDialog()
     for (int i = kFieldLength; i <= kFieldHeight; ++i)
         if (QLineEdit* field = Field(kFieldIds[i]))
             connect(field, &QLineEdit::editingFinished, this, [this] { SizeFieldLeft(); });
-    for (int i = kFieldCogX; i <= kFieldCogZ; ++i)
-        if (QLineEdit* field = Field(kFieldIds[i]))
-            connect(field, &QLineEdit::editingFinished, this, [this, i] { GravityFieldLeft(kFieldIds[i]); });
+    // A centre of gravity beyond its size stays as typed: the save refuses it with the range it takes.
     UpdateControls();
     return true;
 }
@@ -162,17 +160,6 @@ void CDlgLadung::SizeFieldLeft()
     LadungFieldTexts texts = FieldTexts();
     CentreLadungGravity(texts);
     SetFieldTexts(texts);
-}
-
-void CDlgLadung::GravityFieldLeft(int fieldId)
-{
-    for (int i = kFieldCogX; i <= kFieldCogZ; ++i) {
-        if (kFieldIds[i] != fieldId)
-            continue;
-        LadungFieldTexts texts = FieldTexts();
-        CutLadungGravity(texts, i);
-        SetFieldTexts(texts);
-    }
 }
 
 void CDlgLadung::SetPicture(const QImage& picture)

@@ -37,9 +37,8 @@ public:
     // The checks and the save of button 714; answers whether the unit was saved.
     bool Save();
     void ApplyPreset(int preset);
-    // Leaving a size field while the centre of gravity is centred; committing a centre-of-gravity field.
+    // Leaving a size field while the centre of gravity is centred.
     void SizeFieldLeft();
-    void GravityFieldLeft(int fieldId);
     LadungFieldTexts FieldTexts() const;
 
 protected:

@@ -1,4 +1,4 @@
-// The overhang form: clamps on commit, the all-zero warning on OK.
+// The overhang form: the fields' ranges, the all-zero warning on OK.
 #include "catalogue/CDlgLgUeberstand.h"
 
 #include "model/text/TextProvider.h"
@@ -9,7 +9,7 @@
 
 double CDlgLgUeberstand::Klemme(int nFeld, double dMm)
 {
-    return std::min(dMm, nFeld == 0 ? 2000.0 : 5000.0);
+    return std::min(dMm, Obergrenze(nFeld));
 }
 
 FormAblehnung CDlgLgUeberstand::Pruefe(const std::array<double, 4>& dMm, bool bNullWarnung)
@@ -35,18 +35,12 @@ bool CDlgLgUeberstand::OnInitDialog()
         if (CEditLast* feld = Feld(i)) {
             feld->SetFormat(EditValue::kFloat, QStringLiteral("%.0f"));
             feld->SetAllowedChars(CEditLast::kDigits);
+            // An overhang beyond its bound is refused with the range, never brought to it.
+            feld->SetRange(0.0, Obergrenze(i));
             feld->SetFloat(float(m_dWerte[std::size_t(i)] * 1000.0));
         }
     }
     return true;
-}
-
-void CDlgLgUeberstand::OnEditCommit(int ctrlId, EditValue& value, int reserved)
-{
-    const int feld = ctrlId - kIdErstes;
-    if (feld >= 0 && feld < 4)
-        value.f = float(Klemme(feld, value.f));
-    CDlgBase::OnEditCommit(ctrlId, value, reserved);
 }
 
 void CDlgLgUeberstand::OnOK()

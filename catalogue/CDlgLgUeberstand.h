@@ -16,7 +16,10 @@ public:
     static constexpr quint32 kTemplateId = 567;
     static constexpr int kIdErstes = 1103; // fields 1103 to 1106
 
-    // A committed overhang in mm of field 0 to 3: the first at most 2000, the others at most 5000.
+    // The largest overhang in mm of field 0 to 3 (a typed one beyond it is refused): the first 2000, the
+    // others 5000.
+    static constexpr double Obergrenze(int nFeld) { return nFeld == 0 ? 2000.0 : 5000.0; }
+    // An overhang in mm of field 0 to 3 brought within its bound (a stored value read at OK).
     static double Klemme(int nFeld, double dMm);
     // With the warning asked for, four zero values are refused.
     static FormAblehnung Pruefe(const std::array<double, 4>& dMm, bool bNullWarnung);
@@ -32,6 +35,5 @@ public:
 
 protected:
     bool OnInitDialog() override;
-    void OnEditCommit(int ctrlId, EditValue& value, int reserved) override;
     void OnOK() override;
 };

@@ -1,4 +1,4 @@
-// The lashing-rail editor: fields, the clamps of a committed value, the change test and the checks of OK.
+// The lashing-rail editor: fields and their ranges, the change test and the checks of OK.
 #include "loadsecuring/CDlgZurrschiene.h"
 
 #include "model/text/TextFormat.h"
@@ -48,6 +48,12 @@ bool CDlgZurrschiene::OnInitDialog()
             e->SetEmptyValueDouble(-1.0);
         }
     }
+    // A distance beyond half the load area's width less the rail, or a spacing beyond the longest, is
+    // refused with the range, never brought to it.
+    if (CEditLast* e = Edit(kAbstandId); e && MaxAbstandMm(m_pFahrzeug) >= 0.0)
+        e->SetRange(0.0, MaxAbstandMm(m_pFahrzeug));
+    if (CEditLast* e = Edit(kRasterId))
+        e->SetRange(0.0, kMaxRasterMm);
     if (CEditLast* e = Edit(kAnzahlId)) {
         e->SetFormat(1, QStringLiteral("%i"), frage, frage);
         e->SetAllowedChars(CEditLast::kDigits);
@@ -66,20 +72,12 @@ bool CDlgZurrschiene::OnInitDialog()
 void CDlgZurrschiene::OnEditCommit(int ctrlId, EditValue& value, int /*reserved*/)
 {
     switch (ctrlId) {
-    case kAbstandId: {
-        const double dMax = MaxAbstandMm(m_pFahrzeug);
-        if (dMax >= 0.0 && value.d > dMax)
-            value.d = dMax;
-        if (m_pFahrzeug && value.d < 0.0 && value.d != -1.0)
-            value.d = 0.0;
+    case kAbstandId:
         // The stored value is in metres: compare in one unit.
         if (!EqualsWithin5mm(value.d / 1000.0, m_dAbstand))
             m_bChanged = 1;
         break;
-    }
     case kRasterId:
-        if (value.d > kMaxRasterMm)
-            value.d = kMaxRasterMm;
         if (!EqualsWithin5mm(value.d / 1000.0, m_dRaster))
             m_bChanged = 1;
         break;

@@ -82,6 +82,7 @@ bool DialogTemplateLoader::Load(quint32 id, QWidget* target, QString* error)
             *error = QStringLiteral("Dialog %1 of the language module cannot be read: %2").arg(id).arg(why);
         return false;
     }
+    target->setProperty(kTemplateIdProperty, id);
     return true;
 }
 

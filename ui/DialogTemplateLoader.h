@@ -22,8 +22,10 @@ public:
     static bool IsRegistered(const QString& className);
 
     // Fills `target` from the template with that id of the current module (ResourceModule::Current). False
-    // with a message when there is no module, no such template or the template cannot be read.
+    // with a message when there is no module, no such template or the template cannot be read. A filled
+    // widget names its template's id under kTemplateIdProperty, whatever its class.
     static bool Load(quint32 id, QWidget* target, QString* error);
+    static constexpr const char* kTemplateIdProperty = "templateId";
     // Fills `target` from template bytes: the template's top-level widget becomes `target` itself.
     static bool LoadData(const QByteArray& data, QWidget* target, QString* error);
 };

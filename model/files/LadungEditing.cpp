@@ -152,17 +152,6 @@ void CentreLadungGravity(LadungFieldTexts& fields)
     }
 }
 
-void CutLadungGravity(LadungFieldTexts& fields, int cogField)
-{
-    if (cogField < kFieldCogX || cogField > kFieldCogZ)
-        return;
-    const auto sizeField = static_cast<std::size_t>(kFieldLength + (cogField - kFieldCogX));
-    const double size = Millimetres(fields[sizeField]);
-    const double cog = Millimetres(fields[static_cast<std::size_t>(cogField)]);
-    if (size >= 0.0 && cog > size)
-        fields[static_cast<std::size_t>(cogField)] = fields[sizeField];
-}
-
 std::string NewUuidText()
 {
     std::random_device rd;

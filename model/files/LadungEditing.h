@@ -48,8 +48,6 @@ std::string FormatLadungField(double value);
 bool ApplyLadungPreset(int preset, bool centred, LadungFieldTexts& fields);
 // Puts the centre of gravity at half of each size; a size the field refuses changes nothing.
 void CentreLadungGravity(LadungFieldTexts& fields);
-// Cuts a centre-of-gravity field to its size when it is larger (both whole numbers).
-void CutLadungGravity(LadungFieldTexts& fields, int cogField);
 
 // Writes a picture as PNG to a path; the user-interface side supplies it.
 using PictureWriter = std::function<bool(const ItemPicture& picture, const std::filesystem::path& path)>;

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <tuple>
 
 namespace fs = std::filesystem;
 
@@ -160,6 +161,45 @@ TEST_F(DlgLadungTest, NewUnitIsCheckedPresetAndSaved)
 
 // The number fields refuse what no real load unit has: the message names the bounds, the field's text
 // is selected for correction, and nothing is written. A 309-digit length would have been 1e305 m.
+// A centre of gravity typed beyond its size is not brought to the size when the field is left: it stays
+// as typed, and the save refuses it naming the range.
+TEST_F(DlgLadungTest, ACentreOfGravityBeyondItsSizeStaysAsTypedUntilTheSaveRefusesIt)
+{
+    for (const auto& [id, typed, size] :
+         {std::tuple{1042, "1500", 1200}, std::tuple{1016, "99999999999999999999", 800},
+          std::tuple{1019, "1001", 1000}}) {
+        SCOPED_TRACE(typed);
+        tagItemData caller;
+        CDlgLadung dialog(caller, 1, folders);
+        dialog.SetNotice([this](const QString&, const QString& text) { notices.push_back(text); });
+        dialog.show();
+        dialog.activateWindow();
+        dialog.findChild<QCheckBox*>(QStringLiteral("id_1094"))->click(); // the centre of gravity is free
+        Type(dialog, {{1014, "Kiste"},
+                      {1041, "1200"},
+                      {1015, "800"},
+                      {1043, "1000"},
+                      {1018, "500"},
+                      {1042, "600"},
+                      {1016, "400"},
+                      {1019, "500"}});
+        QLineEdit* field = dialog.Field(id);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QString::fromLatin1(typed));
+        QTest::keyClick(field, Qt::Key_Tab);
+        EXPECT_EQ(field->text(), QString::fromLatin1(typed)) << "the typed figure stays";
+        notices.clear();
+        EXPECT_FALSE(dialog.Save());
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_TRUE(notices[0].contains(QStringLiteral("between 0 and")) &&
+                    notices[0].contains(QStringLiteral("(%1 mm)").arg(size)))
+            << notices[0].toStdString();
+        EXPECT_EQ(field->text(), QString::fromLatin1(typed));
+        EXPECT_TRUE(fs::is_empty(folders.loadUnits)) << "nothing was saved";
+    }
+}
+
 TEST_F(DlgLadungTest, ValuesOutsideTheBoundsAreRefusedWithTheBoundsNamed)
 {
     tagItemData caller;
@@ -222,9 +262,6 @@ TEST_F(DlgLadungTest, CopyAndEditShowTheRecord)
     EXPECT_EQ(copy.Field(1014)->text(),
               QStringLiteral("Truhe - ") + QString::fromStdString(LoadResString(686)));
     EXPECT_EQ(copy.FieldTexts(), (LadungFieldTexts{"1200", "800", "900", "250", "600", "0", "0"}));
-    copy.Field(1016)->setText(QStringLiteral("950"));
-    copy.GravityFieldLeft(1016);
-    EXPECT_EQ(copy.Field(1016)->text(), QStringLiteral("800"));
 
     QImage photo(160, 100, QImage::Format_RGB32);
     photo.fill(QColor(120, 170, 220));

@@ -1,4 +1,4 @@
-// The small editing forms: their clamps and checks as tables, and each form driven through its fields.
+// The small editing forms: their ranges and checks as tables, and each form driven through its fields.
 #include "catalogue/CDlgAddZLs.h"
 #include "catalogue/CDlgBemerkungenFhzg.h"
 #include "catalogue/CDlgDataOnNewFzg.h"
@@ -25,23 +25,42 @@ class SmallFormsTest : public FormTest
 {
 };
 
-TEST_F(SmallFormsTest, OverhangClampsAndWarnsOfFourZerosOnlyWhenAsked)
+// A refused entry: the field keeps the text and holds no value from it, and the message names the range.
+void ErwarteAbgelehnt(CEditLast* feld, const QString& text, const QString& bereich)
+{
+    EXPECT_TRUE(feld->IsRefused());
+    EXPECT_EQ(feld->text(), text);
+    EXPECT_TRUE(feld->RefusalMessage().contains(bereich)) << feld->RefusalMessage().toStdString();
+}
+
+TEST_F(SmallFormsTest, OverhangRefusesWhatLiesBeyondItsBoundAndWarnsOfFourZerosOnlyWhenAsked)
 {
     struct Fall
     {
         int feld;
         const char* text;
-        float mm;
+        const char* bereich; // null: taken
     };
     CDlgLgUeberstand dlg;
     dlg.m_dWerte = {0.5, 0.0, 0.0, 0.0};
     dlg.InitDialog();
     EXPECT_EQ(dlg.Feld(0)->GetFloat(), 500.0f);
-    for (const Fall& f : {Fall{0, "3000", 2000.0f}, Fall{0, "1999", 1999.0f}, Fall{1, "6000", 5000.0f},
-                          Fall{2, "6000", 5000.0f}, Fall{3, "6000", 5000.0f}, Fall{3, "5000", 5000.0f}}) {
+    // Nothing is brought to the bound: an overhang beyond it, or below 0, is refused with the range and
+    // the field keeps what it held.
+    for (const Fall& f :
+         {Fall{0, "3000", "from 0 to 2000"}, Fall{0, "-5", "from 0 to 2000"}, Fall{0, "1999", nullptr},
+          Fall{1, "6000", "from 0 to 5000"}, Fall{2, "5001", "from 0 to 5000"},
+          Fall{3, "6000", "from 0 to 5000"}, Fall{3, "5000", nullptr}}) {
         SCOPED_TRACE(std::to_string(f.feld) + " " + f.text);
+        const float vorher = dlg.Feld(f.feld)->GetFloat();
         Tippe(&dlg, CDlgLgUeberstand::kIdErstes + f.feld, QString::fromLatin1(f.text));
-        EXPECT_EQ(dlg.Feld(f.feld)->GetFloat(), f.mm);
+        if (f.bereich) {
+            ErwarteAbgelehnt(dlg.Feld(f.feld), QString::fromLatin1(f.text), QString::fromLatin1(f.bereich));
+            EXPECT_EQ(dlg.Feld(f.feld)->Value().f, vorher);
+            dlg.Feld(f.feld)->SetFloat(vorher);
+        } else {
+            EXPECT_EQ(dlg.Feld(f.feld)->GetFloat(), QString::fromLatin1(f.text).toFloat());
+        }
     }
     Befehl(&dlg, CDlgBase::kIdOk);
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
@@ -64,14 +83,6 @@ TEST_F(SmallFormsTest, OverhangClampsAndWarnsOfFourZerosOnlyWhenAsked)
     }
     const FormAblehnung a = CDlgLgUeberstand::Pruefe({0.0, 0.0, 0.0, 0.0}, true);
     EXPECT_EQ(a.nFeld, CDlgLgUeberstand::kIdErstes + 3);
-}
-
-// A refused entry: the field keeps the text and holds no value from it, and the message names the range.
-void ErwarteAbgelehnt(CEditLast* feld, const QString& text, const QString& bereich)
-{
-    EXPECT_TRUE(feld->IsRefused());
-    EXPECT_EQ(feld->text(), text);
-    EXPECT_TRUE(feld->RefusalMessage().contains(bereich)) << feld->RefusalMessage().toStdString();
 }
 
 TEST_F(SmallFormsTest, MassFormRefusesWhatLiesOutsideItsLimitsAndAnEmptyField)

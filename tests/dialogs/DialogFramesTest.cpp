@@ -54,6 +54,7 @@
 #include "ui/CEditLast.h"
 #include "ui/CommandEvent.h"
 #include "ui/ControlId.h"
+#include "ui/DialogTemplateLoader.h"
 #include "ui/IMessageBoxService.h"
 #include "ui/IStripFactory.h"
 #include "ui/NumberRefusal.h"
@@ -812,7 +813,9 @@ void PutBack(QWidget* field, const Kept& k)
     }
 }
 
-// The texts of every other field of the window.
+// What every other field of the window holds: the value of an edit field of the toolkit (its text
+// depends on whether it has the focus: an empty field shows its empty text only without it), the text
+// of any other line edit.
 QMap<QString, QString> OtherTexts(QWidget* window, QWidget* field)
 {
     QMap<QString, QString> texts;
@@ -821,7 +824,18 @@ QMap<QString, QString> OtherTexts(QWidget* window, QWidget* field)
         if (line == KeyTarget(field))
             continue;
         const QString key = line->objectName().isEmpty() ? QString::number(n++) : line->objectName();
-        texts.insert(key, line->text());
+        if (auto* e = qobject_cast<CEditLast*>(line)) {
+            const EditValue& v = e->Value();
+            texts.insert(key, QStringLiteral("%1 %2 %3 %4 %5 %6")
+                                  .arg(v.mode)
+                                  .arg(v.i)
+                                  .arg(double(v.f))
+                                  .arg(v.d)
+                                  .arg(v.s)
+                                  .arg(e->EqualsEmptyValue()));
+        } else {
+            texts.insert(key, line->text());
+        }
     }
     return texts;
 }
@@ -833,19 +847,6 @@ bool SaysWhatItTakes(const QString& message)
         QStringLiteral("(from|between|von|zwischen) -?[0-9][0-9.,]* (to|and|bis|und) -?[0-9]"));
     return bereich.match(message).hasMatch() || message.contains(QLatin1String("Enter a")) ||
            message.contains(QLatin1String("Geben Sie eine"));
-}
-
-// Fields that bring a typed number beyond their limits to the nearest limit, by design and tested so in
-// their own suites: what they keep is that limit, shown in the field once it is left. Named without the
-// language, as "window/field".
-bool ClampsByDesign(const QString& name)
-{
-    static const QStringList felder = {
-        QStringLiteral("mass/id_1018"),     QStringLiteral("new vehicle/id_1054"),
-        QStringLiteral("overhang/id_1103"), QStringLiteral("overhang/id_1104"),
-        QStringLiteral("overhang/id_1105"), QStringLiteral("overhang/id_1106"),
-    };
-    return felder.contains(name.section(QLatin1Char('/'), 1));
 }
 
 // Swallows what Return would do beyond the field: the dialog's default button. The field commits (and
@@ -886,7 +887,7 @@ void Flush()
 // answers whether the window went on), and checks what the user sees: every key stays in the field, and
 // afterwards the field shows what was typed, or a refusal that says what the field takes is on the screen;
 // a refused entry changes no stored value, the field's nor another's. Puts the field back.
-void TryEntry(QWidget* window, QWidget* field, const QString& name, const QString& typed, Weg weg,
+void TryEntry(QWidget* window, QWidget* field, const QString& typed, Weg weg,
               const std::function<bool()>& knopf, ScriptedMessageBoxService& boxes)
 {
     SCOPED_TRACE(std::string(WegName(weg)) + " \"" + typed.toStdString() + "\"");
@@ -932,6 +933,10 @@ void TryEntry(QWidget* window, QWidget* field, const QString& name, const QStrin
         }
     } else if (weiter) {
         // The window went on with what the field took (checked above when the field was left alone).
+    } else if (weg == Weg::kTab && target->hasFocus()) {
+        // Tab found nowhere else to go (the page shows no other field): the field was not left and
+        // shows what was typed until it is.
+        EXPECT_EQ(ShownText(field), typed);
     } else if (edit && edit->Mode() != EditValue::kText) {
         // Taken: what the field keeps is the number typed (or nothing for an empty entry), never a
         // number made of it.
@@ -943,10 +948,8 @@ void TryEntry(QWidget* window, QWidget* field, const QString& name, const QStrin
             EXPECT_FALSE(edit->IsWholeNumberField() && reading.value != std::trunc(reading.value))
                 << "a decimal was taken by a whole-number field";
             const double kept = edit->GetDouble();
-            if (!ClampsByDesign(name)) {
-                EXPECT_LE(std::fabs(kept - reading.value), 1e-6 * std::fabs(reading.value) + 1e-9)
-                    << "the field keeps another number: " << kept;
-            }
+            EXPECT_LE(std::fabs(kept - reading.value), 1e-6 * std::fabs(reading.value) + 1e-9)
+                << "the field keeps another number: " << kept;
         }
     } else {
         EXPECT_EQ(ShownText(field), typed) << "the field does not show what was typed";
@@ -974,9 +977,10 @@ void TryField(QWidget* window, QWidget* field, const std::function<bool()>& knop
         for (Weg weg : {Weg::kTab, Weg::kReturn, Weg::kKnopf}) {
             if (std::any_of(befehle.begin(), befehle.end(), [&](QChar c) { return typed.contains(c); }))
                 continue;
-            if (!field->isVisible() || !window->isVisible())
+            // A field the window hides or disables meanwhile (a page's settings decide) takes no keys.
+            if (!field->isVisible() || !field->isEnabled() || !window->isVisible())
                 return;
-            TryEntry(window, field, name, typed, weg, knopf, boxes);
+            TryEntry(window, field, typed, weg, knopf, boxes);
         }
 }
 
@@ -999,12 +1003,20 @@ bool PressOwnButton(QWidget* window, QWidget* field)
         QCoreApplication::sendEvent(dlg, &press);
         return !dlg->isVisible();
     }
+    // A plain dialog's default button, or a panel's one button (the panels have no default).
+    QList<QPushButton*> knoepfe;
     for (QPushButton* b : window->findChildren<QPushButton*>())
-        if (b->isDefault() && b->isVisible() && b->isEnabled()) {
-            b->click();
-            return false;
-        }
-    return false;
+        if (b->isVisible() && b->isEnabled())
+            knoepfe.append(b);
+    const auto standard =
+        std::find_if(knoepfe.begin(), knoepfe.end(), [](const QPushButton* b) { return b->isDefault(); });
+    if (standard != knoepfe.end())
+        (*standard)->click();
+    else if (knoepfe.size() == 1)
+        knoepfe.front()->click();
+    else
+        return false;
+    return !window->isVisible();
 }
 
 // The template ids of a window and the pages it holds.
@@ -1013,33 +1025,39 @@ void CollectTemplates(QWidget* window, QSet<quint32>& ids)
     QList<QWidget*> all = window->findChildren<QWidget*>();
     all.prepend(window);
     for (QWidget* w : all) {
-        if (auto* dlg = qobject_cast<CDlgBase*>(w))
-            ids.insert(dlg->TemplateId());
-        if (qobject_cast<CLastDlg*>(w))
-            ids.insert(CLastDlg::kTemplateId);
+        const QVariant id = w->property(DialogTemplateLoader::kTemplateIdProperty);
+        if (id.isValid())
+            ids.insert(id.toUInt());
     }
 }
 
 // Every page of the securing wizard, over a truck whose one pallet unit is secured, reached through the
-// wizard's own flow: `look` gets each page while it is the active one.
+// wizard's own flow: `look` gets each page while it is the active one. Each page is reached in a wizard
+// of its own, so that a page whose own check keeps it (too few lashing points on the anchor page) does
+// not hide the pages after it.
 void ForEveryWizardPage(const QString& code,
                         const std::function<void(CPshLgSichgWizard*, CPgLgSichgBase2*, int)>& look)
 {
-    fahrzeugtest::Sicherungsaufbau a = fahrzeugtest::BaueSicherungsaufbau();
-    ASSERT_TRUE(a.pDoc);
-    FakeLgSicherungView view(a.pDoc.get());
-    auto wizard = std::make_unique<CPshLgSichgWizard>(403, &view, 0);
-    wizard->SetView(&view);
-    wizard->SetStartMode(2);
-    ASSERT_TRUE(wizard->Create());
-    wizard->show();
-    Flush();
+    QString error;
+    const std::unique_ptr<ResourceModule> module =
+        ResourceModule::Load(code, QCoreApplication::applicationDirPath(), &error);
+    ASSERT_TRUE(module) << error.toStdString();
+    ResourceModule::SetCurrent(module.get());
     QSet<int> seen;
     for (int i = 0; i < CPshLgSichgWizard::kPageCount; ++i) {
+        fahrzeugtest::Sicherungsaufbau a = fahrzeugtest::BaueSicherungsaufbau();
+        ASSERT_TRUE(a.pDoc);
+        FakeLgSicherungView view(a.pDoc.get());
+        auto wizard = std::make_unique<CPshLgSichgWizard>(403, &view, 0);
+        wizard->SetView(&view);
+        wizard->SetStartMode(2);
+        ASSERT_TRUE(wizard->Create());
+        wizard->show();
+        Flush();
         wizard->GoToPage(i);
         Flush();
         const int aktiv = wizard->ActiveIndex();
-        if (seen.contains(aktiv))
+        if (aktiv != i)
             continue;
         seen.insert(aktiv);
         SCOPED_TRACE((code + QStringLiteral(" wizard page %1").arg(aktiv)).toStdString());
@@ -1048,10 +1066,8 @@ void ForEveryWizardPage(const QString& code,
     EXPECT_EQ(seen.size(), CPshLgSichgWizard::kPageCount) << "a page of the wizard was not reached";
 }
 
-// Switched off until what it found is mended: fields that show a number in other units than they keep
-// (tonnes against kilograms) are read back at the wrong scale here, several fields still bring a
-// 20-digit or a decimal entry to their limit without a word, and the wizard's walk ends with a page
-// asking its destroyed wizard for the unit.
+// Switched off until what it found in the securing wizard is mended: the coefficient page and the
+// anchor-point page bring an entry beyond their limits to the limit without a word.
 TEST_F(DialogFramesTest, DISABLED_EveryNumberFieldKeepsWhatIsTypedOrRefusesItSayingWhatItTakes)
 {
     ScriptedMessageBoxService boxes;
@@ -1064,10 +1080,6 @@ TEST_F(DialogFramesTest, DISABLED_EveryNumberFieldKeepsWhatIsTypedOrRefusesItSay
                     field->objectName());
     });
     for (const QString& code : {QStringLiteral("EN"), QStringLiteral("DE")}) {
-        std::unique_ptr<ResourceModule> module =
-            ResourceModule::Load(code, QCoreApplication::applicationDirPath(), nullptr);
-        ASSERT_TRUE(module);
-        ResourceModule::SetCurrent(module.get());
         ForEveryWizardPage(code, [&](CPshLgSichgWizard* wizard, CPgLgSichgBase2* page, int index) {
             // The page's own buttons: Next, or Back from the last page; a page left is entered again.
             const int knopf = index + 1 < CPshLgSichgWizard::kPageCount ? CPshLgSichgWizard::kIdNext
@@ -1099,13 +1111,15 @@ TEST_F(DialogFramesTest, DISABLED_EveryNumberFieldKeepsWhatIsTypedOrRefusesItSay
 
 // A dialog template of the language module that no row of the table opens (nor a page of the wizard)
 // would escape every check of this file: each is opened, or named here with why it holds no field.
-// Switched off: the wizard's walk here waits in a page's modal loop after the table's dialogs, with no
-// language module left current.
+// Switched off until the securing wizard goes down without its pages reaching it.
 TEST_F(DialogFramesTest, DISABLED_EveryDialogTemplateIsOpenedByTheTable)
 {
     const QMap<quint32, const char*> ohneFeld = {
         {9901, "the toolkit tests' own template"},
+        {132, "the panels' plain frame: every panel of the program is filled from a template of its own"},
     };
+    // The wizard's pages tell of what they cannot do in message boxes, answered here.
+    ScriptedMessageBoxService boxes;
     QSet<quint32> opened;
     ForEveryDialog([&](const QString&, const Row&, QWidget* window) { CollectTemplates(window, opened); });
     ForEveryWizardPage(QStringLiteral("EN"), [&](CPshLgSichgWizard* wizard, CPgLgSichgBase2*, int) {

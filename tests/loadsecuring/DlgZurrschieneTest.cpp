@@ -1,4 +1,4 @@
-// The lashing-rail editor offscreen: the clamps of committed values, the change test in one unit, the
+// The lashing-rail editor offscreen: the ranges of typed values, the change test in one unit, the
 // refusals that keep it open and its end codes.
 #include "loadsecuring/CDlgZurrschiene.h"
 
@@ -35,9 +35,10 @@ double Tippe(CDlgZurrschiene& dlg, int id, const QString& text)
 
 } // namespace
 
-TEST(DlgZurrschiene, CommittedValuesAreClampedAndComparedInOneUnit)
+TEST(DlgZurrschiene, TypedValuesOutsideTheirRangeAreRefusedAndOthersComparedInOneUnit)
 {
     EnglishModule module;
+    ScriptedMessageBoxService boxes;
     auto lkw = LoadSampleVehicle("LKW"); // 2.48 m wide: at most 1190 mm from the side
     ASSERT_TRUE(lkw);
     struct Fall
@@ -48,14 +49,19 @@ TEST(DlgZurrschiene, CommittedValuesAreClampedAndComparedInOneUnit)
         const char* text;
         double erwartet;
         bool bGeaendert;
+        const char* bereich = nullptr; // refused, naming this range
     };
     const Fall faelle[] = {
         {"distance within the bound", true, CDlgZurrschiene::kAbstandId, "300", 300, true},
-        {"distance beyond half the width", true, CDlgZurrschiene::kAbstandId, "1500", 1190, true},
+        {"distance beyond half the width", true, CDlgZurrschiene::kAbstandId, "1500", 50, false,
+         "from 0 to 1190"},
+        {"a negative distance", true, CDlgZurrschiene::kAbstandId, "-5", 50, false, "from 0 to 1190"},
         {"no bound without a vehicle", false, CDlgZurrschiene::kAbstandId, "1500", 1500, true},
         {"the stored distance again is no change", true, CDlgZurrschiene::kAbstandId, "50", 50, false},
         {"4000 mm spacing is kept", true, CDlgZurrschiene::kRasterId, "4000", 4000, true},
-        {"4001 mm spacing becomes 4000", true, CDlgZurrschiene::kRasterId, "4001", 4000, true},
+        {"4001 mm spacing", true, CDlgZurrschiene::kRasterId, "4001", 250, false, "from 0 to 4000"},
+        {"a spacing of 20 digits", true, CDlgZurrschiene::kRasterId, "99999999999999999999", 250, false,
+         "from 0 to 4000"},
         {"the stored spacing again is no change", true, CDlgZurrschiene::kRasterId, "250", 250, false},
         {"another count", true, CDlgZurrschiene::kAnzahlId, "12", 12, true},
         {"the same count", true, CDlgZurrschiene::kAnzahlId, "40", 40, false},
@@ -70,13 +76,22 @@ TEST(DlgZurrschiene, CommittedValuesAreClampedAndComparedInOneUnit)
         dlg.m_nAnzahl = 40;
         dlg.InitDialog();
         EXPECT_EQ(dlg.m_bChanged, 0);
-        if (f.id == CDlgZurrschiene::kAnzahlId) {
-            CEditLast* e = dlg.Edit(f.id);
-            e->setText(QString::fromLatin1(f.text));
-            e->CommitText(true);
+        CEditLast* e = dlg.Edit(f.id);
+        e->setText(QString::fromLatin1(f.text));
+        e->CommitText(true);
+        if (f.bereich) {
+            // The typed text stays for correction and the value is the one the field held.
+            EXPECT_TRUE(e->IsRefused());
+            EXPECT_EQ(e->text(), QString::fromLatin1(f.text));
+            EXPECT_TRUE(e->RefusalMessage().contains(QString::fromLatin1(f.bereich)))
+                << e->RefusalMessage().toStdString();
+            EXPECT_NEAR(e->Value().d, f.erwartet, 0.01);
+        } else if (f.id == CDlgZurrschiene::kAnzahlId) {
             EXPECT_EQ(e->GetIntOr(0), static_cast<int>(f.erwartet));
-        } else
-            EXPECT_NEAR(Tippe(dlg, f.id, QString::fromLatin1(f.text)), f.erwartet, 0.01);
+        } else {
+            EXPECT_FALSE(e->IsRefused());
+            EXPECT_NEAR(e->GetDoubleOr(-1.0), f.erwartet, 0.01);
+        }
         EXPECT_EQ(dlg.m_bChanged, f.bGeaendert ? 1 : 0);
     }
 }

@@ -164,15 +164,11 @@ TEST(LadungValidate, DecimalsAndTextsAreRefusedNamingTheWholeNumbersTaken)
         EXPECT_EQ(r.field, c.field);
         EXPECT_EQ(r.text, c.message);
     }
-    // Centring and cutting read only whole sizes: a refused size or centre leaves the others as they are.
+    // Centring reads only whole sizes: a refused size leaves the centre as it is.
     LadungFieldTexts fields = Fields();
     fields[kFieldLength] = "1000.5";
     CentreLadungGravity(fields);
     EXPECT_EQ(fields[kFieldCogX], "600");
-    EXPECT_EQ(fields[kFieldCogY], "400");
-    fields = Fields();
-    fields[kFieldWidth] = "300,5";
-    CutLadungGravity(fields, kFieldCogY);
     EXPECT_EQ(fields[kFieldCogY], "400");
 }
 
@@ -205,13 +201,6 @@ TEST(LadungPresets, SizesAndCentreOfGravity)
     EXPECT_EQ(fields[kFieldCogY], "418");
     EXPECT_EQ(fields[kFieldCogZ], "1"); // no height to halve
 
-    fields = Fields();
-    fields[kFieldCogY] = "900";
-    fields[kFieldCogX] = "1200";
-    CutLadungGravity(fields, kFieldCogY);
-    CutLadungGravity(fields, kFieldCogX);
-    EXPECT_EQ(fields[kFieldCogY], "800");
-    EXPECT_EQ(fields[kFieldCogX], "1200");
 }
 
 class LadungSaveTest : public ::testing::Test
