@@ -57,7 +57,8 @@ bool CQtDocumentHost::AskReplaceChangedFile(const std::string& path)
     box.caption = QString::fromStdString(LoadResString(273));
     box.text = QString::fromStdString(FormatResChecked(61452, {EscapeHtml(path)}));
     box.iconId = kFrageBild;
-    box.buttons = {{kErsetzen, kErsetzen}, {kNichtErsetzen, kNichtErsetzen}};
+    // The first button is the one Return presses: a hasty Return leaves the other program's file alone.
+    box.buttons = {{kNichtErsetzen, kNichtErsetzen}, {kErsetzen, kErsetzen}};
     return MessageBoxes().ShowHtml(m_pWindow, box, nullptr) == kErsetzen;
 }
 

@@ -501,6 +501,9 @@ TEST_F(DocumentFilesTest, AVehicleAnotherProgramReplacedIsLeftAsItLeftItAtClose)
             ASSERT_EQ(m_boxes.Records().size(), changed ? 2 : 0);
             if (changed) {
                 EXPECT_TRUE(m_boxes.Records()[0].html.text.contains(QStringLiteral("another program")));
+                // The first answer is the one Return gives: the file as the other program left it.
+                ASSERT_FALSE(m_boxes.Records()[0].html.buttons.isEmpty());
+                EXPECT_EQ(m_boxes.Records()[0].html.buttons.first().first, 61454);
                 EXPECT_TRUE(m_boxes.Records()[1].html.text.contains(QStringLiteral("could not be saved")));
             }
             QFile::remove(path);
