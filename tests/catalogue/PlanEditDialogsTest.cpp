@@ -102,7 +102,7 @@ TEST_F(PlanEditDialogsTest, EachFormReadsBackOnOkAndLeavesValuesOnCancel)
         fuellen = [](QDialog& d) {
             auto& dlg = dynamic_cast<CDlgLgUeberstand&>(d);
             EXPECT_EQ(dlg.Feld(3)->GetFloat(), 400.0f);
-            Tippe(&dlg, CDlgLgUeberstand::kIdErstes, QStringLiteral("3000"));
+            Tippe(&dlg, CDlgLgUeberstand::kIdErstes, QStringLiteral("2000"));
         };
         EXPECT_EQ(seam.EditUeberstand(&view, ueber, flag), !cancel);
         EXPECT_EQ(ueber[0], cancel ? 0.1 : 2.0);
