@@ -200,7 +200,6 @@ TEST(LadungPresets, SizesAndCentreOfGravity)
     EXPECT_EQ(fields[kFieldCogX], "501");
     EXPECT_EQ(fields[kFieldCogY], "418");
     EXPECT_EQ(fields[kFieldCogZ], "1"); // no height to halve
-
 }
 
 class LadungSaveTest : public ::testing::Test
