@@ -576,16 +576,22 @@ CQOR1Doc::SaveResult CQOR1Doc::SaveFahrzeugDateien(bool bSaveAs, bool bSkipModif
             m_pAccess->AllowReplacing(*m_pFile);
         }
         std::string path = m_strPath;
+        // The front vehicle was read from the file's first entry, also when it was opened alone (front
+        // index -1, which keeps the close from noting an entry): it is written back there, never added
+        // as a further entry, which the file's next opening would not read.
+        int nVorn = std::max(m_nVornIndex, 0);
         if (T) {
             const int nWert = SchreibeStartWert({false, m_nAnhaengerIndex == -1 ? 1 : m_nAnhaengerIndex});
-            if (!m_pAccess->WriteKombinationToFile(F, T, std::string(), &path, &m_nVornIndex,
-                                                   &m_nAnhaengerIndex, std::string(), &m_pFile, nWert,
-                                                   m_strPath, m_strPartnerText))
+            if (!m_pAccess->WriteKombinationToFile(F, T, std::string(), &path, &nVorn, &m_nAnhaengerIndex,
+                                                   std::string(), &m_pFile, nWert, m_strPath,
+                                                   m_strPartnerText))
                 return kFehler;
-        } else if (!m_pAccess->WriteFahrzeugToFile(F, std::string(), &path, &m_nVornIndex, std::string(),
-                                                   &m_pFile, 0, m_strPath)) {
+        } else if (!m_pAccess->WriteFahrzeugToFile(F, std::string(), &path, &nVorn, std::string(), &m_pFile,
+                                                   0, m_strPath)) {
             return kFehler;
         }
+        if (m_nVornIndex != -1)
+            m_nVornIndex = nVorn;
     }
 
     m_bNeu = false;
