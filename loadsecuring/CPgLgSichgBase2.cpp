@@ -14,6 +14,7 @@
 #include "ui/SheetEvent.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPainter>
 
 #include <optional>
@@ -271,6 +272,12 @@ int CPgLgSichgBase2::GetMaskForSheet() const
 CLadeeinheit* CPgLgSichgBase2::GetLadeeinheit() const
 {
     return m_pWizard ? m_pWizard->GetLadeeinheit() : nullptr;
+}
+
+QString CPgLgSichgBase2::Beschriftung(int nLabelId) const
+{
+    auto* label = qobject_cast<QLabel*>(ControlId::Find(this, nLabelId));
+    return label ? label->text() : QString();
 }
 
 CFahrzeug* CPgLgSichgBase2::GetFahrzeug() const
