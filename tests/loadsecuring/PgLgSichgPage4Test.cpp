@@ -194,7 +194,6 @@ TEST_F(Page4Test, TypedCoefficientsOutsideTheirRangeAreRefusedNamingIt)
         for (const Fall& f : felder) {
             CPgLgSichgPage4* page = Open(QString::fromLatin1(sprache));
             ASSERT_TRUE(page->WechsleNorm(2));
-            page->KickIdle();
             CEditLast* e = Feld(page, f.nFeld);
             ASSERT_TRUE(e->isEnabled());
             std::vector<const char*> aussen = f.aussen;
@@ -316,12 +315,15 @@ TEST_F(Page4Test, TheEditedFirstStandardLastsForTheRunAndStaysInIt)
 
 TEST_F(Page4Test, FieldsAreEditableOnlyInTheUsersSetAndItsTypingSurvivesASwitch)
 {
+    // The fields say whether they are typed in as the page shows and as the standard changes, not only
+    // at the next idle pass.
     CPgLgSichgPage4* page = Open(QStringLiteral("EN"));
-    page->KickIdle();
     EXPECT_FALSE(Feld(page, 0)->isEnabled());
     page->WechsleNorm(2);
-    page->KickIdle();
     EXPECT_TRUE(Feld(page, 0)->isEnabled());
+    page->WechsleNorm(1);
+    EXPECT_FALSE(Feld(page, 0)->isEnabled());
+    page->WechsleNorm(2);
     EXPECT_TRUE(Feld(page, 4)->isReadOnly());
     // The built-in set has no c4 and c9: they say so.
     page->WechsleNorm(1);
