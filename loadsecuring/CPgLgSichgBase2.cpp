@@ -193,6 +193,8 @@ void CPgLgSichgBase2::Activate(bool bNewlyEntered)
             QCoreApplication::sendEvent(m_pWizard, &first);
     }
     OnSetActive();
+    // The controls are enabled for what the page shows now, not at the next idle pass.
+    KickIdle();
     SheetEvent ring(SheetEvent::kTakePageRingType, this);
     if (m_pWizard)
         QCoreApplication::sendEvent(m_pWizard, &ring);

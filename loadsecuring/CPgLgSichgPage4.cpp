@@ -172,8 +172,6 @@ bool CPgLgSichgPage4::OnSetActive()
     SetBereiche();
     if (GetWizard())
         FelderAusSatz(GetWizard()->GetParams().m_Norm);
-    // Only the user's set is typed in: the fields say so as the page shows, not at the next idle pass.
-    KickIdle();
     return bOk;
 }
 
@@ -245,6 +243,7 @@ bool CPgLgSichgPage4::WechsleNorm(int nNorm)
         if (auto* radio = qobject_cast<QRadioButton*>(ControlId::Find(this, kRadios[i])))
             radio->setChecked(i == nNorm);
     InvalidateCtrl(kIdBild);
+    // Only the user's set is typed in: the fields say so at once.
     KickIdle();
     if (GetWizard()->GetReach() > PageIndex())
         GetWizard()->SetReach(PageIndex());
