@@ -14,6 +14,7 @@
 #include "ui/SheetEvent.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPainter>
 
 #include <optional>
@@ -192,6 +193,8 @@ void CPgLgSichgBase2::Activate(bool bNewlyEntered)
             QCoreApplication::sendEvent(m_pWizard, &first);
     }
     OnSetActive();
+    // The controls are enabled for what the page shows now, not at the next idle pass.
+    KickIdle();
     SheetEvent ring(SheetEvent::kTakePageRingType, this);
     if (m_pWizard)
         QCoreApplication::sendEvent(m_pWizard, &ring);
@@ -271,6 +274,12 @@ int CPgLgSichgBase2::GetMaskForSheet() const
 CLadeeinheit* CPgLgSichgBase2::GetLadeeinheit() const
 {
     return m_pWizard ? m_pWizard->GetLadeeinheit() : nullptr;
+}
+
+QString CPgLgSichgBase2::Beschriftung(int nLabelId) const
+{
+    auto* label = qobject_cast<QLabel*>(ControlId::Find(this, nLabelId));
+    return label ? label->text() : QString();
 }
 
 CFahrzeug* CPgLgSichgBase2::GetFahrzeug() const

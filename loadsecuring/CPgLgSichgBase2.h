@@ -109,7 +109,12 @@ public:
     int GetMaskForSheet() const;
 
     CPshLgSichgWizard* GetWizard() const { return m_pWizard; }
+    // The wizard is going: the page asks and tells it nothing more (a field left while the wizard's
+    // window goes down commits without it).
+    void WizardGeht() { m_pWizard = nullptr; }
     CLadeeinheit* GetLadeeinheit() const;
+    // The caption of label nLabelId of the page (empty without it): the subject of a field's refusal.
+    QString Beschriftung(int nLabelId) const;
     CFahrzeug* GetFahrzeug() const;
     void SetView(ILgSicherungView* pView) { m_pView = pView; }
     // The program run of the page: the view's run (the page's own while it has no view), and the

@@ -81,6 +81,7 @@ bool CPgLgSichgPage10::OnInitDialog()
         e->SetFormat(EditValue::kDouble, QStringLiteral("%.0f"));
         e->SetAllowedChars(CEditLast::kDigits);
         e->SetEmptyValueDouble(-1.0);
+        e->installEventFilter(this);
     }
     SubclassCtrl(kIdSkizze);
     SubclassCtrl(kIdWahlBild);
@@ -263,6 +264,7 @@ void CPgLgSichgPage10::ShowRailPos()
     CLadeeinheit* u = GetLadeeinheit();
     if (!e)
         return;
+    SetSchienenPosBereich();
     CZurrpunkt* p = u ? u->GetZurrpunkt(Ecke(), Sub()) : nullptr;
     if (p && (p->m_nFlags & CZurrpunkt::kAnSchiene))
         e->SetDouble(p->GetPosX() * 1000.0);
@@ -401,6 +403,9 @@ void CPgLgSichgPage10::GetNextCommandId(int nId, int* pNext)
 
 bool CPgLgSichgPage10::eventFilter(QObject* watched, QEvent* event)
 {
+    // The rail and the corner a typed position goes to are those of the moment the field is entered.
+    if (event->type() == QEvent::FocusIn && watched == Feld(kIdSchienenPos))
+        SetSchienenPosBereich();
     if (event->type() == QEvent::FocusIn)
         for (int i = 0; i < 4; ++i)
             if (watched == Feld(kIdFeld[std::size_t(i)]))
@@ -441,12 +446,11 @@ void CPgLgSichgPage10::OnNotify(NotifyEvent& event)
         SchienenPosGesetzt();
 }
 
-double CPgLgSichgPage10::BegrenzeSchienenPos(double dMm) const
+std::optional<NumberRange> CPgLgSichgPage10::SchienenPosBereich(const CZurrschiene* s) const
 {
-    CZurrschiene* s = GewaehlteSchiene();
     CFahrzeug* f = GetFahrzeug();
     if (!s || !f)
-        return dMm;
+        return std::nullopt;
     double von = 0.0, bis = 0.0;
     if (ZurrGeometrie::RailHasRange(*s)) {
         s->GetBereich(&von, &bis);
@@ -458,7 +462,34 @@ double CPgLgSichgPage10::BegrenzeSchienenPos(double dMm) const
     }
     if (bis < von)
         bis = von;
-    return std::clamp(dMm, von * 1000.0, bis * 1000.0);
+    return WholeNumberRange(von * 1000.0, bis * 1000.0);
+}
+
+CZurrschiene* CPgLgSichgPage10::SchieneFuerPos() const
+{
+    if (CZurrschiene* s = GewaehlteSchiene())
+        return s;
+    CZurrschiene* a = Schiene(0);
+    CZurrschiene* b = Schiene(1);
+    const bool bA = a && ZurrGeometrie::RailHasRange(*a), bB = b && ZurrGeometrie::RailHasRange(*b);
+    return bA == bB ? nullptr : bA ? a : b;
+}
+
+void CPgLgSichgPage10::SetSchienenPosBereich()
+{
+    CEditLast* e = Feld(kIdSchienenPos);
+    if (!e)
+        return;
+    if (const std::optional<NumberRange> bereich = SchienenPosBereich(SchieneFuerPos()))
+        e->SetRange(bereich->first, bereich->second, Beschriftung(kBeschriftungSchienenPos));
+    else
+        e->ClearRange();
+}
+
+double CPgLgSichgPage10::BegrenzeSchienenPos(double dMm) const
+{
+    const std::optional<NumberRange> bereich = SchienenPosBereich(GewaehlteSchiene());
+    return bereich ? std::clamp(dMm, bereich->first, bereich->second) : dMm;
 }
 
 void CPgLgSichgPage10::OnEditCommit(int ctrlId, EditValue& value, int reserved)
@@ -466,12 +497,11 @@ void CPgLgSichgPage10::OnEditCommit(int ctrlId, EditValue& value, int reserved)
     if (ctrlId == kIdSchienenPos && value.mode == EditValue::kDouble && value.d >= 0.0) {
         if (!GewaehlteSchiene()) {
             // Without a rail chosen, the only rail with a usable range is taken.
-            CZurrschiene* a = Schiene(0);
-            CZurrschiene* b = Schiene(1);
-            const bool bA = a && ZurrGeometrie::RailHasRange(*a), bB = b && ZurrGeometrie::RailHasRange(*b);
-            if (bA != bB)
-                SetChecked(bA ? kIdSchiene1 : kIdSchiene2, true);
+            if (CZurrschiene* s = SchieneFuerPos())
+                SetChecked(s == Schiene(0) ? kIdSchiene1 : kIdSchiene2, true);
         }
+        // A typed position lies in the field's range already (the field refuses any other); the limits
+        // guard what the page shows of a point from elsewhere.
         value.d = BegrenzeSchienenPos(value.d);
         return;
     }

@@ -3,10 +3,12 @@
 
 #include "loadsecuring/CPgLgSichgBase2.h"
 #include "model/vehicle/CZurrpunkt.h"
+#include "ui/NumberRefusal.h"
 
 #include <QImage>
 
 #include <array>
+#include <optional>
 
 class CEditLast;
 class CZurrschiene;
@@ -23,6 +25,7 @@ public:
     // The name fields of corners 0..3.
     static constexpr std::array<int, 4> kIdFeld = {1246, 1140, 1138, 1139};
     static constexpr int kIdSchienenPos = 1247;
+    static constexpr int kBeschriftungSchienenPos = 1316;
     static constexpr int kIdZweiter = 1203;
     static constexpr int kIdEcke0 = 1280; // to 1283
     static constexpr int kIdPunkte = 1294;
@@ -89,6 +92,13 @@ private:
     // The chosen rail (radio 1191 / 1192), or null.
     CZurrschiene* GewaehlteSchiene() const;
     CZurrschiene* Schiene(int nIndex) const;
+    // The positions (mm, whole as the field shows them) the rail position field takes on `s`: its range
+    // for the current corner where it has one, else the rail itself.
+    std::optional<NumberRange> SchienenPosBereich(const CZurrschiene* s) const;
+    // The rail a typed position goes to: the chosen one, else the only rail with a usable range.
+    CZurrschiene* SchieneFuerPos() const;
+    // The field takes the range of that rail, or any position without one.
+    void SetSchienenPosBereich();
     double BegrenzeSchienenPos(double dMm) const;
     void RepaintView(bool bSofort);
 

@@ -76,11 +76,23 @@ void CPgLgSichgPage11::ZeigeVersatz()
     const int ids[3] = {kIdLaengs, kIdQuer, kIdHoehe};
     for (int i = 0; i < 3; ++i)
         if (auto* edit = qobject_cast<CEditLast*>(ControlId::Find(this, ids[i]))) {
-            if (pPunkt)
+            if (pEinheit && pPunkt) {
+                const NumberRange bereich = VersatzBereich(*pEinheit, ids[i]);
+                edit->SetRange(bereich.first, bereich.second, Beschriftung(kBeschriftungLaengs + i));
                 edit->SetFloat(float(werte[i] * 1000.0));
-            else
+            } else {
+                edit->ClearRange();
                 edit->SetText(std::nullopt);
+            }
         }
+}
+
+NumberRange CPgLgSichgPage11::VersatzBereich(const CLadeeinheit& einheit, int ctrlId)
+{
+    double x = 0, y = 0, l = 0, b = 0, h = 0, m = 0;
+    einheit.GetAbmessungen(&x, &y, &l, &b, &h, &m);
+    const double dGrenze = ctrlId == kIdLaengs ? l / 2.0 : ctrlId == kIdQuer ? b / 2.0 : h;
+    return WholeNumberRange(0.0, std::max(0.0, dGrenze) * 1000.0);
 }
 
 void CPgLgSichgPage11::SetEcke(int nEcke)
@@ -110,9 +122,11 @@ void CPgLgSichgPage11::OnEditCommit(int ctrlId, EditValue& value, int)
         return;
     double x = 0, y = 0, l = 0, b = 0, h = 0, m = 0;
     pEinheit->GetAbmessungen(&x, &y, &l, &b, &h, &m);
-    const double dGrenze = ctrlId == kIdLaengs ? l / 2.0 : ctrlId == kIdQuer ? b / 2.0 : h;
-    const double d = std::clamp(double(value.f) / 1000.0, 0.0, std::max(0.0, dGrenze));
-    value.f = float(d * 1000.0);
+    // A typed figure lies in the field's range already (the field refuses any other); the limits guard
+    // what the page shows of a point from elsewhere.
+    const NumberRange bereich = VersatzBereich(*pEinheit, ctrlId);
+    value.f = float(std::clamp(double(value.f), bereich.first, bereich.second));
+    const double d = double(value.f) / 1000.0;
     if (ctrlId == kIdLaengs)
         pPunkt->m_dVersatz1 = d;
     else if (ctrlId == kIdQuer)

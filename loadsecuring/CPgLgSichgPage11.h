@@ -2,6 +2,7 @@
 #pragma once
 
 #include "loadsecuring/CPgLgSichgBase2.h"
+#include "ui/NumberRefusal.h"
 
 class CAnschlagpunkt;
 
@@ -21,6 +22,7 @@ public:
     static constexpr int kIdLaengs = 1284;
     static constexpr int kIdQuer = 1285;
     static constexpr int kIdHoehe = 1286;
+    static constexpr int kBeschriftungLaengs = 1393; // the captions of the three fields, in their order
     static constexpr int kIdSchema = 1290;
     static constexpr int kIdSeitenansicht = 1287; // the current corner's attachment point from the side
     // The page the flow goes on to when the attachment points are placed automatically.
@@ -57,9 +59,12 @@ private:
     // A box of the option was clicked: asks for missing equipment, then takes the option.
     void OptionGeklickt(int id);
     void Meldung(int nText, int nCaption);
-    // The fields show the current corner's offsets, in millimetres.
+    // The fields show the current corner's offsets, in millimetres, and take what lies on the unit:
+    // along up to half its length, across up to half its width, the height up to its height.
     void ZeigeVersatz();
     void SetEcke(int nEcke);
+    // The millimetres field ctrlId takes on the unit (as whole numbers, as the field shows them).
+    static NumberRange VersatzBereich(const CLadeeinheit& einheit, int ctrlId);
     // The unit's attachment point at the current corner, made when it is missing; null without unit.
     CAnschlagpunkt* Anschlagpunkt() const;
     // Control 1287: the unit from the side with the current corner's attachment point at its height.

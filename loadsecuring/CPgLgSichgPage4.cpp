@@ -16,6 +16,7 @@
 #include "ui/ControlId.h"
 #include "ui/IButtonStrip.h"
 #include "ui/IMessageBoxService.h"
+#include "ui/PendingEdits.h"
 #include "ui/ResourcePictures.h"
 #include "ui/RibBtnStrip.h"
 
@@ -168,6 +169,7 @@ bool CPgLgSichgPage4::OnSetActive()
     for (int i = 0; i < 3; ++i)
         if (auto* radio = qobject_cast<QRadioButton*>(ControlId::Find(this, kRadios[i])))
             radio->setChecked(i == nNorm);
+    SetBereiche();
     if (GetWizard())
         FelderAusSatz(GetWizard()->GetParams().m_Norm);
     return bOk;
@@ -198,31 +200,61 @@ void CPgLgSichgPage4::FelderAusSatz(const SNormParams& set)
 void CPgLgSichgPage4::FelderInSatz(SNormParams* pSet) const
 {
     for (int i = 0; i < SNormParams::kAnzahl; ++i)
-        if (auto* edit = qobject_cast<CEditLast*>(ControlId::Find(this, kFelder[i])))
-            pSet->m_fKoeff[i] = edit->GetFloatOr(0.0f);
+        if (auto* edit = qobject_cast<CEditLast*>(ControlId::Find(this, kFelder[i]))) {
+            const float fWert = edit->GetFloatOr(0.0f);
+            if (!edit->IsRefused())
+                pSet->m_fKoeff[i] = fWert;
+        }
 }
 
-void CPgLgSichgPage4::WechsleNorm(int nNorm)
+void CPgLgSichgPage4::SetBereiche()
+{
+    const int nNorm = Norm();
+    for (int i = 0; i < SNormParams::kAnzahl; ++i) {
+        auto* edit = qobject_cast<CEditLast*>(ControlId::Find(this, kFelder[i]));
+        if (!edit)
+            continue;
+        if (const auto bereich = SicherungsEingaben::KoeffizientBereich(i, nNorm))
+            edit->SetRange(bereich->first, bereich->second, Beschriftung(kBeschriftungen[i]));
+        else
+            edit->ClearRange();
+    }
+}
+
+bool CPgLgSichgPage4::WechsleNorm(int nNorm)
 {
     if (nNorm < 0 || nNorm > 2 || (nNorm == 0 && !MitNorm0()) || !GetWizard())
-        return;
+        return false;
     CWizardParams& wp = GetWizard()->GetParams();
+    if (!CommitPendingEdits(this)) {
+        // The refused entry stays for correction under the standard it was typed for.
+        for (int i = 0; i < 3; ++i)
+            if (auto* radio = qobject_cast<QRadioButton*>(ControlId::Find(this, kRadios[i])))
+                radio->setChecked(i == wp.m_nNorm);
+        return false;
+    }
     if (wp.m_nNorm == 2 && nNorm != 2)
         FelderInSatz(&EigenerSatz());
     wp.m_nNorm = nNorm;
     wp.m_Norm = SatzVon(nNorm);
+    SetBereiche();
     FelderAusSatz(wp.m_Norm);
     for (int i = 0; i < 3; ++i)
         if (auto* radio = qobject_cast<QRadioButton*>(ControlId::Find(this, kRadios[i])))
             radio->setChecked(i == nNorm);
     InvalidateCtrl(kIdBild);
+    // Only the user's set is typed in: the fields say so at once.
+    KickIdle();
     if (GetWizard()->GetReach() > PageIndex())
         GetWizard()->SetReach(PageIndex());
     RefreshHint(0);
+    return true;
 }
 
 bool CPgLgSichgPage4::SpeichereEigenenSatz()
 {
+    if (!CommitPendingEdits(this))
+        return false;
     if (Norm() == 2)
         FelderInSatz(&EigenerSatz());
     if (DateiPfad().isEmpty())
@@ -263,6 +295,8 @@ void CPgLgSichgPage4::OnEditCommit(int ctrlId, EditValue& value, int)
     for (int i = 0; i < SNormParams::kAnzahl; ++i) {
         if (kFelder[i] != ctrlId)
             continue;
+        // A typed coefficient lies in the field's range already (the field refuses any other); the limits
+        // guard what the page shows from elsewhere.
         value.f = float(SicherungsEingaben::KlemmeKoeffizient(i, value.f, nNorm));
         if (GetWizard())
             GetWizard()->GetParams().m_Norm.m_fKoeff[i] = value.f;

@@ -21,6 +21,9 @@ public:
     static constexpr int kFelder[SNormParams::kAnzahl] = {1264, 1059, 1060, 1107, 1066,
                                                           1061, 1108, 1062, 1063, 1064};
     static constexpr int kRadios[3] = {1262, 1263, 1191};
+    // The captions of the coefficient fields c0..c9.
+    static constexpr int kBeschriftungen[SNormParams::kAnzahl] = {1360, 1361, 1362, 1363, 1364,
+                                                                  1365, 1366, 1367, 1368, 1369};
 
     explicit CPgLgSichgPage4(CPshLgSichgWizard* pWizard);
 
@@ -43,9 +46,11 @@ public:
     static QString SprachCode(const ProgramRun& run);
     static bool MitNorm0(const ProgramRun& run);
 
-    // Switches the standard (the radios' command): leaving the user's set keeps what was typed.
-    void WechsleNorm(int nNorm);
-    // Saves the user's set (the page's 714); false, with a message, when the file was not written.
+    // Switches the standard (the radios' command): leaving the user's set keeps what was typed. A
+    // refused entry keeps the standard and the field's text (false).
+    bool WechsleNorm(int nNorm);
+    // Saves the user's set (the page's 714); false, with a message, when the file was not written or a
+    // field's entry is refused (the set and the file stay as they were).
     bool SpeichereEigenenSatz();
 
 protected:
@@ -61,6 +66,9 @@ private:
     SNormParams SatzVon(int nNorm);
     bool MitNorm0() { return MitNorm0(GetProgramRun()); }
     void FelderAusSatz(const SNormParams& set);
+    // The fields' values into pSet; a refused entry leaves its coefficient as it was.
     void FelderInSatz(SNormParams* pSet) const;
+    // Each field takes the range of its coefficient under the standard chosen.
+    void SetBereiche();
     int Norm() const;
 };

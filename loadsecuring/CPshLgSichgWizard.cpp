@@ -88,6 +88,11 @@ CPshLgSichgWizard::CPshLgSichgWizard(int nCaptionId, QWidget* pParent, int nFirs
 
 CPshLgSichgWizard::~CPshLgSichgWizard()
 {
+    // The pages go down with the dialog after this: a field that has the focus then commits on leaving,
+    // and its page must not reach the wizard, which is no longer one.
+    for (CPgLgSichgBase2* page : m_pages)
+        if (page)
+            page->WizardGeht();
     // A unit taken out of the plan while the view writes its file must not go down with the wizard.
     PutSavedUnitBack();
 }

@@ -397,7 +397,9 @@ QWidget* CDlgBase::GetNextNavCtrl(QWidget* from, bool backwards) const
     const qsizetype n = list.size();
     for (qsizetype step = 1; step < n; ++step) {
         QWidget* candidate = list.at(((backwards ? at - step : at + step) % n + n) % n);
-        if (candidate->isEnabled())
+        // A control the dialog hides (one its language does without) cannot take the focus: the order
+        // goes past it as past a disabled one.
+        if (candidate->isEnabled() && candidate->isVisibleTo(this))
             return candidate;
     }
     return nullptr;

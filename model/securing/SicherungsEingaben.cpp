@@ -25,6 +25,26 @@ double SicherungsEingaben::KlemmeKoeffizient(int nIndex, double dWert, int nNorm
     }
 }
 
+std::optional<std::pair<double, double>> SicherungsEingaben::KoeffizientBereich(int nIndex, int nNorm)
+{
+    switch (nIndex) {
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+        return std::make_pair(0.1, 1.0);
+    case 5:
+        return std::make_pair(nNorm == 0 ? 1.5 : 1.0, 2.0);
+    case 6:
+    case 7:
+        return std::make_pair(1.0, kGroessterBeiwert);
+    case 8:
+        return std::make_pair(0.0, kGroessterBeiwert);
+    default:
+        return std::nullopt;
+    }
+}
+
 double SicherungsEingaben::GroessteReibung(int nNorm, bool bHoeherErlaubt)
 {
     return nNorm == 1 && !bHoeherErlaubt ? 0.2 : 0.99;

@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <list>
 #include <memory>
 #include <string>
@@ -280,7 +282,9 @@ TEST_F(Page10Test, ClicksInTheViewAssignClearAndSwitch)
     EXPECT_EQ(Feld(1139)->text(), QString());
 }
 
-TEST_F(Page10Test, RailPositionsAreHeldToTheRailsRange)
+// A typed rail position is taken within the rail's range for the corner; one outside is refused with
+// that range, the text stays and the corner keeps its rail point.
+TEST_F(Page10Test, RailPositionsOutsideTheRailsRangeAreRefused)
 {
     Schienen();
     CPgLgSichgPage10* page = Open(3, false, 1);
@@ -297,19 +301,37 @@ TEST_F(Page10Test, RailPositionsAreHeldToTheRailsRange)
     {
         const char* name;
         const char* text;
-        double x; // metres; -1 none
+        double x; // metres; -1 none, 0 the range's start
+        bool bAbgelehnt;
     };
+    // The field takes whole millimetres: the range as the field shows it.
+    const double dAnfang = std::round(std::max(von, ZurrGeometrie::SchienenAnfang(*rechts)) * 1000.0);
+    const double dEnde = std::round(std::min(bis, ZurrGeometrie::SchienenEnde(*f, *rechts)) * 1000.0);
+    const std::string anfang = std::to_string(int(dAnfang));
     const Case cases[] = {
-        {"inside", "1100", 1.1},
-        {"before the range", "100", von},
-        {"beyond the range", "5000", bis},
-        {"empty clears", "", -1},
+        {"inside", "1100", 1.1, false},          {"before the range", "100", 1.1, true},
+        {"beyond the range", "5000", 1.1, true}, {"negative", "-5", 1.1, true},
+        {"a decimal", "1100.5", 1.1, true},      {"the range's start", anfang.c_str(), 0.0, false},
+        {"empty clears", "", -1, false},
     };
+    const QString bereich = QStringLiteral("from %1 to %2").arg(dAnfang).arg(dEnde);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         e->setText(QString::fromLatin1(c.text));
         e->CommitText(false);
+        EXPECT_EQ(e->IsRefused(), c.bAbgelehnt);
+        if (c.bAbgelehnt) {
+            EXPECT_EQ(e->text(), QString::fromLatin1(c.text)) << "the typed text stays";
+            EXPECT_TRUE(e->RefusalMessage().contains(bereich)) << e->RefusalMessage().toStdString();
+            EXPECT_TRUE(e->RefusalMessage().contains(QStringLiteral("Position along"))) << "names the field";
+            e->SetDouble(1100.0);
+        }
         CZurrpunkt* p = u->GetZurrpunkt(0, 0);
+        if (c.x == 0.0) {
+            ASSERT_NE(p, nullptr);
+            EXPECT_NEAR(p->GetPosX() * 1000.0, dAnfang, 1e-6) << "the figure typed";
+            continue;
+        }
         if (c.x < 0) {
             EXPECT_EQ(p, nullptr);
             continue;

@@ -21,12 +21,14 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QPointer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -104,6 +106,25 @@ protected:
         m_wizard->GetParams().m_fReibungOhneMatte = 0.3f;
         EXPECT_TRUE(m_wizard->GoToPage(4));
         return static_cast<CPgLgSichgPage11*>(m_wizard->GetPage(4));
+    }
+    // Types `text` into the field key by key and leaves it by Return (nKnopf 0) or the wizard's button.
+    void Verlasse(CEditLast* e, const QString& text, int nKnopf)
+    {
+        m_wizard->activateWindow();
+        e->setFocus();
+        QCoreApplication::processEvents();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClicks(e, text);
+        m_boxes.Clear();
+        if (nKnopf == 0) {
+            QTest::keyClick(e, Qt::Key_Return);
+        } else {
+            CommandEvent druck{quint32(nKnopf)};
+            QCoreApplication::sendEvent(m_wizard, &druck);
+        }
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
     }
     static QAbstractButton* Knopf(CPgLgSichgPage11* page, int id)
     {
@@ -250,9 +271,9 @@ TEST_F(Page11Test, TheCornersOffsetsStayOnTheUnit)
         float fErgebnis;
     };
     for (const Case& c :
-         {Case{CPgLgSichgPage11::kIdLaengs, "900", 600.0f}, Case{CPgLgSichgPage11::kIdLaengs, "150", 150.0f},
-          Case{CPgLgSichgPage11::kIdQuer, "500", 400.0f}, Case{CPgLgSichgPage11::kIdQuer, "-20", 0.0f},
-          Case{CPgLgSichgPage11::kIdHoehe, "1500", 1000.0f},
+         {Case{CPgLgSichgPage11::kIdLaengs, "600", 600.0f}, Case{CPgLgSichgPage11::kIdLaengs, "150", 150.0f},
+          Case{CPgLgSichgPage11::kIdQuer, "400", 400.0f}, Case{CPgLgSichgPage11::kIdQuer, "0", 0.0f},
+          Case{CPgLgSichgPage11::kIdHoehe, "1000", 1000.0f},
           Case{CPgLgSichgPage11::kIdHoehe, "700", 700.0f}}) {
         SCOPED_TRACE(std::to_string(c.nFeld) + " " + c.typed);
         auto* edit = qobject_cast<CEditLast*>(ControlId::Find(page, c.nFeld));
@@ -302,6 +323,98 @@ TEST_F(Page11Test, TheCornersOffsetsStayOnTheUnit)
     EXPECT_TRUE(Knopf(page, CPgLgSichgPage11::kIdEcke0 + 3)->isChecked()) << "two radio groups";
     EXPECT_TRUE(m_wizard->grab().save(
         QStringLiteral(QOR_TEST_ARTIFACT_DIR "/loadsecuring/wizard_page11_detailed.png")));
+}
+
+// An offset beyond the unit is refused with the range the unit gives, however the field is left: the
+// message names the field and the range in the language's figures, the typed text stays, and the
+// attachment point keeps its place. A figure on the unit is kept exactly, also when the page's own check
+// keeps the page.
+TEST_F(Page11Test, TypedOffsetsBeyondTheUnitAreRefusedNamingTheRange)
+{
+    // One point along the unit: going on is refused by the page's own check ("fewer than two ...").
+    Punkte({0.5, 2.0});
+    struct Fall
+    {
+        int nFeld;
+        const char* bereich; // the same figures in both languages
+        std::vector<const char*> aussen;
+        std::vector<const char*> innen;
+    };
+    // The pallet is 1.2 m long, 0.8 m wide and 1.0 m high.
+    const std::vector<Fall> felder = {
+        {CPgLgSichgPage11::kIdLaengs, "0 %1 600", {"601", "900"}, {"600", "0", "150"}},
+        {CPgLgSichgPage11::kIdQuer, "0 %1 400", {"401"}, {"400", "35"}},
+        {CPgLgSichgPage11::kIdHoehe, "0 %1 1000", {"1001", "1500"}, {"1000", "700"}},
+    };
+    const std::vector<const char*> immer = {"300.5", "12ab", "-5", "99999999999999999999"};
+    const std::pair<int, const char*> wege[] = {{0, "Return"},
+                                                {CPshLgSichgWizard::kIdNext, "Next"},
+                                                {CPshLgSichgWizard::kIdBack, "Back"},
+                                                {CPshLgSichgWizard::kIdReport, "Result"}};
+    for (const char* sprache : {"EN", "DE"}) {
+        const bool de = QLatin1String(sprache) == QLatin1String("DE");
+        std::unique_ptr<ResourceModule> modul = ResourceModule::Load(
+            QString::fromLatin1(sprache), QCoreApplication::applicationDirPath(), nullptr);
+        ASSERT_NE(modul, nullptr);
+        ResourceModule::SetCurrent(modul.get());
+        CPgLgSichgPage11* page = Open();
+        page->KickIdle();
+        const CAnschlagpunkt* pPunkt = m_aufbau.pEinheit->GetAnschlagpunkt(0);
+        ASSERT_NE(pPunkt, nullptr);
+        auto versatz = [pPunkt] {
+            return std::make_tuple(pPunkt->m_dVersatz1, pPunkt->m_dVersatz2, pPunkt->m_dVersatz3);
+        };
+        for (const Fall& f : felder) {
+            auto* e = qobject_cast<CEditLast*>(ControlId::Find(page, f.nFeld));
+            ASSERT_NE(e, nullptr);
+            ASSERT_TRUE(e->isEnabled());
+            const QString bereich =
+                QString::fromLatin1(f.bereich).arg(de ? QStringLiteral("bis") : QStringLiteral("to"));
+            const QString name = ControlId::Find(page, f.nFeld + (1393 - CPgLgSichgPage11::kIdLaengs))
+                                     ->property("text")
+                                     .toString();
+            std::vector<const char*> aussen = f.aussen;
+            aussen.insert(aussen.end(), immer.begin(), immer.end());
+            for (const char* typed : aussen)
+                for (const auto& [nKnopf, weg] : wege) {
+                    SCOPED_TRACE(std::string(sprache) + " " + std::to_string(f.nFeld) + " \"" + typed +
+                                 "\" " + weg);
+                    const auto vorher = versatz();
+                    const EditValue wert = e->Value();
+                    Verlasse(e, QString::fromLatin1(typed), nKnopf);
+                    EXPECT_EQ(m_wizard->ActiveIndex(), 4) << "the page stays";
+                    EXPECT_TRUE(e->IsRefused());
+                    EXPECT_EQ(e->text(), QString::fromLatin1(typed)) << "the typed text stays";
+                    EXPECT_EQ(versatz(), vorher) << "the attachment point keeps its place";
+                    ASSERT_EQ(m_boxes.Records().size(), 1) << "told once";
+                    const QString text = m_boxes.Records().front().html.text;
+                    EXPECT_TRUE(text.contains(bereich)) << text.toStdString();
+                    EXPECT_TRUE(text.contains(name.toHtmlEscaped())) << text.toStdString();
+                    e->SetFloat(wert.f);
+                }
+            for (const char* typed : f.innen)
+                for (const auto& [nKnopf, weg] : wege) {
+                    if (nKnopf == CPshLgSichgWizard::kIdBack || nKnopf == CPshLgSichgWizard::kIdReport)
+                        continue;
+                    SCOPED_TRACE(std::string(sprache) + " " + std::to_string(f.nFeld) + " \"" + typed +
+                                 "\" " + weg);
+                    ASSERT_EQ(m_wizard->ActiveIndex(), 4);
+                    Verlasse(e, QString::fromLatin1(typed), nKnopf);
+                    // Next is kept by the page's own check: the entry stays as typed all the same.
+                    EXPECT_EQ(m_wizard->ActiveIndex(), 4);
+                    EXPECT_FALSE(e->IsRefused());
+                    EXPECT_EQ(e->text(), QString::fromLatin1(typed));
+                    const double d = std::stod(typed) / 1000.0;
+                    const double dKept = f.nFeld == CPgLgSichgPage11::kIdLaengs ? std::get<0>(versatz())
+                                         : f.nFeld == CPgLgSichgPage11::kIdQuer
+                                             ? std::get<1>(versatz())
+                                             : 1.0 - std::get<2>(versatz());
+                    EXPECT_NEAR(dKept, d, 1e-9);
+                }
+        }
+        delete m_wizard.data();
+        ResourceModule::SetCurrent(m_module.get());
+    }
 }
 
 // The corner is the wizard's word, which the lashing-points page shares; the unit's sub-index is kept.

@@ -8,6 +8,7 @@
 #include "model/files/CustomNormParamsFile.h"
 #include "platform/ResourceModule.h"
 #include "ui/CEditLast.h"
+#include "ui/CommandEvent.h"
 #include "ui/ControlId.h"
 #include "ui/ScriptedMessageBoxService.h"
 
@@ -15,15 +16,44 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
+
+// How a typed entry leaves its field: Return, Tab, or one of the wizard's buttons.
+enum class Weg
+{
+    kReturn,
+    kTab,
+    kNext,
+    kBack,
+    kResult,
+};
+
+const char* WegName(Weg weg)
+{
+    switch (weg) {
+    case Weg::kReturn:
+        return "Return";
+    case Weg::kTab:
+        return "Tab";
+    case Weg::kNext:
+        return "Next";
+    case Weg::kBack:
+        return "Back";
+    default:
+        return "Result";
+    }
+}
 
 class Page4Test : public ::testing::Test
 {
@@ -66,6 +96,27 @@ protected:
     {
         return qobject_cast<CEditLast*>(ControlId::Find(page, CPgLgSichgPage4::kFelder[i]));
     }
+    // Types `text` into the field key by key and leaves it `weg`.
+    void Verlasse(CEditLast* e, const QString& text, Weg weg)
+    {
+        m_wizard->activateWindow();
+        e->setFocus();
+        QCoreApplication::processEvents();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClicks(e, text);
+        m_boxes.Clear();
+        if (weg == Weg::kReturn || weg == Weg::kTab) {
+            QTest::keyClick(e, weg == Weg::kReturn ? Qt::Key_Return : Qt::Key_Tab);
+        } else {
+            CommandEvent druck(quint32(weg == Weg::kNext   ? CPshLgSichgWizard::kIdNext
+                                       : weg == Weg::kBack ? CPshLgSichgWizard::kIdBack
+                                                           : CPshLgSichgWizard::kIdReport));
+            QCoreApplication::sendEvent(m_wizard, &druck);
+        }
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
     static void Tippe(CPgLgSichgPage4* page, int i, const QString& text)
     {
         CEditLast* edit = Feld(page, i);
@@ -104,27 +155,135 @@ TEST_F(Page4Test, TheLanguageDecidesTheFirstStandard)
     }
 }
 
-TEST_F(Page4Test, CommittedCoefficientsAreLimited)
+// Every field of the user's set refuses a typed coefficient outside its range, however the field is
+// left: the message names the range in the language's figures, the typed text stays for correction, and
+// neither the working set nor the user's set changes. A figure inside the range is kept exactly.
+TEST_F(Page4Test, TypedCoefficientsOutsideTheirRangeAreRefusedNamingIt)
 {
-    struct Case
+    struct Fall
     {
-        int nNorm;
         int nFeld;
-        const char* typed;
-        float fErgebnis;
+        const char* en; // the range as the English message names it
+        const char* de;
+        std::vector<const char*> aussen; // typed with a point; German with a comma
+        std::vector<const char*> innen;
     };
-    for (const Case& c : {Case{2, 0, "0.05", 0.10f}, Case{2, 5, "2.5", 2.00f}, Case{0, 5, "1.2", 1.50f},
-                          Case{2, 6, "0.5", 1.0f}, Case{2, 3, "0.7", 0.7f}}) {
-        SCOPED_TRACE(std::to_string(c.nNorm) + " c" + std::to_string(c.nFeld) + " " + c.typed);
-        CPgLgSichgPage4* page = Open(QStringLiteral("DE"));
-        page->WechsleNorm(c.nNorm);
-        Tippe(page, c.nFeld, QString::fromLatin1(c.typed));
-        EXPECT_FLOAT_EQ(Feld(page, c.nFeld)->GetFloat(), c.fErgebnis);
-        EXPECT_FLOAT_EQ(m_wizard->GetParams().m_Norm.m_fKoeff[c.nFeld], c.fErgebnis);
-        EXPECT_EQ(Normen().bEigenerSatzGeaendert, c.nNorm == 2);
-        delete m_wizard.data();
+    const std::vector<Fall> felder = {
+        {0, "from 0.10 to 1.00", "von 0,10 bis 1,00", {"0.05", "1.01"}, {"0.1", "1"}},
+        {1, "from 0.10 to 1.00", "von 0,10 bis 1,00", {"0"}, {"0.65"}},
+        {2, "from 0.10 to 1.00", "von 0,10 bis 1,00", {"2"}, {"0.35"}},
+        {3, "from 0.10 to 1.00", "von 0,10 bis 1,00", {"1.5"}, {"0.7"}},
+        {5, "from 1.00 to 2.00", "von 1,00 bis 2,00", {"0.99", "2.5"}, {"1", "2"}},
+        {6, "from 1.00 to 10.00", "von 1,00 bis 10,00", {"0.5", "10.01"}, {"10"}},
+        {7, "from 1.00 to 10.00", "von 1,00 bis 10,00", {"0.99"}, {"1.4"}},
+        {8, "from 0.00 to 10.00", "von 0,00 bis 10,00", {"-0.01", "11"}, {"0"}},
+    };
+    // What every field refuses besides: a decimal far out, letters, a negative, 20 digits.
+    const std::vector<const char*> immer = {"300.5", "12ab", "-5", "99999999999999999999"};
+    const Weg wege[] = {Weg::kReturn, Weg::kTab, Weg::kNext, Weg::kBack, Weg::kResult};
+    for (const char* sprache : {"EN", "DE"}) {
+        const bool de = QLatin1String(sprache) == QLatin1String("DE");
+        std::unique_ptr<ResourceModule> modul = ResourceModule::Load(
+            QString::fromLatin1(sprache), QCoreApplication::applicationDirPath(), nullptr);
+        ASSERT_NE(modul, nullptr);
+        ResourceModule::SetCurrent(modul.get());
+        auto getippt = [de](const char* text) {
+            QString t = QString::fromLatin1(text);
+            return de ? t.replace(QLatin1Char('.'), QLatin1Char(',')) : t;
+        };
+        for (const Fall& f : felder) {
+            CPgLgSichgPage4* page = Open(QString::fromLatin1(sprache));
+            ASSERT_TRUE(page->WechsleNorm(2));
+            CEditLast* e = Feld(page, f.nFeld);
+            ASSERT_TRUE(e->isEnabled());
+            std::vector<const char*> aussen = f.aussen;
+            aussen.insert(aussen.end(), immer.begin(), immer.end());
+            for (const char* typed : aussen)
+                for (Weg weg : wege) {
+                    SCOPED_TRACE(std::string(sprache) + " c" + std::to_string(f.nFeld) + " \"" + typed +
+                                 "\" " + WegName(weg));
+                    const float fVorher = m_wizard->GetParams().m_Norm.m_fKoeff[f.nFeld];
+                    const float fEigenerVorher = Normen().eigenerSatz->m_fKoeff[f.nFeld];
+                    Verlasse(e, getippt(typed), weg);
+                    EXPECT_EQ(m_wizard->ActiveIndex(), 2) << "the page stays";
+                    EXPECT_TRUE(e->IsRefused());
+                    EXPECT_EQ(e->text(), getippt(typed)) << "the typed text stays";
+                    EXPECT_FLOAT_EQ(m_wizard->GetParams().m_Norm.m_fKoeff[f.nFeld], fVorher);
+                    EXPECT_FLOAT_EQ(Normen().eigenerSatz->m_fKoeff[f.nFeld], fEigenerVorher);
+                    ASSERT_EQ(m_boxes.Records().size(), 1) << "told once";
+                    const QString text = m_boxes.Records().front().html.text;
+                    EXPECT_TRUE(text.contains(QString::fromUtf8(de ? f.de : f.en))) << text.toStdString();
+                    EXPECT_TRUE(text.contains(ControlId::Find(page, CPgLgSichgPage4::kBeschriftungen[f.nFeld])
+                                                  ->property("text")
+                                                  .toString()))
+                        << "the field is named: " << text.toStdString();
+                    // Put back for the next entry.
+                    e->SetFloat(fVorher);
+                }
+            for (const char* typed : f.innen)
+                for (Weg weg : {Weg::kTab, Weg::kNext}) {
+                    SCOPED_TRACE(std::string(sprache) + " c" + std::to_string(f.nFeld) + " \"" + typed +
+                                 "\" " + WegName(weg));
+                    if (m_wizard->ActiveIndex() != 2) {
+                        ASSERT_TRUE(m_wizard->GoToPage(2));
+                    }
+                    Verlasse(e, getippt(typed), weg);
+                    EXPECT_TRUE(m_boxes.Records().isEmpty());
+                    const float fGetippt = std::stof(typed);
+                    EXPECT_FLOAT_EQ(m_wizard->GetParams().m_Norm.m_fKoeff[f.nFeld], fGetippt);
+                    EXPECT_FLOAT_EQ(Normen().eigenerSatz->m_fKoeff[f.nFeld], fGetippt);
+                }
+            delete m_wizard.data();
+        }
+        ResourceModule::SetCurrent(m_module.get());
     }
+}
+
+// The first standard's c5 is typed from 1.5: below it is refused, not raised.
+TEST_F(Page4Test, TheFirstStandardsTransmissionFactorIsRefusedBelowItsRange)
+{
+    CPgLgSichgPage4* page = Open(QStringLiteral("DE"));
+    ASSERT_EQ(m_wizard->GetParams().m_nNorm, 0);
+    const float fVorher = m_wizard->GetParams().m_Norm.m_fKoeff[5];
+    Tippe(page, 5, QStringLiteral("1.2"));
+    EXPECT_TRUE(Feld(page, 5)->IsRefused());
+    EXPECT_EQ(Feld(page, 5)->text(), QStringLiteral("1.2"));
+    EXPECT_FLOAT_EQ(m_wizard->GetParams().m_Norm.m_fKoeff[5], fVorher);
+    ASSERT_EQ(m_boxes.Records().size(), 1);
+    EXPECT_TRUE(m_boxes.Records().front().html.text.contains(QStringLiteral("from 1.50 to 2.00")));
+    Tippe(page, 5, QStringLiteral("1.5"));
+    EXPECT_FALSE(Feld(page, 5)->IsRefused());
+    EXPECT_FLOAT_EQ(m_wizard->GetParams().m_Norm.m_fKoeff[5], 1.5f);
     Normen().fNorm0C5 = 1.5f;
+}
+
+// A refused entry keeps the user's set and its file as they were: switching the standard and saving
+// both wait for the entry's correction.
+TEST_F(Page4Test, ARefusedEntryIsNeitherSavedNorLostByASwitch)
+{
+    CPgLgSichgPage4* page = Open(QStringLiteral("EN"));
+    ASSERT_TRUE(page->WechsleNorm(2));
+    Tippe(page, 1, QStringLiteral("0.65"));
+    ASSERT_TRUE(page->SpeichereEigenenSatz());
+    const QByteArray gespeichert = [&] {
+        QFile file(Normen().strDateiPfad);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(gespeichert.isEmpty());
+    Tippe(page, 1, QStringLiteral("300.5"));
+    ASSERT_TRUE(Feld(page, 1)->IsRefused());
+    m_boxes.Clear();
+    EXPECT_FALSE(page->SpeichereEigenenSatz());
+    EXPECT_EQ(m_boxes.Records().size(), 1) << "the refusal is told again";
+    EXPECT_FLOAT_EQ(Normen().eigenerSatz->m_fKoeff[1], 0.65f);
+    QFile file(Normen().strDateiPfad);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), gespeichert);
+    EXPECT_FALSE(page->WechsleNorm(1));
+    EXPECT_EQ(m_wizard->GetParams().m_nNorm, 2);
+    EXPECT_TRUE(qobject_cast<QRadioButton*>(ControlId::Find(page, CPgLgSichgPage4::kRadios[2]))->isChecked());
+    EXPECT_EQ(Feld(page, 1)->text(), QStringLiteral("300.5"));
+    EXPECT_FLOAT_EQ(Normen().eigenerSatz->m_fKoeff[1], 0.65f);
 }
 
 TEST_F(Page4Test, TheEditedFirstStandardLastsForTheRunAndStaysInIt)
@@ -156,12 +315,15 @@ TEST_F(Page4Test, TheEditedFirstStandardLastsForTheRunAndStaysInIt)
 
 TEST_F(Page4Test, FieldsAreEditableOnlyInTheUsersSetAndItsTypingSurvivesASwitch)
 {
+    // The fields say whether they are typed in as the page shows and as the standard changes, not only
+    // at the next idle pass.
     CPgLgSichgPage4* page = Open(QStringLiteral("EN"));
-    page->KickIdle();
     EXPECT_FALSE(Feld(page, 0)->isEnabled());
     page->WechsleNorm(2);
-    page->KickIdle();
     EXPECT_TRUE(Feld(page, 0)->isEnabled());
+    page->WechsleNorm(1);
+    EXPECT_FALSE(Feld(page, 0)->isEnabled());
+    page->WechsleNorm(2);
     EXPECT_TRUE(Feld(page, 4)->isReadOnly());
     // The built-in set has no c4 and c9: they say so.
     page->WechsleNorm(1);

@@ -8,12 +8,14 @@
 #include "loadsecuring/LgSichgCmdUI.h"
 #include "loadsecuring/LgSichgPageEvent.h"
 #include "loadsecuring/LgSichgPlacement.h"
+#include "model/plan/CAnschlagpunkt.h"
 #include "model/plan/CLadeeinheit.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/tagLGINFO.h"
 #include "model/text/TextFormat.h"
 #include "model/text/TextProvider.h"
 #include "platform/ResourceModule.h"
+#include "ui/CEditLast.h"
 #include "ui/CQorBrowser.h"
 #include "ui/CRibBtnContainer.h"
 #include "ui/CommandEvent.h"
@@ -27,6 +29,9 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTest>
+
+#include <array>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -489,6 +494,70 @@ TEST_F(WizardTest, AUnitOutOfThePlanGoesBackOnCloseAndOnDestruction)
         EXPECT_EQ(a.pPlan->GetLadeeinheiten().front(), a.pEinheit);
         EXPECT_EQ(lg->GetLeId(), a.pEinheit->GetId());
     }
+}
+
+namespace {
+
+// What the pages write into the unit: the attachment points' offsets and the lashing points of the
+// corners.
+using EinheitStand = std::array<std::tuple<double, double, double, CZurrpunkt*, CZurrpunkt*>, 4>;
+
+EinheitStand StandVon(const CLadeeinheit& einheit)
+{
+    EinheitStand stand{};
+    for (int nEcke = 0; nEcke < 4; ++nEcke) {
+        const CAnschlagpunkt* p = einheit.GetAnschlagpunkt(nEcke);
+        stand[std::size_t(nEcke)] = {p ? p->m_dVersatz1 : -1.0, p ? p->m_dVersatz2 : -1.0,
+                                     p ? p->m_dVersatz3 : -1.0, einheit.GetZurrpunkt(nEcke, 0),
+                                     einheit.GetZurrpunkt(nEcke, 1)};
+    }
+    return stand;
+}
+
+} // namespace
+
+// A wizard destroyed while a field of its page holds a typed entry with the focus: the field commits on
+// leaving as the window goes down, and its page must neither reach the wizard (no longer one by then;
+// the sanitizer reports such a call) nor write the entry anywhere.
+TEST_F(WizardTest, AWizardDestroyedWhileAFieldHoldsATypedEntryCommitsNothing)
+{
+    QStringList geprueft;
+    for (int nSeite = 0; nSeite < CPshLgSichgWizard::kPageCount; ++nSeite) {
+        SCOPED_TRACE(nSeite);
+        fahrzeugtest::Sicherungsaufbau a = fahrzeugtest::BaueSicherungsaufbau();
+        ASSERT_NE(a.pEinheit, nullptr);
+        a.pEinheit->CalcAbmessungen();
+        FakeLgSicherungView view(a.pDoc.get());
+        CPshLgSichgWizard* wizard = Open(2, &view);
+        wizard->GetParams().m_fReibungOhneMatte = 0.3f;
+        wizard->GoToPage(nSeite);
+        QCoreApplication::processEvents();
+        CPgLgSichgBase2* page = wizard->GetPage(wizard->ActiveIndex());
+        CEditLast* feld = nullptr;
+        for (CEditLast* e : page->findChildren<CEditLast*>())
+            if (e->isVisible() && e->isEnabled() && !e->isReadOnly()) {
+                feld = e;
+                break;
+            }
+        if (!feld) {
+            delete wizard;
+            continue;
+        }
+        wizard->activateWindow();
+        feld->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(feld->hasFocus());
+        feld->selectAll();
+        QTest::keyClick(feld, Qt::Key_Delete);
+        QTest::keyClicks(feld, QStringLiteral("70"));
+        const EinheitStand vorher = StandVon(*a.pEinheit);
+        geprueft << QStringLiteral("%1/%2").arg(wizard->ActiveIndex()).arg(feld->objectName());
+        delete wizard;
+        EXPECT_EQ(StandVon(*a.pEinheit), vorher) << "the entry reached the unit";
+    }
+    // The method page's offsets are among the fields tried.
+    EXPECT_TRUE(geprueft.contains(QStringLiteral("4/id_1284")))
+        << geprueft.join(QLatin1Char(' ')).toStdString();
 }
 
 // The sheet beside the load area where there is room, else beside the unit, else at the window's edge

@@ -86,6 +86,29 @@ TEST(SicherungsEingaben, CoefficientsAreKeptWithinTheirLimits)
     }
 }
 
+// The range a coefficient is typed in lies within the limits kept for coefficients from elsewhere: no
+// figure the field takes is changed by them.
+TEST(SicherungsEingaben, TheTypedRangeOfACoefficientIsLeftAsItIsByItsLimits)
+{
+    for (int nNorm = 0; nNorm < 3; ++nNorm)
+        for (int i = 0; i < 10; ++i) {
+            SCOPED_TRACE("c" + std::to_string(i) + " norm " + std::to_string(nNorm));
+            const auto bereich = SicherungsEingaben::KoeffizientBereich(i, nNorm);
+            if (i == 4 || i == 9) {
+                EXPECT_FALSE(bereich) << "never typed";
+                continue;
+            }
+            ASSERT_TRUE(bereich);
+            EXPECT_LT(bereich->first, bereich->second);
+            for (double d : {bereich->first, (bereich->first + bereich->second) / 2, bereich->second})
+                EXPECT_DOUBLE_EQ(SicherungsEingaben::KlemmeKoeffizient(i, d, nNorm), d) << d;
+        }
+    // The ranges the pages name.
+    EXPECT_EQ(SicherungsEingaben::KoeffizientBereich(5, 0), std::make_pair(1.5, 2.0));
+    EXPECT_EQ(SicherungsEingaben::KoeffizientBereich(5, 2), std::make_pair(1.0, 2.0));
+    EXPECT_EQ(SicherungsEingaben::KoeffizientBereich(0, 2), std::make_pair(0.1, 1.0));
+}
+
 TEST(SicherungsEingaben, FrictionIsKeptWithinItsLimits)
 {
     struct Case

@@ -234,6 +234,7 @@ TEST_F(CDlgBaseTest, TabShiftTabAndArrowsMoveThroughOneOrder)
         int expected; // negative: the strip button of that id
     };
     auto disable = [](int id) { return [id](CDlgBaseTest& t) { t.Ctrl(id)->setEnabled(false); }; };
+    auto hide = [](int id) { return [id](CDlgBaseTest& t) { t.Ctrl(id)->hide(); }; };
     auto none = [](CDlgBaseTest&) {};
     auto uncheckAll = [](CDlgBaseTest& t) {
         int index = -1;
@@ -254,6 +255,8 @@ TEST_F(CDlgBaseTest, TabShiftTabAndArrowsMoveThroughOneOrder)
         {"from a strip into a radio run: the checked one", -2020, Qt::Key_Tab, Qt::ShiftModifier, none, 2011},
         {"from a strip into a run without check: stays", -2020, Qt::Key_Left, {}, uncheckAll, -2020},
         {"disabled control skipped after a strip", -2030, Qt::Key_Tab, {}, disable(2040), 2050},
+        {"hidden controls are skipped", 2003, Qt::Key_Tab, {}, hide(2004), 2005},
+        {"hidden control skipped after a strip", -2030, Qt::Key_Tab, {}, hide(2040), 2050},
         {"arrows stay in an edit field", 2004, Qt::Key_Right, {}, none, 2004},
     };
     ShowActive();
