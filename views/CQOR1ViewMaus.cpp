@@ -169,9 +169,9 @@ int CQOR1View::HitTest(const QPoint& pt)
     // Items: one that may be moved answers at once; the tail lift and the loading crane only click.
     bool bZL = false;
     for (const SGuiZL& zl : GetDIBFahrzeug()->GetZL())
-        if (zl.m_pZL && zl.m_rc.contains(pt) && DokumentZL(zl.m_pZL)) {
-            m_pHoverZL = DokumentZL(zl.m_pZL);
-            if (zl.m_pZL->m_nTyp != 1 && zl.m_pZL->m_nTyp != 5)
+        if (tagZLINFO* p = DokumentZL(zl.m_pZL); p && zl.m_rc.contains(pt)) {
+            m_pHoverZL = p;
+            if (p->m_nTyp != 1 && p->m_nTyp != 5)
                 return setze(kCursorZiehen, kModusZiehbar, kHitZL);
             setze(kCursorKlick, kModusKlickbar, kHitZL);
             bZL = true;
