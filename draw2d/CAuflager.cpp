@@ -94,7 +94,7 @@ QRect TextMitte(QPainter& p, const TextZiel& ziel, int x, int y, const QString& 
 
 CAuflager::CAuflager() = default;
 
-bool CAuflager::Create(CFahrzeug* pFahrzeug, IPlanDrawView* pView)
+bool CAuflager::Create(const CFahrzeug* pFahrzeug, IPlanDrawView* pView)
 {
     SetFahrzeug(pFahrzeug, pView);
     return true;
@@ -113,7 +113,7 @@ std::vector<QRect> CAuflager::MissTexte(const QPainter& painter, int x, int y, i
     return gemessen;
 }
 
-void CAuflager::SetFahrzeug(CFahrzeug* pFahrzeug, IPlanDrawView* pView)
+void CAuflager::SetFahrzeug(const CFahrzeug* pFahrzeug, IPlanDrawView* pView)
 {
     m_pFahrzeug = pFahrzeug;
     m_pView = pView;
@@ -126,7 +126,7 @@ struct CAuflager::SLage
     QPainter& p;
     TextZiel ziel;
     IPlanDrawView* pView;
-    CFahrzeug* f;
+    const CFahrzeug* f;
     int x, y, n;
     double z, s, a, b;
     int nArt;
@@ -147,7 +147,7 @@ struct CAuflager::SLage
 
 bool CAuflager::Draw(QPainter& p, int x, int y, int n, double dZoom, IPlanDrawView* pView)
 {
-    CFahrzeug* f = m_pFahrzeug;
+    const CFahrzeug* f = m_pFahrzeug;
     if (!f || !pView || n <= 0)
         return true;
     p.save();
@@ -213,7 +213,7 @@ void CAuflager::Melde(const SLage& g, IPlanDrawView::AuflagerSpot which, int ind
 void CAuflager::DrawStuetzen(SLage& g)
 {
     QPainter& p = g.p;
-    CFahrzeug* f = g.f;
+    const CFahrzeug* f = g.f;
     const double s = g.s, b = g.b;
     const int nArt = g.nArt;
     const bool bKupplung = nArt == FahrzeugArt::kStarrdeichsel || nArt == FahrzeugArt::kAuflieger;
@@ -257,7 +257,7 @@ void CAuflager::DrawStuetzen(SLage& g)
 void CAuflager::DrawGruppen(SLage& g)
 {
     QPainter& p = g.p;
-    CFahrzeug* f = g.f;
+    const CFahrzeug* f = g.f;
     g.fx = g.xs[0];
     g.rx = Trunc(f->GetAchsGeometrie().dHinterachsPos * g.s) + g.x;
     g.T[0] = f->GetGesamtmasse(false);
@@ -283,7 +283,7 @@ void CAuflager::DrawGruppen(SLage& g)
 int CAuflager::DrawMinAnteile(SLage& g) const
 {
     QPainter& p = g.p;
-    CFahrzeug* f = g.f;
+    const CFahrzeug* f = g.f;
     const int y3 = g.yB + 3 * g.lh + 4;
     p.setPen(g.nArt == FahrzeugArt::kStarrdeichsel && f->m_Achsen[0].dLeerlast >= f->GetGewichtsRaster()
                  ? QColor(199, 199, 199)
@@ -307,7 +307,7 @@ int CAuflager::DrawMinAnteile(SLage& g) const
 void CAuflager::DrawGruppenLasten(SLage& g, int y4) const
 {
     QPainter& p = g.p;
-    CFahrzeug* f = g.f;
+    const CFahrzeug* f = g.f;
     const QFontMetrics fm(m_font);
     const double last[2] = {f->m_dAchslastVorn, f->m_dAchslastHinten};
     for (int i = 0; i < 2; ++i) {
@@ -339,12 +339,12 @@ void CAuflager::DrawGruppenLasten(SLage& g, int y4) const
 void CAuflager::DrawZeilenTitel(const SLage& g) const
 {
     QPainter& p = g.p;
-    CFahrzeug* f = g.f;
+    const CFahrzeug* f = g.f;
     const QFontMetrics fm(m_font);
     const int lh = g.lh, yB = g.yB, c = g.c, fx = g.fx, rx = g.rx;
     const QColor titel = g.bInaktiv ? kInaktiv : QColor(0, 0, 0);
     const QString tAnteil = Res(kTitelAnteil);
-    const int k = f->CalcAnzahlVorderachsen();
+    const int k = f->GetAnzahlVorderachsen();
     const int r = c - k;
     // The screen's distances, enlarged with the picture when printing.
     const double kd = g.pView->GetDruckFaktor();
@@ -423,7 +423,7 @@ void CAuflager::DrawZeilenTitel(const SLage& g) const
 void CAuflager::DrawZusatzmasse(const SLage& g) const
 {
     QPainter& p = g.p;
-    CFahrzeug* f = g.f;
+    const CFahrzeug* f = g.f;
     if (f->m_dZusLastMasse <= 0.0 || g.bDruck) {
         Melde(g, IPlanDrawView::kAufZusatzmasseTip, 0, QRect());
         return;

@@ -26,9 +26,9 @@ public:
     CAuflager();
 
     // Stores the vehicle and the view; always true.
-    bool Create(CFahrzeug* pFahrzeug, IPlanDrawView* pView);
+    bool Create(const CFahrzeug* pFahrzeug, IPlanDrawView* pView);
     // The multi view re-points the picture before each vehicle it draws.
-    void SetFahrzeug(CFahrzeug* pFahrzeug, IPlanDrawView* pView);
+    void SetFahrzeug(const CFahrzeug* pFahrzeug, IPlanDrawView* pView);
 
     // x: front end of the first load area; y: the line under the vehicle drawing; n: the rulers' pixels
     // per metre; dZoom: the view's zoom. Always true.
@@ -65,7 +65,7 @@ private:
     void DrawZeilenTitel(const SLage& g) const;
     void DrawZusatzmasse(const SLage& g) const;
 
-    CFahrzeug* m_pFahrzeug = nullptr;
+    const CFahrzeug* m_pFahrzeug = nullptr;
     IPlanDrawView* m_pView = nullptr;
     QFont m_font;
     double m_dZoom = 0.0;

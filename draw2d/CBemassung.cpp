@@ -36,7 +36,7 @@ void CBemassung::Draw(QPainter& painter, int x, int y, int nScale, const STupel&
     const double z = dZoom, xf = scale.m_dFaktorX, yf = scale.m_dFaktorY;
     auto px = [&](double m) { return Trunc(nScale * m * xf * z); };
 
-    CFahrzeug* v = nullptr;
+    const CFahrzeug* v = nullptr;
     if (pView->IsBildExport()) {
         v = m_pDoc->GetAktivFahrzeug(false);
     } else {

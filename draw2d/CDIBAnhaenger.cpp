@@ -18,7 +18,7 @@ int Trunc(double d)
 
 } // namespace
 
-CDIBAnhaenger::CDIBAnhaenger(CFahrzeug* pFahrzeug) : CDIBFahrzeug(pFahrzeug) {}
+CDIBAnhaenger::CDIBAnhaenger(const CFahrzeug* pFahrzeug) : CDIBFahrzeug(pFahrzeug) {}
 
 int CDIBAnhaenger::GetDrawLength(int nPixProMeter, double dZoom) const
 {
@@ -28,7 +28,7 @@ int CDIBAnhaenger::GetDrawLength(int nPixProMeter, double dZoom) const
 
 std::string CDIBAnhaenger::AchsName(int i) const
 {
-    const int nVorn = m_pFahrzeug->CalcAnzahlVorderachsen();
+    const int nVorn = m_pFahrzeug->GetAnzahlVorderachsen();
     const int nHinten = m_pFahrzeug->GetAchsanzahl() - nVorn;
     const bool bVorn = i < nVorn;
     const std::string text = FormatS("$S", 1, bVorn ? 11u : 12u);

@@ -6,7 +6,7 @@
 class CDIBAnhaenger : public CDIBFahrzeug
 {
 public:
-    explicit CDIBAnhaenger(CFahrzeug* pFahrzeug);
+    explicit CDIBAnhaenger(const CFahrzeug* pFahrzeug);
 
     void Draw(QPainter& painter, int x, int y, CKoordSys* pKoordSys, const STupel& scale, double dZoom, int n,
               IPlanDrawView* pView, bool bTeilweise) override;

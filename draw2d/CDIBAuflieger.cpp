@@ -34,7 +34,7 @@ QFont Unterstrichen(int nHoehe, int nGewicht)
 
 } // namespace
 
-CDIBAuflieger::CDIBAuflieger(CFahrzeug* pFahrzeug)
+CDIBAuflieger::CDIBAuflieger(const CFahrzeug* pFahrzeug)
     : CDIBFahrzeug(pFahrzeug), m_fontNormal(Unterstrichen(12, 400)), m_fontWarnung(Unterstrichen(14, 700))
 {
 }

@@ -8,7 +8,7 @@
 class CDIBAuflieger : public CDIBFahrzeug
 {
 public:
-    explicit CDIBAuflieger(CFahrzeug* pFahrzeug);
+    explicit CDIBAuflieger(const CFahrzeug* pFahrzeug);
 
     void Draw(QPainter& painter, int x, int y, CKoordSys* pKoordSys, const STupel& scale, double dZoom, int n,
               IPlanDrawView* pView, bool bTeilweise) override;

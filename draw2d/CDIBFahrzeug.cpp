@@ -51,7 +51,7 @@ constexpr int kToolSchwerpunktZug = 12351;
 
 } // namespace
 
-CDIBFahrzeug::CDIBFahrzeug(CFahrzeug* pFahrzeug)
+CDIBFahrzeug::CDIBFahrzeug(const CFahrzeug* pFahrzeug)
     : m_pFahrzeug(pFahrzeug), m_fontTitel(FontTable::MakeFont("Arial", 16))
 {
     auto load = [](std::uint32_t id) {
@@ -121,7 +121,7 @@ CDIBFahrzeug::CDIBFahrzeug(CFahrzeug* pFahrzeug)
 
 CDIBFahrzeug::~CDIBFahrzeug() = default;
 
-std::unique_ptr<CDIBFahrzeug> CDIBFahrzeug::Create(CFahrzeug* pFahrzeug)
+std::unique_ptr<CDIBFahrzeug> CDIBFahrzeug::Create(const CFahrzeug* pFahrzeug)
 {
     if (!pFahrzeug)
         return nullptr;
@@ -226,7 +226,7 @@ void CDIBFahrzeug::Draw(QPainter& painter, int x, int y, CKoordSys* pKoordSys, c
     if (!m_pFahrzeug || !pKoordSys || !pView)
         return;
     painter.save();
-    CFahrzeug* v = m_pFahrzeug;
+    const CFahrzeug* v = m_pFahrzeug;
     const SZeichnung c{painter,
                        x,
                        y,
@@ -323,7 +323,7 @@ void CDIBFahrzeug::DrawGesamtmasse(const SZeichnung& c, const QFontMetrics& fm, 
 {
     QPainter& painter = c.painter;
     IPlanDrawView* pView = c.pView;
-    CFahrzeug* v = m_pFahrzeug;
+    const CFahrzeug* v = m_pFahrzeug;
     double dVorn = 0.0, dHinten = 0.0;
     v->CalcAchslastenBeladen(&dVorn, &dHinten);
     m_bGesamtUeber = dVorn + dHinten > v->m_dZulGesamtgewicht;
@@ -356,7 +356,7 @@ void CDIBFahrzeug::DrawKombiGrenze(const SZeichnung& c, const QFontMetrics& fm, 
 {
     QPainter& painter = c.painter;
     IPlanDrawView* pView = c.pView;
-    CFahrzeug* v = m_pFahrzeug;
+    const CFahrzeug* v = m_pFahrzeug;
     const QString label = QString::fromStdString(FormatS("$S [kg]: ", 1, 322u));
     const double dGrenze = v->GetAchse9Leerlast();
     const QString value = QString::fromStdString(FormatChecked("%.0f", {dGrenze * 1000}));
@@ -378,7 +378,7 @@ void CDIBFahrzeug::DrawKombiGrenze(const SZeichnung& c, const QFontMetrics& fm, 
 QRect CDIBFahrzeug::DrawKoerper(const SZeichnung& c) const
 {
     QPainter& painter = c.painter;
-    CFahrzeug* v = m_pFahrzeug;
+    const CFahrzeug* v = m_pFahrzeug;
     const double sx = c.sx, z = c.z, s1 = c.s1;
     const int x = c.x, y = c.y, art = c.art;
     const int h = Trunc(sx * (IsUntertyp() ? 0.19 : 0.35) * z);
@@ -413,7 +413,7 @@ QRect CDIBFahrzeug::DrawKoerper(const SZeichnung& c) const
 void CDIBFahrzeug::DrawRandZonen(const SZeichnung& c) const
 {
     QPainter& painter = c.painter;
-    CFahrzeug* v = m_pFahrzeug;
+    const CFahrzeug* v = m_pFahrzeug;
     const double sx = c.sx, z = c.z;
     const int x = c.x, y = c.y, lfPx = c.lfPx;
     CMemBm hatch;
@@ -469,7 +469,7 @@ void CDIBFahrzeug::DrawZusatzlasten(const SZeichnung& c)
 {
     QPainter& painter = c.painter;
     IPlanDrawView* pView = c.pView;
-    CFahrzeug* v = m_pFahrzeug;
+    const CFahrzeug* v = m_pFahrzeug;
     const double sx = c.sx, z = c.z, s1 = c.s1;
     const int x = c.x, y = c.y, lfPx = c.lfPx;
     for (std::size_t i = 0; i < m_lstZL.size(); ++i)
@@ -485,7 +485,7 @@ void CDIBFahrzeug::DrawZusatzlasten(const SZeichnung& c)
         const double hh = bm && bm->IsLoaded() ? bm->GetHeight() * sx / 194 : 0.0;
         const double f = (typ == 1 && v->IsArt5()) ? 1.02 : kZLArten[typ].f;
         const double k = (typ == 1 && v->IsArt5()) ? 136 : kZLArten[typ].k;
-        double pos = v->GetZLPosition(pZL.get());
+        double pos = v->GetZLPosition(*pZL);
         if (c.art == FahrzeugArt::kSattelzugmaschine)
             pos -= v->m_dKupplungsabstand;
         int pw = Trunc(w / f), ph = Trunc(hh / f);
@@ -493,7 +493,7 @@ void CDIBFahrzeug::DrawZusatzlasten(const SZeichnung& c)
             pw = Trunc(w / f * std::max(pZL->m_dLaenge, 0.1));
             ph = Trunc(hh / f * std::max(pZL->m_dBreite, 0.1));
         } else {
-            pZL->m_dLaenge = w / k;
+            pView->SetZLBildLaenge(pZL.get(), w / k);
         }
         double dUnter = 0.36;
         int px = x + Trunc(pos * sx * z * s1) - pw / 2;
@@ -543,7 +543,7 @@ void CDIBFahrzeug::DrawZusatzlasten(const SZeichnung& c)
 // Load centre of gravity with the load-check marker, on the middle of the body.
 void CDIBFahrzeug::DrawLastSchwerpunkt(const SZeichnung& c, const QRect& body) const
 {
-    CFahrzeug* v = m_pFahrzeug;
+    const CFahrzeug* v = m_pFahrzeug;
     CQOR* q = v->GetQor();
     if (c.art == FahrzeugArt::kSattelzugmaschine || !q || q->GetMasse() <= 0.0 || q->GetLgInfos().empty())
         return;
@@ -563,7 +563,7 @@ void CDIBFahrzeug::DrawLastSchwerpunkt(const SZeichnung& c, const QRect& body) c
     painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
     DrawDashedLine(painter, QPoint(xc, y), QPoint(xc, yl));
     DrawDashedLine(painter, QPoint(xc - Trunc(30 * z), yl), QPoint(x + c.lfPx, yl));
-    const bool bOk = v->CheckLadung() != 0;
+    const bool bOk = pView->IsLadungZulaessig(*v);
     const CMemBm& marker = m_bm[bOk ? kBmMarkerOk : kBmMarkerFehler];
     const QRect rcM(xc - Trunc(30 * z) - marker.GetWidth() / 2, yl - marker.GetHeight() / 2,
                     marker.GetWidth(), marker.GetHeight());
@@ -607,7 +607,7 @@ void CDIBFahrzeug::DrawAchsen(QPainter& painter, int x, int y, const CKoordSys* 
                               const STupel& scale, double dZoom, IPlanDrawView* pView,
                               const SAchsLayout& layout)
 {
-    CFahrzeug* v = m_pFahrzeug;
+    const CFahrzeug* v = m_pFahrzeug;
     const double sx = pKoordSys->m_nPixProMeter, z = dZoom, s1 = scale.m_dFaktorX, s2 = scale.m_dFaktorY;
     m_lstAchsen.clear();
     const int n = std::min(AchsRecords(), CFahrzeug::MAX_ACHSEN);

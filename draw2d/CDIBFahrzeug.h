@@ -25,14 +25,14 @@ class CDIBFahrzeug
 {
 public:
     // Loads the pictures of the vehicle's kind.
-    explicit CDIBFahrzeug(CFahrzeug* pFahrzeug);
+    explicit CDIBFahrzeug(const CFahrzeug* pFahrzeug);
     virtual ~CDIBFahrzeug();
     CDIBFahrzeug(const CDIBFahrzeug&) = delete;
     CDIBFahrzeug& operator=(const CDIBFahrzeug&) = delete;
 
     // The drawing of the vehicle's kind, or null for a kind outside 0 to 4. A coupled towing vehicle of
     // kind 0 or 4 gets a drawing of its own, kept in m_pZugfahrzeug and owned by the returned drawing.
-    static std::unique_ptr<CDIBFahrzeug> Create(CFahrzeug* pFahrzeug);
+    static std::unique_ptr<CDIBFahrzeug> Create(const CFahrzeug* pFahrzeug);
 
     // Paints the vehicle with the front of its load area at (x, y), y being the floor level. A partial
     // paint (bTeilweise) leaves out what the kind adds to the base drawing (cab, wheels, coupling).
@@ -46,7 +46,7 @@ public:
     // Builds the payload polygon at (x0, y0); 1 when it exists, 0 when there is none.
     int BuildCurveRegion(bool bBuild, int x0, int y0, const CKoordSys* pKoordSys, double dZoom);
 
-    CFahrzeug* GetFahrzeug() const { return m_pFahrzeug; }
+    const CFahrzeug* GetFahrzeug() const { return m_pFahrzeug; }
     const std::vector<SGuiAchse>& GetAchsen() const { return m_lstAchsen; }
     const std::vector<SGuiZL>& GetZL() const { return m_lstZL; }
     const QPolygon& GetKurvenPunkte() const { return m_Kurve; }
@@ -134,7 +134,7 @@ protected:
     void DrawZusatzlasten(const SZeichnung& c);
     void DrawLastSchwerpunkt(const SZeichnung& c, const QRect& body) const;
 
-    CFahrzeug* m_pFahrzeug;
+    const CFahrzeug* m_pFahrzeug;
     std::unique_ptr<CDIBFahrzeug> m_pZugOwned;
     QFont m_fontTitel;
     QPolygon m_Kurve;

@@ -20,7 +20,7 @@ int Trunc(double d)
 
 } // namespace
 
-CDIBSattelzugmaschine::CDIBSattelzugmaschine(CFahrzeug* pFahrzeug)
+CDIBSattelzugmaschine::CDIBSattelzugmaschine(const CFahrzeug* pFahrzeug)
     : CDIBZugmaschine(pFahrzeug), m_fontSattel(FontTable::MakeFont("Segoe UI", 15))
 {
 }
@@ -51,7 +51,7 @@ void CDIBSattelzugmaschine::DrawFahrerhaus(QPainter& painter, int x, int y, cons
 void CDIBSattelzugmaschine::DrawKupplung(QPainter& painter, int x, int y, const CKoordSys* pKoordSys,
                                          const STupel& scale, double dZoom, IPlanDrawView* pView)
 {
-    CFahrzeug* v = m_pFahrzeug;
+    const CFahrzeug* v = m_pFahrzeug;
     const CQOR1Doc* doc = pView->GetDocument();
     const double sx = pKoordSys->m_nPixProMeter, z = dZoom, s1 = scale.m_dFaktorX, s2 = scale.m_dFaktorY;
     bool bUeber = false;
@@ -72,7 +72,7 @@ void CDIBSattelzugmaschine::DrawKupplung(QPainter& painter, int x, int y, const 
     }
     // The permissible fifth-wheel load, while a motor vehicle is worked on.
     if (doc && doc->GetAktivFahrzeugArt() == 1) {
-        CFahrzeug* pVorn = doc->GetFirstFahrzeug() ? doc->GetFirstFahrzeug() : v;
+        const CFahrzeug* pVorn = doc->GetFirstFahrzeug() ? doc->GetFirstFahrzeug() : v;
         const QString value =
             QString::fromStdString(FormatChecked("%.0f kg", {pVorn->m_dKupplungslast1 * 1000}));
         // A print or another zoom enlarges the screen's font with the picture.

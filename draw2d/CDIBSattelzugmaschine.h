@@ -6,7 +6,7 @@
 class CDIBSattelzugmaschine : public CDIBZugmaschine
 {
 public:
-    explicit CDIBSattelzugmaschine(CFahrzeug* pFahrzeug);
+    explicit CDIBSattelzugmaschine(const CFahrzeug* pFahrzeug);
 
     // The fifth wheel's centre in pixels from the load-area front: the point that carries the kingpin
     // load in the model.

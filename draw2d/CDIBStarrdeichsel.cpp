@@ -20,7 +20,7 @@ int Trunc(double d)
 
 } // namespace
 
-CDIBStarrdeichsel::CDIBStarrdeichsel(CFahrzeug* pFahrzeug)
+CDIBStarrdeichsel::CDIBStarrdeichsel(const CFahrzeug* pFahrzeug)
     : CDIBFahrzeug(pFahrzeug), m_fontHinweis(FontTable::MakeFont("Microsoft Sans Serif", 12))
 {
     m_fontHinweis.setUnderline(true);

@@ -9,7 +9,7 @@
 class CDIBStarrdeichsel : public CDIBFahrzeug
 {
 public:
-    explicit CDIBStarrdeichsel(CFahrzeug* pFahrzeug);
+    explicit CDIBStarrdeichsel(const CFahrzeug* pFahrzeug);
 
     void Draw(QPainter& painter, int x, int y, CKoordSys* pKoordSys, const STupel& scale, double dZoom, int n,
               IPlanDrawView* pView, bool bTeilweise) override;

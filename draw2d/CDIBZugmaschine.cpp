@@ -19,7 +19,7 @@ int Trunc(double d)
 
 } // namespace
 
-CDIBZugmaschine::CDIBZugmaschine(CFahrzeug* pFahrzeug) : CDIBFahrzeug(pFahrzeug) {}
+CDIBZugmaschine::CDIBZugmaschine(const CFahrzeug* pFahrzeug) : CDIBFahrzeug(pFahrzeug) {}
 
 int CDIBZugmaschine::GetDrawLength(int nPixProMeter, double dZoom) const
 {
@@ -91,7 +91,7 @@ void CDIBZugmaschine::DrawFahrerhaus(QPainter& painter, int x, int y, const CKoo
 void CDIBZugmaschine::DrawKupplung(QPainter& painter, int x, int y, const CKoordSys* pKoordSys,
                                    const STupel& scale, double dZoom, IPlanDrawView* pView)
 {
-    CFahrzeug* v = m_pFahrzeug;
+    const CFahrzeug* v = m_pFahrzeug;
     CFahrzeug* pAnh = v->GetDokAnhaenger();
     const bool bKupplung = v->m_dKupplungslast1 > 0.0 || pAnh != nullptr;
     if (!bKupplung) {

@@ -6,7 +6,7 @@
 class CDIBZugmaschine : public CDIBFahrzeug
 {
 public:
-    explicit CDIBZugmaschine(CFahrzeug* pFahrzeug);
+    explicit CDIBZugmaschine(const CFahrzeug* pFahrzeug);
 
     void Draw(QPainter& painter, int x, int y, CKoordSys* pKoordSys, const STupel& scale, double dZoom, int n,
               IPlanDrawView* pView, bool bTeilweise) override;

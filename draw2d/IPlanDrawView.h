@@ -80,6 +80,9 @@ public:
     virtual const tagZLINFO* GetEditZL() const { return nullptr; }
     // True when the pictures show the two vehicles of a combination side by side.
     virtual bool IsKombinationsBild() const { return false; }
+    // Whether the plan's load fits vehicle `f` at its centre of gravity (CFahrzeug::CheckLadung), which
+    // the view answers: the check runs through the vehicle's calculation, which a drawing does not call.
+    virtual bool IsLadungZulaessig(const CFahrzeug& f) const = 0;
 
     // What the drawings leave behind, in device coordinates.
     virtual void SetHotSpot(HotSpot which, const QRect& rc) = 0;
@@ -88,6 +91,9 @@ public:
     // A dimension label's rectangle by id; id 0 forgets them all.
     virtual void SetLabelRect(int id, const QRect& rc) = 0;
     virtual void SetSchwerpunktPos(double x) = 0;
+    // The length in metres of the picture an item of a type drawn at its picture's size (any but 0) was
+    // drawn with: the view keeps it as the item's length, which is stored with the item.
+    virtual void SetZLBildLaenge(const tagZLINFO* /*pZL*/, double /*dLaenge*/) {}
     virtual void SetAuflagerRect(AuflagerSpot which, int index, const QRect& rc) = 0;
     // Every text a drawing drew: the view keeps its scroll area around them.
     virtual void AddTextRect(const QRect& /*rc*/) {}

@@ -8,5 +8,5 @@ class tagZLINFO;
 struct SGuiZL
 {
     QRect m_rc; // device coordinates
-    tagZLINFO* m_pZL = nullptr;
+    const tagZLINFO* m_pZL = nullptr;
 };

@@ -302,7 +302,7 @@ void CPlanPainter::ZeichnePlan(QPainter* screen)
         // The plan fits a changed room in the paint that first sees it, so that what the user sees and
         // presses is at the scale the next paint keeps. While a press is held the gesture keeps the scale
         // it started with; the paint after its release fits the room.
-        if (!m_pEin->bTasteUnten)
+        if (!m_pEin->gesten.bTasteUnten)
             m_massstab = m_massstab.MitFensterFaktor(FensterFaktor(g));
         if (g.pPlan)
             m_massstab =
@@ -740,14 +740,14 @@ void CPlanPainter::ZeichneFokusRahmen(QPainter& p, const PlanLage& g) const
 // The loads (numbered in an export) with their tool areas, and the load units.
 bool CPlanPainter::WirdGezeichnet(const tagLGINFO* lg, const tagLGINFO* pHover) const
 {
-    return !((m_pEin->bLgAuswahlZiehen && lg->m_bSelected) ||
-             (m_pEin->bLgZiehen && lg == pHover && lg->m_nTyp != 5));
+    return !((m_pEin->gesten.bLgAuswahlZiehen && lg->m_bSelected) ||
+             (m_pEin->gesten.bLgZiehen && lg == pHover && lg->m_nTyp != 5));
 }
 
 bool CPlanPainter::IstGedrueckt(const tagLGINFO* pHover) const
 {
-    return pHover && m_pEin->bTasteUnten && !m_pEin->bZiehen && pHover->GetLeId() == 0 &&
-           !m_pEin->bGruppenModus;
+    return pHover && m_pEin->gesten.bTasteUnten && !m_pEin->gesten.bZiehen && pHover->GetLeId() == 0 &&
+           !m_pEin->gesten.bGruppenModus;
 }
 
 bool CPlanPainter::IstBewegt(const tagLGINFO* lg, const tagLGINFO* pHover, bool bGedrueckt) const
@@ -785,7 +785,7 @@ void CPlanPainter::ZeichneLadungen(QPainter& p, const PlanLage& g, Ladungsteil t
             m_pErg->ladungen[lg].rc = LadungRect(*lg).translated(-m_pEin->scroll);
         else
             ZeichneLadung(p, lg, &rc, -1, bGedrueckt && lg == pHover,
-                          m_pEin->bZiehen ? false : lg->m_bSelected != 0);
+                          m_pEin->gesten.bZiehen ? false : lg->m_bSelected != 0);
         auto it = m_pErg->ladungen.find(lg);
         if (it != m_pErg->ladungen.end()) {
             it->second.nToolId = LadungsTool(k);
@@ -880,8 +880,8 @@ void CPlanPainter::ZeichneBereichMass(QPainter& p, const PlanLage& g)
 // The centre-of-gravity marker with its tool area.
 QRect CPlanPainter::ZeichneSchwerpunkt(QPainter& p, const PlanLage& g)
 {
-    if (!(m_pErg->anzeige.bSchwerpunktZeigen && g.bHatLadung && g.m > 0.0 && !m_pEin->bLgZiehen &&
-          !m_pEin->bZiehen))
+    if (!(m_pErg->anzeige.bSchwerpunktZeigen && g.bHatLadung && g.m > 0.0 && !m_pEin->gesten.bLgZiehen &&
+          !m_pEin->gesten.bZiehen))
         return QRect();
     const int id = SchwerpunktBild(m_pEin->eSchwerpunkt);
     const CMemBm& bm = m_bmSchwerpunkt[id == 260 ? 0 : id == 268 ? 1 : 2];
@@ -905,13 +905,13 @@ QRect CPlanPainter::ZeichneSchwerpunkt(QPainter& p, const PlanLage& g)
 // The rubber band of a selection being drawn.
 void CPlanPainter::ZeichneGummiband(QPainter& p, const PlanLage& g) const
 {
-    if (!m_pEin->bGummiband || !m_pEin->bGummibandRahmen)
+    if (!m_pEin->gesten.bGummiband || !m_pEin->gesten.bGummibandRahmen)
         return;
     p.save();
     p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     p.setPen(QPen(Qt::white, 1, Qt::DotLine));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(m_pEin->rcGummiband.normalized().translated(g.scr).adjusted(0, 0, -1, -1));
+    p.drawRect(m_pEin->gesten.rcGummiband.normalized().translated(g.scr).adjusted(0, 0, -1, -1));
     p.restore();
 }
 
@@ -1022,7 +1022,7 @@ void CPlanPainter::ZeichneKnoepfeUndGriffe(QPainter& p, const QRect& la, QPoint 
 
 QRect CPlanPainter::EinheitRect(const CLadeeinheit& le) const
 {
-    if (le.GetId() == m_pEin->nEinheitBits)
+    if (le.GetId() == m_pEin->gesten.nEinheitBits)
         return QRect();
     double x = 0, y = 0, l = 0, b = 0;
     le.GetRechteck(&x, &y, &l, &b);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "views/LabelLayoutCache.h"
+#include "views/PlanGestenBild.h"
 #include "views/PlanGrundbild.h"
 #include "views/PlanMassstab.h"
 
@@ -155,21 +156,13 @@ public:
         int nRampenLeiste = 0;
         // Whether the loading ramp shows under the plan (the view shows or hides it before the paint).
         bool bRampe = false;
-        // Loads the gestures refer to (of the plan, or null), the y the current load's button shows, and
-        // the gesture state the drawing reads.
+        // Loads the gestures refer to (of the plan, or null), the y the current load's button shows,
+        // whether a gesture runs, and the gesture state the drawing reads.
         const tagLGINFO* pHover = nullptr;
         const tagLGINFO* pAuswahl = nullptr;
         double dAuswahlY = 0.0;
         bool bGestenAktiv = false;
-        bool bTasteUnten = false;
-        bool bZiehen = false;
-        bool bGruppenModus = false;
-        bool bLgAuswahlZiehen = false;
-        bool bLgZiehen = false;
-        int nEinheitBits = 0;
-        bool bGummiband = false;
-        bool bGummibandRahmen = true;
-        QRect rcGummiband;
+        PlanGestenBild gesten;
         // The labels of the loads, and the view's usable-range flags.
         bool bBeschriftung = true;
         int nNutzbarerBereich = 0;

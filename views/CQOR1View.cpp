@@ -360,6 +360,7 @@ void CQOR1View::ZeichneGrundbild(QPainter& painter, bool bTeilweise)
 {
     m_Maler.ZeichneFahrzeug(painter, Eingabe(), bTeilweise);
     UebernimmScrollGroesse();
+    UebernimmZLBildLaengen();
 }
 
 SVorlageEingabe CQOR1View::Eingabe() const
@@ -385,7 +386,16 @@ SVorlageEingabe CQOR1View::Eingabe() const
     ein.nViewAktiv = GetViewAktivIndex();
     ein.bKombi = HasTowingPair();
     ein.pEinzelFahrzeug = ein.bKombi && ein.bBildExport ? GetExportFahrzeug(ein.nExportTeil) : nullptr;
+    if (CQOR1Doc* pDoc = GetDocument())
+        CVorlagePainter::Erfrage(ein, *pDoc);
     return ein;
+}
+
+void CQOR1View::UebernimmZLBildLaengen()
+{
+    for (const auto& [pZL, dLaenge] : Erg().zlBildLaengen)
+        if (tagZLINFO* p = DokumentZL(pZL))
+            p->m_dLaenge = dLaenge;
 }
 
 void CQOR1View::UebernimmScrollGroesse()

@@ -291,6 +291,8 @@ protected:
     SVorlageEingabe Eingabe() const;
     // Takes the scroll area the last paint asked for.
     void UebernimmScrollGroesse();
+    // Keeps the picture lengths the last paint drew the document's items with as their lengths.
+    void UebernimmZLBildLaengen();
     // What the last paint left behind.
     const SVorlageErgebnis& Erg() const { return m_Maler.Ergebnis(); }
     // The hint animations and the chart that the last ZeichneGrundbild asked for.
@@ -318,6 +320,9 @@ protected:
     // The multi view builds its paint and clicks from the same parts.
     // Editing helpers (CQOR1ViewMaus.cpp, CQOR1ViewBefehle.cpp).
     bool HitZL(const QPoint& pt, tagZLINFO** ppZL, QRect* pRc) const;
+    // The document's item the drawing shows as `pZL` (the drawing reads the items, the view edits them);
+    // null when no vehicle of the document holds it.
+    tagZLINFO* DokumentZL(const tagZLINFO* pZL) const;
     bool HitAchse(const QPoint& pt, int* pIndex) const;
     QRect Label(int nHot) const;
     // The label rectangles of the editable values in the order of the hit test.

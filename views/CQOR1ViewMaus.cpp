@@ -87,12 +87,25 @@ bool CQOR1View::HitZL(const QPoint& pt, tagZLINFO** ppZL, QRect* pRc) const
     if (!GetDIBFahrzeug())
         return false;
     for (const SGuiZL& zl : GetDIBFahrzeug()->GetZL())
-        if (zl.m_pZL && zl.m_rc.contains(pt)) {
-            *ppZL = zl.m_pZL;
+        if (tagZLINFO* p = DokumentZL(zl.m_pZL); p && zl.m_rc.contains(pt)) {
+            *ppZL = p;
             *pRc = zl.m_rc;
             return true;
         }
     return false;
+}
+
+tagZLINFO* CQOR1View::DokumentZL(const tagZLINFO* pZL) const
+{
+    CQOR1Doc* pDoc = GetDocument();
+    if (!pDoc || !pZL)
+        return nullptr;
+    for (CFahrzeug* f : {pDoc->GetFahrzeug(), pDoc->GetZugfahrzeug()})
+        if (f)
+            for (const auto& p : f->m_ZLInfos)
+                if (p.get() == pZL)
+                    return p.get();
+    return nullptr;
 }
 
 bool CQOR1View::HitAchse(const QPoint& pt, int* pIndex) const
@@ -156,9 +169,9 @@ int CQOR1View::HitTest(const QPoint& pt)
     // Items: one that may be moved answers at once; the tail lift and the loading crane only click.
     bool bZL = false;
     for (const SGuiZL& zl : GetDIBFahrzeug()->GetZL())
-        if (zl.m_pZL && zl.m_rc.contains(pt)) {
-            m_pHoverZL = zl.m_pZL;
-            if (zl.m_pZL->m_nTyp != 1 && zl.m_pZL->m_nTyp != 5)
+        if (tagZLINFO* p = DokumentZL(zl.m_pZL); p && zl.m_rc.contains(pt)) {
+            m_pHoverZL = p;
+            if (p->m_nTyp != 1 && p->m_nTyp != 5)
                 return setze(kCursorZiehen, kModusZiehbar, kHitZL);
             setze(kCursorKlick, kModusKlickbar, kHitZL);
             bZL = true;
@@ -292,7 +305,7 @@ void CQOR1View::ZeigeKupplungsTip(const QPoint& pt)
     // Over a payload area: where the load's centre of gravity may lie, and the load.
     const QPoint inhalt = pt + Scroll();
     for (CDIBFahrzeug* d : {pDIB, pDIB->m_pZugfahrzeug}) {
-        CFahrzeug* v = d ? d->GetFahrzeug() : nullptr;
+        const CFahrzeug* v = d ? d->GetFahrzeug() : nullptr;
         if (!v || !v->GetQor() || !d->GetKurvenPunkte().containsPoint(inhalt, Qt::OddEvenFill))
             continue;
         const double f = v->GetRandabstand(0);

@@ -513,15 +513,7 @@ CPlanPainter::SEingabe CQOR2View::Eingabe(CFahrzeug& v, bool bExport)
     ein.pAuswahl = GetAuswahl();
     ein.dAuswahlY = ein.pAuswahl ? GetAuswahlY() : 0.0;
     ein.bGestenAktiv = m_pGesten->IsAktiv();
-    ein.bTasteUnten = m_geste.bTasteUnten;
-    ein.bZiehen = m_geste.bZiehen;
-    ein.bGruppenModus = m_geste.bGruppenModus;
-    ein.bLgAuswahlZiehen = m_geste.bLgAuswahlZiehen;
-    ein.bLgZiehen = m_geste.bLgZiehen;
-    ein.nEinheitBits = m_geste.nEinheitBits;
-    ein.bGummiband = m_geste.bGummiband;
-    ein.bGummibandRahmen = m_geste.bGummibandRahmen;
-    ein.rcGummiband = m_geste.rcGummiband;
+    ein.gesten = m_geste;
     ein.bBeschriftung = m_bBeschriftungZeigen;
     ein.nNutzbarerBereich = m_nNutzbarerBereich;
     return ein;

@@ -82,7 +82,7 @@ void CQORMultiView::SetPickPosition(double dPos, CFahrzeug* pFahrzeug, bool bMov
 
 CFahrzeug* CQORMultiView::GetExportFahrzeug(int nTeil) const
 {
-    const CQOR1Doc* pDoc = GetDocument();
+    CQOR1Doc* pDoc = GetDocument();
     if (!pDoc)
         return nullptr;
     if (!HasTowingPair())
@@ -96,6 +96,7 @@ void CQORMultiView::ZeichneGrundbild(QPainter& painter, bool bTeilweise)
 {
     m_Maler.ZeichneKombination(painter, Eingabe(), bTeilweise);
     UebernimmScrollGroesse();
+    UebernimmZLBildLaengen();
 }
 
 // --- clicks ----------------------------------------------------------------------------------------------

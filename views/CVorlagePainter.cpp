@@ -4,6 +4,7 @@
 
 #include "draw2d/SGuiAchse.h"
 #include "model/document/CQOR1Doc.h"
+#include "model/plan/CQOR.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/FahrzeugArt.h"
 #include "model/vehicle/tagZLINFO.h"
@@ -109,6 +110,33 @@ void CVorlagePainter::Verbinde(const CQOR1Doc* pDoc, double dZoom)
     m_KoordSys.AdaptScale(dZoom, false, 1.0);
 }
 
+namespace {
+
+// CheckLadung of a vehicle whose drawing marks its load's centre of gravity; true for any other.
+bool LadungZulaessig(CFahrzeug* f)
+{
+    const CQOR* q = f ? f->GetQor() : nullptr;
+    if (!q || f->GetArt() == FahrzeugArt::kSattelzugmaschine || q->GetMasse() <= 0.0 ||
+        q->GetLgInfos().empty())
+        return true;
+    return f->CheckLadung() != 0;
+}
+
+} // namespace
+
+void CVorlagePainter::Erfrage(SVorlageEingabe& ein, CQOR1Doc& doc)
+{
+    ein.bLadungZulaessig = LadungZulaessig(doc.GetFahrzeug());
+    ein.bZugLadungZulaessig = LadungZulaessig(doc.GetZugfahrzeug());
+}
+
+bool CVorlagePainter::IsLadungZulaessig(const CFahrzeug& f) const
+{
+    if (m_Ein.pDoc && &f == m_Ein.pDoc->GetZugfahrzeug())
+        return m_Ein.bZugLadungZulaessig;
+    return m_Ein.bLadungZulaessig;
+}
+
 int CVorlagePainter::MeterZuPixel(double dMeter, double dZoom) const
 {
     return static_cast<int>(m_KoordSys.m_nPixProMeter * dMeter * m_Scale.m_dFaktorX * dZoom);
@@ -183,9 +211,10 @@ void CVorlagePainter::BeginneBild(const SVorlageEingabe& ein)
     m_Erg.nAnimAnzahl = 0;
     m_Erg.bDiagrammZeigen = false;
     m_Erg.scrollGroesse.reset();
+    m_Erg.zlBildLaengen.clear();
 }
 
-CDIBFahrzeug* CVorlagePainter::BeginneGrundbild(CFahrzeug* pFahrzeug, bool bTeilweise)
+CDIBFahrzeug* CVorlagePainter::BeginneGrundbild(const CFahrzeug* pFahrzeug, bool bTeilweise)
 {
     const CQOR1Doc* pDoc = m_Ein.pDoc;
     m_Erg.bLetzteTeilweise = bTeilweise;
@@ -223,7 +252,7 @@ int CVorlagePainter::CalcPlanWidth(bool bFahrzeug, const CDIBFahrzeug* pDIB)
     return w;
 }
 
-int CVorlagePainter::CalcExportOriginX(CFahrzeug* pVorn, int x, int scale) const
+int CVorlagePainter::CalcExportOriginX(const CFahrzeug* pVorn, int x, int scale) const
 {
     const double z = m_Ein.dZoom;
     switch (pVorn ? pVorn->GetArt() : FahrzeugArt::kZugmaschine) {
@@ -252,7 +281,7 @@ int CVorlagePainter::OriginY() const
     return static_cast<int>(m_Erg.ptOrigin.y() * GetDruckFaktor());
 }
 
-void CVorlagePainter::Versetze(int& x, int& y, CFahrzeug* pExportVorn, int scale)
+void CVorlagePainter::Versetze(int& x, int& y, const CFahrzeug* pExportVorn, int scale)
 {
     m_Erg.nDrawShiftX = m_Erg.nDrawShiftY = 0;
     if (m_Ein.bBildExport) {
@@ -317,7 +346,7 @@ const SVorlageErgebnis& CVorlagePainter::ZeichneFahrzeug(QPainter& painter, cons
 {
     BeginneBild(ein);
     const CQOR1Doc* pDoc = ein.pDoc;
-    CFahrzeug* pFahrzeug = pDoc ? pDoc->GetFahrzeug() : nullptr;
+    const CFahrzeug* pFahrzeug = pDoc ? pDoc->GetFahrzeug() : nullptr;
     if (!pFahrzeug)
         return m_Erg;
     CDIBFahrzeug* pDIB = BeginneGrundbild(pFahrzeug, bTeilweise);
@@ -401,8 +430,8 @@ const SVorlageErgebnis& CVorlagePainter::ZeichneKombination(QPainter& painter, c
         return m_Erg;
     }
     const CQOR1Doc* pDoc = ein.pDoc;
-    CFahrzeug* pAnh = pDoc->GetFahrzeug();
-    CFahrzeug* pZug = pDoc->GetZugfahrzeug();
+    const CFahrzeug* pAnh = pDoc->GetFahrzeug();
+    const CFahrzeug* pZug = pDoc->GetZugfahrzeug();
     CDIBFahrzeug* pDIB = BeginneGrundbild(pAnh, bTeilweise);
     CDIBFahrzeug* pZugDIB = pDIB ? pDIB->m_pZugfahrzeug : nullptr;
     if (!pDIB || !pZugDIB) {
@@ -435,7 +464,7 @@ const SVorlageErgebnis& CVorlagePainter::ZeichneKombination(QPainter& painter, c
     const CFahrzeug* pChart = DiagrammFahrzeug();
     const int top = ZeichneLineal(painter, x, y);
     if (bExport) {
-        CFahrzeug* f = nTeil == 1 ? pZug : pAnh;
+        const CFahrzeug* f = nTeil == 1 ? pZug : pAnh;
         m_Erg.rcLadeflaeche = QRect(x, top, MetresToPixels(f->GetLFLaenge()), y - top);
     } else {
         m_Erg.rcLadeflaeche = QRect(x, top, x2 + MetresToPixels(pAnh->GetLFLaenge()) - x, y - top);
@@ -461,8 +490,8 @@ void CVorlagePainter::ZeichneKombiFahrzeuge(QPainter& painter, int x, int x2, in
                                             bool bTeilweise)
 {
     const CQOR1Doc* pDoc = m_Ein.pDoc;
-    CFahrzeug* pAnh = pDoc->GetFahrzeug();
-    CFahrzeug* pZug = pDoc->GetZugfahrzeug();
+    const CFahrzeug* pAnh = pDoc->GetFahrzeug();
+    const CFahrzeug* pZug = pDoc->GetZugfahrzeug();
     CDIBFahrzeug* pDIB = m_pDIBFahrzeug.get();
     CDIBFahrzeug* pZugDIB = pDIB->m_pZugfahrzeug;
     const bool bExport = m_Ein.bBildExport;
@@ -528,7 +557,7 @@ void CVorlagePainter::ZeichneKombiFahrzeuge(QPainter& painter, int x, int x2, in
 void CVorlagePainter::SetKombiScrollGroesse(int x, int y, int nBreite, bool bChart)
 {
     const CQOR1Doc* pDoc = m_Ein.pDoc;
-    CFahrzeug* pAnh = pDoc->GetFahrzeug();
+    const CFahrzeug* pAnh = pDoc->GetFahrzeug();
     const double z = m_Ein.dZoom;
     const int scale = m_KoordSys.m_nPixProMeter;
     int breite = nBreite;
@@ -573,7 +602,7 @@ void CVorlagePainter::ZeichneUeberlagerung(QPainter& painter, const SVorlageUebe
         const double s = u.dPixProMeter;
         const int x0 = lf.left();
         const int y0 = lf.bottom() + 1;
-        const int xi = x0 + static_cast<int>(f->GetZLPosition(u.pMarkerZL) * s);
+        const int xi = x0 + static_cast<int>(f->GetZLPosition(*u.pMarkerZL) * s);
         const double fo = !u.rcEditZL.isEmpty() ? u.rcEditZL.height() / 49.0 + 0.38 : 0.36;
         const int yo = y0 + static_cast<int>(fo * s), yu = y0 + static_cast<int>(2.3 * s);
         const int xr = u.pMarkerZL->m_nVomEnde ? x0 + static_cast<int>(f->GetLFLaenge() * s) : x0;

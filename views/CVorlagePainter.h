@@ -61,6 +61,10 @@ struct SVorlageEingabe
     bool bKombi = false;
     // The vehicle a report picture of one vehicle of a combination shows.
     const CFahrzeug* pEinzelFahrzeug = nullptr;
+    // Whether the plan's load fits the document's vehicle and its towing vehicle at its centre of gravity
+    // (CFahrzeug::CheckLadung), asked of them with CVorlagePainter::Erfrage as the view makes the input.
+    bool bLadungZulaessig = true;
+    bool bZugLadungZulaessig = true;
 };
 
 // A tooltip tool the drawings left behind.
@@ -100,6 +104,9 @@ struct SVorlageErgebnis
     bool bLetzteTeilweise = false;
     // The scroll area a full drawing on the screen asks for.
     std::optional<QSize> scrollGroesse;
+    // The picture lengths of the items this paint drew at their pictures' size, for the view to keep as
+    // the items' lengths (CQOR1View::UebernimmZLBildLaengen).
+    std::map<const tagZLINFO*, double> zlBildLaengen;
 
     // A place the axle-load picture left, empty when none.
     QRect Auflager(IPlanDrawView::AuflagerSpot which, int index) const;
@@ -129,7 +136,7 @@ struct SVorlageUeberlagerung
     const CFahrzeug* pFahrzeug = nullptr;
     // The item whose position is marked (null: no marker) and the place of the item being edited (empty:
     // none).
-    tagZLINFO* pMarkerZL = nullptr;
+    const tagZLINFO* pMarkerZL = nullptr;
     QRect rcEditZL;
     // Pixels per metre at the view's zoom.
     double dPixProMeter = 0.0;
@@ -171,6 +178,9 @@ public:
     // document's vehicle worked on.
     QRect AktivLadeflaeche(const CQOR1Doc* pDoc, int nViewAktiv, bool bKombiBild, double dZoom) const;
 
+    // Answers in `ein` what the drawings of the document's vehicles ask: whether each one's load fits it
+    // (where a drawing marks the load's centre of gravity: a plan with loads, not a tractor's).
+    static void Erfrage(SVorlageEingabe& ein, CQOR1Doc& doc);
     // Draws the figures over the picture.
     static void ZeichneUeberlagerung(QPainter& painter, const SVorlageUeberlagerung& u);
     // The width of a report picture.
@@ -212,11 +222,16 @@ private:
     int GetSelAchse() const override { return m_Ein.nSelAchse; }
     const tagZLINFO* GetEditZL() const override { return m_Ein.pEditZL; }
     bool IsKombinationsBild() const override { return m_Ein.bKombi && !m_Ein.bBildExport; }
+    bool IsLadungZulaessig(const CFahrzeug& f) const override;
     void SetHotSpot(HotSpot which, const QRect& rc) override;
     void SetToolTip(int toolId, const QRect& rc, const std::string& text) override;
     void RemoveToolTip(int toolId) override { m_Erg.tools.erase(toolId); }
     void SetLabelRect(int id, const QRect& rc) override;
     void SetSchwerpunktPos(double x) override { m_Erg.dSchwerpunktPos = x; }
+    void SetZLBildLaenge(const tagZLINFO* pZL, double dLaenge) override
+    {
+        m_Erg.zlBildLaengen[pZL] = dLaenge;
+    }
     void SetAuflagerRect(AuflagerSpot which, int index, const QRect& rc) override;
     void AddTextRect(const QRect& rc) override { m_Erg.rcTexte |= rc; }
     QRect GetKnopfRect() const override { return m_Ein.rcKnopf; }
@@ -228,16 +243,16 @@ private:
     void BeginneBild(const SVorlageEingabe& ein);
     // The drawing of `pFahrzeug` (made anew for another vehicle) and for a full drawing fresh fonts and
     // the plain scale. Null without a drawing.
-    CDIBFahrzeug* BeginneGrundbild(CFahrzeug* pFahrzeug, bool bTeilweise);
+    CDIBFahrzeug* BeginneGrundbild(const CFahrzeug* pFahrzeug, bool bTeilweise);
     // Ruler width with its title; with the vehicle also the drawing's length ahead of the load area.
     int CalcPlanWidth(bool bFahrzeug, const CDIBFahrzeug* pDIB);
     // The origin's x in an exported picture from the paint's x: by the kind of the vehicle the picture
     // begins with (null: a towing vehicle), moved to the middle of a picture narrower than 647 pixels.
-    int CalcExportOriginX(CFahrzeug* pVorn, int x, int scale) const;
+    int CalcExportOriginX(const CFahrzeug* pVorn, int x, int scale) const;
     // The y of the origin line in the paint (the screen's, enlarged while printing).
     int OriginY() const;
     // Moves the origin of an export picture (beginning with pExportVorn) or of the active splitter pane.
-    void Versetze(int& x, int& y, CFahrzeug* pExportVorn, int scale);
+    void Versetze(int& x, int& y, const CFahrzeug* pExportVorn, int scale);
     // The vehicle whose chart goes beside the picture, null when none does.
     const CFahrzeug* DiagrammFahrzeug() const;
     // The rulers at the origin; answers the top of their axis.

@@ -197,7 +197,7 @@ bool CVorlageRegler::OpenSlider(const QPoint& anchor, int nKind, bool bCompact)
             return false;
         m_pEditZL = m_Quelle.GetSelZL();
         m_rcEditZL = m_Quelle.GetSelZLRect();
-        v = f->GetZLPosition(m_pEditZL), lo = 0.0, hi = f->GetLFLaenge();
+        v = f->GetZLPosition(*m_pEditZL), lo = 0.0, hi = f->GetLFLaenge();
         break;
     case 15:
         if (auto* s = dynamic_cast<CSattelzugmaschine*>(f))

@@ -184,10 +184,10 @@ tagZLINFO& PlanDialogWerte::NeuesZL(CFahrzeug& f, const IPlanDialogs::ZLValues& 
     return *p;
 }
 
-IPlanDialogs::AddZLValues PlanDialogWerte::ZLWerte(const CFahrzeug& f, tagZLINFO& zl)
+IPlanDialogs::AddZLValues PlanDialogWerte::ZLWerte(const CFahrzeug& f, const tagZLINFO& zl)
 {
     IPlanDialogs::AddZLValues werte;
-    werte.dPosition = f.GetZLPosition(&zl);
+    werte.dPosition = f.GetZLPosition(zl);
     werte.nFlag1 = zl.m_nVomEnde;
     werte.nFlag2 = zl.m_nTyp1;
     werte.strName = zl.m_strName;

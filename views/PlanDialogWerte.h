@@ -39,7 +39,7 @@ public:
     // (the lift as kind 1 of its group), any other 3.5 m from the front.
     static tagZLINFO& NeuesZL(CFahrzeug& f, const IPlanDialogs::ZLValues& werte);
     // The place dialog's values of item `zl` of `f`, and the flags taken back.
-    static IPlanDialogs::AddZLValues ZLWerte(const CFahrzeug& f, tagZLINFO& zl);
+    static IPlanDialogs::AddZLValues ZLWerte(const CFahrzeug& f, const tagZLINFO& zl);
     static void UebernimmZL(tagZLINFO& zl, const IPlanDialogs::AddZLValues& werte);
 
     // Gives the selected loads of `q` (without a selection the current load `pAktuell`) the name `name`,

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "model/archive/ArchiveReader.h"
 #include "model/archive/ArchiveWriter.h"
@@ -213,28 +214,28 @@ void CQOR1Doc::SetEinzelFahrzeug(bool bEinzel)
     }
 }
 
-CFahrzeug* CQOR1Doc::GetZugfahrzeug() const
+const CFahrzeug* CQOR1Doc::GetZugfahrzeug() const
 {
     return m_pFahrzeug ? m_pFahrzeug->GetPartner() : nullptr;
 }
 
-CFahrzeug* CQOR1Doc::GetAnhaenger() const
+const CFahrzeug* CQOR1Doc::GetAnhaenger() const
 {
     return m_pFahrzeug && m_pFahrzeug->GetPartner() ? m_pFahrzeug : nullptr;
 }
 
-CFahrzeug* CQOR1Doc::GetFirstFahrzeug() const
+const CFahrzeug* CQOR1Doc::GetFirstFahrzeug() const
 {
-    if (CFahrzeug* p = GetZugfahrzeug())
+    if (const CFahrzeug* p = GetZugfahrzeug())
         return p;
     return m_pFahrzeug;
 }
 
-CFahrzeug* CQOR1Doc::GetAktivFahrzeug(bool bMitLadeflaeche) const
+const CFahrzeug* CQOR1Doc::GetAktivFahrzeug(bool bMitLadeflaeche) const
 {
     if (!m_pFahrzeug)
         return nullptr;
-    CFahrzeug* pPartner = m_pFahrzeug->GetPartner();
+    const CFahrzeug* pPartner = m_pFahrzeug->GetPartner();
     if (!pPartner)
         return m_pFahrzeug;
     if (bMitLadeflaeche && pPartner->GetArt() == FahrzeugArt::kSattelzugmaschine)
@@ -242,6 +243,27 @@ CFahrzeug* CQOR1Doc::GetAktivFahrzeug(bool bMitLadeflaeche) const
     if (m_nAktivIndex == kAktivZugfahrzeug)
         return pPartner;
     return m_pFahrzeug;
+}
+
+// The writable vehicles are the read-only ones of a document that may be written.
+CFahrzeug* CQOR1Doc::GetZugfahrzeug()
+{
+    return const_cast<CFahrzeug*>(std::as_const(*this).GetZugfahrzeug());
+}
+
+CFahrzeug* CQOR1Doc::GetAnhaenger()
+{
+    return const_cast<CFahrzeug*>(std::as_const(*this).GetAnhaenger());
+}
+
+CFahrzeug* CQOR1Doc::GetFirstFahrzeug()
+{
+    return const_cast<CFahrzeug*>(std::as_const(*this).GetFirstFahrzeug());
+}
+
+CFahrzeug* CQOR1Doc::GetAktivFahrzeug(bool bMitLadeflaeche)
+{
+    return const_cast<CFahrzeug*>(std::as_const(*this).GetAktivFahrzeug(bMitLadeflaeche));
 }
 
 int CQOR1Doc::GetAktivFahrzeugArt() const
@@ -270,11 +292,11 @@ bool CQOR1Doc::IsSattelKombination() const
 
 CQOR* CQOR1Doc::GetAktivPlan() const
 {
-    CFahrzeug* v = GetAktivFahrzeug(false);
+    const CFahrzeug* v = GetAktivFahrzeug(false);
     if (!v)
         return nullptr;
     if (v->GetArt() == FahrzeugArt::kSattelzugmaschine) {
-        CFahrzeug* t = GetAnhaenger();
+        const CFahrzeug* t = GetAnhaenger();
         return t && t->GetArt() == FahrzeugArt::kAuflieger ? t->GetQor() : nullptr;
     }
     return v->GetQor();
@@ -295,7 +317,7 @@ float CQOR1Doc::GetGesamtlaenge() const
 {
     if (!m_pFahrzeug)
         return 0.0f;
-    if (CFahrzeug* pZug = GetZugfahrzeug()) {
+    if (const CFahrzeug* pZug = GetZugfahrzeug()) {
         const CFahrzeug* t = m_pFahrzeug;
         switch (t->GetArt()) {
         case FahrzeugArt::kAnhaenger:
@@ -329,7 +351,7 @@ float CQOR1Doc::GetGesamtlaenge() const
 
 double CQOR1Doc::GetAnhaengerVersatz() const
 {
-    CFahrzeug* pZug = GetZugfahrzeug();
+    const CFahrzeug* pZug = GetZugfahrzeug();
     if (!pZug)
         return 0.0;
     const CFahrzeug* t = m_pFahrzeug;

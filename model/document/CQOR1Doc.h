@@ -80,12 +80,17 @@ public:
     void Serialize(ArchiveReader& ar);
     void Serialize(ArchiveWriter& ar) const;
 
-    // Accessors.
-    CFahrzeug* GetFahrzeug() const { return m_pFahrzeug; }
-    CFahrzeug* GetZugfahrzeug() const;
-    CFahrzeug* GetAnhaenger() const override;
-    CFahrzeug* GetFirstFahrzeug() const override;
-    CFahrzeug* GetAktivFahrzeug(bool bMitLadeflaeche) const;
+    // Accessors. The vehicles reached through a const document are read-only (the painters hold one).
+    CFahrzeug* GetFahrzeug() { return m_pFahrzeug; }
+    const CFahrzeug* GetFahrzeug() const { return m_pFahrzeug; }
+    CFahrzeug* GetZugfahrzeug();
+    const CFahrzeug* GetZugfahrzeug() const;
+    CFahrzeug* GetAnhaenger() override;
+    const CFahrzeug* GetAnhaenger() const;
+    CFahrzeug* GetFirstFahrzeug() override;
+    const CFahrzeug* GetFirstFahrzeug() const;
+    CFahrzeug* GetAktivFahrzeug(bool bMitLadeflaeche);
+    const CFahrzeug* GetAktivFahrzeug(bool bMitLadeflaeche) const;
     int GetAktivIndex() const { return m_nAktivIndex; }
     int GetAktivFahrzeugArt() const;
     int GetEinzelFahrzeugArt() const;

@@ -9,8 +9,8 @@ class ILgspReportDokument
 public:
     virtual ~ILgspReportDokument() = default;
     // The front or single vehicle.
-    virtual CFahrzeug* GetFirstFahrzeug() const = 0;
+    virtual CFahrzeug* GetFirstFahrzeug() = 0;
     // The trailer of a combination, null for a single vehicle.
-    virtual CFahrzeug* GetAnhaenger() const = 0;
+    virtual CFahrzeug* GetAnhaenger() = 0;
     virtual void InvalidateLgSicherungView() = 0;
 };

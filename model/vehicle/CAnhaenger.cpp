@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-double CAnhaenger::GetGesamtlaenge(bool bMitPartner)
+double CAnhaenger::GetGesamtlaenge(bool bMitPartner) const
 {
     double d = std::max(m_dLFLaenge, m_dLFLaenge + 2.28 - m_Achsen[0].dAbstand);
     if (bMitPartner && m_pPartner)

@@ -10,7 +10,7 @@ class CAnhaenger : public CFahrzeug
 public:
     CAnhaenger() = default;
 
-    double GetGesamtlaenge(bool bMitPartner) override;
+    double GetGesamtlaenge(bool bMitPartner) const override;
     int CheckGrenzwerte(bool bNurEigene) override;
     void BuildGeometrie() override;
     int CalcKurvenpunkt(SYs2X* pPunkt) override;

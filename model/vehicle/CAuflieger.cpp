@@ -17,7 +17,7 @@ double CAuflieger::GetAufliegerMass(const CFahrzeug& f)
     return p && p->GetArt() == FahrzeugArt::kAuflieger ? p->m_dAufliegerMass : 0.0;
 }
 
-double CAuflieger::GetGesamtlaenge(bool bMitPartner)
+double CAuflieger::GetGesamtlaenge(bool bMitPartner) const
 {
     if (bMitPartner && m_pPartner)
         return m_dLFLaenge + m_pPartner->GetVorbauLaenge() + m_pPartner->m_dKupplungsabstandGeo -

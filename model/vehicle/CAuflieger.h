@@ -14,7 +14,7 @@ public:
     void Write(ArchiveWriter& ar) const override;
     void Read(ArchiveReader& ar, unsigned schema) override;
 
-    double GetGesamtlaenge(bool bMitPartner) override;
+    double GetGesamtlaenge(bool bMitPartner) const override;
     int CheckGrenzwerte(bool bNurEigene) override;
     void BuildGeometrie() override;
     void CalcKupplungsdaten() override;

@@ -460,7 +460,7 @@ void CFahrzeug::PrepareBerechnung()
     m_dNutzlast = m_dZulGesamtgewicht - m_dLeergewicht - m_dZusLastMasse;
 }
 
-double CFahrzeug::CalcSchwerpunkt(bool bMitLadung)
+double CFahrzeug::CalcSchwerpunkt(bool bMitLadung) const
 {
     double m = m_dLeergewicht;
     double M = m_dLeerPos * m;
@@ -499,7 +499,7 @@ void CFahrzeug::CalcAchslasten(float* pVorn, float* pHinten)
         *pVorn = static_cast<float>(m - fHinten);
 }
 
-void CFahrzeug::CalcAchslastenBeladen(double* pVorn, double* pHinten)
+void CFahrzeug::CalcAchslastenBeladen(double* pVorn, double* pHinten) const
 {
     const double m = m_dGrundmasse + GetKupplungslast() + GetQorMasse();
     const double x = CalcSchwerpunkt(true);
@@ -522,7 +522,7 @@ double CFahrzeug::GetZulAchsgruppenlast(bool bHinten)
     return m_Achsen[1].dZulLast;
 }
 
-double CFahrzeug::GetGesamtmasse(bool bMitPartner)
+double CFahrzeug::GetGesamtmasse(bool bMitPartner) const
 {
     double d = m_dGrundmasse + GetKupplungslast() + GetQorMasse();
     if (bMitPartner)
@@ -752,13 +752,16 @@ double CFahrzeug::CalcPosRelAchse1()
     return m_Geo.dLeerSchwerpunkt;
 }
 
-int CFahrzeug::CalcAnzahlVorderachsen()
+int CFahrzeug::GetAnzahlVorderachsen() const
 {
     if (m_nArt == FahrzeugArt::kStarrdeichsel || m_nArt == FahrzeugArt::kAuflieger)
-        m_nAnzahlVorderachsen = 1;
-    else
-        m_nAnzahlVorderachsen =
-            SAchsGeometrie::VorderGruppenAnzahl(m_Geo.dMergeAbstand + 1, m_Geo.nMergeAnzahl);
+        return 1;
+    return SAchsGeometrie::VorderGruppenAnzahl(m_Geo.dMergeAbstand + 1, m_Geo.nMergeAnzahl);
+}
+
+int CFahrzeug::CalcAnzahlVorderachsen()
+{
+    m_nAnzahlVorderachsen = GetAnzahlVorderachsen();
     return m_nAnzahlVorderachsen;
 }
 
@@ -774,16 +777,7 @@ double CFahrzeug::CalcHinterachsgruppe(bool bCached)
     return m_Geo.dHinterachsPos - m_dVorderachsPos;
 }
 
-void CFahrzeug::CalcAchsPositionen(double x0, bool bZusammengefasst)
-{
-    const double* d = bZusammengefasst ? m_Geo.dMergeAbstand : m_Geo.dAbstand;
-    const double s = (m_nArt == FahrzeugArt::kAnhaenger || m_nArt == FahrzeugArt::kAuflieger) ? 1.0 : -1.0;
-    m_Geo.dAchsPos[0] = s * m_Achsen[0].dAbstand - x0;
-    for (int i = 1; i < MAX_ACHSEN; ++i)
-        m_Geo.dAchsPos[i] = m_Geo.dAchsPos[i - 1] + d[i];
-}
-
-double CFahrzeug::GetAchsPosition(int i)
+double CFahrzeug::GetAchsPosition(int i) const
 {
     const double d0 = m_Achsen[0].dAbstand;
     const double s = (m_nArt == FahrzeugArt::kAnhaenger || m_nArt == FahrzeugArt::kAuflieger) ? d0 : -d0;
@@ -811,15 +805,12 @@ double CFahrzeug::GetPosLetzteAchse()
     return x;
 }
 
-double CFahrzeug::GetZLPosition(tagZLINFO* p) const
+double CFahrzeug::GetZLPosition(const tagZLINFO& zl) const
 {
-    if (p->m_nTyp == 5)
-        p->m_dPosX = -p->m_dAbstand;
-    else if (p->m_nTyp == 1)
-        p->m_dPosX = p->m_dAbstand;
-    if (!p->m_nVomEnde)
-        return p->m_dPosX;
-    double x = m_dLFLaenge - p->m_dPosX;
+    const double dPos = zl.GetPositionX();
+    if (!zl.m_nVomEnde)
+        return dPos;
+    double x = m_dLFLaenge - dPos;
     if (m_nArt == FahrzeugArt::kSattelzugmaschine)
         x += m_Achsen[0].dAbstand;
     return x;
@@ -860,7 +851,8 @@ void CFahrzeug::BuildGeometrieBasis()
     for (const auto& pItem : m_ZLInfos) {
         if (!pItem)
             continue;
-        double x = GetZLPosition(pItem.get());
+        pItem->SetPositionAusAbstand();
+        double x = GetZLPosition(*pItem);
         if (m_nArt != FahrzeugArt::kSattelzugmaschine)
             x -= m_dVorderachsPos;
         m_dZLMasse += pItem->m_dMasse;
@@ -915,7 +907,7 @@ void CFahrzeug::PruefeBerechenbar()
         m_NutzlastKurve.SetGueltig(false);
 }
 
-double CFahrzeug::GetGesamtlaenge(bool)
+double CFahrzeug::GetGesamtlaenge(bool) const
 {
     return 0.0;
 }

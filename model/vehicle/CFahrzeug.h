@@ -81,10 +81,10 @@ public:
     void Read(ArchiveReader& ar, unsigned schema) override;
 
     // Virtual operations.
-    virtual double CalcSchwerpunkt(bool bMitLadung);
+    virtual double CalcSchwerpunkt(bool bMitLadung) const;
     virtual float GetSummeAchslasten();
     virtual void CalcAchslasten(float* pVorn, float* pHinten);
-    virtual double GetGesamtlaenge(bool bMitPartner);
+    virtual double GetGesamtlaenge(bool bMitPartner) const;
     // The limit check: the findings as Grenzwert bits; asked for the whole combination (not only the
     // own records), Grenzwert::kAllesHaelt when nothing is found.
     virtual int CheckGrenzwerte(bool bNurEigene);
@@ -96,14 +96,14 @@ public:
     virtual int CheckQuerSchwerpunkt();
     virtual double CalcKombination1(int nFall, CFahrzeug* pA, CFahrzeug* pB, double x);
     virtual double CalcKombination2(int nFall, CFahrzeug* pA, CFahrzeug* pB, double x);
-    virtual double GetGesamtmasse(bool bMitPartner);
+    virtual double GetGesamtmasse(bool bMitPartner) const;
     virtual int CalcAktiveGrenzen();
     virtual double CalcNutzlastAnteilgrenze(int nGruppe, double x, double dAnteil);
     virtual void BuildGeometrie();
     virtual void CalcKupplungsdaten();
     virtual int GetKupplungsStatus(int nModus, SYs2X* pPunkt);
     virtual double CalcZulLast(int nGruppe, double x);
-    virtual void CalcAchslastenBeladen(double* pVorn, double* pHinten);
+    virtual void CalcAchslastenBeladen(double* pVorn, double* pHinten) const;
     virtual double GetZulAchsgruppenlast(bool bHinten);
     // The permissible payload at x (load-area coordinates) and, when asked, the code of the deciding limit.
     virtual double CalcNutzlastAnPos(double x, int* pGrenze = nullptr);
@@ -111,7 +111,7 @@ public:
     virtual int CalcKurvenpunkt(SYs2X* pPunkt);
     virtual void PrepareBerechnung();
     virtual double GetPosLetzteAchse();
-    virtual double GetAchsPosition(int i);
+    virtual double GetAchsPosition(int i) const;
     virtual void Recalc();
     // Recalculates this vehicle and, when it has one, its partner as the towing vehicle (the document's
     // vehicle is the trailer of a combination). The trailer reads the towing vehicle's own geometry; the
@@ -252,6 +252,7 @@ public:
     double GetRadstandKorrigiert() const;
     // The points of this vehicle's curve, or of its partner's.
     CTupelList* GetKurve(bool bPartner);
+    const CTupelList* GetKurve(bool bPartner) const;
     // The geometry of the axle groups as the last recalculation left it.
     const SAchsGeometrie& GetAchsGeometrie() const { return m_Geo; }
     // The permissible-payload curve, its maximum and the usable centre-of-gravity range.
@@ -274,9 +275,14 @@ public:
     void GetAchslastAnteile(float* pVorn, float* pHinten);
     double CalcHinterachsgruppe(bool bCached);
     double CalcPosRelAchse1();
+    // The merged axles of the front group by the last geometry (a query), and the same kept as a working
+    // value of the calculation.
+    int GetAnzahlVorderachsen() const;
     int CalcAnzahlVorderachsen();
-    void CalcAchsPositionen(double x0, bool bZusammengefasst);
-    double GetZLPosition(tagZLINFO* pItem) const;
+    // Where item `zl` stands from the front of the load area in metres (an item placed from the end
+    // measured back from the load area's end). A query: the item's stored position is set by the
+    // recalculation (tagZLINFO::SetPositionAusAbstand).
+    double GetZLPosition(const tagZLINFO& zl) const;
     // Number of axle records in use: the axles, plus the coupling point of kinds 2 and 3.
     int GetRecordAnzahl() const;
     // True while the working values of the last geometry are all finite and the wheelbase positive.

@@ -32,6 +32,13 @@ CTupelList* CFahrzeug::GetKurve(bool bPartner)
     return &m_NutzlastKurve.GetPunkte();
 }
 
+const CTupelList* CFahrzeug::GetKurve(bool bPartner) const
+{
+    if (bPartner && m_pPartner)
+        return &m_pPartner->GetNutzlastKurve().GetPunkte();
+    return &m_NutzlastKurve.GetPunkte();
+}
+
 // ---- single limits ------------------------------------------------------------------------------------
 
 double CFahrzeug::CalcZulLast(int nGruppe, double x)

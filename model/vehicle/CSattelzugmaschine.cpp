@@ -9,7 +9,7 @@ CSattelzugmaschine::~CSattelzugmaschine()
     m_pQor = nullptr;
 }
 
-double CSattelzugmaschine::GetGesamtmasse(bool bMitPartner)
+double CSattelzugmaschine::GetGesamtmasse(bool bMitPartner) const
 {
     double d = m_dGrundmasse + m_dStuetzlast;
     if (bMitPartner)
@@ -21,7 +21,7 @@ double CSattelzugmaschine::GetGesamtmasse(bool bMitPartner)
     return d;
 }
 
-double CSattelzugmaschine::AktuelleSattellast()
+double CSattelzugmaschine::AktuelleSattellast() const
 {
     double S = 0.0;
     if (CFahrzeug* pAnh = GetDokAnhaenger()) {
@@ -37,14 +37,14 @@ double CSattelzugmaschine::SchwerpunktMitSattellast(double S) const
            (m_dZLMasse + m_dLeergewicht + S);
 }
 
-double CSattelzugmaschine::CalcSchwerpunkt(bool bMitLadung)
+double CSattelzugmaschine::CalcSchwerpunkt(bool bMitLadung) const
 {
     if (!bMitLadung)
         return CZugmaschine::CalcSchwerpunkt(false);
     return SchwerpunktMitSattellast(AktuelleSattellast());
 }
 
-void CSattelzugmaschine::CalcAchslastenBeladen(double* pVorn, double* pHinten)
+void CSattelzugmaschine::CalcAchslastenBeladen(double* pVorn, double* pHinten) const
 {
     const double S = AktuelleSattellast();
     Verteile(m_dGrundmasse + S, SchwerpunktMitSattellast(S), pVorn, pHinten);

@@ -13,10 +13,10 @@ public:
 
     // The plan the tractor points to stands on the semi-trailer: laden, the tractor carries the kingpin
     // load of its semi-trailer at the fifth wheel instead.
-    double CalcSchwerpunkt(bool bMitLadung) override;
-    double GetGesamtmasse(bool bMitPartner) override;
+    double CalcSchwerpunkt(bool bMitLadung) const override;
+    double GetGesamtmasse(bool bMitPartner) const override;
     void BuildGeometrie() override;
-    void CalcAchslastenBeladen(double* pVorn, double* pHinten) override;
+    void CalcAchslastenBeladen(double* pVorn, double* pHinten) const override;
     double CalcNutzlastAnPos(double x, int* pGrenze = nullptr) override;
     double CalcNutzlastAnPosGesamt(double x) override;
 
@@ -38,7 +38,7 @@ protected:
 
 private:
     // The kingpin load of the document's semi-trailer (its front-group load laden); 0.0 without one.
-    double AktuelleSattellast();
+    double AktuelleSattellast() const;
     // The centre of gravity with the kingpin load S at the fifth wheel, from the front-group centre.
     double SchwerpunktMitSattellast(double S) const;
 };

@@ -8,7 +8,7 @@ CStarrdeichsel::CStarrdeichsel()
     m_dKupplungswert[0] = 0.0;
 }
 
-double CStarrdeichsel::GetGesamtlaenge(bool bMitPartner)
+double CStarrdeichsel::GetGesamtlaenge(bool bMitPartner) const
 {
     double d = m_Achsen[0].dAbstand + m_dLFLaenge;
     if (bMitPartner && m_pPartner)

@@ -10,7 +10,7 @@ class CStarrdeichsel : public CFahrzeug
 public:
     CStarrdeichsel();
 
-    double GetGesamtlaenge(bool bMitPartner) override;
+    double GetGesamtlaenge(bool bMitPartner) const override;
     int CheckGrenzwerte(bool bNurEigene) override;
     double CalcKombination1(int nFall, CFahrzeug* pA, CFahrzeug* pB, double x) override;
     double CalcKombination2(int nFall, CFahrzeug* pA, CFahrzeug* pB, double x) override;

@@ -8,7 +8,7 @@ CZugmaschine::CZugmaschine()
     m_dStuetzlast = 0.0;
 }
 
-double CZugmaschine::AktuelleStuetzlast()
+double CZugmaschine::AktuelleStuetzlast() const
 {
     if (CFahrzeug* pAnh = GetDokAnhaenger()) {
         if (pAnh->GetArt() != FahrzeugArt::kStarrdeichsel)
@@ -41,7 +41,7 @@ void CZugmaschine::CalcAchslasten(float* pVorn, float* pHinten)
         *pVorn = static_cast<float>(m - fHinten);
 }
 
-double CZugmaschine::SchwerpunktBeladen(double* pMasse)
+double CZugmaschine::SchwerpunktBeladen(double* pMasse) const
 {
     const double S = AktuelleStuetzlast();
     double m = m_dGrundmasse + S;
@@ -55,7 +55,7 @@ double CZugmaschine::SchwerpunktBeladen(double* pMasse)
     return M / m;
 }
 
-double CZugmaschine::CalcSchwerpunkt(bool bMitLadung)
+double CZugmaschine::CalcSchwerpunkt(bool bMitLadung) const
 {
     if (!bMitLadung)
         return CFahrzeug::CalcSchwerpunkt(false);
@@ -63,14 +63,14 @@ double CZugmaschine::CalcSchwerpunkt(bool bMitLadung)
     return SchwerpunktBeladen(&m);
 }
 
-void CZugmaschine::CalcAchslastenBeladen(double* pVorn, double* pHinten)
+void CZugmaschine::CalcAchslastenBeladen(double* pVorn, double* pHinten) const
 {
     double m = 0.0;
     const double x = SchwerpunktBeladen(&m);
     Verteile(m, x, pVorn, pHinten);
 }
 
-double CZugmaschine::GetGesamtmasse(bool bMitPartner)
+double CZugmaschine::GetGesamtmasse(bool bMitPartner) const
 {
     double d = m_dGrundmasse + m_dStuetzlast + GetQorMasse();
     if (bMitPartner)
@@ -88,7 +88,7 @@ int CZugmaschine::CalcAktiveGrenzen()
     return CalcAktiveGrenzenMit(!IsDokZugfahrzeug());
 }
 
-double CZugmaschine::GetGesamtlaenge(bool)
+double CZugmaschine::GetGesamtlaenge(bool) const
 {
     if (m_pFahrerhausBild && m_pFahrerhausBild->HatBild())
         return m_pFahrerhausBild->GetLaenge();

@@ -11,14 +11,14 @@ public:
     CZugmaschine();
 
     void CalcAchslasten(float* pVorn, float* pHinten) override;
-    double GetGesamtlaenge(bool bMitPartner) override;
-    double GetGesamtmasse(bool bMitPartner) override;
+    double GetGesamtlaenge(bool bMitPartner) const override;
+    double GetGesamtmasse(bool bMitPartner) const override;
     int CalcAktiveGrenzen() override;
     void BuildGeometrie() override;
     // Laden, the centre of gravity holds the load at the coupling as the group loads do: a rigid-drawbar
     // trailer's support load, or the entered coupling load.
-    double CalcSchwerpunkt(bool bMitLadung) override;
-    void CalcAchslastenBeladen(double* pVorn, double* pHinten) override;
+    double CalcSchwerpunkt(bool bMitLadung) const override;
+    void CalcAchslastenBeladen(double* pVorn, double* pHinten) const override;
     double CalcNutzlastAnPos(double x, int* pGrenze = nullptr) override;
     int CalcKurvenpunkt(SYs2X* pPunkt) override;
     void Recalc() override;
@@ -39,9 +39,9 @@ protected:
 
     // The load at the coupling: a rigid-drawbar trailer's front-group load when this vehicle tows one,
     // else the entered coupling load while the coupling-load flag is set.
-    double AktuelleStuetzlast();
+    double AktuelleStuetzlast() const;
     // The laden centre of gravity behind the front-group centre and, in *pMasse, the mass it belongs to.
-    double SchwerpunktBeladen(double* pMasse);
+    double SchwerpunktBeladen(double* pMasse) const;
     // Front-group and rear-group loads of mass m whose centre lies x behind the front-group centre.
     void Verteile(double m, double x, double* pVorn, double* pHinten) const;
 };

@@ -20,7 +20,8 @@ struct SAchsGeometrie
     double dMergeZulLast[MAX_ACHSEN] = {};
     double dMergeAbstand[MAX_ACHSEN] = {};
     int nMergeAnzahl = 0;
-    // Axle positions as the last CFahrzeug::CalcAchsPositionen or SetPositionenRel left them.
+    // Axle positions relative to record 0 as the last recalculation left them (SetPositionenRel); the
+    // drawings place the axles from the load area's front with GetAchsPositionAbsolut.
     double dAchsPos[MAX_ACHSEN] = {};
     double dLeerSchwerpunkt = 0.0;    // empty-vehicle centre x from the load-area front
     double dLeerSchwerpunktRel = 0.0; // the same from axle record 0

@@ -51,6 +51,15 @@ void tagZLINFO::Read(ArchiveReader& ar, unsigned)
     m_strText = ar.ReadString();
 }
 
+double tagZLINFO::GetPositionX() const
+{
+    if (m_nTyp == 5)
+        return -m_dAbstand;
+    if (m_nTyp == 1)
+        return m_dAbstand;
+    return m_dPosX;
+}
+
 std::string tagZLINFO::GetTypText() const
 {
     static const std::uint32_t kTexte[7] = {6, 629, 626, 630, 627, 622, 628};

@@ -22,6 +22,13 @@ public:
     // 69 for any other).
     std::string GetTypText() const;
 
+    // The item's place along the vehicle in metres: of types 1 and 5 given by their distance (type 5
+    // counts it the other way), of the others m_dPosX. A query: the item stays as it is.
+    double GetPositionX() const;
+    // Gives m_dPosX of types 1 and 5 the place their distance sets, so that it is stored with the item;
+    // the recalculation of the vehicle does it for every item.
+    void SetPositionAusAbstand() { m_dPosX = GetPositionX(); }
+
     int m_nEigenWert = -1; // the item's own value; the vehicle record does not read it back
     std::string m_strName;
     int m_nTyp = -1;         // ZL type code; 1 and 5 are positioned by m_dAbstand
@@ -33,7 +40,7 @@ public:
     int m_nReserveWert = 0;  // reserved, stored as 0 in the vehicle record
     double m_dHoehe = 0.0;   // height from the editor (kind 0), metres
     int m_nReservePos = -1;  // reserved, -1 after reading a vehicle record
-    double m_dPosX = 0.0;    // position on the vehicle, metres
+    double m_dPosX = 0.0;    // position on the vehicle, metres (types 1 and 5: see GetPositionX)
     int m_nVomEnde = 0;      // position measured from the end of the load area
     int m_nTyp1 = 0;         // set for type 1 only
     int m_nWertKopie = 0;    // copy of m_nWert made when the item is created

@@ -18,7 +18,7 @@ class FixtureFahrzeug : public CFahrzeug
 public:
     explicit FixtureFahrzeug(int art) { m_nArt = art; }
     int CheckGrenzwerte(bool) override { return bits; }
-    double GetGesamtmasse(bool bMitPartner) override { return bMitPartner ? massWithPartner : mass; }
+    double GetGesamtmasse(bool bMitPartner) const override { return bMitPartner ? massWithPartner : mass; }
     int bits = 1;
     double mass = 0.0;
     double massWithPartner = 0.0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "draw2d/IPlanDrawView.h"
+#include "model/vehicle/CFahrzeug.h"
 
 #include <QPainter>
 
@@ -38,6 +39,11 @@ public:
     std::vector<QRect> m_zlTracker;
 
     const CQOR1Doc* GetDocument() const override { return m_pDoc; }
+    // The test's vehicles are its own: the answer is the check itself, as the template view gives it.
+    bool IsLadungZulaessig(const CFahrzeug& f) const override
+    {
+        return const_cast<CFahrzeug&>(f).CheckLadung() != 0;
+    }
     bool IsBildExport() const override { return m_bExport; }
     bool IsPrinting() const override { return m_bPrinting; }
     int GetDrawShiftX() const override { return m_nShiftX; }

@@ -8,14 +8,16 @@
 #include "model/plan/tagLGINFO.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/SAchsGeometrie.h"
+#include "model/vehicle/tagZLINFO.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-// The vehicle as it is stored, its chart's lateral parameters, its axle-group geometry, the plan's display
-// blocks, current load, mass and centre of gravity, every field of every load, and each load unit's list
-// of its loads, its size and where its walk over its lashing points stands.
+// The vehicle as it is stored, its chart's lateral parameters, its axle-group geometry, its fitted items as
+// they are stored, the plan's display blocks, current load, mass and centre of gravity, every field of
+// every load, and each load unit's list of its loads, its size and where its walk over its lashing points
+// stands.
 inline std::vector<std::uint8_t> FahrzeugStand(const CFahrzeug& f)
 {
     ArchiveWriter ar;
@@ -38,6 +40,12 @@ inline std::vector<std::uint8_t> FahrzeugStand(const CFahrzeug& f)
     Dazu(geo, sizeof geo);
     Dazu(anzahl, sizeof anzahl);
     Dazu(g.bVorderGruppe, sizeof g.bVorderGruppe);
+    for (const auto& zl : f.m_ZLInfos) {
+        ArchiveWriter az;
+        zl->Write(az);
+        const std::vector<std::uint8_t> z = az.Data();
+        b.insert(b.end(), z.begin(), z.end());
+    }
     const CQOR* pPlan = f.GetQor();
     if (!pPlan)
         return b;

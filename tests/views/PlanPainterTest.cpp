@@ -13,6 +13,7 @@
 #include "model/plan/tagLGINFO.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/SchwerpunktLage.h"
+#include "model/vehicle/tagZLINFO.h"
 #include "tests/support/FahrzeugStand.h"
 #include "tests/support/SampleDocument.h"
 
@@ -98,6 +99,21 @@ protected:
     tagLGINFO *a = nullptr, *b = nullptr, *c = nullptr;
 };
 
+// An item of type `nTyp` placed from the load area's end by its distance, with a length its picture
+// does not give.
+tagZLINFO* ZLNachAbstand(CFahrzeug& f, int nTyp)
+{
+    auto zl = std::make_unique<tagZLINFO>();
+    zl->m_nTyp = nTyp;
+    zl->m_strName = nTyp == 1 ? "Tail lift" : "Forklift";
+    zl->m_dMasse = nTyp == 1 ? 0.7 : 1.3;
+    zl->m_dAbstand = nTyp == 1 ? 0.4 : -0.6;
+    zl->m_nVomEnde = 1;
+    zl->m_nTyp1 = nTyp == 1;
+    zl->m_dLaenge = 0.123;
+    return f.AddZL(std::move(zl));
+}
+
 } // namespace
 
 TEST_F(PlanPainterTest, APaintLeavesTheVehicleAndItsPlanAsTheyWere)
@@ -127,7 +143,9 @@ TEST_F(PlanPainterTest, APaintLeavesTheVehicleAndItsPlanAsTheyWere)
 // The template's painter reads the document's vehicles as well: the screen's drawing of one vehicle or
 // of a combination and the report pictures of each part leave both vehicles as they were, their axle
 // geometry included (the drawings place the axles from the load area's front, the recalculation keeps
-// them relative to the first record).
+// them relative to the first record). So do the drawing of fitted items placed by their distance and
+// the position marker over one of them, while the item's stored place and length are not what the
+// distance and its picture give.
 TEST(VorlagePainterTest, APaintLeavesTheDocumentsVehiclesAsTheyWere)
 {
     EnglishModule module;
@@ -148,8 +166,18 @@ TEST(VorlagePainterTest, APaintLeavesTheDocumentsVehiclesAsTheyWere)
         }
         CQOR1Doc doc;
         doc.SetFahrzeug(f.release());
+        // A tail lift and a truck-mounted forklift on the vehicle, a tail lift on its towing vehicle.
+        std::vector<std::pair<const CFahrzeug*, tagZLINFO*>> zls;
+        for (CFahrzeug* v : {doc.GetFahrzeug(), doc.GetZugfahrzeug()})
+            for (const int nTyp : {1, 5})
+                if (v && (nTyp == 1 || v == doc.GetFahrzeug()))
+                    zls.emplace_back(v, ZLNachAbstand(*v, nTyp));
         doc.OnDocumentOpened();
         doc.OnFahrzeugChanged(false);
+        for (const auto& [v, zl] : zls) {
+            ASSERT_EQ(zl->m_dPosX, zl->GetPositionX()) << "the recalculation sets the stored place";
+            zl->m_dPosX = 9.75;
+        }
         const CFahrzeug* pZug = doc.GetZugfahrzeug();
         ASSERT_EQ(pZug != nullptr, c.zug != nullptr);
         const std::vector<std::uint8_t> vorher = FahrzeugStand(*doc.GetFahrzeug());
@@ -160,6 +188,7 @@ TEST(VorlagePainterTest, APaintLeavesTheDocumentsVehiclesAsTheyWere)
         SVorlageEingabe ein;
         ein.pDoc = &doc;
         ein.pArbeit = doc.GetAktivFahrzeug(true);
+        CVorlagePainter::Erfrage(ein, doc);
         ein.bShowDiagramm = true;
         ein.bKombi = pZug != nullptr;
         // The screen's picture, the document's vehicle worked on and then the towing vehicle; a
@@ -178,6 +207,14 @@ TEST(VorlagePainterTest, APaintLeavesTheDocumentsVehiclesAsTheyWere)
             // (A tractor's report picture has no load area.)
             if (nBild < 2) {
                 EXPECT_FALSE(erg.rcLadeflaeche.isEmpty());
+            }
+            for (const auto& [v, zl] : zls) {
+                SVorlageUeberlagerung u;
+                u.rcLF = erg.rcLadeflaeche;
+                u.pFahrzeug = v;
+                u.pMarkerZL = zl;
+                u.dPixProMeter = 48.5;
+                CVorlagePainter::ZeichneUeberlagerung(p, u);
             }
             EXPECT_TRUE(FahrzeugStand(*doc.GetFahrzeug()) == vorher);
             if (pZug) {

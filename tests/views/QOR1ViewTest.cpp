@@ -34,6 +34,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -516,6 +517,40 @@ TEST_F(TemplateViewTest, AdditionalItemKindsAllowedByVehicleAndItemsPresent)
         delete doc.GetFahrzeug();
         doc.SetFahrzeug(nullptr);
     }
+}
+
+// An item drawn at its picture's size (a tail lift, a forklift) takes the picture's length as its own
+// length, which is stored with it; a crane, drawn at its own length, keeps it. The painter leaves the
+// lengths in its result, the view keeps them after each paint.
+TEST_F(TemplateViewTest, APaintKeepsThePictureLengthsOfTheItemsAsTheirLengths)
+{
+    Oeffne("LKW");
+    CFahrzeug& f = *doc.GetFahrzeug();
+    f.m_ZLInfos.clear();
+    std::vector<tagZLINFO*> zls;
+    for (const int nTyp : {0, 1, 5}) {
+        auto zl = std::make_unique<tagZLINFO>();
+        zl->m_nTyp = nTyp;
+        zl->m_dLaenge = 0.123;
+        zl->m_dBreite = 0.5;
+        zl->m_dMasse = 0.4;
+        zl->m_dPosX = 2.0;
+        zl->m_nVomEnde = nTyp != 0;
+        zls.push_back(f.AddZL(std::move(zl)));
+    }
+    doc.OnFahrzeugChanged(false);
+    Bild();
+    EXPECT_EQ(zls[0]->m_dLaenge, 0.123) << "the crane keeps its length";
+    for (tagZLINFO* zl : {zls[1], zls[2]}) {
+        SCOPED_TRACE(zl->m_nTyp);
+        EXPECT_NE(zl->m_dLaenge, 0.123);
+        EXPECT_GT(zl->m_dLaenge, 0.0);
+    }
+    // A second paint keeps the same lengths.
+    const double dLift = zls[1]->m_dLaenge, dStapler = zls[2]->m_dLaenge;
+    Bild();
+    EXPECT_EQ(zls[1]->m_dLaenge, dLift);
+    EXPECT_EQ(zls[2]->m_dLaenge, dStapler);
 }
 
 TEST_F(TemplateViewTest, HotItemNeedsThePointFourPixelsInside)
