@@ -240,6 +240,9 @@ public:
     const std::map<const tagLGINFO*, QRect>& GetLadungRegionen() const { return m_regionen.ladungen; }
     const std::map<const CZurrpunkt*, QRect>& GetPunktRechtecke() const { return m_regionen.punkte; }
     const std::map<const CZurrschiene*, QRect>& GetSchienenRechtecke() const { return m_regionen.schienen; }
+    // The loads' names and the units' lashing counts as written.
+    const std::map<const tagLGINFO*, QRect>& GetNamenRechtecke() const { return m_regionen.namen; }
+    const std::map<const CLadeeinheit*, QRect>& GetZaehlerRechtecke() const { return m_regionen.zaehler; }
     // The rectangle of a rail on the load area in picture coordinates (pass 0: the whole rail, 1: its
     // usable range); empty for a rail on no side or without length.
     QRect SchienenRechteck(const CZurrschiene& s, int nDurchgang);

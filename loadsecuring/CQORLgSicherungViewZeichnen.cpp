@@ -87,6 +87,8 @@ void CQORLgSicherungView::ClearHitMaps()
 {
     m_regionen.einheiten.clear();
     m_regionen.ladungen.clear();
+    m_regionen.namen.clear();
+    m_regionen.zaehler.clear();
     m_hover.pEinheit = nullptr;
     m_hover.pLadung = nullptr;
 }

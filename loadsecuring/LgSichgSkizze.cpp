@@ -22,10 +22,13 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPolygon>
+#include <QRegion>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -50,6 +53,79 @@ QImage Skaliert(const CBitmapEx& bm, int w, int h, int nHell)
     if (nHell)
         copy.AdjustBrightness(nHell);
     return BitmapExToImage(copy);
+}
+
+// The room a text keeps to its side of a box or a line beside it, in pixels.
+constexpr int kTextRaum = 2;
+// A name shortened to the room beside the lashings keeps at least this many of its letters; else it stays
+// whole where it stands and the lashings leave a gap under it.
+constexpr int kMindestBuchstaben = 3;
+// More than any picture of the sketch: the clip that leaves out only the gaps.
+constexpr QRect kGanzesBild(-(1 << 20), -(1 << 20), 1 << 21, 1 << 21);
+
+// A stretch of a text's line, as its first and last column.
+using Strecke = std::pair<int, int>;
+
+// The columns a line of the pen width nBreite covers in the row `zeile`, with a pixel of room beside it;
+// none where it does not pass the row.
+std::optional<Strecke> LinieInZeile(const LgSichgSkizze::ZurrLinie& z, const QRect& zeile)
+{
+    const int nRand = z.nBreite / 2 + 1;
+    QPointF a = z.linie.p1(), b = z.linie.p2();
+    if (a.y() > b.y())
+        std::swap(a, b);
+    const double oben = zeile.top() - nRand, unten = zeile.bottom() + nRand;
+    if (b.y() < oben || a.y() > unten)
+        return std::nullopt;
+    double x0 = std::min(a.x(), b.x()), x1 = std::max(a.x(), b.x());
+    if (b.y() > a.y()) {
+        // The part of the line inside the row's height.
+        const auto x = [&a, &b](double y) { return a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y()); };
+        const double xa = x(std::max(oben, a.y())), xb = x(std::min(unten, b.y()));
+        x0 = std::min(xa, xb);
+        x1 = std::max(xa, xb);
+    }
+    const Strecke s(static_cast<int>(std::floor(x0)) - nRand, static_cast<int>(std::ceil(x1)) + nRand);
+    if (s.second < zeile.left() || s.first > zeile.right())
+        return std::nullopt;
+    return s;
+}
+
+// The stretches of the row `zeile` that no box in its height reaches into and no line passes, with a
+// text's room beside each, left to right.
+std::vector<Strecke> FreieStrecken(const QRect& zeile, const std::vector<QRect>& boxen,
+                                   const std::vector<LgSichgSkizze::ZurrLinie>& linien)
+{
+    std::vector<Strecke> belegt;
+    for (const QRect& b : boxen)
+        if (b.isValid() && b.top() <= zeile.bottom() && b.bottom() >= zeile.top())
+            belegt.emplace_back(b.left() - kTextRaum, b.right() + kTextRaum);
+    for (const LgSichgSkizze::ZurrLinie& l : linien)
+        if (const auto s = LinieInZeile(l, zeile))
+            belegt.push_back(*s);
+    std::sort(belegt.begin(), belegt.end());
+    std::vector<Strecke> frei;
+    int a = zeile.left();
+    for (const auto& [von, bis] : belegt) {
+        if (von > a && a <= zeile.right())
+            frei.emplace_back(a, std::min(von - 1, zeile.right()));
+        a = std::max(a, bis + 1);
+    }
+    if (a <= zeile.right())
+        frei.emplace_back(a, zeile.right());
+    return frei;
+}
+
+// The rightmost place of the width nBreite in the row `zeile` clear of the boxes and lines; empty where
+// there is none.
+QRect RechtsFrei(const QRect& zeile, int nBreite, const std::vector<QRect>& boxen,
+                 const std::vector<LgSichgSkizze::ZurrLinie>& linien)
+{
+    QRect frei;
+    for (const auto& [von, bis] : FreieStrecken(zeile, boxen, linien))
+        if (bis - von + 1 >= nBreite)
+            frei = QRect(bis + 1 - nBreite, zeile.top(), nBreite, zeile.height());
+    return frei;
 }
 
 // The answer for a corner of the active unit; none outside its four corners.
@@ -419,39 +495,68 @@ void LgSichgSkizze::ZeichneLadeflaecheMitZurrmitteln(QPainter& p, const Auftrag&
         ZeichneEinheitPunkte(p, a, r, *le, bPunkteBlass, bSchienenBlass);
 }
 
-LgSichgSkizze::LadungsTexte LgSichgSkizze::LegeTexte(const tagLGINFO& lg, const QRect& rc,
-                                                     const QRect& marke) const
+QRect LgSichgSkizze::LegeName(const tagLGINFO& lg, const QRect& rc, int nUnten,
+                              const std::vector<QRect>& boxen, const std::vector<ZurrLinie>& linien,
+                              bool bMitAnfang, QString* pName) const
 {
-    const QFontMetrics fmLabel(m_fontLabel), fmSchmal(m_fontSchmal);
-    LadungsTexte t;
-    if (rc.height() > fmLabel.height()) {
-        int links = rc.left() + 2;
-        int breite = std::max(rc.width(), rc.height()) - 3;
-        const QRect zeile(links, rc.top() + 1, breite, fmLabel.height());
-        if (marke.isValid() && zeile.intersects(marke)) {
-            // The name beside the mark, in the wider part of its line.
-            const int vorn = marke.left() - 2 - links;
-            const int hinten = zeile.right() - (marke.right() + 2);
-            if (hinten > vorn) {
-                links = marke.right() + 3;
-                breite = hinten;
-            } else {
-                breite = vorn;
+    const QFontMetrics fm(m_fontLabel);
+    const int h = fm.height();
+    const int breite = std::max(rc.width(), rc.height()) - 3;
+    const QString voll = rc.height() > h && breite > 0
+                             ? CPlanPainter::FitLabelToWidth(fm, lg.m_strName, lg.m_nNummer, breite)
+                             : QString();
+    pName->clear();
+    if (voll.isEmpty())
+        return QRect();
+    // The top line, then the lines under it that keep above nUnten.
+    const int nVoll = fm.horizontalAdvance(voll);
+    QRect groesste;
+    for (int y = rc.top() + 1; y == rc.top() + 1 || y + h - 1 < nUnten; y += h)
+        for (const auto& [von, bis] : FreieStrecken(QRect(rc.left() + 2, y, breite, h), boxen, linien)) {
+            if (bis - von + 1 >= nVoll) {
+                *pName = voll;
+                return QRect(von, y, nVoll, h);
             }
+            if (bis - von + 1 > groesste.width())
+                groesste = QRect(von, y, bis - von + 1, h);
         }
-        if (breite > 0)
-            t.name = CPlanPainter::FitLabelToWidth(fmLabel, lg.m_strName, lg.m_nNummer, breite);
-        if (!t.name.isEmpty())
-            t.rcName = QRect(links, rc.top() + 1, fmLabel.horizontalAdvance(t.name), fmLabel.height());
-    }
+    if (groesste.isEmpty())
+        return QRect();
+    const QString kurz = CPlanPainter::FitLabelToWidth(fm, lg.m_strName, lg.m_nNummer, groesste.width());
+    if (kurz.isEmpty() ||
+        (bMitAnfang && !kurz.startsWith(QString::fromStdString(lg.m_strName).left(kMindestBuchstaben))))
+        return QRect();
+    *pName = kurz;
+    return QRect(groesste.topLeft(), QSize(fm.horizontalAdvance(kurz), h));
+}
+
+LgSichgSkizze::LadungsTexte LgSichgSkizze::LegeTexte(const tagLGINFO& lg, const QRect& rc,
+                                                     const std::vector<QRect>& boxen,
+                                                     const std::vector<ZurrLinie>& linien) const
+{
+    const QFontMetrics fmSchmal(m_fontSchmal);
+    const int hKg = fmSchmal.height();
     const QString kg = QString::asprintf("%.0fkg", lg.m_dMasse * 1000.0);
-    const int w = fmSchmal.horizontalAdvance(kg);
-    if (w < rc.width() - 3 && rc.height() > 2 * fmSchmal.height()) {
-        const QRect box(rc.right() - 2 - w, rc.bottom() - fmSchmal.height(), w, fmSchmal.height());
-        if (!marke.isValid() || !box.intersects(marke)) {
+    const int wKg = fmSchmal.horizontalAdvance(kg);
+    const bool bKg = wKg < rc.width() - 3 && rc.height() > 2 * hKg;
+    LadungsTexte t;
+    // Beside the lashings, whole or shortened keeping its first letters; else beside the boxes only, and
+    // the lashings leave a gap under it.
+    const int nUnten = bKg ? rc.bottom() - hKg : rc.bottom();
+    t.rcName = LegeName(lg, rc, nUnten, boxen, linien, true, &t.name);
+    if (t.name.isEmpty())
+        t.rcName = LegeName(lg, rc, nUnten, boxen, {}, false, &t.name);
+    if (bKg) {
+        // At the right end of the bottom line, else left of what lies there; beside the boxes only where
+        // the lashings leave no room.
+        std::vector<QRect> belegt = boxen;
+        belegt.push_back(t.rcName);
+        const QRect zeile(QPoint(rc.left() + 1, rc.bottom() - hKg), QPoint(rc.right() - 3, rc.bottom() - 1));
+        t.rcKg = RechtsFrei(zeile, wKg, belegt, linien);
+        if (!t.rcKg.isValid())
+            t.rcKg = RechtsFrei(zeile, wKg, belegt, {});
+        if (t.rcKg.isValid())
             t.kg = kg;
-            t.rcKg = box;
-        }
     }
     return t;
 }
@@ -494,13 +599,29 @@ void LgSichgSkizze::LegeBeschriftung(const Auftrag& a, CQOR& q)
 {
     m_texte.clear();
     m_marken.clear();
+    m_zaehler.clear();
+    // The lashings of the units drawn, and their counts beside them.
+    std::vector<ZurrLinie> linien;
+    CLadeeinheit* pAktiv = q.GetAktiveLadeeinheit();
+    for (CLadeeinheit* le : q.GetLadeeinheiten())
+        if (le == pAktiv || !a.bSnapshot) {
+            const std::vector<ZurrLinie> l = ZurrLinien(a, *le);
+            linien.insert(linien.end(), l.begin(), l.end());
+        }
+    std::vector<QRect> zaehler;
+    for (CLadeeinheit* le : q.GetLadeeinheiten()) {
+        const QRect z = LegeZaehler(*le, EinheitRechteck(a.massstab, a.pFahrzeug, *le), linien);
+        if (z.isValid() && (le == pAktiv || !a.bSnapshot) && a.antworten.Einheit(*le).bZaehler)
+            zaehler.push_back(z);
+        m_zaehler[le] = z;
+    }
     std::map<const tagLGINFO*, QRect> boxen;
     for (tagLGINFO* lg : q.GetLgInfos()) {
         if ((a.bSnapshot && lg->GetLeId() == 0 && !m_snapshotLadungen.count(lg)) ||
             lg->m_nTyp >= tagLGINFO::kFsmTyp)
             continue;
         boxen[lg] = LadungRechteck(a.massstab, a.pFahrzeug, *lg);
-        m_texte[lg] = LegeTexte(*lg, boxen[lg], QRect());
+        m_texte[lg] = LegeTexte(*lg, boxen[lg], zaehler, linien);
     }
     const QFontMetrics fmLabel(m_fontLabel);
     for (CLadeeinheit* le : q.GetLadeeinheiten()) {
@@ -512,26 +633,35 @@ void LgSichgSkizze::LegeBeschriftung(const Auftrag& a, CQOR& q)
             for (const QRect& box : {t.rcName, t.rcKg})
                 if (box.isValid() && box.intersects(rc))
                     texte.push_back(box);
-        // The lashing count too, where the unit may show one (whether it does is asked only as it is
-        // drawn).
-        const QRect zaehler = ZaehlerRechteck(*le, rc);
-        if (zaehler.isValid())
-            texte.push_back(zaehler);
+        // The lashing count too, where the unit may show one.
+        const QRect zaehlerBox = m_zaehler[le];
+        if (zaehlerBox.isValid())
+            texte.push_back(zaehlerBox);
         QRect ziel = FreiesMarkenZiel(rc, texte);
         if (!ziel.isValid()) {
             // No room beside the texts: a small mark at the right end of the unit's top line, left of the
             // count, and the names it would cover beside it.
             const int h = std::min({fmLabel.height(), rc.height() - 2, rc.width() - 4});
-            const int rechts = zaehler.isValid() ? zaehler.left() - 2 : rc.right() - 1;
+            const bool bZaehlerOben = zaehlerBox.isValid() && zaehlerBox.top() <= rc.top() + h;
+            const int rechts = bZaehlerOben ? zaehlerBox.left() - 2 : rc.right() - 1;
             const QSize voll = m_bildGesichert.isNull() ? QSize(40, 40) : m_bildGesichert.size();
             ziel = h >= 8 && rechts - h >= rc.left() + 2 ? QRect(rechts - h, rc.top() + 1, h, h)
                                                          : SicherungsMarke::Ziel(rc, voll);
+            std::vector<QRect> belegt = zaehler;
+            belegt.push_back(ziel);
             for (auto& [lg, t] : m_texte)
                 if (lg->GetLeId() == le->GetId())
-                    t = LegeTexte(*lg, boxen[lg], ziel);
+                    t = LegeTexte(*lg, boxen[lg], belegt, linien);
         }
         m_marken[le] = ziel;
     }
+    m_luecken = QRegion();
+    for (const auto& [lg, t] : m_texte)
+        for (const QRect& box : {t.rcName, t.rcKg})
+            if (box.isValid())
+                m_luecken += box.adjusted(-1, -1, 1, 1);
+    for (const QRect& z : zaehler)
+        m_luecken += z;
 }
 
 void LgSichgSkizze::ZeichneLadungen(QPainter& p, const Auftrag& a, CQOR& q, LgSichgRegionen& r,
@@ -560,13 +690,13 @@ void LgSichgSkizze::ZeichneLadungen(QPainter& p, const Auftrag& a, CQOR& q, LgSi
         p.drawRect(bBetont ? rc.adjusted(1, 1, -1, -1) : rc.adjusted(0, 0, -1, -1));
         p.setPen(Qt::black);
         const auto it = m_texte.find(lg);
-        const LadungsTexte t = it != m_texte.end() ? it->second : LegeTexte(*lg, rc, QRect());
+        const LadungsTexte t = it != m_texte.end() ? it->second : LegeTexte(*lg, rc, {}, {});
         p.setFont(m_fontLabel);
         if (!t.name.isEmpty())
-            ZeichneText(p, t.rcName.left(), t.rcName.top(), t.name, Ausrichtung::Links);
+            r.namen[lg] = ZeichneText(p, t.rcName.left(), t.rcName.top(), t.name, Ausrichtung::Links);
         p.setFont(m_fontSchmal);
         if (!t.kg.isEmpty())
-            ZeichneText(p, rc.right() - 2, t.rcKg.top(), t.kg, Ausrichtung::Rechts);
+            ZeichneText(p, t.rcKg.left(), t.rcKg.top(), t.kg, Ausrichtung::Links);
     }
 }
 
@@ -599,28 +729,26 @@ void LgSichgSkizze::ZeichneLadeeinheit(QPainter& p, const Auftrag& a, CLadeeinhe
     p.setBrush(Qt::NoBrush);
     p.drawRect(rc);
 
+    // The lashings leave a gap under the texts they cross where these found no room beside them.
+    p.save();
+    if (!m_luecken.isEmpty())
+        p.setClipRegion(QRegion(kGanzesBild) - m_luecken, Qt::IntersectClip);
     const int nBreite = 2 + m.nZoomIndex / 3;
-    if (antwort.bPunkteZeigen) {
+    if (antwort.bPunkteZeigen)
         // The lashing points of the unit, each joined to the corner it serves.
-        CZurrpunkt* zp = nullptr;
-        int nEcke = 0, nSub = 0;
-        for (bool b = le.GetFirstZurrpunkt(&zp, &nEcke, &nSub); b;
-             b = le.GetNextZurrpunkt(&zp, &nEcke, &nSub)) {
-            double x = 0, y = 0;
-            if (!zp || !le.GetAnschlagpunktPos(nEcke, &x, &y, nullptr))
-                continue;
-            if (f)
-                f->AddRandabstand(&x, &y);
+        for (const auto& [nEcke, linie] : EckVerbindungen(a, le)) {
             if (Ecke(a.antworten.bEckeZurrungHervorheben, nEcke))
                 p.setPen(le.m_bVorhanden ? QPen(QColor::fromRgb(kFarbeZurrung), nBreite)
                                          : QPen(Qt::black, 1, Qt::DotLine));
             else
                 p.setPen(QPen(Qt::black, m.nZoomIndex >= kBildZoomIndex ? 2 : 1));
-            p.drawLine(m.Punkt(zp->GetPosX(), zp->GetPosY()), m.Punkt(x, y));
+            p.drawLine(linie);
         }
-    }
     if (f && antwort.bZurrungenZeigen)
-        ZeichneZurrungen(p, a, le, rc);
+        ZeichneZurrungen(p, a, le);
+    p.restore();
+    if (f && antwort.bZurrungenZeigen && antwort.bZaehler)
+        ZeichneZaehler(p, le, r);
     int nFlag = 0;
     const int nModus = le.GetSichgModus(&nFlag);
     const bool bModusEcke = antwort.bModusEcke;
@@ -634,40 +762,59 @@ void LgSichgSkizze::ZeichneLadeeinheit(QPainter& p, const Auftrag& a, CLadeeinhe
                              Kennzeichen(le, a.antworten), m_bildGesichert);
 }
 
-void LgSichgSkizze::ZeichneZurrungen(QPainter& p, const Auftrag& a, CLadeeinheit& le, const QRect& rc)
+void LgSichgSkizze::ZeichneZurrungen(QPainter& p, const Auftrag& a, const CLadeeinheit& le)
+{
+    int nQuelle = -1;
+    le.GetZurrParameter(&nQuelle, nullptr, nullptr);
+    p.setPen(QPen(QColor::fromRgb(kFarbeZurrung), 2 + a.massstab.nZoomIndex / 3));
+    // To points: a line from point to point; over the unit: one line across the load area per lashing.
+    for (const QLine& l : nQuelle == 0 ? PunktZurrungen(a.massstab, le) : UeberZurrungen(a, le))
+        p.drawLine(l);
+}
+
+void LgSichgSkizze::ZeichneZaehler(QPainter& p, const CLadeeinheit& le, LgSichgRegionen& r)
+{
+    const auto it = m_zaehler.find(&le);
+    if (it == m_zaehler.end() || !it->second.isValid())
+        return;
+    // "used/required" in its box beside the lashings, the count red while too few.
+    const int nNoetig = le.GetZurrParameter(nullptr, nullptr, nullptr);
+    int nBenutzt = 0;
+    for (const auto& t : le.m_ZPPtrTupel)
+        nBenutzt += t->m_nAktiv && t->IsVollstaendig() ? 1 : 0;
+    p.setFont(m_fontLabel);
+    const QFontMetrics fm(m_fontLabel);
+    QString sa, sb;
+    ZaehlerRechteck(le, QRect(), &sa, &sb);
+    const QRect box = it->second;
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::white);
+    p.drawRect(box.adjusted(0, 0, -1, -1));
+    p.setPen(nBenutzt < nNoetig ? QColor(255, 0, 0) : QColor(Qt::black));
+    ZeichneText(p, box.left() + 3, box.top() + 1, sa, Ausrichtung::Links);
+    p.setPen(Qt::black);
+    ZeichneText(p, box.left() + 3 + fm.horizontalAdvance(sa), box.top() + 1, sb, Ausrichtung::Links);
+    r.zaehler[&le] = box;
+}
+
+std::vector<QLine> LgSichgSkizze::PunktZurrungen(const LgSichgMassstab& m, const CLadeeinheit& le)
+{
+    std::vector<QLine> linien;
+    for (const auto& t : le.m_ZPPtrTupel)
+        if (t->m_nAktiv && t->IsVollstaendig())
+            linien.emplace_back(m.Punkt(t->m_pZP1->GetPosX(), t->m_pZP1->GetPosY()),
+                                m.Punkt(t->m_pZP2->GetPosX(), t->m_pZP2->GetPosY()));
+    return linien;
+}
+
+std::vector<QLine> LgSichgSkizze::UeberZurrungen(const Auftrag& a, const CLadeeinheit& le)
 {
     const LgSichgMassstab& m = a.massstab;
     const CFahrzeug& f = *a.pFahrzeug;
-    int nQuelle = -1;
-    const int nNoetig = le.GetZurrParameter(&nQuelle, nullptr, nullptr);
-    p.setPen(QPen(QColor::fromRgb(kFarbeZurrung), 2 + m.nZoomIndex / 3));
-    if (nQuelle == 0) {
-        int nBenutzt = 0;
-        for (const auto& t : le.m_ZPPtrTupel)
-            if (t->m_nAktiv && t->IsVollstaendig()) {
-                ++nBenutzt;
-                p.drawLine(m.Punkt(t->m_pZP1->GetPosX(), t->m_pZP1->GetPosY()),
-                           m.Punkt(t->m_pZP2->GetPosX(), t->m_pZP2->GetPosY()));
-            }
-        if (!a.antworten.Einheit(le).bZaehler)
-            return;
-        // "used/required" in a box at the unit's upper right corner, the count red while too few.
-        p.setFont(m_fontLabel);
-        const QFontMetrics fm(m_fontLabel);
-        QString sa, sb;
-        const QRect box = ZaehlerRechteck(le, rc, &sa, &sb);
-        p.setPen(QPen(Qt::black, 1));
-        p.setBrush(Qt::white);
-        p.drawRect(box.adjusted(0, 0, -1, -1));
-        p.setPen(nBenutzt < nNoetig ? QColor(255, 0, 0) : QColor(Qt::black));
-        ZeichneText(p, box.left() + 3, box.top() + 1, sa, Ausrichtung::Links);
-        p.setPen(Qt::black);
-        ZeichneText(p, box.left() + 3 + fm.horizontalAdvance(sa), box.top() + 1, sb, Ausrichtung::Links);
-        return;
-    }
-    // Lashed over the unit: one line across the load area per lashing.
+    const int nNoetig = le.GetZurrParameter(nullptr, nullptr, nullptr);
+    std::vector<QLine> linien;
     if (nNoetig <= 0)
-        return;
+        return linien;
     double dAbstand = 0.0;
     int nAnzahl = 0;
     CalcZurrAbstand(&le, 0, nNoetig, 1, 0.0, &nAnzahl, &dAbstand);
@@ -679,8 +826,67 @@ void LgSichgSkizze::ZeichneZurrungen(QPainter& p, const Auftrag& a, CLadeeinheit
     f.AddRandabstand(&x0, nullptr);
     for (int i = 0; i < nNoetig; ++i) {
         const double x = x0 + (i + 1) * dAbstand;
-        p.drawLine(m.Punkt(x, lat), m.Punkt(x, W - lat));
+        linien.emplace_back(m.Punkt(x, lat), m.Punkt(x, W - lat));
     }
+    return linien;
+}
+
+std::vector<std::pair<int, QLine>> LgSichgSkizze::EckVerbindungen(const Auftrag& a, CLadeeinheit& le)
+{
+    std::vector<std::pair<int, QLine>> linien;
+    CZurrpunkt* zp = nullptr;
+    int nEcke = 0, nSub = 0;
+    for (bool b = le.GetFirstZurrpunkt(&zp, &nEcke, &nSub); b; b = le.GetNextZurrpunkt(&zp, &nEcke, &nSub)) {
+        double x = 0, y = 0;
+        if (!zp || !le.GetAnschlagpunktPos(nEcke, &x, &y, nullptr))
+            continue;
+        if (a.pFahrzeug)
+            a.pFahrzeug->AddRandabstand(&x, &y);
+        linien.emplace_back(nEcke,
+                            QLine(a.massstab.Punkt(zp->GetPosX(), zp->GetPosY()), a.massstab.Punkt(x, y)));
+    }
+    return linien;
+}
+
+std::vector<LgSichgSkizze::ZurrLinie> LgSichgSkizze::ZurrLinien(const Auftrag& a, CLadeeinheit& le) const
+{
+    // The widest pen either kind of line is drawn with.
+    const int nBreite = 2 + a.massstab.nZoomIndex / 3;
+    const EinheitAntworten antwort = a.antworten.Einheit(le);
+    std::vector<ZurrLinie> linien;
+    if (antwort.bPunkteZeigen)
+        for (const auto& [nEcke, l] : EckVerbindungen(a, le))
+            linien.push_back({l, nBreite});
+    if (a.pFahrzeug && antwort.bZurrungenZeigen) {
+        int nQuelle = -1;
+        le.GetZurrParameter(&nQuelle, nullptr, nullptr);
+        for (const QLine& l : nQuelle == 0 ? PunktZurrungen(a.massstab, le) : UeberZurrungen(a, le))
+            linien.push_back({l, nBreite});
+    }
+    return linien;
+}
+
+QRect LgSichgSkizze::LegeZaehler(const CLadeeinheit& le, const QRect& rc,
+                                 const std::vector<ZurrLinie>& linien) const
+{
+    const QRect ecke = ZaehlerRechteck(le, rc);
+    if (!ecke.isValid())
+        return ecke;
+    const auto frei = [&linien](const QRect& z) {
+        return std::none_of(linien.begin(), linien.end(),
+                            [&z](const ZurrLinie& l) { return LinieInZeile(l, z); });
+    };
+    if (frei(ecke))
+        return ecke;
+    // Along the top edge, then along the bottom edge, the rightmost place no lashing runs under.
+    const int h = ecke.height(), w = ecke.width();
+    for (const int y : {ecke.top(), rc.bottom() - 2 - h}) {
+        const QRect zeile(QPoint(rc.left() + 3, y), QPoint(ecke.right(), y + h - 1));
+        const QRect z = RechtsFrei(zeile, w, {}, linien);
+        if (z.isValid())
+            return z;
+    }
+    return ecke;
 }
 
 QRect LgSichgSkizze::ZaehlerRechteck(const CLadeeinheit& le, const QRect& rc, QString* pBenutzt,

@@ -10,8 +10,10 @@
 
 #include <QFont>
 #include <QImage>
+#include <QLine>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QRgb>
 #include <QString>
 
@@ -19,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 class CFahrzeug;
@@ -54,6 +57,9 @@ struct LgSichgRegionen
     std::map<const CZurrschiene*, QRect> schienen;
     // The attachment corners of the active unit.
     std::array<QRect, 4> ecken;
+    // The texts written over the loads: each load's name and each unit's lashing count.
+    std::map<const tagLGINFO*, QRect> namen;
+    std::map<const CLadeeinheit*, QRect> zaehler;
 };
 
 class LgSichgSkizze
@@ -147,6 +153,13 @@ public:
     static QRect EinheitRechteck(const LgSichgMassstab& m, const CFahrzeug* f, const CLadeeinheit& le);
     static QRect EckenRechteck(const LgSichgMassstab& m, const CFahrzeug* f, CLadeeinheit& le, int nEcke);
 
+    // A line the sketch draws over the loads for a unit's lashing, with its pen's width.
+    struct ZurrLinie
+    {
+        QLine linie;
+        int nBreite = 1;
+    };
+
 private:
     void ZeichneLadeflaeche(QPainter& p, const Auftrag& a, LgSichgRegionen& r, int L, int W);
     void ZeichneLadeflaecheMitZurrmitteln(QPainter& p, const Auftrag& a, LgSichgRegionen& r);
@@ -163,25 +176,49 @@ private:
         QString kg;
         QRect rcKg;
     };
-    // The texts of a load in its box `rc`, clear of a unit's mark `marke` (the name beside it).
-    LadungsTexte LegeTexte(const tagLGINFO& lg, const QRect& rc, const QRect& marke) const;
+    // The texts of a load in its box `rc`, clear of the boxes `boxen` (a unit's mark and lashing count)
+    // and of the lashings' lines: the name in the first line from the top with room for it beside them,
+    // else shortened to the largest room; the mass at the right end of the bottom line, or left of them.
+    LadungsTexte LegeTexte(const tagLGINFO& lg, const QRect& rc, const std::vector<QRect>& boxen,
+                           const std::vector<ZurrLinie>& linien) const;
+    // Where a load's name goes in its box `rc` above the line nUnten, clear of the boxes and lines: in the
+    // first line from the top with room for it whole, else shortened to the largest room (keeping its
+    // first letters with bMitAnfang); the name as written goes to `pName`, both empty where it has no room.
+    QRect LegeName(const tagLGINFO& lg, const QRect& rc, int nUnten, const std::vector<QRect>& boxen,
+                   const std::vector<ZurrLinie>& linien, bool bMitAnfang, QString* pName) const;
     // Where the verdict mark of a unit in `rc` goes: the largest up to the tick picture's size that stands
     // clear of the loads' texts, nearest the unit's centre; empty when there is no room for one.
     QRect FreiesMarkenZiel(const QRect& rc, const std::vector<QRect>& texte) const;
-    // The loads' texts and the units' marks of this drawing. A mark stands clear of the texts and of the
-    // unit's lashing count; a unit with no room for it there gets a small one at the right end of its top
-    // name line (left of the count), and its loads' names make way for it.
+    // The loads' texts, the units' lashing counts and marks of this drawing. The texts keep clear of the
+    // lashings' lines and of the counts; a mark stands clear of the texts and of the unit's lashing count;
+    // a unit with no room for it there gets a small one at the right end of its top name line (left of the
+    // count), and its loads' names make way for it.
     void LegeBeschriftung(const Auftrag& a, CQOR& q);
     // The "used/required" count of a unit lashed to points, in the box at the upper right corner of the
     // unit's box `rc`; an empty box for a unit lashed otherwise. `pBenutzt` and `pNoetig` take the two
     // parts of the text.
     QRect ZaehlerRechteck(const CLadeeinheit& le, const QRect& rc, QString* pBenutzt = nullptr,
                           QString* pNoetig = nullptr) const;
+    // Where the count goes: at the upper right corner, else the rightmost place along the unit's top edge,
+    // then along its bottom edge, where no lashing's line runs under it; at the corner where none is free.
+    QRect LegeZaehler(const CLadeeinheit& le, const QRect& rc, const std::vector<ZurrLinie>& linien) const;
+    // The lines of a unit's lashings as the sketch draws them (from point to point, or across the load
+    // area over the unit) and of its lashing points joined to its corners, where the rules show them.
+    std::vector<ZurrLinie> ZurrLinien(const Auftrag& a, CLadeeinheit& le) const;
+    // The lashings of a unit lashed to points: a line from point to point for each pair in use.
+    static std::vector<QLine> PunktZurrungen(const LgSichgMassstab& m, const CLadeeinheit& le);
+    // The lashings over a unit: as many lines across the load area as needed, spaced evenly along it.
+    static std::vector<QLine> UeberZurrungen(const Auftrag& a, const CLadeeinheit& le);
+    // The lines from the unit's lashing points to the corners they serve, with the corner of each.
+    static std::vector<std::pair<int, QLine>> EckVerbindungen(const Auftrag& a, CLadeeinheit& le);
     void ZeichneLadungen(QPainter& p, const Auftrag& a, CQOR& q, LgSichgRegionen& r, QRect* pMarkiert);
     void ZeichneEinheiten(QPainter& p, const Auftrag& a, CQOR& q, LgSichgRegionen& r);
     void ZeichneLadeeinheit(QPainter& p, const Auftrag& a, CLadeeinheit& le, const QRect& rc, bool bAktiv,
                             LgSichgRegionen& r);
-    void ZeichneZurrungen(QPainter& p, const Auftrag& a, CLadeeinheit& le, const QRect& rc);
+    // The unit's lashings, to points or over the unit.
+    void ZeichneZurrungen(QPainter& p, const Auftrag& a, const CLadeeinheit& le);
+    // The count of a unit lashed to points where it was laid out.
+    void ZeichneZaehler(QPainter& p, const CLadeeinheit& le, LgSichgRegionen& r);
     void ZeichneAnschlagpunkt(QPainter& p, const Auftrag& a, CLadeeinheit& le, int nEcke, bool bGefuellt,
                               LgSichgRegionen& r);
 
@@ -199,4 +236,7 @@ private:
     // The texts of the loads and the marks of the units of the drawing under way.
     std::map<const tagLGINFO*, LadungsTexte> m_texte;
     std::map<const CLadeeinheit*, QRect> m_marken;
+    std::map<const CLadeeinheit*, QRect> m_zaehler;
+    // Where the lashings leave a gap: under the texts and the counts.
+    QRegion m_luecken;
 };

@@ -8,10 +8,14 @@
 #include "app/RunningProgram.h"
 #include "catalogue/CHListbox.h"
 #include "catalogue/CLaderampe3.h"
+#include "draw2d/SicherungsMarke.h"
 #include "model/document/CQOR1Doc.h"
+#include "model/plan/CLadeeinheit.h"
 #include "model/plan/CPlanAnzeige.h"
 #include "model/plan/CQOR.h"
+#include "model/plan/SicherungsStand.h"
 #include "model/plan/tagLGINFO.h"
+#include "model/securing/CLgsMangel.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "tests/support/ProgramSandbox.h"
 #include "tests/views/TextRecordingDevice.h"
@@ -480,4 +484,90 @@ TEST_F(PlanLayoutTest, NoLabelRunsIntoAnotherAtEveryScreenSize)
             EXPECT_TRUE(fehler.empty()) << Auszug(fehler);
         }
     }
+}
+
+// The split view's small plan, with and without the loading ramp, at each screen size: a unit with defects
+// carries its red verdict mark whole, the "!" in sight, and its corner marks (where it keeps them) stand
+// clear of it. The mark is compared where the plan's painter says it drew it with the mark drawn alone.
+TEST_F(PlanLayoutTest, TheSplitViewsSmallPlanShowsAUnitsDefectMarkWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(Start(QStringLiteral("EN")));
+    for (const QSize size : kSizes)
+        for (const bool bRampe : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("%1x%2%3")
+                             .arg(size.width())
+                             .arg(size.height())
+                             .arg(bRampe ? QStringLiteral(" with the ramp") : QString())
+                             .toStdString());
+            ASSERT_NO_FATAL_FAILURE(Open("LKW"));
+            Frame()->showNormal();
+            Frame()->resize(size);
+            CTabbedViewView* host = Frame()->ActiveChild()->GetTabbedView();
+            auto* plan = dynamic_cast<CQOR2View*>(host->GetView(CTabbedViewView::kPlan));
+            ASSERT_NE(plan, nullptr);
+            ASSERT_TRUE(host->SelectTab(host->FindTabOfKind(CTabbedViewView::kSplitterTabKind)));
+            host->GetSplitter()->setSizes({500, 500});
+            if (plan->m_bRampenModus != bRampe)
+                plan->OnBefehl(32862);
+            // A unit of two loads side by side whose securing found defects (the sample opened again may be
+            // the one already open, which has it).
+            CQOR& q = *plan->GetPlan();
+            if (q.GetLadeeinheiten().empty()) {
+                const int nId = q.GetFreeLadeeinheitId();
+                auto le = std::make_unique<CLadeeinheit>(nId);
+                for (int i = 0; i < 2; ++i) {
+                    auto lg = std::make_unique<tagLGINFO>();
+                    lg->m_strName = "Machine";
+                    lg->m_nNummer = i + 1;
+                    lg->m_dLaenge = 2.0;
+                    lg->m_dBreite = 1.0;
+                    lg->m_dHoehe = 1.0;
+                    lg->m_dSPLaenge = 1.0;
+                    lg->m_dSPBreite = 0.5;
+                    lg->m_dMasse = lg->m_dSPMasse = 1.5;
+                    lg->m_dPosX = 1.0;
+                    lg->m_dPosY = 0.2 + 1.0 * i;
+                    lg->SetLeId(nId);
+                    le->AddLadung(lg->m_strName.c_str(), lg->m_nNummer, lg.get());
+                    q.AddLgInfo(std::move(lg), false);
+                }
+                le->RebuildLgMap(&q);
+                le->CalcAbmessungen();
+                le->m_bVorhanden = 1;
+                le->m_nZurrParam[0] = 2;
+                CLadeeinheit* pNeu = q.InsertLadeeinheit(std::move(le), 0);
+                pNeu->AddMangel(new CLgsMangel(2, 0, pNeu), true);
+            }
+            CLadeeinheit* pLe = q.GetLadeeinheiten().front();
+            ASSERT_EQ(GetSicherungsStand(*pLe), SicherungsStand::kMaengel);
+            Settle(plan);
+            const QImage bild = plan->RenderFrame().convertToFormat(QImage::Format_RGB32);
+            Keep(QStringLiteral("defect_mark_split_%1x%2_%3.png")
+                     .arg(size.width())
+                     .arg(size.height())
+                     .arg(bRampe));
+
+            const auto& marken = plan->GetZeichnung().einheitMarken;
+            ASSERT_EQ(marken.count(pLe), 1u);
+            const CPlanPainter::SEinheitMarken& m = marken.at(pLe);
+            const QRect urteil = m.urteil.translated(-plan->GetScrollPosition());
+            ASSERT_TRUE(bild.rect().contains(urteil)) << "the mark is in sight";
+            ASSERT_GE(std::min(urteil.width(), urteil.height()), 12) << "the mark is large enough to read";
+            for (const QRect& ecke : m.ecken)
+                EXPECT_FALSE(ecke.intersects(m.urteil)) << "a corner mark over the verdict mark";
+            // Inside its disc the mark looks as drawn alone: nothing lies over the "!".
+            QImage allein(bild.size(), QImage::Format_RGB32);
+            allein.fill(Qt::white);
+            {
+                QPainter p(&allein);
+                SicherungsMarke::Zeichne(p, urteil, SicherungsStand::kMaengel, QImage());
+            }
+            const int s = std::min(urteil.width(), urteil.height()) * 7 / 10 - 2;
+            const QRect innen(urteil.center().x() - s / 2, urteil.center().y() - s / 2, s, s);
+            int nAnders = 0;
+            for (int y = innen.top(); y <= innen.bottom(); ++y)
+                for (int x = innen.left(); x <= innen.right(); ++x)
+                    nAnders += bild.pixel(x, y) != allein.pixel(x, y) ? 1 : 0;
+            EXPECT_EQ(nAnders, 0) << nAnders << " of " << s * s << " pixels of the disc covered";
+        }
 }

@@ -237,7 +237,14 @@ TEST_F(LgSichgViewTest, LashingCountIsRedExactlyWhileTooFewAreUsed)
         le->m_nZurrParam[1] = 0;
         const QImage img = Bild();
         const QRect rc = view->GetEinheitRegionen().at(le);
-        const QRect ecke(rc.right() - 60, rc.top() + 2, 58, 24);
+        // The box stands where the sketch laid it out, beside the lashings; without one, nothing is drawn at
+        // the unit's upper right corner, its usual place.
+        const auto zaehler = view->GetZaehlerRechtecke().find(le);
+        EXPECT_EQ(zaehler != view->GetZaehlerRechtecke().end(), fall.bBox);
+        const QRect ecke = zaehler != view->GetZaehlerRechtecke().end()
+                               ? zaehler->second
+                               : QRect(rc.right() - 60, rc.top() + 2, 58, 24);
+        EXPECT_TRUE(rc.contains(ecke));
         const int nRot =
             Zaehle(img, ecke, [](QRgb p) { return qRed(p) > 200 && qGreen(p) < 80 && qBlue(p) < 80; });
         const int nWeiss = Zaehle(img, ecke, [](QRgb p) { return Gleich(p, 0xFFFFFF); });

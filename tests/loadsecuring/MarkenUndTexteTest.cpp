@@ -1,5 +1,6 @@
 // No mark covers a load's name, mass or number: the loading plan, the split view's small plan and the
-// load-plan report's picture with a unit that has defects (its verdict mark and the marks in its corners).
+// load-plan report's picture with a unit that has defects (its verdict mark and the marks in its corners);
+// in the securing sketch the lashings cross no load's name and the lashing count leaves them in sight.
 #include "LgSicherungViewSupport.h"
 
 #include "model/plan/SicherungsStand.h"
@@ -7,9 +8,12 @@
 #include "views/CPlanPainter.h"
 #include "views/CQOR2View.h"
 
+#include <QLineF>
 #include <QPainter>
 #include <QString>
 
+#include <cstdlib>
+#include <utility>
 #include <vector>
 
 // Two loads side by side in a unit with defects: the unit's corners are the loads' outer corners, where
@@ -77,4 +81,116 @@ TEST_F(LgSichgViewTest, AUnitsMarksOnThePlanLeaveTheLoadsTextsWhole)
                     << "text at " << text.x() << "," << text.y() << " under the mark at " << marke.x() << ","
                     << marke.y();
     }
+}
+
+// Units lashed to points whose lashings run over the usual places of their loads' names and of their
+// "used/required" count: the names move clear of the lashings, the count stands beside them inside its
+// unit, clear of the names, and shows the lashings it would have covered. The lines are those between the
+// points, the names and counts what the sketch reports it wrote; the picture has no lashing's colour there.
+TEST_F(LgSichgViewTest, TheLashingsCrossNoNameAndTheCountLeavesThemInSight)
+{
+    struct LadungsFall
+    {
+        const char* name;
+        double x, y, l, b;
+    };
+    struct EinheitsFall
+    {
+        std::vector<LadungsFall> ladungen;
+        std::vector<std::pair<int, int>> zurrungen; // the vehicle's points by list order
+        int nNoetig;
+    };
+    struct Fall
+    {
+        const char* name;
+        std::vector<EinheitsFall> einheiten;
+    };
+    // The sample truck's points: 1-7 along the right edge at 0.5 m, 1.5 m, ..., 9-15 along the left one.
+    const Fall faelle[] = {
+        {"one unit, one load: across its name and under its count",
+         {{{{"Machine", 2.0, 0.6, 2.0, 1.2}}, {{2, 14}, {4, 13}}, 3}}},
+        {"several units: two loads side by side, and one load",
+         {{{{"Crate", 1.0, 0.2, 1.6, 1.0}, {"Barrel", 1.0, 1.2, 1.6, 1.0}}, {{1, 12}}, 2},
+          {{{"Machine", 4.0, 0.5, 1.8, 1.4}}, {{5, 12}, {6, 14}}, 2}}},
+    };
+    for (const Fall& fall : faelle)
+        for (const auto& [dZoom, nZoomIndex] :
+             {std::pair(0.5, 1), std::pair(1.0, LgSichgSkizze::kBildZoomIndex)}) {
+            SCOPED_TRACE(std::string(fall.name) + (nZoomIndex == 1 ? ", zoom 0.5" : ", zoom 1"));
+            Oeffne("LKW");
+            const std::vector<CZurrpunkt*> pt = Punkte();
+            LgSichgSkizze::Auftrag auftrag;
+            auftrag.pFahrzeug = &Fahrzeug();
+            auftrag.massstab.dZoom = dZoom;
+            auftrag.massstab.nZoomIndex = nZoomIndex;
+            auftrag.massstab.ptUrsprung = QPoint(60, 60);
+            std::vector<std::pair<CLadeeinheit*, std::vector<tagLGINFO*>>> einheiten;
+            std::vector<QLineF> linien;
+            for (const EinheitsFall& e : fall.einheiten) {
+                std::vector<tagLGINFO*> lgs;
+                for (const LadungsFall& l : e.ladungen)
+                    lgs.push_back(Last(l.name, l.x, l.y, l.l, l.b, 1.0));
+                CLadeeinheit* le =
+                    lgs.size() == 1 ? Einheit({lgs[0]}, false) : Einheit({lgs[0], lgs[1]}, false);
+                for (const auto& [i, j] : e.zurrungen) {
+                    auto t = std::make_unique<sZPPtrTupel>(pt.at(i), pt.at(j), 0);
+                    t->m_nAktiv = 1;
+                    le->m_ZPPtrTupel.push_back(std::move(t));
+                    linien.emplace_back(auftrag.massstab.Punkt(pt.at(i)->GetPosX(), pt.at(i)->GetPosY()),
+                                        auftrag.massstab.Punkt(pt.at(j)->GetPosX(), pt.at(j)->GetPosY()));
+                }
+                le->m_nZurrParam[0] = e.nNoetig;
+                le->m_nZurrParam[1] = 0;
+                // Its lashings and count shown, as while the wizard works on it.
+                auftrag.antworten.einheiten[le] = {false, false, true, false, true};
+                einheiten.emplace_back(le, lgs);
+            }
+            QImage img(1400, 500, QImage::Format_RGB32);
+            img.fill(Qt::white);
+            LgSichgRegionen r;
+            {
+                QPainter p(&img);
+                LgSichgSkizze skizze;
+                skizze.Zeichne(p, auftrag, r);
+            }
+            Speichere(img, QStringLiteral("lashings_texts_%1_%2.png").arg(&fall - faelle).arg(nZoomIndex));
+            // A lashing crosses a box where a point of its line lies in it or on its edge.
+            const auto kreuzt = [&linien](const QRect& box) {
+                const QRectF rand = QRectF(box).adjusted(-1, -1, 1, 1);
+                for (const QLineF& l : linien)
+                    for (int i = 0; i <= 400; ++i)
+                        if (rand.contains(l.pointAt(i / 400.0)))
+                            return true;
+                return false;
+            };
+            const auto zurrFarbe = [](QRgb c) {
+                const QRgb z = LgSichgSkizze::kFarbeZurrung;
+                return std::abs(qRed(c) - qRed(z)) < 40 && std::abs(qGreen(c) - qGreen(z)) < 40 &&
+                       std::abs(qBlue(c) - qBlue(z)) < 40;
+            };
+            std::vector<QRect> namen;
+            for (const auto& [le, lgs] : einheiten)
+                for (const tagLGINFO* lg : lgs) {
+                    SCOPED_TRACE(lg->m_strName);
+                    ASSERT_EQ(r.namen.count(lg), 1u) << "the name is written";
+                    const QRect name = r.namen.at(lg);
+                    namen.push_back(name);
+                    EXPECT_TRUE(r.ladungen.at(lg).contains(name));
+                    EXPECT_FALSE(kreuzt(name))
+                        << "a lashing crosses the name at " << name.x() << "," << name.y();
+                    EXPECT_EQ(Zaehle(img, name, zurrFarbe), 0);
+                }
+            for (const auto& [le, lgs] : einheiten) {
+                ASSERT_EQ(r.zaehler.count(le), 1u) << "the count is shown";
+                const QRect zaehler = r.zaehler.at(le);
+                EXPECT_TRUE(r.einheiten.at(le).contains(zaehler));
+                EXPECT_FALSE(kreuzt(zaehler))
+                    << "the count at " << zaehler.x() << "," << zaehler.y() << " covers a lashing";
+                for (const QRect& name : namen)
+                    EXPECT_FALSE(zaehler.intersects(name)) << "the count covers a name";
+                // Its box is white and its figures there: the lashings show beside it.
+                EXPECT_GT(Zaehle(img, zaehler, [](QRgb c) { return Gleich(c, 0xFFFFFF); }), 20);
+                EXPECT_EQ(Zaehle(img, zaehler, zurrFarbe), 0);
+            }
+        }
 }
