@@ -1066,9 +1066,7 @@ void ForEveryWizardPage(const QString& code,
     EXPECT_EQ(seen.size(), CPshLgSichgWizard::kPageCount) << "a page of the wizard was not reached";
 }
 
-// Switched off until what it found in the securing wizard is mended: the coefficient page and the
-// anchor-point page bring an entry beyond their limits to the limit without a word.
-TEST_F(DialogFramesTest, DISABLED_EveryNumberFieldKeepsWhatIsTypedOrRefusesItSayingWhatItTakes)
+TEST_F(DialogFramesTest, EveryNumberFieldKeepsWhatIsTypedOrRefusesItSayingWhatItTakes)
 {
     ScriptedMessageBoxService boxes;
     QStringList tried;
@@ -1111,8 +1109,7 @@ TEST_F(DialogFramesTest, DISABLED_EveryNumberFieldKeepsWhatIsTypedOrRefusesItSay
 
 // A dialog template of the language module that no row of the table opens (nor a page of the wizard)
 // would escape every check of this file: each is opened, or named here with why it holds no field.
-// Switched off until the securing wizard goes down without its pages reaching it.
-TEST_F(DialogFramesTest, DISABLED_EveryDialogTemplateIsOpenedByTheTable)
+TEST_F(DialogFramesTest, EveryDialogTemplateIsOpenedByTheTable)
 {
     const QMap<quint32, const char*> ohneFeld = {
         {9901, "the toolkit tests' own template"},
