@@ -4,6 +4,7 @@
 #include "FakeLgSicherungView.h"
 #include "SicherungsTestSupport.h"
 #include "ViewTestSupport.h"
+#include "WizardTippen.h"
 
 #include "loadsecuring/CPgLgSichgPage6.h"
 #include "loadsecuring/CPgLgSichgPage8.h"
@@ -327,15 +328,9 @@ TEST_F(ErgebnisTest, DevicePageChecksATypedEntryWhenLeftByItsButtons)
                 wizard->GetParams().m_nVerfahren = 0;
                 CEditLast* e = Page6()->Edit(CPgLgSichgPage6::kVorspannId);
                 ASSERT_EQ(e->GetIntOr(-1), 250);
-                wizard->activateWindow();
-                e->setFocus();
-                QCoreApplication::processEvents();
-                e->selectAll();
-                QTest::keyClick(e, Qt::Key_Delete);
-                QTest::keyClicks(e, QString::fromLatin1(f.typed));
+                wizardtest::Tippe(wizard, e, QString::fromLatin1(f.typed));
                 m_boxes.Clear();
-                CommandEvent knopfDruck(nKnopf);
-                QCoreApplication::sendEvent(wizard, &knopfDruck);
+                wizardtest::Druecke(wizard, int(nKnopf));
                 // Back is checked only for what the field refuses; the page's own check is for going on.
                 if (!f.bBereich && nKnopf == CPshLgSichgWizard::kIdBack) {
                     EXPECT_EQ(wizard->ActiveIndex(), 6);

@@ -2,6 +2,7 @@
 // before the attachment points are placed automatically.
 #include "FakeLgSicherungView.h"
 #include "SicherungsTestSupport.h"
+#include "WizardTippen.h"
 
 #include "loadsecuring/CPgLgSichgPage11.h"
 #include "loadsecuring/CPshLgSichgWizard.h"
@@ -110,19 +111,12 @@ protected:
     // Types `text` into the field key by key and leaves it by Return (nKnopf 0) or the wizard's button.
     void Verlasse(CEditLast* e, const QString& text, int nKnopf)
     {
-        m_wizard->activateWindow();
-        e->setFocus();
-        QCoreApplication::processEvents();
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Delete);
-        QTest::keyClicks(e, text);
+        wizardtest::Tippe(m_wizard, e, text);
         m_boxes.Clear();
-        if (nKnopf == 0) {
+        if (nKnopf == 0)
             QTest::keyClick(e, Qt::Key_Return);
-        } else {
-            CommandEvent druck{quint32(nKnopf)};
-            QCoreApplication::sendEvent(m_wizard, &druck);
-        }
+        else
+            wizardtest::Druecke(m_wizard, nKnopf);
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
     }

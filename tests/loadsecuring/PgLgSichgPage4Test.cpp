@@ -1,6 +1,7 @@
 // The coefficients page: the standard offered by language, the limits of committed values, the user's
 // set across standards and its file.
 #include "FakeLgSicherungView.h"
+#include "WizardTippen.h"
 
 #include "loadsecuring/CPgLgSichgPage4.h"
 #include "loadsecuring/CPshLgSichgWizard.h"
@@ -99,21 +100,14 @@ protected:
     // Types `text` into the field key by key and leaves it `weg`.
     void Verlasse(CEditLast* e, const QString& text, Weg weg)
     {
-        m_wizard->activateWindow();
-        e->setFocus();
-        QCoreApplication::processEvents();
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Delete);
-        QTest::keyClicks(e, text);
+        wizardtest::Tippe(m_wizard, e, text);
         m_boxes.Clear();
-        if (weg == Weg::kReturn || weg == Weg::kTab) {
+        if (weg == Weg::kReturn || weg == Weg::kTab)
             QTest::keyClick(e, weg == Weg::kReturn ? Qt::Key_Return : Qt::Key_Tab);
-        } else {
-            CommandEvent druck(quint32(weg == Weg::kNext   ? CPshLgSichgWizard::kIdNext
-                                       : weg == Weg::kBack ? CPshLgSichgWizard::kIdBack
-                                                           : CPshLgSichgWizard::kIdReport));
-            QCoreApplication::sendEvent(m_wizard, &druck);
-        }
+        else
+            wizardtest::Druecke(m_wizard, weg == Weg::kNext   ? CPshLgSichgWizard::kIdNext
+                                          : weg == Weg::kBack ? CPshLgSichgWizard::kIdBack
+                                                              : CPshLgSichgWizard::kIdReport);
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
     }

@@ -1,6 +1,7 @@
 // The load-securing wizard over a scripted view: its pages, strip, flow, frame commands and closing.
 #include "FakeLgSicherungView.h"
 #include "SicherungsTestSupport.h"
+#include "WizardTippen.h"
 
 #include "loadsecuring/CPgLgSichgBase2.h"
 #include "loadsecuring/CPshLgSichgWizard.h"
@@ -543,13 +544,8 @@ TEST_F(WizardTest, AWizardDestroyedWhileAFieldHoldsATypedEntryCommitsNothing)
             delete wizard;
             continue;
         }
-        wizard->activateWindow();
-        feld->setFocus();
-        QCoreApplication::processEvents();
+        wizardtest::Tippe(wizard, feld, QStringLiteral("70"));
         ASSERT_TRUE(feld->hasFocus());
-        feld->selectAll();
-        QTest::keyClick(feld, Qt::Key_Delete);
-        QTest::keyClicks(feld, QStringLiteral("70"));
         const EinheitStand vorher = StandVon(*a.pEinheit);
         geprueft << QStringLiteral("%1/%2").arg(wizard->ActiveIndex()).arg(feld->objectName());
         delete wizard;
