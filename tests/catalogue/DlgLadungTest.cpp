@@ -34,6 +34,11 @@ protected:
     }
     ~DlgLadungTest() override { fs::remove_all(root); }
 
+    // A whole unit with its centre of gravity typed: a name and every number field.
+    static inline const std::vector<std::pair<int, const char*>> kKiste = {
+        {1014, "Kiste"}, {1041, "1200"}, {1015, "800"}, {1043, "1000"},
+        {1018, "500"},   {1042, "600"},  {1016, "400"}, {1019, "500"}};
+
     static void Type(CDlgLadung& dialog, const std::vector<std::pair<int, const char*>>& values)
     {
         for (const auto& [id, text] : values)
@@ -175,14 +180,7 @@ TEST_F(DlgLadungTest, ACentreOfGravityBeyondItsSizeStaysAsTypedUntilTheSaveRefus
         dialog.show();
         dialog.activateWindow();
         dialog.findChild<QCheckBox*>(QStringLiteral("id_1094"))->click(); // the centre of gravity is free
-        Type(dialog, {{1014, "Kiste"},
-                      {1041, "1200"},
-                      {1015, "800"},
-                      {1043, "1000"},
-                      {1018, "500"},
-                      {1042, "600"},
-                      {1016, "400"},
-                      {1019, "500"}});
+        Type(dialog, kKiste);
         QLineEdit* field = dialog.Field(id);
         field->setFocus();
         field->selectAll();
@@ -223,14 +221,7 @@ TEST_F(DlgLadungTest, ValuesOutsideTheBoundsAreRefusedWithTheBoundsNamed)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.id);
-        Type(dialog, {{1014, "Kiste"},
-                      {1041, "1200"},
-                      {1015, "800"},
-                      {1043, "1000"},
-                      {1018, "500"},
-                      {1042, "600"},
-                      {1016, "400"},
-                      {1019, "500"}});
+        Type(dialog, kKiste);
         dialog.Field(f.id)->setText(QString::fromStdString(f.text));
         notices.clear();
         EXPECT_FALSE(dialog.Save());
