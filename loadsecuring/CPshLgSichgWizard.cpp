@@ -668,11 +668,26 @@ bool CPshLgSichgWizard::OnCommand(int id, int notifyCode, QObject* control)
     return true;
 }
 
+void CPshLgSichgWizard::SetErgebnisGezeigt()
+{
+    if (m_bErgebnisGezeigt)
+        return;
+    m_bErgebnisGezeigt = true;
+    // The plan's secured unit recalculated: its close button closes and keeps, as in the other modes.
+    if (CRibBtnContainer* strip = ButtonStrip(); strip && m_nStartMode == 2) {
+        strip->SetButtonText(kIdClose, QString::fromStdString(LoadResString(440)));
+        strip->SetButtonIcon(kIdClose, kIdClose);
+        LayoutStrip();
+    }
+}
+
 bool CPshLgSichgWizard::Schliessen()
 {
     // A unit formed from a single load is worked on as in a plain start (mode value 0): closing keeps
-    // it and its settings. Only the plan's secured unit (mode 2) may be discarded, after a question.
-    if (m_nStartMode != 2)
+    // it and its settings. Only the plan's secured unit (mode 2) may be discarded, after a question,
+    // and only until its result was shown: the securing worked out then is kept as in every other mode,
+    // and nothing is written to the file that the planner did not ask for.
+    if (m_nStartMode != 2 || m_bErgebnisGezeigt)
         return CloseWizard(kIdClose);
     IMessageBoxService::HtmlBox box;
     box.textId = 591;

@@ -106,14 +106,16 @@ public:
     CQorBrowser* Browser() const { return m_pBrowser; }
 
     // The Close button (705), which Escape and the close box also are: closes the wizard, in mode 2
-    // after the question whether to discard the unit's securing. True when the wizard closed.
+    // before the result page was shown after the question whether to discard the unit's securing; once
+    // it was shown, as in every other mode, keeping the settings worked out and writing no file. True
+    // when the wizard closed.
     bool Schliessen();
     // Closes the wizard with 705 or 714 (714 saves the vehicle files first; a failed save keeps the
     // wizard open and answers false).
     bool CloseWizard(int nCode);
     // The result page was shown: closing the wizard (other than by discarding) keeps the working
-    // settings in the unit.
-    void SetErgebnisGezeigt() { m_bErgebnisGezeigt = true; }
+    // settings in the unit, and in mode 2 the close button no longer reads "Discard".
+    void SetErgebnisGezeigt();
     bool IsErgebnisGezeigt() const { return m_bErgebnisGezeigt; }
 
     // Set to 2 by every page activation; read by the view query.

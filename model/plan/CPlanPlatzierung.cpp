@@ -463,7 +463,9 @@ std::unique_ptr<tagLGINFO> CPlanPlatzierung::NeueLadung(const SLadungVorlage& it
     p->m_dSPLaenge = item.dSPLaenge;
     p->m_dSPBreite = item.dSPBreite;
     p->m_dSPHoehe = item.dSPHoehe;
-    p->m_dMasse = item.dMasse;
+    // One mass: the one asked for is shown, stored and calculated with alike (an item's own mass
+    // differs where several are added with a mass of their own).
+    p->m_dMasse = dMasse;
     // The item's text goes into both text fields of the load.
     p->m_strText = item.strText;
     p->m_strZusatzText = item.strText;
@@ -471,7 +473,7 @@ std::unique_ptr<tagLGINFO> CPlanPlatzierung::NeueLadung(const SLadungVorlage& it
     p->m_strBildQuelle = item.strBildQuelle;
     p->m_nKatalog = -1;
     p->m_nDrehung = nRotation;
-    p->m_dSPMasse = dMasse;
+    p->m_dSPMasse = p->m_dMasse;
     p->m_dPosZ = 0.0;
     return p;
 }

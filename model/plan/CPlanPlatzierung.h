@@ -112,7 +112,7 @@ public:
     int AddMultipleLadungen(const SLadungVorlage& item, int n, double dMasse, int nRotation);
 
     // A new load built from a catalogue item (GetLadungVorlage) as the ramp and the automatic placement
-    // build it.
+    // build it, of `dMasse` tonnes whatever the item's own mass: the mass it shows is the one counted.
     static std::unique_ptr<tagLGINFO> NeueLadung(const SLadungVorlage& item, int nRotation, double dMasse);
 
     // Start of a drag of a new load from the loading ramp at (x, y) metres: the fixed set is the border

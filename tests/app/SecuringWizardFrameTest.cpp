@@ -12,10 +12,13 @@
 #include "model/plan/CLadeeinheit.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/tagLGINFO.h"
+#include "model/text/TextProvider.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "platform/CCmdUI.h"
 #include "tests/support/ProgramSandbox.h"
 #include "tests/support/RecordingCmdUI.h"
+#include "ui/CRibBtn.h"
+#include "ui/CRibBtnContainer.h"
 #include "ui/CommandEvent.h"
 #include "ui/ProgramRun.h"
 #include "ui/ScriptedMessageBoxService.h"
@@ -24,6 +27,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QPointer>
 #include <QTest>
 #include <QWindow>
@@ -311,5 +315,95 @@ TEST_F(SecuringWizardFrameTest, NoWayOfEndingTheWizardLeavesTheFrameHeld)
         EXPECT_TRUE(wizard.isNull());
         EXPECT_FALSE(AnyWizardShown());
         EXPECT_EQ(Held(), "");
+    }
+}
+
+TEST_F(SecuringWizardFrameTest, AReopenedSecuredUnitKeepsItsRecalculatedSecuringHoweverTheWizardCloses)
+{
+    // A vehicle saved with a secured unit that holds its only load.
+    PalletOnThePlan();
+    QPointer<CPshLgSichgWizard> wizard = SecureLoads();
+    ASSERT_TRUE(wizard);
+    ASSERT_TRUE(wizard->Schliessen());
+    Settle();
+    ASSERT_EQ(Plan()->GetLadeeinheiten().size(), 1u);
+    Plan()->GetLadeeinheiten().front()->m_bVorhanden = 1;
+    Plan()->m_nAktiveLadeeinheit = 0;
+    ASSERT_EQ(CMainFrame::GetActiveDoc()->SaveFahrzeugDateien(false, false, false), CQOR1Doc::kGespeichert);
+
+    struct Way
+    {
+        const char* name;
+        std::function<void(CPshLgSichgWizard*)> end;
+    };
+    const Way ways[] = {
+        {"the strip's close button",
+         [](CPshLgSichgWizard* w) {
+             CommandEvent close(CPshLgSichgWizard::kIdClose);
+             QCoreApplication::sendEvent(w, &close);
+         }},
+        {"Escape", [](CPshLgSichgWizard* w) { QTest::keyClick(w, Qt::Key_Escape); }},
+        {"the window's close box",
+         [](CPshLgSichgWizard* w) {
+             QCloseEvent close;
+             QCoreApplication::sendEvent(w->windowHandle(), &close);
+         }},
+    };
+    int nZurrkraft = 1200;
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        // Reopened; "Secure loads" with no unit active takes up the secured unit on its second page.
+        ASSERT_TRUE(Frame()->CloseActiveChild());
+        ASSERT_TRUE(Frame()->OpenFile(m_truck, -1, false));
+        ShowSecuringTab();
+        ASSERT_EQ(Plan()->GetLadeeinheiten().size(), 1u);
+        CLadeeinheit* le = Plan()->GetLadeeinheiten().front().get();
+        ASSERT_EQ(le->m_bVorhanden, 1);
+        ASSERT_EQ(Plan()->m_nAktiveLadeeinheit, 0);
+        QFile datei(m_truck);
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        const QByteArray gespeichert = datei.readAll();
+        datei.close();
+
+        wizard = SecureLoads();
+        ASSERT_TRUE(wizard);
+        ASSERT_EQ(wizard->GetStartMode(), 2);
+        EXPECT_EQ(wizard->ActiveIndex(), 1);
+        // A setting changed, then the result page by its button.
+        nZurrkraft += 11;
+        wizard->GetParams().m_nZurrkraft = nZurrkraft;
+        {
+            CommandEvent ergebnis(CPshLgSichgWizard::kIdReport);
+            QCoreApplication::sendEvent(wizard, &ergebnis);
+        }
+        QCoreApplication::processEvents();
+        ASSERT_EQ(wizard->ActiveIndex(), CPshLgSichgWizard::kResultPage);
+        const CRibBtn* schliessen = wizard->ButtonStrip()->FindButton(CPshLgSichgWizard::kIdClose);
+        ASSERT_TRUE(schliessen);
+        EXPECT_EQ(schliessen->Caption().toStdString(), LoadResString(440))
+            << "after the result the button closes and keeps";
+
+        m_boxes.Clear();
+        way.end(wizard);
+        Settle();
+        EXPECT_TRUE(m_boxes.Records().isEmpty()) << "closing after the result asks nothing";
+        EXPECT_TRUE(wizard.isNull());
+        EXPECT_EQ(Held(), "");
+        ASSERT_EQ(Plan()->GetLadeeinheiten().size(), 1u);
+        le = Plan()->GetLadeeinheiten().front().get();
+        EXPECT_EQ(le->m_bVorhanden, 1) << "the unit is still secured";
+        EXPECT_EQ(le->m_Wizard.m_nZurrkraft, nZurrkraft) << "the unit keeps the recalculated settings";
+        EXPECT_TRUE(CMainFrame::GetActiveDoc()->IsModified());
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        EXPECT_EQ(datei.readAll(), gespeichert) << "closing the wizard wrote the file";
+        datei.close();
+
+        // Saved when the planner asks, the file holds them.
+        ASSERT_EQ(CMainFrame::GetActiveDoc()->SaveFahrzeugDateien(false, false, false), CQOR1Doc::kGespeichert);
+        ASSERT_TRUE(Frame()->CloseActiveChild());
+        ASSERT_TRUE(Frame()->OpenFile(m_truck, -1, false));
+        ASSERT_EQ(Plan()->GetLadeeinheiten().size(), 1u);
+        EXPECT_EQ(Plan()->GetLadeeinheiten().front()->m_bVorhanden, 1);
+        EXPECT_EQ(Plan()->GetLadeeinheiten().front()->m_Wizard.m_nZurrkraft, nZurrkraft);
     }
 }

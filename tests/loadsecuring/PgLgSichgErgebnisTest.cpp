@@ -22,10 +22,13 @@
 #include "model/securing/CLgspReport.h"
 #include "model/securing/SNormParams.h"
 #include "model/text/HtmlText.h"
+#include "model/text/TextProvider.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/CZurrmittel.h"
 #include "platform/ResourceModule.h"
 #include "ui/CEditLast.h"
+#include "ui/CRibBtn.h"
+#include "ui/CRibBtnContainer.h"
 #include "ui/CommandEvent.h"
 #include "ui/ControlId.h"
 #include "ui/ScriptedMessageBoxService.h"
@@ -473,17 +476,47 @@ TEST_F(ErgebnisTest, SettingsOfTheResultAreInTheVehicleFileAfterClosing)
     EXPECT_EQ(wp.m_nVerfahren, 1);
 }
 
-TEST_F(ErgebnisTest, DiscardingKeepsNothing)
+TEST_F(ErgebnisTest, TheSecuredUnitIsDiscardedOnlyBeforeItsResultAndKeptAfterIt)
 {
-    CPshLgSichgWizard* wizard = Open(2);
-    ASSERT_TRUE(wizard->GoToPage(8));
-    EXPECT_TRUE(wizard->IsErgebnisGezeigt());
-    wizard->GetParams().m_nZurrkraft = 1234;
-    m_boxes.AddAnswer(668); // discard
-    m_boxes.AddAnswer(668); // the save message
-    CommandEvent close(705);
-    QCoreApplication::sendEvent(wizard, &close);
-    EXPECT_EQ(m_a.pEinheit->m_Wizard.m_nZurrkraft, 500);
+    // Reopened on the plan's secured unit (mode 2): until the result the close button discards after a
+    // question; once the result was shown it closes as in every other mode, keeps the settings worked
+    // out and writes nothing (this document cannot be saved: a save would be told).
+    struct Fall
+    {
+        const char* name;
+        bool bErgebnis;
+    };
+    for (const Fall& f : {Fall{"before the result", false}, Fall{"after the result", true}}) {
+        SCOPED_TRACE(f.name);
+        SetUp();
+        m_a.pEinheit->m_bVorhanden = 1;
+        CPshLgSichgWizard* wizard = Open(2);
+        const CRibBtn* knopf = wizard->ButtonStrip()->FindButton(CPshLgSichgWizard::kIdClose);
+        ASSERT_TRUE(knopf);
+        EXPECT_EQ(knopf->Caption().toStdString(), LoadResString(579));
+        wizard->GetParams().m_nZurrkraft = 1234;
+        if (f.bErgebnis) {
+            ASSERT_TRUE(wizard->GoToPage(CPshLgSichgWizard::kResultPage));
+            EXPECT_TRUE(wizard->IsErgebnisGezeigt());
+        }
+        EXPECT_EQ(knopf->Caption().toStdString(), LoadResString(f.bErgebnis ? 440 : 579));
+        m_boxes.Clear();
+        m_boxes.AddAnswer(668); // discard, when asked
+        m_boxes.AddAnswer(668); // the save message
+        CommandEvent close(CPshLgSichgWizard::kIdClose);
+        QCoreApplication::sendEvent(wizard, &close);
+        if (f.bErgebnis) {
+            EXPECT_TRUE(m_boxes.Records().isEmpty());
+            EXPECT_EQ(m_a.pEinheit->m_bVorhanden, 1);
+            EXPECT_EQ(m_a.pEinheit->m_Wizard.m_nZurrkraft, 1234);
+        } else {
+            ASSERT_EQ(m_boxes.Records().size(), 2);
+            EXPECT_EQ(m_boxes.Records()[0].html.textId, 591);
+            EXPECT_EQ(m_a.pEinheit->m_bVorhanden, 0);
+            EXPECT_EQ(m_a.pEinheit->m_Wizard.m_nZurrkraft, 500) << "a discarded securing keeps nothing";
+        }
+        delete m_wizard.data();
+    }
 }
 
 TEST_F(ErgebnisTest, ResultPageOverTheRealViewEmbedsTheSketch)

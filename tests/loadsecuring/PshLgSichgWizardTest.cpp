@@ -350,7 +350,8 @@ TEST_F(WizardTest, FrameCommandsAreDisabledWhileTheWizardIsOpen)
 TEST_F(WizardTest, CloseEscapeAndTheCloseBoxEndTheWizardAlikeInEveryMode)
 {
     // The unit formed from a single load (mode 1) is kept with its settings as in a plain start; only
-    // the plan's secured unit (mode 2) asks first, and "Back" keeps the wizard on the screen.
+    // the plan's secured unit (mode 2) asks first while its result was not shown, and "Back" keeps the
+    // wizard on the screen. After the result every mode keeps the settings worked out.
     enum Weg
     {
         kKnopf,
@@ -361,21 +362,25 @@ TEST_F(WizardTest, CloseEscapeAndTheCloseBoxEndTheWizardAlikeInEveryMode)
     {
         Weg weg;
         int nMode;
+        bool bErgebnis;
         bool bFrage;
     };
     std::vector<Case> cases;
     for (Weg weg : {kKnopf, kEscape, kSchliessfeld})
         for (int nMode : {0, 1, 2, 3})
-            cases.push_back({weg, nMode, nMode == 2});
+            for (bool bErgebnis : {true, false})
+                cases.push_back({weg, nMode, bErgebnis, nMode == 2 && !bErgebnis});
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.weg) + " in mode " + std::to_string(c.nMode));
+        SCOPED_TRACE(std::to_string(c.weg) + " in mode " + std::to_string(c.nMode) +
+                     (c.bErgebnis ? " after the result" : " before the result"));
         fahrzeugtest::Sicherungsaufbau a = fahrzeugtest::BaueSicherungsaufbau();
         a.pEinheit->m_bVorhanden = 1;
         a.pEinheit->m_Wizard.m_nQuerQuelle = -1;
         FakeLgSicherungView view(a.pDoc.get());
         CPshLgSichgWizard* wizard = Open(c.nMode, &view);
-        // The result was shown with settings of the wizard's own.
-        wizard->SetErgebnisGezeigt();
+        // Settings of the wizard's own, and the result shown with them or not.
+        if (c.bErgebnis)
+            wizard->SetErgebnisGezeigt();
         wizard->GetParams().m_nQuerQuelle = 1;
         m_boxes.Clear();
         m_boxes.AddAnswer(708);
@@ -407,7 +412,8 @@ TEST_F(WizardTest, CloseEscapeAndTheCloseBoxEndTheWizardAlikeInEveryMode)
             bGeschlossen = bGeschlossen || e.nType == int(LgSichgViewEvent::kClosedType);
         }
         EXPECT_EQ(bGeschlossen, !c.bFrage);
-        EXPECT_EQ(a.pEinheit->m_Wizard.m_nQuerQuelle, c.bFrage ? -1 : 1) << "the unit keeps the settings";
+        EXPECT_EQ(a.pEinheit->m_Wizard.m_nQuerQuelle, c.bErgebnis ? 1 : -1) << "the unit keeps the settings";
+        EXPECT_EQ(view.Count("MarkModified"), c.bErgebnis ? 1 : 0);
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (c.bFrage) {
