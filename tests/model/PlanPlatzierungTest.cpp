@@ -494,7 +494,9 @@ TEST_F(PlanPlatzierungTest, AutomaticPlacementFillsFromTheFrontCornerAndStopsWhe
         EXPECT_TRUE(p->m_bSelected);
         EXPECT_EQ(p->m_nStatus, 1);
         EXPECT_EQ(p->m_nKatalog, -1);
+        // The mass asked for, not the item's own: shown as it is figured with.
         EXPECT_DOUBLE_EQ(p->m_dSPMasse, 0.5);
+        EXPECT_DOUBLE_EQ(p->m_dMasse, 0.5);
         EXPECT_EQ(p->m_strText, "EUR");
         EXPECT_EQ(p->m_strZusatzText, "EUR");
         EXPECT_DOUBLE_EQ(p->m_dLaenge, 1.2);
