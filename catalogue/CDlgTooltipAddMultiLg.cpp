@@ -2,6 +2,7 @@
 #include "catalogue/CDlgTooltipAddMultiLg.h"
 
 #include "catalogue/IAddMultiLgOwner.h"
+#include "model/plan/PlanEingabe.h"
 #include "ui/CEditLast.h"
 #include "ui/ControlId.h"
 #include "ui/EditCommitEvent.h"
@@ -25,7 +26,7 @@ CDlgTooltipAddMultiLg::CDlgTooltipAddMultiLg(QWidget* ownerWidget, IAddMultiLgOw
     }
     if (m_pMasse) {
         m_pMasse->SetFormat(EditValue::kDouble, QStringLiteral("%.0f"));
-        m_pMasse->SetRange(kMasseMinKg, kMasseMaxKg);
+        m_pMasse->SetRange(kLadungMasseKg);
     }
     if (m_pKnopf)
         connect(m_pKnopf, &QAbstractButton::clicked, this, [this] { Hinzufuegen(); });
@@ -118,8 +119,6 @@ bool CDlgTooltipAddMultiLg::event(QEvent* e)
         EditValue& v = c->Value();
         if (c->CtrlId() == kIdAnzahl)
             v.i = std::clamp(v.i, kAnzahlMin, kAnzahlMax);
-        else if (c->CtrlId() == kIdMasse)
-            v.d = std::clamp(v.d, kMasseMinKg, kMasseMaxKg);
         return true;
     }
     return CDlgTooltip::event(e);
