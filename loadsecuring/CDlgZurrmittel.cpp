@@ -81,11 +81,13 @@ bool CDlgZurrmittel::OnInitDialog()
         e->SetFormat(1, QStringLiteral("%i"), tilde, tilde);
         e->SetAllowedChars(CEditLast::kDigits);
         e->SetEmptyValueInt(0);
+        e->SetRange(SicherungsGrenzen::kZurrmittelAnzahl);
     }
     if (CEditLast* e = Edit(kAbnehmenAnzahlId)) {
         e->SetFormat(1, QStringLiteral("%i"), tilde);
         e->SetAllowedChars(CEditLast::kDigits);
         e->SetEmptyValueInt(0);
+        e->SetRange(SicherungsGrenzen::kZurrmittelAnzahl);
     }
     if (CEditLast* e = Edit(kNameId))
         e->SetText(Text(342));

@@ -16,4 +16,7 @@ public:
     // on has one (kZurrkraftNoetigDaN), a wizard's entry may go on without it for direct lashing.
     static constexpr WertBereich kZurrkraftDaN{0.0, 99999.0};
     static constexpr WertBereich kZurrkraftNoetigDaN{1.0, kZurrkraftDaN.dMax};
+    // How many of a device the vehicle carries (0: as many as needed, shown "~"), and how many are
+    // added or taken off at once.
+    static constexpr WertBereich kZurrmittelAnzahl{0.0, 9999.0};
 };
