@@ -4,6 +4,7 @@
 #include "model/text/TextProvider.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/FahrzeugArt.h"
+#include "model/vehicle/FahrzeugGrenzen.h"
 #include "ui/CEditLast.h"
 #include "ui/ControlId.h"
 #include "ui/IMessageBoxService.h"
@@ -44,19 +45,21 @@ bool CDlgNutzbareLF::OnInitDialog()
             f->SetFormat(EditValue::kFloat, QStringLiteral("%.0f"));
             f->SetAllowedChars(CEditLast::kDigits);
             f->SetRestoreValueFloat(0.0f);
-            f->SetRange(kRandMinMm, kRandMaxMm);
+            f->SetRange(FahrzeugGrenzen::kNutzbareLFRandMm);
             f->SetFloat(float(m_Werte.dLaengen[k] * 1000.0));
             f->setEnabled(!m_bErsteGesperrt);
         }
         if (CEditLast* f = Feld(kIdRaster + i)) {
             f->SetFormat(EditValue::kInt, QStringLiteral("%i"));
             f->SetEmptyValueInt(0);
+            f->SetRange(FahrzeugGrenzen::kNutzbareLFRasterAnzahl);
             f->SetInt(m_Werte.nRaster[k]);
         }
         if (CEditLast* f = Feld(kIdWerte + i)) {
             f->SetFormat(EditValue::kFloat, QStringLiteral("%.0f"));
             f->SetAllowedChars(CEditLast::kDigits);
             f->SetEmptyValueFloat(0.0f);
+            f->SetRange(FahrzeugGrenzen::kNutzbareLFUnnutzbarMm);
             f->SetFloat(m_Werte.fWerte[k] * 1000.0f);
         }
     }

@@ -9,7 +9,8 @@ class CEditLast;
 class CFahrzeug;
 
 // Three groups of four values, of which the form shows three each: the margins (mm), the grid counts
-// and the further lengths (mm). OK stores them and makes the fourth value of each group the third.
+// and the unusable lengths (mm), each within its bound of FahrzeugGrenzen. OK stores them and makes the
+// fourth value of each group the third.
 class CDlgNutzbareLF : public CDlgBase
 {
     Q_OBJECT
@@ -17,9 +18,6 @@ class CDlgNutzbareLF : public CDlgBase
 public:
     static constexpr quint32 kTemplateId = 381;
     static constexpr int kIdInfo = 709;
-    // The margins the form takes (mm): none wider than the widest load area a vehicle can have.
-    static constexpr double kRandMinMm = 0.0;
-    static constexpr double kRandMaxMm = 5000.0;
     // The first field of each group.
     static constexpr int kIdLaengen = 1103;
     static constexpr int kIdRaster = 1109;

@@ -2,14 +2,26 @@
 #include "catalogue/CDlgTooltipAddMultiLg.h"
 
 #include "catalogue/IAddMultiLgOwner.h"
+#include "model/plan/PlanEingabe.h"
+#include "model/text/TextFormat.h"
 #include "ui/CEditLast.h"
 #include "ui/ControlId.h"
 #include "ui/EditCommitEvent.h"
+#include "ui/IMessageBoxService.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
 
 #include <algorithm>
+
+namespace {
+
+// "Please check this entry:", its caption and its button.
+constexpr quint32 kTextPruefen = 455;
+constexpr int kTextHinweis = 273;
+constexpr int kKnopfOk = 668;
+
+} // namespace
 
 CDlgTooltipAddMultiLg::CDlgTooltipAddMultiLg(QWidget* ownerWidget, IAddMultiLgOwner* owner)
     : CDlgTooltip(ownerWidget, kTemplate), m_pOwner(owner), m_pOwnerWidget(ownerWidget)
@@ -25,7 +37,7 @@ CDlgTooltipAddMultiLg::CDlgTooltipAddMultiLg(QWidget* ownerWidget, IAddMultiLgOw
     }
     if (m_pMasse) {
         m_pMasse->SetFormat(EditValue::kDouble, QStringLiteral("%.0f"));
-        m_pMasse->SetRange(kMasseMinKg, kMasseMaxKg);
+        m_pMasse->SetRange(kLadungMasseKg);
     }
     if (m_pKnopf)
         connect(m_pKnopf, &QAbstractButton::clicked, this, [this] { Hinzufuegen(); });
@@ -103,8 +115,22 @@ bool CDlgTooltipAddMultiLg::Hinzufuegen()
             return false;
     m_nAnzahl = m_pAnzahl ? m_pAnzahl->GetIntOr(0) : 0;
     const double dTonnen = (m_pMasse ? m_pMasse->GetDoubleOr(-1.0) : -1.0) / 1000.0;
-    if (dTonnen < 0.0)
+    if (dTonnen < 0.0) {
+        // No mass typed: nothing is added, and the panel says what the field takes.
+        if (m_pMasse) {
+            IMessageBoxService::HtmlBox box;
+            box.text =
+                QString::fromStdString(
+                    FormatResChecked(kTextPruefen,
+                                     {NumberRangeText(true, ToNumberRange(kLadungMasseKg), 0).toStdString()}))
+                    .replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+            box.captionId = kTextHinweis;
+            box.buttons = {{kKnopfOk, kKnopfOk}};
+            MessageBoxes().ShowHtml(this, box, nullptr);
+            m_pMasse->setFocus(Qt::OtherFocusReason);
+        }
         return false;
+    }
     m_dMasse = dTonnen;
     if (m_pOwner)
         m_pOwner->MehrereHinzufuegen(GetAnzahl(), dTonnen);
@@ -118,8 +144,6 @@ bool CDlgTooltipAddMultiLg::event(QEvent* e)
         EditValue& v = c->Value();
         if (c->CtrlId() == kIdAnzahl)
             v.i = std::clamp(v.i, kAnzahlMin, kAnzahlMax);
-        else if (c->CtrlId() == kIdMasse)
-            v.d = std::clamp(v.d, kMasseMinKg, kMasseMaxKg);
         return true;
     }
     return CDlgTooltip::event(e);

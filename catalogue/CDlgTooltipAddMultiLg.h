@@ -17,8 +17,6 @@ public:
     static constexpr int kIdHinzufuegen = 1065;
     static constexpr int kAnzahlMin = 1;
     static constexpr int kAnzahlMax = 100;
-    static constexpr double kMasseMinKg = 10.0;
-    static constexpr double kMasseMaxKg = 48000.0;
 
     // `ownerWidget` gets the closed event and keeps the panel above its window; `owner` the values.
     CDlgTooltipAddMultiLg(QWidget* ownerWidget, IAddMultiLgOwner* owner);

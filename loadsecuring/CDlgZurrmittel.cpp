@@ -3,6 +3,7 @@
 
 #include "loadsecuring/CQORLgSicherungView.h"
 #include "loadsecuring/ZurrmittelListe.h"
+#include "model/securing/SicherungsGrenzen.h"
 #include "model/text/TextFormat.h"
 #include "model/text/TextProvider.h"
 #include "model/vehicle/CFahrzeug.h"
@@ -67,24 +68,26 @@ bool CDlgZurrmittel::OnInitDialog()
     if (CEditLast* e = Edit(kVorspannId)) {
         e->SetFormat(3, QStringLiteral("%.0f"), QString::fromStdString(LoadResString(559)), frage);
         e->SetAllowedChars(CEditLast::kDigits);
-        e->SetRange(0, ZurrmittelListe::kHoechsteKraft);
+        e->SetRange(SicherungsGrenzen::kVorspannkraftDaN);
         e->SetEmptyValueDouble(0.0);
     }
     if (CEditLast* e = Edit(kZurrkraftId)) {
         e->SetFormat(3, QStringLiteral("%.0f"), frage, frage);
         e->SetAllowedChars(CEditLast::kDigits);
-        e->SetRange(0, ZurrmittelListe::kHoechsteKraft);
+        e->SetRange(SicherungsGrenzen::kZurrkraftDaN);
         e->SetEmptyValueDouble(0.0);
     }
     if (CEditLast* e = Edit(kAnzahlId)) {
         e->SetFormat(1, QStringLiteral("%i"), tilde, tilde);
         e->SetAllowedChars(CEditLast::kDigits);
         e->SetEmptyValueInt(0);
+        e->SetRange(SicherungsGrenzen::kZurrmittelAnzahl);
     }
     if (CEditLast* e = Edit(kAbnehmenAnzahlId)) {
         e->SetFormat(1, QStringLiteral("%i"), tilde);
         e->SetAllowedChars(CEditLast::kDigits);
         e->SetEmptyValueInt(0);
+        e->SetRange(SicherungsGrenzen::kZurrmittelAnzahl);
     }
     if (CEditLast* e = Edit(kNameId))
         e->SetText(Text(342));
@@ -160,10 +163,11 @@ void CDlgZurrmittel::ZeileGewaehlt(QTreeWidgetItem* pZeile)
     KickIdle();
 }
 
-void CDlgZurrmittel::Verweigere(int id, int nText)
+void CDlgZurrmittel::Verweigere(int id, int nText, const WertBereich& bereich)
 {
     MessageBoxes().Show(this, Text(273),
-                        QString::fromStdString(FormatS("$S!", 1, static_cast<std::uint32_t>(nText))),
+                        QString::fromStdString(FormatS("$S.", 1, static_cast<std::uint32_t>(nText))) +
+                            QLatin1Char(' ') + NumberRangeText(true, ToNumberRange(bereich), 0),
                         IMessageBoxService::Icon::Warning, IMessageBoxService::Buttons::Ok);
     if (CEditLast* e = Edit(id)) {
         e->setFocus();
@@ -201,14 +205,14 @@ void CDlgZurrmittel::Hinzufuegen()
         neu.m_dVorspannkraft = 0.0;
     else {
         if (wert1->IsEmpty()) {
-            Verweigere(kVorspannId, 348);
+            Verweigere(kVorspannId, 348, SicherungsGrenzen::kVorspannkraftDaN);
             return;
         }
         neu.m_dVorspannkraft = wert1->GetDoubleOr(0.0);
     }
     neu.m_dZurrkraft = wert2->GetDoubleOr(0.0);
     if (neu.m_dZurrkraft == 0.0) {
-        Verweigere(kZurrkraftId, 349);
+        Verweigere(kZurrkraftId, 349, SicherungsGrenzen::kZurrkraftNoetigDaN);
         return;
     }
     neu.m_strName = name->text().toStdString();

@@ -2,6 +2,7 @@
 // a device's count and taking a device off the vehicle, each applied to the vehicle at once.
 #pragma once
 
+#include "model/base/WertBereich.h"
 #include "ui/CDlgBase.h"
 
 #include <QImage>
@@ -66,7 +67,8 @@ protected:
 
 private:
     void Fuelle();
-    void Verweigere(int id, int nText);
+    // Refuses a missing rating: what is missing (text nText) and the range the field takes.
+    void Verweigere(int id, int nText, const WertBereich& bereich);
     void Benachrichtige();
     int Typ() const;
 

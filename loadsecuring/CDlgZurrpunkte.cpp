@@ -5,6 +5,7 @@
 #include "model/text/TextProvider.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/CZurrpunkt.h"
+#include "model/vehicle/FahrzeugGrenzen.h"
 #include "model/vehicle/ZurrpunktRegeln.h"
 #include "ui/CEditLast.h"
 #include "ui/ControlId.h"
@@ -16,6 +17,9 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 QString Text(std::uint32_t id)
@@ -26,6 +30,17 @@ QString Text(std::uint32_t id)
 } // namespace
 
 CDlgZurrpunkte::CDlgZurrpunkte(QWidget* parent) : CDlgBase(kTemplateId, parent) {}
+
+WertBereich CDlgZurrpunkte::LageBereich(int id) const
+{
+    WertBereich bereich = FahrzeugGrenzen::kZurrpunktLageMm;
+    if (m_pFahrzeug) {
+        const double dMeter = id == kXId ? m_pFahrzeug->GetLFLaenge() : double(m_pFahrzeug->GetLFBreite());
+        if (std::isfinite(dMeter) && dMeter >= 0.0)
+            bereich.dMax = std::min(bereich.dMax, std::floor(dMeter * 1000.0 + 1e-6));
+    }
+    return bereich;
+}
 
 int CDlgZurrpunkte::BildId(int nMode)
 {
@@ -98,6 +113,14 @@ bool CDlgZurrpunkte::OnInitDialog()
         e->SetFormat(1, QStringLiteral("%i"));
         e->SetAllowedChars(CEditLast::kDigits);
     }
+    // What each field takes: a figure outside is refused naming the range.
+    for (const auto& [id, bereich] : {std::pair{kXId, LageBereich(kXId)}, std::pair{kYId, LageBereich(kYId)},
+                                      std::pair{kDritteId, FahrzeugGrenzen::kZurrpunktHoeheMm},
+                                      std::pair{kKraftId, FahrzeugGrenzen::kZurrpunktKraftDaN},
+                                      std::pair{kAbstandId, FahrzeugGrenzen::kZurrpunktAbstandMm},
+                                      std::pair{kAnzahlId, FahrzeugGrenzen::kZurrpunktAnzahl}})
+        if (CEditLast* e = Edit(id))
+            e->SetRange(bereich);
     const bool bNeu = !m_bEdit;
     // A new point gets the vehicle's default strength unless its caller preset one.
     if (bNeu && m_pFahrzeug && m_dKraft <= 0.0)
@@ -273,9 +296,12 @@ void CDlgZurrpunkte::OnOK()
     const double x = Edit(kXId)->GetDoubleOr(0.0) / 1000.0;
     const double y = Edit(kYId)->GetDoubleOr(0.0) / 1000.0;
     if (m_pFahrzeug && (x > m_pFahrzeug->GetLFLaenge() || y > m_pFahrzeug->GetLFBreite())) {
-        MessageBoxes().Show(this, Text(371), Text(370), IMessageBoxService::Icon::Error,
-                            IMessageBoxService::Buttons::Ok);
-        CEditLast* e = Edit(x > m_pFahrzeug->GetLFLaenge() ? kXId : kYId);
+        const int id = x > m_pFahrzeug->GetLFLaenge() ? kXId : kYId;
+        MessageBoxes().Show(this, Text(371),
+                            Text(370) + QLatin1Char(' ') +
+                                NumberRangeText(true, ToNumberRange(LageBereich(id)), 0),
+                            IMessageBoxService::Icon::Error, IMessageBoxService::Buttons::Ok);
+        CEditLast* e = Edit(id);
         e->setFocus();
         e->selectAll();
         return;

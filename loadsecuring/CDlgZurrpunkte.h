@@ -2,6 +2,7 @@
 // of equal points, on both sides and replacing points nearby.
 #pragma once
 
+#include "model/base/WertBereich.h"
 #include "ui/CDlgBase.h"
 
 #include <QImage>
@@ -25,6 +26,10 @@ public:
     static constexpr int kBildId = 1195, kReiheTextId = 1204, kXTextId = 1207, kYTextId = 1208;
 
     explicit CDlgZurrpunkte(QWidget* parent = nullptr);
+
+    // The whole millimetres the place field `id` (kXId along, kYId across) takes: up to the load area's
+    // length or width of the vehicle, any load area's without one.
+    WertBereich LageBereich(int id) const;
 
     CZurrpunkt* m_pPunkt = nullptr; // the point edited, null for a new one
     int m_bEdit = 0;

@@ -5,6 +5,7 @@
 #include "loadsecuring/ILgSicherungView.h"
 #include "loadsecuring/ZurrmittelListe.h"
 #include "model/plan/CWizardParams.h"
+#include "model/securing/SicherungsGrenzen.h"
 #include "model/securing/ZurrmittelWahl.h"
 #include "model/text/FormatArg.h"
 #include "model/text/TextFormat.h"
@@ -63,9 +64,12 @@ bool CPgLgSichgPage6::OnInitDialog()
             e->SetAllowedChars(CEditLast::kDigits);
             e->SetEmptyValueInt(0);
             // A typed figure outside what the page keeps is refused with the range, never cut to it.
-            e->SetRange(0, id == kVorspannId    ? kHoechsteVorspannkraft
-                           : id == kZurrkraftId ? ZurrmittelListe::kHoechsteKraft
-                                                : kHoechsteAnzahl);
+            if (id == kVorspannId)
+                e->SetRange(SicherungsGrenzen::kVorspannkraftDaN);
+            else if (id == kZurrkraftId)
+                e->SetRange(SicherungsGrenzen::kZurrkraftDaN);
+            else
+                e->SetRange(0, kHoechsteAnzahl);
         }
     }
     if (QTreeWidget* l = Liste()) {
@@ -202,17 +206,15 @@ void CPgLgSichgPage6::OnEditCommit(int ctrlId, EditValue& value, int reserved)
     if (!GetWizard())
         return;
     CWizardParams& wp = GetWizard()->GetParams();
+    // The field took the figure inside its range: it is kept as typed.
     switch (ctrlId) {
     case kVorspannId:
-        value.i = std::clamp(value.i, 0, kHoechsteVorspannkraft);
         wp.m_nVorspannkraft = value.i;
         break;
     case kZurrkraftId:
-        value.i = std::clamp(value.i, 0, ZurrmittelListe::kHoechsteKraft);
         wp.m_nZurrkraft = value.i;
         break;
     case kAnzahlId:
-        value.i = std::clamp(value.i, 0, kHoechsteAnzahl);
         wp.m_nReserveKraft = value.i;
         return;
     case kNameId:
@@ -225,10 +227,13 @@ void CPgLgSichgPage6::OnEditCommit(int ctrlId, EditValue& value, int reserved)
     Vergleiche();
 }
 
-void CPgLgSichgPage6::Verweigere(int id, quint32 nText)
+void CPgLgSichgPage6::Verweigere(int id, quint32 nText, const WertBereich& bereich)
 {
     IMessageBoxService::HtmlBox box;
-    box.text = QString::fromStdString(FormatResChecked(455, {LoadResString(nText)}));
+    box.text = QString::fromStdString(FormatResChecked(455, {LoadResString(nText)}))
+                   .toHtmlEscaped()
+                   .replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
+               QStringLiteral("<br>") + NumberRangeText(true, ToNumberRange(bereich), 0);
     box.captionId = 273;
     box.buttons = {{668, 668}};
     MessageBoxes().ShowHtml(this, box, nullptr);
@@ -268,11 +273,11 @@ int CPgLgSichgPage6::Validate(int nTarget)
         return nTarget;
     }
     if (bZurrkraftFehlt) {
-        Verweigere(kZurrkraftId, 456);
+        Verweigere(kZurrkraftId, 456, SicherungsGrenzen::kZurrkraftNoetigDaN);
         return -2;
     }
     if (nVorspannkraft <= 0) {
-        Verweigere(kVorspannId, 458);
+        Verweigere(kVorspannId, 458, SicherungsGrenzen::kVorspannkraftNoetigDaN);
         return -2;
     }
     return nTarget;

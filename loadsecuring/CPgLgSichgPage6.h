@@ -2,6 +2,7 @@
 #pragma once
 
 #include "loadsecuring/CPgLgSichgBase2.h"
+#include "model/base/WertBereich.h"
 
 class CEditLast;
 class QTreeWidget;
@@ -22,8 +23,7 @@ public:
     static constexpr int kVorspannId = 1243;  // standard tension force, daN
     static constexpr int kZurrkraftId = 1130; // lashing capacity, daN
     static constexpr int kAnzahlId = 1134;
-    // The largest standard tension force (daN) and count the page keeps.
-    static constexpr int kHoechsteVorspannkraft = 9999;
+    // The largest count the page keeps; the ratings take the bounds of SicherungsGrenzen.
     static constexpr int kHoechsteAnzahl = 99;
     static constexpr int kGurtId = 1300;
     static constexpr int kKetteId = 1301;
@@ -61,7 +61,8 @@ private:
     void Vergleiche();
     bool Angekreuzt(int id) const;
     void Kreuze(int id, bool bAn);
-    void Verweigere(int id, quint32 nText);
+    // Refuses a missing rating: the field's subject (text nText) and the range it needs.
+    void Verweigere(int id, quint32 nText, const WertBereich& bereich);
 
     int m_nSortSpalte = 1;
     bool m_bAufsteigend = true;

@@ -504,6 +504,11 @@ void CEditLast::SetRange(double min, double max, const QString& subject)
     m_rangeSubject = subject;
 }
 
+void CEditLast::SetRange(const WertBereich& bereich, const QString& subject)
+{
+    SetRange(bereich.dMin, bereich.dMax, subject);
+}
+
 void CEditLast::ClearRange()
 {
     m_range.reset();

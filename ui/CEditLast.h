@@ -54,7 +54,10 @@ public:
     // The numbers a number field takes (in the value's unit), and an optional first line of its
     // refusal message saying which entry is meant.
     void SetRange(double min, double max, const QString& subject = QString());
+    void SetRange(const WertBereich& bereich, const QString& subject = QString());
     void ClearRange();
+    // The numbers the field takes; none when it takes any number.
+    std::optional<NumberRange> Range() const { return m_range; }
 
     void SetEmptyValueInt(int marker);
     void SetEmptyValueFloat(float marker);

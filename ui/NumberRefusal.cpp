@@ -76,15 +76,19 @@ QString NumberRefusalText(const QString& typed, NumberEntry::Status why, bool wh
         break;
     }
     text += ' ';
-    const int shown = whole ? 0 : decimals;
-    if (range) {
-        const std::string from = FormatNumber(range->first, shown);
-        const std::string to = FormatNumber(range->second, shown);
-        text += whole
-                    ? FormatChecked(Text(kTextGanzBereich, "Enter a whole number from %s to %s."), {from, to})
-                    : FormatChecked(Text(kTextBereich, "Enter a number from %s to %s."), {from, to});
-    } else {
-        text += whole ? Text(kTextGanzeZahl, "Enter a whole number.") : Text(kTextZahl, "Enter a number.");
-    }
+    text += NumberRangeText(whole, range, decimals).toStdString();
     return QString::fromStdString(text);
+}
+
+QString NumberRangeText(bool whole, const std::optional<NumberRange>& range, int decimals)
+{
+    const int shown = whole ? 0 : decimals;
+    if (!range)
+        return QString::fromStdString(whole ? Text(kTextGanzeZahl, "Enter a whole number.")
+                                            : Text(kTextZahl, "Enter a number."));
+    const std::string from = FormatNumber(range->first, shown);
+    const std::string to = FormatNumber(range->second, shown);
+    return QString::fromStdString(
+        whole ? FormatChecked(Text(kTextGanzBereich, "Enter a whole number from %s to %s."), {from, to})
+              : FormatChecked(Text(kTextBereich, "Enter a number from %s to %s."), {from, to}));
 }

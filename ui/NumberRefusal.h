@@ -2,6 +2,8 @@
 // the value slider, so that every field reads, limits and refuses alike.
 #pragma once
 
+#include "model/base/WertBereich.h"
+
 #include <QString>
 
 #include <optional>
@@ -9,6 +11,12 @@
 
 // A number field's limits in the units it shows.
 using NumberRange = std::pair<double, double>;
+
+// The field's limits of a figure's bound in the model.
+constexpr NumberRange ToNumberRange(const WertBereich& bereich)
+{
+    return {bereich.dMin, bereich.dMax};
+}
 
 // What a number field makes of a typed text.
 struct NumberEntry
@@ -44,3 +52,8 @@ NumberRange WholeNumberRange(double minimum, double maximum);
 // escaped.
 QString NumberRefusalText(const QString& typed, NumberEntry::Status why, bool whole,
                           const std::optional<NumberRange>& range, int decimals);
+
+// The sentence that names what a field takes: "Enter a whole number from min to max." (without a range
+// "Enter a number."), the figures in the interface language's format; for a refusal a dialog makes
+// itself (a figure missing, or one the dialog needs above a field's lowest).
+QString NumberRangeText(bool whole, const std::optional<NumberRange>& range, int decimals);

@@ -3,6 +3,8 @@
 // the load-area width.
 #pragma once
 
+#include "model/base/WertBereich.h"
+
 class CFahrzeug;
 class CQOR;
 
@@ -35,6 +37,8 @@ bool PlanMitteQuerVersatz(const CQOR& plan, const CFahrzeug& f, int* pDy);
 inline constexpr int kLadungMasseGrenzeKg = 99990;
 // The same in tonnes, the plan's unit.
 inline constexpr double kLadungMasseGrenzeT = kLadungMasseGrenzeKg / 1000.0;
+// The one bound of a load's mass in kilograms, as every field that takes it takes it.
+inline constexpr WertBereich kLadungMasseKg{0.0, kLadungMasseGrenzeKg};
 
 // Mass after Ctrl+Up (lighter) or Ctrl+Down (heavier): 0.1 t per press, kept within 0 and
 // kLadungMasseGrenzeT.

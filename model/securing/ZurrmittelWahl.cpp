@@ -10,15 +10,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
-int Feldwert(double dWert, int nMax)
+// The whole daN the settings keep of a device's rating.
+int Feldwert(double dWert)
 {
-    // Not-a-number counts as not given.
+    // Not-a-number counts as not given; a rating beyond what an int holds is no device's.
     if (!(dWert > 0.0))
         return 0;
-    return static_cast<int>(std::lround(std::min(dWert, static_cast<double>(nMax))));
+    return static_cast<int>(
+        std::lround(std::min(dWert, static_cast<double>(std::numeric_limits<int>::max()))));
+}
+
+// The same, as an earlier program limited it.
+int AlterFeldwert(double dWert, int nMax)
+{
+    return std::min(Feldwert(dWert), nMax);
 }
 
 bool Nahe(int nFeld, double dWert)
@@ -32,23 +41,22 @@ void ZurrmittelWahl::Uebernimm(CWizardParams& wp, const CZurrmittel& z)
 {
     wp.m_nZurrmittelTyp = z.m_nTyp;
     wp.m_strText = z.m_strName;
-    wp.m_nVorspannkraft = Feldwert(z.m_dVorspannkraft, kMaxVorspannkraft);
-    wp.m_nZurrkraft = Feldwert(z.m_dZurrkraft, kMaxZurrkraft);
+    wp.m_nVorspannkraft = Feldwert(z.m_dVorspannkraft);
+    wp.m_nZurrkraft = Feldwert(z.m_dZurrkraft);
 }
 
 bool ZurrmittelWahl::Gleich(const CWizardParams& wp, const CZurrmittel& z)
 {
     return wp.m_nZurrmittelTyp == z.m_nTyp && wp.m_strText == z.m_strName &&
-           Nahe(wp.m_nVorspannkraft, Feldwert(z.m_dVorspannkraft, kMaxVorspannkraft)) &&
-           Nahe(wp.m_nZurrkraft, Feldwert(z.m_dZurrkraft, kMaxZurrkraft));
+           Nahe(wp.m_nVorspannkraft, Feldwert(z.m_dVorspannkraft)) &&
+           Nahe(wp.m_nZurrkraft, Feldwert(z.m_dZurrkraft));
 }
 
 bool ZurrmittelWahl::Vertauscht(const CWizardParams& wp, const CZurrmittel& z)
 {
     return wp.m_nVorspannkraft > wp.m_nZurrkraft && wp.m_nZurrmittelTyp == z.m_nTyp &&
-           wp.m_strText == z.m_strName &&
-           Nahe(wp.m_nZurrkraft, Feldwert(z.m_dVorspannkraft, kMaxZurrkraft)) &&
-           Nahe(wp.m_nVorspannkraft, Feldwert(z.m_dZurrkraft, kMaxVorspannkraft));
+           wp.m_strText == z.m_strName && Nahe(wp.m_nZurrkraft, Feldwert(z.m_dVorspannkraft)) &&
+           Nahe(wp.m_nVorspannkraft, AlterFeldwert(z.m_dZurrkraft, kAlteMaxVorspannkraft));
 }
 
 bool ZurrmittelWahl::RichteVertauschte(CWizardParams& wp, const CFahrzeug& fahrzeug)

@@ -10,4 +10,19 @@ class FahrzeugGrenzen
 public:
     // The load area's width in millimetres, as the new-vehicle form and the plan's width handle take it.
     static constexpr WertBereich kLadeflaecheBreiteMm{1000.0, 5000.0};
+
+    // The usable load area ("Usable load area"), in whole millimetres and whole counts: the margins and
+    // the unusable lengths at each side, none wider than the widest load area, and the grid counts of a
+    // side.
+    static constexpr WertBereich kNutzbareLFRandMm{0.0, 5000.0};
+    static constexpr WertBereich kNutzbareLFUnnutzbarMm{0.0, 5000.0};
+    static constexpr WertBereich kNutzbareLFRasterAnzahl{0.0, 99.0};
+    // A lashing point: its place on the load area in whole millimetres (no further than this, and on a
+    // vehicle no further than its load area's length along it or its width across), its height above
+    // the floor, its strength in daN, the spacing of a row of points and their count.
+    static constexpr WertBereich kZurrpunktLageMm{0.0, 25000.0};
+    static constexpr WertBereich kZurrpunktHoeheMm{0.0, 5000.0};
+    static constexpr WertBereich kZurrpunktKraftDaN{0.0, 99999.0};
+    static constexpr WertBereich kZurrpunktAbstandMm{1.0, 25000.0};
+    static constexpr WertBereich kZurrpunktAnzahl{1.0, 999.0};
 };

@@ -74,9 +74,11 @@ TEST_F(RampenPopupTest, CountAndMassKeepTheirLimitsAlsoWhenTypedAndAddedAtOnce)
         int nAnzahl; // 0: refused with the limits, nothing added
         double dTonnen;
     };
+    // The mass takes the one bound of a load's mass, 0 to 99,990 kg, as the load-unit editor does.
     for (const Fall& f :
-         {Fall{"0", "5", 0, 0.0}, Fall{"101", "480", 0, 0.0}, Fall{"12", "50000", 0, 0.0},
-          Fall{"12", "480", 12, 0.48}, Fall{"100", "48000", 100, 48.0}, Fall{"1", "10", 1, 0.01}}) {
+         {Fall{"0", "5", 0, 0.0}, Fall{"101", "480", 0, 0.0}, Fall{"12", "99991", 0, 0.0},
+          Fall{"12", "-1", 0, 0.0}, Fall{"12", "480", 12, 0.48}, Fall{"100", "99990", 100, 99.99},
+          Fall{"2", "48001", 2, 48.001}, Fall{"1", "0", 1, 0.0}, Fall{"1", "5", 1, 0.005}}) {
         SCOPED_TRACE(std::string(f.anzahl) + " copies of " + f.masse + " kg");
         // Typed, then added before either field lost the focus.
         popup.AnzahlFeld()->setText(QString::fromLatin1(f.anzahl));
@@ -90,7 +92,7 @@ TEST_F(RampenPopupTest, CountAndMassKeepTheirLimitsAlsoWhenTypedAndAddedAtOnce)
             ASSERT_EQ(boxes.Records().size(), 1);
             const QString text = boxes.Records()[0].html.text;
             EXPECT_TRUE(text.contains(QStringLiteral("from 1 to 100")) ||
-                        text.contains(QStringLiteral("from 10 to 48000")))
+                        text.contains(QStringLiteral("from 0 to 99990")))
                 << text.toStdString();
             EXPECT_EQ(popup.AnzahlFeld()->text(), QString::fromLatin1(f.anzahl));
             EXPECT_EQ(popup.MasseFeld()->text(), QString::fromLatin1(f.masse));
@@ -102,11 +104,15 @@ TEST_F(RampenPopupTest, CountAndMassKeepTheirLimitsAlsoWhenTypedAndAddedAtOnce)
         EXPECT_EQ(popup.AnzahlFeld()->GetInt(), f.nAnzahl);
         EXPECT_DOUBLE_EQ(popup.MasseFeld()->GetDouble(), f.dTonnen * 1000.0);
     }
-    // A mass field left empty sends nothing.
+    // A mass field left empty sends nothing, and says what it takes.
     popup.MasseFeld()->setText(QString());
     owner.hinzu.clear();
+    boxes.Clear();
     popup.Hinzufuegen();
     EXPECT_TRUE(owner.hinzu.empty());
+    ASSERT_EQ(boxes.Records().size(), 1);
+    EXPECT_TRUE(boxes.Records()[0].html.text.contains(QStringLiteral("from 0 to 99990")))
+        << boxes.Records()[0].html.text.toStdString();
 }
 
 TEST_F(RampenPopupTest, ClosingReportsTheCountAndAnEmptyCountAsOne)

@@ -423,23 +423,47 @@ TEST_F(SmallFormsTest, UsableAreaStoresTheThirdValueTwiceLocksAndHidesByRule)
         dlg.grab().toImage().save(QStringLiteral(QOR_TEST_ARTIFACT_DIR "/catalogue/usable_area.png")));
 }
 
-TEST_F(SmallFormsTest, UsableAreaMarginsNameTheirRangeWhenRefused)
+// Each of the nine fields takes the bound of its group and names it when it refuses a figure: the
+// margins and the unusable lengths whole millimetres, the grid whole counts; the highest figure of
+// each is taken and kept.
+TEST_F(SmallFormsTest, UsableAreaFieldsNameTheirRangeWhenRefused)
 {
-    CDlgNutzbareLF dlg;
-    dlg.m_Werte.dLaengen = {0.25, 0.15, 0.05, 0.05};
-    dlg.InitDialog();
-    for (int i = 0; i < 3; ++i) {
-        for (const char* text : {"250.5", "250,5", "-1", "5001"}) {
-            SCOPED_TRACE(std::to_string(i) + " " + text);
-            Tippe(&dlg, CDlgNutzbareLF::kIdLaengen + i, QString::fromLatin1(text));
-            ErwarteAbgelehnt(dlg.Feld(CDlgNutzbareLF::kIdLaengen + i), QString::fromLatin1(text),
-                             QStringLiteral("from 0 to 5000"));
+    struct Gruppe
+    {
+        const char* name;
+        int nErstes;
+        const char* bereich;
+        const char* hoechster;
+    };
+    for (const Gruppe& g : {Gruppe{"margins", CDlgNutzbareLF::kIdLaengen, "from 0 to 5000", "5000"},
+                            Gruppe{"grid", CDlgNutzbareLF::kIdRaster, "from 0 to 99", "99"},
+                            Gruppe{"unusable", CDlgNutzbareLF::kIdWerte, "from 0 to 5000", "5000"}}) {
+        CDlgNutzbareLF dlg;
+        dlg.m_Werte.dLaengen = {0.25, 0.15, 0.05, 0.05};
+        dlg.InitDialog();
+        for (int i = 0; i < 3; ++i) {
+            const QString hoechster = QString::fromLatin1(g.hoechster);
+            for (const QString& text : {QStringLiteral("250.5"), QStringLiteral("250,5"), QStringLiteral("-5"),
+                                        QStringLiteral("-1"), QString::number(hoechster.toInt() + 1),
+                                        QStringLiteral("99999")}) {
+                SCOPED_TRACE(std::string(g.name) + " " + std::to_string(i) + " " + text.toStdString());
+                Tippe(&dlg, g.nErstes + i, text);
+                ErwarteAbgelehnt(dlg.Feld(g.nErstes + i), text, QString::fromLatin1(g.bereich));
+            }
+            Tippe(&dlg, g.nErstes + i, hoechster);
         }
-        Tippe(&dlg, CDlgNutzbareLF::kIdLaengen + i, QStringLiteral("400"));
+        Befehl(&dlg, CDlgBase::kIdOk);
+        SCOPED_TRACE(g.name);
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+        for (std::size_t k = 0; k < 4; ++k) {
+            if (g.nErstes == CDlgNutzbareLF::kIdLaengen)
+                EXPECT_DOUBLE_EQ(dlg.m_Werte.dLaengen[k], 5.0);
+            else if (g.nErstes == CDlgNutzbareLF::kIdRaster)
+                EXPECT_EQ(dlg.m_Werte.nRaster[k], 99);
+            else
+                EXPECT_FLOAT_EQ(dlg.m_Werte.fWerte[k], 5.0f);
+        }
     }
-    Befehl(&dlg, CDlgBase::kIdOk);
-    EXPECT_EQ(dlg.result(), QDialog::Accepted);
-    EXPECT_DOUBLE_EQ(dlg.m_Werte.dLaengen[0], 0.4);
 }
 
 TEST_F(SmallFormsTest, PlacementChoicesPerPairWithTheirPicture)

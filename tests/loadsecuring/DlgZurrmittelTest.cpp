@@ -321,7 +321,11 @@ TEST_F(DlgZurrmittelTest, MissingForceValuesAreRefusedWithTheFocusInTheField)
             continue;
         }
         ASSERT_EQ(boxes.Records().size(), 1);
-        EXPECT_TRUE(boxes.Records()[0].text.endsWith(QStringLiteral("!")));
+        // It names the range: a device may have no tension force (0), never a lashing capacity of 0.
+        EXPECT_TRUE(boxes.Records()[0].text.endsWith(f.nFokus == CDlgZurrmittel::kVorspannId
+                                                         ? QStringLiteral("from 0 to 99999.")
+                                                         : QStringLiteral("from 1 to 99999.")))
+            << boxes.Records()[0].text.toStdString();
         // The first value is the tension force STF, the second the lashing capacity LC: the message and
         // the field's label name the same one.
         const QString wert = f.nFokus == CDlgZurrmittel::kVorspannId ? QStringLiteral("tension force STF")

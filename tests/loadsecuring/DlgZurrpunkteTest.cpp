@@ -1,4 +1,5 @@
-// The lashing-point editor offscreen: positions beyond the load area refused with the focus in place,
+// The lashing-point editor offscreen: positions beyond the load area refused naming the range with the
+// focus in place,
 // the default strength by mass, the front-wall choice, rows and the state of an edit.
 #include "loadsecuring/CDlgZurrpunkte.h"
 
@@ -41,7 +42,19 @@ void Setze(CDlgZurrpunkte& dlg, int id, const QString& text)
 
 } // namespace
 
-TEST(DlgZurrpunkte, PositionsBeyondTheLoadAreaAreRefusedWithTheFocusInTheirField)
+// What a message box said, plain or HTML.
+static QString Gesagt(const ScriptedMessageBoxService& boxes)
+{
+    QStringList texte;
+    for (const auto& r : boxes.Records())
+        texte << (r.isHtml ? r.html.text : r.text);
+    return texte.join(QLatin1Char('|'));
+}
+
+// A place beyond the load area, or not in whole millimetres, is refused naming the range the place
+// takes on this vehicle, with the focus in its field; so is a place kept from before that the load
+// area no longer holds (a point of a vehicle made shorter), which the field shows as it is.
+TEST(DlgZurrpunkte, PositionsBeyondTheLoadAreaAreRefusedNamingTheRange)
 {
     EnglishModule module;
     ScriptedMessageBoxService boxes;
@@ -52,17 +65,21 @@ TEST(DlgZurrpunkte, PositionsBeyondTheLoadAreaAreRefusedWithTheFocusInTheirField
         const char* x;
         const char* y;
         int nFokus; // 0: accepted
+        const char* bereich;
     };
     for (const Fall& f :
-         {Fall{"7001", "500", CDlgZurrpunkte::kXId}, Fall{"3000", "2481", CDlgZurrpunkte::kYId},
-          Fall{"7001", "2481", CDlgZurrpunkte::kXId}, Fall{"7000", "2480", 0}}) {
+         {Fall{"7001", "500", CDlgZurrpunkte::kXId, "from 0 to 7000."},
+          Fall{"20000", "500", CDlgZurrpunkte::kXId, "from 0 to 7000."},
+          Fall{"2000.5", "500", CDlgZurrpunkte::kXId, "from 0 to 7000."},
+          Fall{"3000", "2481", CDlgZurrpunkte::kYId, "from 0 to 2480."},
+          Fall{"3000", "-5", CDlgZurrpunkte::kYId, "from 0 to 2480."}, Fall{"7000", "2480", 0, ""}}) {
         SCOPED_TRACE(::testing::Message() << f.x << " / " << f.y);
         boxes.Clear();
         CDlgZurrpunkte dlg;
         dlg.m_pFahrzeug = lkw.get();
         dlg.show();
-        Setze(dlg, CDlgZurrpunkte::kXId, QString::fromLatin1(f.x));
         Setze(dlg, CDlgZurrpunkte::kYId, QString::fromLatin1(f.y));
+        Setze(dlg, CDlgZurrpunkte::kXId, QString::fromLatin1(f.x));
         Press(&dlg, CDlgBase::kIdOk);
         if (f.nFokus == 0) {
             EXPECT_EQ(dlg.result(), CDlgBase::kIdOk);
@@ -71,11 +88,29 @@ TEST(DlgZurrpunkte, PositionsBeyondTheLoadAreaAreRefusedWithTheFocusInTheirField
             continue;
         }
         EXPECT_TRUE(dlg.isVisible());
-        ASSERT_EQ(boxes.Records().size(), 1);
-        EXPECT_EQ(boxes.Records()[0].caption, QString::fromStdString(LoadResString(371)));
+        ASSERT_FALSE(boxes.Records().isEmpty());
+        EXPECT_TRUE(Gesagt(boxes).contains(QLatin1String(f.bereich))) << Gesagt(boxes).toStdString();
         EXPECT_EQ(dlg.focusWidget(), dlg.Edit(f.nFokus));
+        EXPECT_EQ(dlg.Edit(f.nFokus)->text(),
+                  QString::fromLatin1(f.nFokus == CDlgZurrpunkte::kXId ? f.x : f.y));
         dlg.reject();
     }
+
+    // A point of a longer load area, edited: shown as it is, and OK names the range.
+    boxes.Clear();
+    CDlgZurrpunkte dlg;
+    dlg.m_pFahrzeug = lkw.get();
+    dlg.m_bEdit = 1;
+    dlg.m_dX = 9.5;
+    dlg.m_dY = 0.5;
+    dlg.m_dKraft = 1000;
+    dlg.show();
+    EXPECT_EQ(dlg.Edit(CDlgZurrpunkte::kXId)->GetDoubleOr(0), 9500.0);
+    Press(&dlg, CDlgBase::kIdOk);
+    EXPECT_TRUE(dlg.isVisible());
+    ASSERT_FALSE(boxes.Records().isEmpty());
+    EXPECT_TRUE(Gesagt(boxes).contains(QLatin1String("from 0 to 7000."))) << Gesagt(boxes).toStdString();
+    EXPECT_EQ(dlg.focusWidget(), dlg.Edit(CDlgZurrpunkte::kXId));
 }
 
 TEST(DlgZurrpunkte, NewPointsStartWithTheVehiclesStrengthAndOffTheEdge)
@@ -124,10 +159,12 @@ TEST(DlgZurrpunkte, ARowNeedsASpacingAndGivesItsValues)
     EXPECT_FALSE(dlg.IsEnabled(CDlgZurrpunkte::kAnzahlId));
     Klick(dlg, CDlgZurrpunkte::kOhneGrenzeId);
     EXPECT_TRUE(dlg.IsEnabled(CDlgZurrpunkte::kAnzahlId));
+    // A spacing of 0 would never reach the end of the load area: refused with the range.
     Setze(dlg, CDlgZurrpunkte::kAbstandId, QStringLiteral("0"));
     Press(&dlg, CDlgBase::kIdOk);
     EXPECT_TRUE(dlg.isVisible());
-    ASSERT_EQ(boxes.Records().size(), 1);
+    ASSERT_FALSE(boxes.Records().isEmpty());
+    EXPECT_TRUE(Gesagt(boxes).contains(QLatin1String("from 1 to 25000."))) << Gesagt(boxes).toStdString();
     EXPECT_EQ(dlg.focusWidget(), dlg.Edit(CDlgZurrpunkte::kAbstandId));
     Setze(dlg, CDlgZurrpunkte::kAbstandId, QStringLiteral("1200"));
     Setze(dlg, CDlgZurrpunkte::kAnzahlId, QStringLiteral("4"));

@@ -139,18 +139,20 @@ TEST_F(ErgebnisTest, DevicePageListsTheVehicleDevicesAndTakesTheChosenOne)
     page->OnSetActive();
     EXPECT_EQ(l->currentItem() ? l->currentItem()->text(1) : QString(), QStringLiteral("Ratchet"));
 
-    // A typed value above its maximum is refused with the range and changes nothing; one inside is
-    // taken, and the row no longer matches.
+    // A typed value above the bound of a device's tension force is refused with the range and changes
+    // nothing; one inside is taken as typed (also above the 9999 an earlier page cut it to), and the row
+    // no longer matches.
     CEditLast* e = page->Edit(CPgLgSichgPage6::kVorspannId);
-    e->setText(QStringLiteral("12000"));
+    e->setText(QStringLiteral("100000"));
     m_boxes.Clear();
     EXPECT_FALSE(e->CommitText(true));
     EXPECT_EQ(wizard->GetParams().m_nVorspannkraft, 400);
     ASSERT_EQ(m_boxes.Records().size(), 1);
-    EXPECT_TRUE(m_boxes.Records()[0].html.text.contains(QStringLiteral("from 0 to 9999.")));
-    e->setText(QStringLiteral("9999"));
+    EXPECT_TRUE(m_boxes.Records()[0].html.text.contains(QStringLiteral("from 0 to 99999.")));
+    e->setText(QStringLiteral("12000"));
     EXPECT_TRUE(e->CommitText(true));
-    EXPECT_EQ(wizard->GetParams().m_nVorspannkraft, 9999);
+    EXPECT_EQ(wizard->GetParams().m_nVorspannkraft, 12000);
+    EXPECT_EQ(e->GetIntOr(-1), 12000);
     EXPECT_EQ(l->currentItem(), nullptr);
 
     // The device editor added a device: notification 51 rebuilds the list.
@@ -162,6 +164,31 @@ TEST_F(ErgebnisTest, DevicePageListsTheVehicleDevicesAndTakesTheChosenOne)
     m_a.pFahrzeug->AddZurrmittel(kette, true);
     EXPECT_TRUE(wizard->OnViewNotify(LgSichgMeldung::kZurrmittelGeaendert, {}));
     EXPECT_EQ(l->topLevelItemCount(), nZeilen + 1);
+
+    // A device of 12,000 daN tension force, as the device editor takes it, is picked as it is: the
+    // field and the settings the result is calculated with hold 12000, not a figure cut to a limit.
+    CZurrmittel schwer;
+    schwer.m_nTyp = 1;
+    schwer.m_strName = "Heavy chain";
+    schwer.m_dVorspannkraft = 12000;
+    schwer.m_dZurrkraft = 20000;
+    m_a.pFahrzeug->AddZurrmittel(schwer, true);
+    EXPECT_TRUE(wizard->OnViewNotify(LgSichgMeldung::kZurrmittelGeaendert, {}));
+    QTreeWidgetItem* schwerZeile = nullptr;
+    for (int r = 0; r < l->topLevelItemCount(); ++r)
+        if (l->topLevelItem(r)->text(1) == QStringLiteral("Heavy chain"))
+            schwerZeile = l->topLevelItem(r);
+    ASSERT_NE(schwerZeile, nullptr);
+    EXPECT_EQ(schwerZeile->text(2), QStringLiteral("12000"));
+    l->setCurrentItem(schwerZeile);
+    schwerZeile->setSelected(true);
+    EXPECT_EQ(wizard->GetParams().m_nVorspannkraft, 12000);
+    EXPECT_EQ(wizard->GetParams().m_nZurrkraft, 20000);
+    EXPECT_EQ(page->Edit(CPgLgSichgPage6::kVorspannId)->text(), QStringLiteral("12000"));
+    EXPECT_TRUE(page->Edit(CPgLgSichgPage6::kVorspannId)->CommitText(true)) << "the figure shown is taken";
+    EXPECT_EQ(wizard->GetParams().m_nVorspannkraft, 12000);
+    m_a.pFahrzeug->m_ZurrmittelBenutzt.pop_back();
+    EXPECT_TRUE(wizard->OnViewNotify(LgSichgMeldung::kZurrmittelGeaendert, {}));
     // Sorting by the count column twice is ascending again.
     page->KopfKlick(4);
     page->KopfKlick(4);
@@ -309,10 +336,12 @@ TEST_F(ErgebnisTest, DevicePageChecksATypedEntryWhenLeftByItsButtons)
     struct Fall
     {
         const char* typed;
-        bool bBereich; // refused by the field, with its range; otherwise the page's "STF missing"
+        bool bBereich; // refused by the field, with its range; otherwise the page's "STF missing" with
+                       // the range the page needs
+        bool bGenommen = false; // the field took it (0), the page refuses to go on with it
     };
-    const Fall faelle[] = {{"260.7", true}, {"250,5", true},    {"2,5x", true},
-                           {"-5", true},    {"99999999", true}, {"", false}};
+    const Fall faelle[] = {{"260.7", true},    {"250,5", true}, {"2,5x", true},    {"-5", true},
+                           {"99999999", true}, {"", false},     {"0", false, true}};
     const std::pair<int, const char*> knoepfe[] = {{CPshLgSichgWizard::kIdNext, "Next"},
                                                    {CPshLgSichgWizard::kIdBack, "Back"},
                                                    {CPshLgSichgWizard::kIdReport, "Result"}};
@@ -342,15 +371,18 @@ TEST_F(ErgebnisTest, DevicePageChecksATypedEntryWhenLeftByItsButtons)
                 }
                 EXPECT_EQ(wizard->ActiveIndex(), 7) << "the page stays";
                 EXPECT_EQ(e->text(), QString::fromLatin1(f.typed)) << "the typed text stays";
-                EXPECT_EQ(wizard->GetParams().m_nVorspannkraft, 250) << "the settings keep their value";
+                EXPECT_EQ(wizard->GetParams().m_nVorspannkraft, f.bGenommen ? 0 : 250)
+                    << "the settings keep their value";
                 ASSERT_EQ(m_boxes.Records().size(), 1) << "told once";
                 const QString text = m_boxes.Records()[0].html.text;
                 if (f.bBereich)
-                    EXPECT_TRUE(text.contains(de ? QStringLiteral("von 0 bis 9999 ")
-                                                 : QStringLiteral("from 0 to 9999.")))
+                    EXPECT_TRUE(text.contains(de ? QStringLiteral("von 0 bis 99999 ")
+                                                 : QStringLiteral("from 0 to 99999.")))
                         << text.toStdString();
                 else
-                    EXPECT_TRUE(text.contains(QString::fromStdString(LoadResString(458))))
+                    EXPECT_TRUE(text.contains(QString::fromStdString(LoadResString(458))) &&
+                                text.contains(de ? QStringLiteral("von 1 bis 99999 ")
+                                                 : QStringLiteral("from 1 to 99999.")))
                         << text.toStdString();
                 EXPECT_EQ(Page6()->focusWidget(), e);
                 delete wizard;

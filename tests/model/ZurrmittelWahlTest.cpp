@@ -129,13 +129,14 @@ TEST(ZurrmittelWahl, TheFirstRatingIsTheTensionForceAndTheSecondTheLashingCapaci
         EXPECT_TRUE(ZurrmittelWahl::Gleich(wp, z));
     }
 
-    // Ratings beyond what the fields hold are limited; a missing or broken rating is none.
+    // Ratings are kept as the device has them, also above what an earlier program's fields held (a
+    // device read from a file may hold more than the editor takes); a missing or broken rating is none.
     struct Grenze
     {
         double dStf, dLc;
         int nStf, nLc;
     };
-    for (const Grenze& g : {Grenze{12000.0, 150000.0, 9999, 99999}, Grenze{0.0, 2000.4, 0, 2000},
+    for (const Grenze& g : {Grenze{12000.0, 150000.0, 12000, 150000}, Grenze{0.0, 2000.4, 0, 2000},
                             Grenze{std::numeric_limits<double>::quiet_NaN(), -5.0, 0, 0}}) {
         SCOPED_TRACE(g.dStf);
         CZurrmittel z;
@@ -208,6 +209,43 @@ TEST(ZurrmittelWahl, SampleTruckLashingCountsFollowTheStandard)
                   std::string::npos)
             << html;
     }
+}
+
+// A device of 12,000 daN tension force is calculated with 12,000 daN: 40 t on the pallet need
+// 4.3062 · (40 / 4.96) · (1500 / 12000) = 4.3409 lashings forward (see above), so 5; with the 9,999 daN
+// an earlier program cut it to they would be 5.2096, so 6.
+TEST(ZurrmittelWahl, ATensionForceAboveTheOldFieldLimitIsCalculatedAsTheDeviceHasIt)
+{
+    CTableTextProvider texte;
+    const fs::path quelle = (fs::path(QOR_TEST_DATA_DIR) / ".." / ".." / "..").lexically_normal();
+    std::ifstream vorlage(quelle / "resources" / "en" / "html" / "897.html");
+    std::ostringstream inhalt;
+    inhalt << vorlage.rdbuf();
+    ASSERT_FALSE(inhalt.str().empty());
+    texte.SetItem(897, RES_TYPE_TEXT, inhalt.str());
+    ScopedTextProvider scope(&texte);
+    Lkw lkw;
+    ASSERT_NE(lkw.pEinheit, nullptr);
+    lkw.SetMasse(40.0);
+    CZurrmittel kette;
+    kette.m_nTyp = 1;
+    kette.m_strName = "Heavy chain";
+    kette.m_dVorspannkraft = 12000.0;
+    kette.m_dZurrkraft = 20000.0;
+    CWizardParams wp = lkw.pEinheit->m_Wizard;
+    ZurrmittelWahl::Uebernimm(wp, kette);
+    EXPECT_EQ(wp.m_nVorspannkraft, 12000);
+    CLgspReport report(lkw.pDoc.get());
+    report.SetFahrzeug(lkw.pFahrzeug);
+    report.SetLadeeinheit(lkw.pEinheit);
+    report.SetWizardParams(&wp);
+    std::string html;
+    ASSERT_TRUE(report.WriteHtml("lgsp", false, 0, 400, true, &html));
+    const SLgspWerte* w = report.GetWerte();
+    ASSERT_NE(w, nullptr);
+    EXPECT_NEAR(w->m_fNRutschen[SLgspWerte::kVorwaerts], 4.3409, 5e-4);
+    EXPECT_EQ(w->m_nZurrmittel, 5);
+    EXPECT_NE(html.find(">12000 daN<"), std::string::npos) << html;
 }
 
 TEST(ZurrmittelWahl, SwappedRatingsArePutRightFromTheirDevice)
