@@ -192,7 +192,8 @@ public:
     std::string GetArtName() const;
     CFahrzeug* GetPartner() const { return m_pPartner; }
     CQOR* GetQor() const { return m_pQor; }
-    int GetAchsanzahl() const { return m_nAchsanzahl; }
+    // The axles, within what the records can hold (a coupling record included).
+    int GetAchsanzahl() const { return std::clamp(m_nAchsanzahl, 0, MAX_ACHSEN - 1); }
     double GetAchse1Abstand() const { return m_Achsen[0].dAbstand; }
     float GetAchse1Position() const;
     double GetLFLaenge() const { return m_dLFLaenge; }
