@@ -104,6 +104,14 @@ void ZeichneSkizze(CFahrzeug& f)
 
 } // namespace
 
+// Qt's font cache keeps an engine for each font and size a paint used (with the font libraries' data)
+// until the process ends; the leak check leaves those out. The painters' own leaks are the test suites'
+// to find, which run them under the leak check.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\nleak:libfreetype.so\nleak:libQt6Gui.so\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
