@@ -978,8 +978,8 @@ void CPlanPainter::ZeichneRaster(QPainter& p, double L, double W, const double e
     const double dRasterX = m_pErg->anzeige.dRasterX, dRasterY = m_pErg->anzeige.dRasterY;
     const double dFaktor = m.Faktor();
     p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    const RasterIndizes ix = SichtbareRasterIndizes((sicht.left() - ux) / dFaktor, (sicht.right() - ux) / dFaktor,
-                                                    dRasterX);
+    const RasterIndizes ix =
+        SichtbareRasterIndizes((sicht.left() - ux) / dFaktor, (sicht.right() - ux) / dFaktor, dRasterX);
     for (long long i = ix.nVon; i <= ix.nBis; ++i) {
         const double x = static_cast<double>(i) * dRasterX;
         if (!(x < Lu))

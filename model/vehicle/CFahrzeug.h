@@ -192,8 +192,7 @@ public:
     std::string GetArtName() const;
     CFahrzeug* GetPartner() const { return m_pPartner; }
     CQOR* GetQor() const { return m_pQor; }
-    // The axles, within what the records can hold (a coupling record included).
-    int GetAchsanzahl() const { return std::clamp(m_nAchsanzahl, 0, MAX_ACHSEN - 1); }
+    int GetAchsanzahl() const { return m_nAchsanzahl; }
     double GetAchse1Abstand() const { return m_Achsen[0].dAbstand; }
     float GetAchse1Position() const;
     double GetLFLaenge() const { return m_dLFLaenge; }

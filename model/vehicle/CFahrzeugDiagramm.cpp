@@ -10,6 +10,13 @@
 #include <cstring>
 #include <limits>
 
+namespace {
+
+// The most samplings BuildCurve makes, each coarser than the one before.
+constexpr int kMaxVerfeinerungen = 200;
+
+} // namespace
+
 CFahrzeugDiagramm::CFahrzeugDiagramm(CFahrzeug* pOwner) : m_pOwner(pOwner)
 {
     MarkNeuZeichnen();

@@ -21,8 +21,6 @@ public:
     // Largest number of points the sampled lateral curve may have, plus two.
     static constexpr int MAX_PUNKTE = 13;
     static constexpr float START_FAKTOR = 1.1f;
-    // The most samplings BuildCurve makes, each coarser than the one before.
-    static constexpr int kMaxVerfeinerungen = 200;
     static constexpr float BASIS_SCHRITT = 0.1f;
     static constexpr float MAX_LF_LAENGE = 20.0f;
     // Step of the lateral offset limit along the length, and its capacity for load areas up to 20 m (the
