@@ -6,6 +6,7 @@
 #include "model/document/CQOR1Doc.h"
 #include "model/files/CImpExp.h"
 #include "model/files/CImpExpException.h"
+#include "model/files/FahrzeugWertAusserhalb.h"
 #include "model/files/VehicleFiles.h"
 #include "model/text/TextFormat.h"
 #include "model/vehicle/FahrzeugArt.h"
@@ -61,6 +62,9 @@ QString VehicleFileChecks::OpenErrorText(const QString& path)
                                                 static_cast<std::size_t>(bytes.size())),
                   path.toStdString());
         return QString::fromStdString(FormatResChecked(61001, {path.toStdString()}));
+    } catch (const FahrzeugWertAusserhalb& e) {
+        // The message names the file and the figure.
+        return QString::fromStdString(e.what());
     } catch (const CImpExpException& e) {
         if (e.GetVersion() == 1)
             return QString::fromStdString(FormatResChecked(61002, {path.toStdString()}));

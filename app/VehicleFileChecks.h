@@ -12,7 +12,7 @@ class VehicleFileChecks
 public:
     // What is wrong with a file that could not be opened: missing, not to be read by this user, too new,
     // of the first version, or damaged (texts 61001 to 61003 and 61500, or the reader's own words with
-    // the path).
+    // the path; a figure outside its bound, text 61520, names the file and the figure).
     static QString OpenErrorText(const QString& path);
     // The same file, however the two paths are written.
     static bool SamePath(const QString& a, const QString& b);

@@ -4,6 +4,8 @@
 #include "catalogue/FormAblehnung.h"
 #include "ui/CDlgBase.h"
 
+#include "model/vehicle/FahrzeugGrenzen.h"
+
 #include <array>
 #include <functional>
 #include <optional>
@@ -40,9 +42,10 @@ public:
         bool bVarianten = false;        // the radio buttons 1100 and 1101
     };
     static SZustand Zustand(int nArt);
-    // The load-area widths the form takes, mm; a width outside is refused with a message naming them.
-    static constexpr double kBreiteMinMm = 1000.0;
-    static constexpr double kBreiteMaxMm = 5000.0;
+    // The load-area widths the form takes, mm (the one bound of the width); a width outside is refused
+    // with a message naming them.
+    static constexpr double kBreiteMinMm = FahrzeugGrenzen::kLadeflaecheBreiteMm.dMin;
+    static constexpr double kBreiteMaxMm = FahrzeugGrenzen::kLadeflaecheBreiteMm.dMax;
     // The load-area width (mm) of the sample a kind and variant are made from; none when it cannot be
     // read.
     using BreitenVorschlag = std::function<std::optional<double>(int nArt, int nVariante)>;

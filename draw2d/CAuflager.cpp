@@ -217,7 +217,8 @@ void CAuflager::DrawStuetzen(SLage& g)
     const double s = g.s, b = g.b;
     const int nArt = g.nArt;
     const bool bKupplung = nArt == FahrzeugArt::kStarrdeichsel || nArt == FahrzeugArt::kAuflieger;
-    g.c = std::min(kMaxStuetzen, f->GetAchsanzahl() + (bKupplung ? 1 : 0));
+    g.c = std::min(kMaxStuetzen,
+                   std::clamp(f->GetAchsanzahl(), 0, CFahrzeug::MAX_ACHSEN) + (bKupplung ? 1 : 0));
     m_nStuetzen = g.c;
     g.yA = g.y - Trunc(-(0.15 * s / g.n) * 194.0);
     g.yB = g.yA + Trunc(b);

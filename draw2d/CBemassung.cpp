@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -77,7 +78,9 @@ void CBemassung::Draw(QPainter& painter, int x, int y, int nScale, const STupel&
 
     // Axle lines: the records at their model positions (the coupling point first for kinds 2 and 3).
     const bool bKupplungsRecord = art == FahrzeugArt::kStarrdeichsel || art == FahrzeugArt::kAuflieger;
-    const int nRecords = std::min(v->GetAchsanzahl() + (bKupplungsRecord ? 1 : 0), CFahrzeug::MAX_ACHSEN);
+    const int nRecords =
+        std::min(std::clamp(v->GetAchsanzahl(), 0, CFahrzeug::MAX_ACHSEN) + (bKupplungsRecord ? 1 : 0),
+                 CFahrzeug::MAX_ACHSEN);
     const int achsTop = Trunc(nScale * ((v->IsArt5() || bUnter) ? 0.61 : 1.38) * z);
     const int achsBottom = Trunc(400 * z);
     std::vector<int> pos;
@@ -122,7 +125,7 @@ void CBemassung::Draw(QPainter& painter, int x, int y, int nScale, const STupel&
     if (pSattel && Millimetres(pSattel->m_dSattelVersatz) != QLatin1String("0")) {
         // Kingpin offset between the fifth wheel and the last axle.
         const int yl = y + Trunc(330 * z);
-        const double p = v->GetAchsPosition(v->GetAchsanzahl() - 1);
+        const double p = v->GetAchsPosition(std::clamp(v->GetAchsanzahl(), 1, CFahrzeug::MAX_ACHSEN) - 1);
         const double k = pSattel->GetSattelX();
         const bool bHinter = k > p;
         const int xk = x + px(k), xp = x + px(p);

@@ -9,6 +9,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 int Trunc(double d)
@@ -29,7 +31,7 @@ int CDIBAnhaenger::GetDrawLength(int nPixProMeter, double dZoom) const
 std::string CDIBAnhaenger::AchsName(int i) const
 {
     const int nVorn = m_pFahrzeug->GetAnzahlVorderachsen();
-    const int nHinten = m_pFahrzeug->GetAchsanzahl() - nVorn;
+    const int nHinten = std::clamp(m_pFahrzeug->GetAchsanzahl(), 0, CFahrzeug::MAX_ACHSEN) - nVorn;
     const bool bVorn = i < nVorn;
     const std::string text = FormatS("$S", 1, bVorn ? 11u : 12u);
     if ((bVorn ? nVorn : nHinten) > 1)

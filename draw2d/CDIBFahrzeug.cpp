@@ -586,7 +586,10 @@ double CDIBFahrzeug::AchsZulLast(int i) const
 
 int CDIBFahrzeug::AchsRecords() const
 {
-    return m_pFahrzeug->GetAchsanzahl() + (HatKupplungsRecord() ? 1 : 0);
+    // No more than the records hold, whatever count the vehicle was given.
+    return std::min(std::clamp(m_pFahrzeug->GetAchsanzahl(), 0, CFahrzeug::MAX_ACHSEN) +
+                        (HatKupplungsRecord() ? 1 : 0),
+                    CFahrzeug::MAX_ACHSEN);
 }
 
 std::string CDIBFahrzeug::AchsNameNachKupplung(int i, unsigned nKupplungText, int nNummernBis)

@@ -252,7 +252,8 @@ int CFahrzeug3D::DrawAchslastLabels(IRenderDevice& device, CFahrzeug& v, const t
     double loadFront = 0.0, loadRear = 0.0;
     v.CalcAchslastenBeladen(&loadFront, &loadRear);
     const int kind = v.GetArt();
-    const int axles = v.GetAchsanzahl();
+    // No more than the records hold, whatever count the vehicle was given.
+    const int axles = std::min(v.GetAchsanzahl(), CFahrzeug::MAX_ACHSEN);
     if (axles <= 0)
         return 0;
     const float p1 = v.GetAchse1Position();

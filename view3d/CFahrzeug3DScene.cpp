@@ -161,8 +161,7 @@ bool DrawBody(SceneDraw& s, CFahrzeug& v, const tbVector3& o)
         return false;
     // The further axles.
     const bool motor = kind == FahrzeugArt::kZugmaschine || kind == FahrzeugArt::kSattelzugmaschine;
-    const int count =
-        v.GetAchsanzahl() + (kind == FahrzeugArt::kStarrdeichsel || kind == FahrzeugArt::kAuflieger);
+    const int count = v.GetRecordAnzahl();
     for (int i = motor ? 2 : 1; i < count; ++i) {
         const int model = motor ? (Lifted(v, i) ? ZA_ZUG_L : ZA_ZUG) : (Lifted(v, i) ? ZA_ANH_L : ZA_ANH);
         if (!s.Draw(model, o - F(v.GetAchsPosition(i) + p1) * z))

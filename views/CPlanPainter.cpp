@@ -46,6 +46,36 @@ QString Text(std::uint32_t id)
     return QString::fromStdString(LoadResString(id));
 }
 
+// The part of the painter's device it reaches (its clip, where it has one), in its own coordinates.
+QRectF SichtbarerTeil(const QPainter& p)
+{
+    QRectF r = p.worldTransform().inverted().mapRect(QRectF(p.viewport()));
+    if (p.hasClipping())
+        r = r.intersected(p.clipBoundingRect());
+    return r;
+}
+
+// The indices of the grid lines, dSchritt metres apart from 0 on, that fall between dVon and dBis metres
+// (one more at each end); none for a step that is not a positive number. Never more than
+// kMaxRasterLinien: a finer grid would draw several lines on each pixel.
+struct RasterIndizes
+{
+    long long nVon = 0;
+    long long nBis = -1;
+};
+constexpr long long kMaxRasterLinien = 100000;
+RasterIndizes SichtbareRasterIndizes(double dVon, double dBis, double dSchritt)
+{
+    if (!(dSchritt > 0.0) || !std::isfinite(dSchritt) || !(dVon <= dBis))
+        return {};
+    constexpr double kGroessterIndex = 1e15;
+    const double von = std::clamp(std::floor(dVon / dSchritt) - 1.0, 0.0, kGroessterIndex);
+    const double bis = std::clamp(std::ceil(dBis / dSchritt) + 1.0, -1.0, kGroessterIndex);
+    RasterIndizes r{static_cast<long long>(von), static_cast<long long>(bis)};
+    r.nBis = std::min(r.nBis, r.nVon + kMaxRasterLinien);
+    return r;
+}
+
 // Extents of a load along and across the vehicle by its rotation; -1.0 for an unknown rotation.
 double AusdehnungX(const tagLGINFO& lg)
 {
@@ -941,9 +971,17 @@ void CPlanPainter::ZeichneRaster(QPainter& p, double L, double W, const double e
         Ausrichtung a;
     };
     std::vector<Beschriftung> texte;
+    // Only the lines (and figures) on the part of the picture the painter reaches are drawn: a grid over a
+    // load area far longer than the window costs no more than one over the window.
+    const double dRand = cw + ch + kRasterTextAbstand;
+    const QRectF sicht = SichtbarerTeil(p).adjusted(-dRand, -dRand, dRand, dRand);
+    const double dRasterX = m_pErg->anzeige.dRasterX, dRasterY = m_pErg->anzeige.dRasterY;
+    const double dFaktor = m.Faktor();
     p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    for (int i = 0;; ++i) {
-        const double x = i * m_pErg->anzeige.dRasterX;
+    const RasterIndizes ix =
+        SichtbareRasterIndizes((sicht.left() - ux) / dFaktor, (sicht.right() - ux) / dFaktor, dRasterX);
+    for (long long i = ix.nVon; i <= ix.nBis; ++i) {
+        const double x = static_cast<double>(i) * dRasterX;
         if (!(x < Lu))
             break;
         const int px = m.Abgeschnitten(x);
@@ -955,8 +993,13 @@ void CPlanPainter::ZeichneRaster(QPainter& p, double L, double W, const double e
             texte.push_back({m.Pixel(x) + ux, y0 - ch / 2 - 8, t, Ausrichtung::Mitte});
         }
     }
-    for (int i = 0;; ++i) {
-        const double y = i * m_pErg->anzeige.dRasterY;
+    // Lines from the far side count their distance from it.
+    const double dOben = (sicht.top() - uy) / dFaktor, dUnten = (sicht.bottom() - uy) / dFaktor;
+    const RasterIndizes iy = m_pErg->anzeige.nRasterSeite != 0
+                                 ? SichtbareRasterIndizes(Wu - dUnten, Wu - dOben, dRasterY)
+                                 : SichtbareRasterIndizes(dOben, dUnten, dRasterY);
+    for (long long i = iy.nVon; i <= iy.nBis; ++i) {
+        const double y = static_cast<double>(i) * dRasterY;
         if (!(y <= Wu + 1e-9))
             break;
         const int py = m_pErg->anzeige.nRasterSeite != 0 ? m.Abgeschnitten(Wu - y) - 1 : m.Abgeschnitten(y);

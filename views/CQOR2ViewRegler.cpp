@@ -20,6 +20,7 @@
 #include "model/plan/tagLGINFO.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/FahrzeugArt.h"
+#include "model/vehicle/FahrzeugGrenzen.h"
 
 namespace {
 
@@ -155,10 +156,13 @@ void CQOR2View::TabZwischenReglern(const QObject* pSender, int nArt)
 
 void CQOR2View::ShowBreitenSlider()
 {
+    // The width in metres within the one bound of the width.
+    constexpr WertBereich kBreite = FahrzeugGrenzen::kLadeflaecheBreiteMm;
     const CFahrzeug* f = GetFahrzeug();
     if (!m_pSlider && f) {
         m_pSlider = ISliderFactory::Of(&GetProgramRun())
-                        .Create(kReglerBreite, f->GetLFBreite(), 0.8, 4.0, QPoint(0, 0), this, true);
+                        .Create(kReglerBreite, f->GetLFBreite(), kBreite.dMin / 1000.0, kBreite.dMax / 1000.0,
+                                QPoint(0, 0), this, true);
         m_nReglerArt = kReglerBreite;
         if (m_pSlider)
             m_pSlider->SetCloseOnReturn(true);

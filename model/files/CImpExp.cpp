@@ -4,6 +4,8 @@
 #include "model/archive/ArchiveReader.h"
 #include "model/archive/ArchiveWriter.h"
 #include "model/files/CImpExpException.h"
+#include "model/files/FahrzeugRecordPruefung.h"
+#include "model/files/FahrzeugWertAusserhalb.h"
 #include "model/text/TextFormat.h"
 #include "model/vehicle/CFahrzeug.h"
 
@@ -78,6 +80,11 @@ LoadAnswer CImpExp::Load(std::span<const std::uint8_t> file, const std::string& 
             // Bytes after the end are damage: a file that took them in would lose them on its next save.
             if (!ar.AtEnd())
                 ar.Fail(ArchiveError::Kind::Corrupt, ar.Position(), "data after the end of the vehicle file");
+            // A figure that none of the vehicle forms can give is damage as well; the file is refused
+            // before anyone writes it back.
+            for (const auto& r : m_Records)
+                if (const auto verstoss = FahrzeugRecordPruefung::Pruefe(*r))
+                    throw FahrzeugWertAusserhalb(FahrzeugRecordPruefung::Meldung(source, *verstoss));
             return ar.Answer();
         }
     }

@@ -40,7 +40,9 @@ public:
     // The whole file.
     std::vector<std::uint8_t> Store() const;
     // Reads a whole file into this fresh root. Throws ArchiveError on bad data and CImpExpException for a
-    // version-1 file (with its vehicle) or a newer schema (text 373, the schema found). Answers whether
+    // version-1 file (with its vehicle) or a newer schema (text 373, the schema found), and
+    // FahrzeugWertAusserhalb for a record with a figure outside its bound (FahrzeugGrenzen), naming
+    // `source` and the figure. Answers whether
     // the file should be written again in the current layout.
     LoadAnswer Load(std::span<const std::uint8_t> file, const std::string& source = {});
 

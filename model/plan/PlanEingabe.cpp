@@ -4,6 +4,7 @@
 #include "model/plan/CQOR.h"
 #include "model/plan/tagLGINFO.h"
 #include "model/vehicle/CFahrzeug.h"
+#include "model/vehicle/FahrzeugGrenzen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -152,7 +153,8 @@ double PlanYVonSeite(const CFahrzeug& f, int nRasterSeite, double y, double dExt
 
 double PlanKlemmeBreite(double dBreite)
 {
-    return std::clamp(dBreite, 0.8, 4.0);
+    constexpr WertBereich mm = FahrzeugGrenzen::kLadeflaecheBreiteMm;
+    return std::clamp(dBreite, mm.dMin / 1000.0, mm.dMax / 1000.0);
 }
 
 bool PlanSetLadeflaechenBreite(CFahrzeug& f, double dBreite, int nRasterSeite)

@@ -54,12 +54,13 @@ int PlanPfeilSchritt(bool bShift, bool bCtrl);
 // from side B (W - mA - mB - y - extent across). The rule is its own inverse.
 double PlanYVonSeite(const CFahrzeug& f, int nRasterSeite, double y, double dExtentY);
 
-// The load-area width kept within 0.8 and 4.0 m.
+// The load-area width (metres) kept within the one bound of the width, FahrzeugGrenzen::
+// kLadeflaecheBreiteMm: where the plan's width handle is dragged beyond it, the width stops at its end.
 double PlanKlemmeBreite(double dBreite);
-// Sets the load-area width of `f` (kept within its limits); with grid side 2 every load of the plan
+// Sets the load-area width of `f` (kept within its bound); with grid side 2 every load of the plan
 // moves across by the change, so its distance from side B stays. False when the width equals the
 // vehicle's own width, nothing changes then.
 bool PlanSetLadeflaechenBreite(CFahrzeug& f, double dBreite, int nRasterSeite);
 // The same with the width as given (metres), for a width its caller has checked against limits of its
-// own (the new vehicle's form takes 1 to 5 m).
+// own (a typed width refused outside FahrzeugGrenzen::kLadeflaecheBreiteMm).
 bool PlanSetLadeflaechenBreiteUngeklemmt(CFahrzeug& f, double dBreite, int nRasterSeite);

@@ -296,9 +296,11 @@ void CFahrzeug::SetAchsZulLast(int i, double v)
 
 int CFahrzeug::GetRecordAnzahl() const
 {
-    int n = m_nAchsanzahl +
-            ((m_nArt == FahrzeugArt::kStarrdeichsel || m_nArt == FahrzeugArt::kAuflieger) ? 1 : 0);
-    return std::clamp(n, 0, MAX_ACHSEN);
+    // Counted wide: an axle count at the end of int's range gives no overflow.
+    const long long n =
+        static_cast<long long>(m_nAchsanzahl) +
+        ((m_nArt == FahrzeugArt::kStarrdeichsel || m_nArt == FahrzeugArt::kAuflieger) ? 1 : 0);
+    return static_cast<int>(std::clamp<long long>(n, 0, MAX_ACHSEN));
 }
 
 int CFahrzeug::GetAchsgruppenTrennung(int* pAnzahl) const

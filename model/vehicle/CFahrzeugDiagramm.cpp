@@ -10,6 +10,13 @@
 #include <cstring>
 #include <limits>
 
+namespace {
+
+// The most samplings BuildCurve makes, each coarser than the one before.
+constexpr int kMaxVerfeinerungen = 200;
+
+} // namespace
+
 CFahrzeugDiagramm::CFahrzeugDiagramm(CFahrzeug* pOwner) : m_pOwner(pOwner)
 {
     MarkNeuZeichnen();
@@ -95,11 +102,19 @@ int CFahrzeugDiagramm::BuildCurve(float fFactor)
     const std::array<float, 5> schluessel = {m_fK, m_fC, m_fBreite, fFactor, fMax};
     if (m_bSchluesselGueltig && std::memcmp(schluessel.data(), m_Schluessel.data(), sizeof schluessel) == 0)
         return static_cast<int>(m_Punkte.size());
+    // Each step samples more coarsely until the curve has few enough points. A curve that never gets
+    // there (a load area of no width: every sampling stops at its own bound) keeps its first points
+    // after kMaxVerfeinerungen steps.
     int n = 0;
+    int nSchritte = 0;
     do {
         n = SampleLimitPoints(fFactor, fMax);
         fFactor += 0.1f;
-    } while (n > MAX_PUNKTE - 2);
+    } while (n > MAX_PUNKTE - 2 && ++nSchritte < kMaxVerfeinerungen);
+    if (n > MAX_PUNKTE - 2) {
+        m_Punkte.resize(MAX_PUNKTE - 2);
+        n = MAX_PUNKTE - 2;
+    }
     m_Schluessel = schluessel;
     m_bSchluesselGueltig = true;
     return n;

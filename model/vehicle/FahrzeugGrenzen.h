@@ -25,4 +25,27 @@ public:
     static constexpr WertBereich kZurrpunktKraftDaN{0.0, 99999.0};
     static constexpr WertBereich kZurrpunktAbstandMm{1.0, 25000.0};
     static constexpr WertBereich kZurrpunktAnzahl{1.0, 999.0};
+
+    // The figures of the vehicle record as the template view's sliders and menus take them (metres,
+    // tonnes, per cent). A semi-trailer tractor has no load area: its length and width are 0.
+    // The axles of the record, without the coupling record of a rigid-drawbar trailer or semi-trailer
+    // (adding an axle stops at CFahrzeug::GetMaxAchsen, removing one at the last).
+    static constexpr WertBereich kAchsanzahl{1.0, 4.0};
+    // The load area's length, and for a tractor the length up to its fifth wheel.
+    static constexpr WertBereich kLadeflaecheLaengeM{0.0, 15.0};
+    // Each axle record's distance from the one before (the first: from the load area's front or the
+    // coupling), 0 for the records behind the last axle.
+    static constexpr WertBereich kAchsAbstandM{0.0, 15.0};
+    // The coupling's distance behind the load area (ahead of it: negative) and the fifth wheel's offset.
+    static constexpr WertBereich kKupplungsAbstandM{-15.0, 15.0};
+    static constexpr WertBereich kSattelVersatzM{-15.0, 15.0};
+    // The permissible total mass and the empty mass.
+    static constexpr WertBereich kGesamtgewichtT{0.0, 999.0};
+    // Each axle's empty and permissible load; the last record's empty load is the permissible train
+    // mass of a towing vehicle (up to 100 t).
+    static constexpr WertBereich kAchslastT{0.0, 999.999};
+    // The permissible support or fifth-wheel load.
+    static constexpr WertBereich kStuetzlastT{0.0, 99.0};
+    // The least shares of the total mass on the front and rear axles, and the side-load percentage.
+    static constexpr WertBereich kAnteilProzent{0.0, 100.0};
 };

@@ -99,6 +99,21 @@ TEST(FahrzeugDiagramm, SampledCurveStaysWithinElevenPointsAndRises)
     EXPECT_EQ(v->m_Diagramm.BuildCurve(0.0f), 0);
 }
 
+// A load area of no width (or a negative one, as a damaged file held it) never lets a sampling end
+// before its own bound: the curve is refined a bounded number of times and keeps at most eleven points.
+TEST(FahrzeugDiagramm, RefiningTheCurveEndsWhateverTheWidth)
+{
+    for (const float fBreite : {-1.0f, -0.001f, -1e6f, 0.0f}) {
+        SCOPED_TRACE(fBreite);
+        auto v = Fahrzeug(0);
+        v->m_fLFBreite = fBreite;
+        v->GetNutzlastKurve().SetMaxNutzlast(50.0);
+        const int n = v->m_Diagramm.BuildCurve(0.0f);
+        EXPECT_LE(n, CFahrzeugDiagramm::MAX_PUNKTE - 2);
+        EXPECT_EQ(n, static_cast<int>(v->m_Diagramm.GetPunkte().size()));
+    }
+}
+
 TEST(FahrzeugDiagramm, LateralLimitAlongTheLength)
 {
     auto v = Fahrzeug(0);

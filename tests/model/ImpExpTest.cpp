@@ -9,6 +9,7 @@
 #include "model/files/CImpExp.h"
 #include "model/files/CImpExpException.h"
 #include "model/files/FahrzeugImpExp.h"
+#include "model/files/FahrzeugWertAusserhalb.h"
 #include "model/files/VehicleFiles.h"
 #include "model/files/tagItemData.h"
 #include "model/plan/CLadeeinheit.h"
@@ -157,7 +158,19 @@ protected:
          {193, "semi-trailer"},
          {194, "drawbar trailer"},
          {195, "centre-axle trailer"},
-         {373, "This file was made by a newer version of the program (file version %d)."}}};
+         {373, "This file was made by a newer version of the program (file version %d)."},
+         {61520, "The file %s is damaged: its figure \"%s\" is %s, outside %s to %s."},
+         {61521, "#61521"},
+         {61522, "Load-area width (mm)"},
+         {61523, "Number of axles"},
+         {61524, "#61524"},
+         {61525, "#61525"},
+         {61526, "#61526"},
+         {61528, "#61528"},
+         {61529, "#61529"},
+         {61531, "#61531"},
+         {61533, "#61533"},
+         {61535, "#61535"}}};
     ScopedTextProvider m_scope{&m_texts};
     fs::path m_dir;
 };
@@ -647,6 +660,110 @@ TEST_F(ImpExpTest, BadFilesFailCleanlyAndStayUnchanged)
         EXPECT_TRUE(bilder.empty());
         EXPECT_EQ(ReadBytes(p), bytes);
     }
+}
+
+// A vehicle record's figures are those the vehicle forms can give (FahrzeugGrenzen): a file with one
+// outside its bound (as another program could write it) is refused naming the file and the figure, and
+// nothing writes it, an older layout that would be converted included. Figures at the ends of their bounds,
+// and a tractor without load area, open.
+TEST_F(ImpExpTest, AVehicleFigureOutsideItsBoundIsRefusedNamingTheFileAndTheFigure)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Fall
+    {
+        const char* was;
+        int art;
+        std::function<void(SIMPEXP_FZG&)> setze;
+        const char* figur; // the figure the message names; null: the file opens
+    };
+    const Fall faelle[] = {
+        {"width -1 m", 0, [](SIMPEXP_FZG& r) { r.m_dLFBreite = -1.0; }, "\"Load-area width (mm)\" is -1000,"},
+        {"width -1 mm", 3, [](SIMPEXP_FZG& r) { r.m_dLFBreite = -0.001; }, "Load-area width"},
+        {"width -1,000 km", 1, [](SIMPEXP_FZG& r) { r.m_dLFBreite = -1e6; }, "Load-area width"},
+        {"width 10,000 km", 0, [](SIMPEXP_FZG& r) { r.m_dLFBreite = 1e7; }, "Load-area width"},
+        {"width 0.999 m", 0, [](SIMPEXP_FZG& r) { r.m_dLFBreite = 0.999; }, "outside 1000 to 5000"},
+        {"width not a number", 2, [nan](SIMPEXP_FZG& r) { r.m_dLFBreite = nan; }, "is NaN"},
+        {"tractor width -1 m", 4, [](SIMPEXP_FZG& r) { r.m_dLFBreite = -1.0; }, "Load-area width"},
+        {"length 10,000 km", 0, [](SIMPEXP_FZG& r) { r.m_dLFLaenge = 1e7; }, "#61521"},
+        {"-2^31 axles", 0, [](SIMPEXP_FZG& r) { r.m_nAchsanzahl = std::numeric_limits<int>::min(); },
+         "\"Number of axles\" is -2147483648,"},
+        {"2^31-1 axles", 3, [](SIMPEXP_FZG& r) { r.m_nAchsanzahl = std::numeric_limits<int>::max(); },
+         "Number of axles"},
+        {"no axle", 0, [](SIMPEXP_FZG& r) { r.m_nAchsanzahl = 0; }, "Number of axles"},
+        {"five axles", 1, [](SIMPEXP_FZG& r) { r.m_nAchsanzahl = 5; }, "Number of axles"},
+        {"an axle 1 m ahead of the one before", 0, [](SIMPEXP_FZG& r) { r.m_dAbstand[1] = -1.0; }, "#61524"},
+        {"an infinite axle load", 0, [inf](SIMPEXP_FZG& r) { r.m_dZulLast[0] = inf; }, "#61528"},
+        {"a permissible mass of 1,000 t", 3, [](SIMPEXP_FZG& r) { r.m_dZulGesamtgewicht = 1000.0; },
+         "#61525"},
+        {"a negative empty mass", 0, [](SIMPEXP_FZG& r) { r.m_dLeergewicht = -0.5; }, "#61526"},
+        {"a support load of 100 t", 4, [](SIMPEXP_FZG& r) { r.m_dKupplungslast1 = 100.0; }, "#61529"},
+        {"a coupling 20 m behind", 0, [](SIMPEXP_FZG& r) { r.m_dKupplungsabstand = 20.0; }, "#61531"},
+        {"a negative front share", 0, [](SIMPEXP_FZG& r) { r.m_nMinAnteilVorn = -1; }, "#61533"},
+        {"a side-load percentage of 101", 1, [](SIMPEXP_FZG& r) { r.m_nSeitenProzent = 101; }, "#61535"},
+        {"the ends of the bounds", 0,
+         [](SIMPEXP_FZG& r) {
+             r.m_dLFBreite = 5.0;
+             r.m_dLFLaenge = 15.0;
+             r.m_nAchsanzahl = 4;
+             r.m_dZulGesamtgewicht = 999.0;
+             r.m_dKupplungsabstand = -15.0;
+         },
+         nullptr},
+        {"the narrowest", 2, [](SIMPEXP_FZG& r) { r.m_dLFBreite = 1.0; }, nullptr},
+        {"a tractor without load area", 4,
+         [](SIMPEXP_FZG& r) {
+             r.m_dLFBreite = 0.0;
+             r.m_dLFLaenge = 0.0;
+         },
+         nullptr},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.was);
+        CImpExp root;
+        {
+            auto f = BeispielFahrzeug(c.art);
+            auto r = std::make_unique<SIMPEXP_FZG>();
+            CopyFahrzeugToImpExp(f.get(), r.get());
+            c.setze(*r);
+            auto eintrag = std::make_unique<SFileFhzgInfo>();
+            eintrag->m_nIndex = 0;
+            eintrag->m_nTyp = r->GetFahrzeugTyp();
+            root.m_Verzeichnis.push_back(std::move(eintrag));
+            root.m_Records.push_back(std::move(r));
+        }
+        const Bytes bytes = root.Store();
+        const fs::path p = m_dir / "Fahrzeug.qor";
+        WriteBytes(p, bytes);
+        std::unique_ptr<LockedFile> file;
+        auto f = LoadFahrzeugFromFile(p, 0, &file, nullptr, true, nullptr);
+        if (!c.figur) {
+            EXPECT_TRUE(f);
+            continue;
+        }
+        EXPECT_FALSE(f);
+        EXPECT_FALSE(file);
+        EXPECT_EQ(ReadFileFahrzeugTyp(p, 0, nullptr), -1);
+        try {
+            CImpExp wieder;
+            wieder.Load(bytes, p.string());
+            ADD_FAILURE() << "read";
+        } catch (const FahrzeugWertAusserhalb& e) {
+            const std::string meldung = e.what();
+            EXPECT_NE(meldung.find(p.string()), std::string::npos) << meldung;
+            EXPECT_NE(meldung.find(c.figur), std::string::npos) << meldung;
+        }
+        EXPECT_EQ(ReadBytes(p), bytes);
+    }
+
+    // An older layout, which a read would otherwise write again in the current one, stays as it was.
+    const fs::path alt = m_dir / "Alt.qor";
+    const Bytes altBytes = AlteDatei(5, 8, 0, 1000.0);
+    WriteBytes(alt, altBytes);
+    std::unique_ptr<LockedFile> file;
+    EXPECT_FALSE(LoadFahrzeugFromFile(alt, 0, &file, nullptr, true, nullptr));
+    EXPECT_EQ(ReadFileFahrzeugTyp(alt, 0, nullptr, true), -1);
+    EXPECT_EQ(ReadBytes(alt), altBytes);
 }
 
 TEST_F(ImpExpTest, APlacedLoadNoLoadCanHaveIsLeftOutAndTheFileKeepsIt)

@@ -185,7 +185,9 @@ TEST_F(PlanEingabeTest, LoadAreaWidthIsClampedAndKeepsSideBDistances)
         double breite;
         float erwartet;
     };
-    const Fall faelle[] = {{5.0, 4.0f}, {0.5, 0.8f}, {2.55, 2.55f}};
+    // The one bound of the width, 1,000 to 5,000 mm, also where the handle is dragged: a 4.5 m vehicle
+    // keeps its width, and so do both ends.
+    const Fall faelle[] = {{5.5, 5.0f}, {0.5, 1.0f}, {2.55, 2.55f}, {4.5, 4.5f}, {5.0, 5.0f}, {1.0, 1.0f}};
     for (const Fall& c : faelle) {
         SCOPED_TRACE(c.breite);
         EXPECT_TRUE(PlanSetLadeflaechenBreite(f, c.breite, 0));

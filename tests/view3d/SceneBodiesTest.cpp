@@ -16,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -121,6 +123,21 @@ TEST_F(SceneBodiesTest, EachKindDrawsItsModelsInOrder)
         ASSERT_FALSE(m_doc->GetFahrzeug()->HasZLTyp1());
         m_renderer.Flags()[4] = 0;
         EXPECT_EQ(Render(), c.models);
+    }
+}
+
+// A vehicle whose axle count lies outside anything a record holds (as a damaged file could give it)
+// draws no more axles than its records have, and all of its labels: the drawing ends.
+TEST_F(SceneBodiesTest, AnAxleCountBeyondTheRecordsDrawsAtMostTheRecords)
+{
+    for (const int n : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), 11}) {
+        SCOPED_TRACE(n);
+        Open("SAH", "SZM");
+        m_doc->GetFahrzeug()->m_nAchsanzahl = n;
+        m_renderer.Flags()[4] = 1;
+        m_renderer.Flags()[6] = 1; // the axle-load labels
+        const std::vector<int> models = Render();
+        EXPECT_LE(std::count(models.begin(), models.end(), 7), CFahrzeug::MAX_ACHSEN);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "model/plan/SLadungVorlage.h"
 #include "model/plan/tagLGINFO.h"
 #include "model/vehicle/CFahrzeug.h"
+#include "model/vehicle/FahrzeugGrenzen.h"
 
 #include <QApplication>
 #include <QDir>
@@ -760,12 +761,30 @@ TEST_F(PlanGestenTest, DraggingTheWidthHandleSetsTheLoadAreaWidth)
     Bewegen(QPoint(x, yKante + Pixel(0.3)));
     EXPECT_NEAR(Fahrzeug().GetLFBreite(), W + 0.3, dToleranz);
     EXPECT_EQ(regler.m_nLastKind, 14) << "the width slider shows the new width";
-    // Far below the width stops at its limit.
+    // Far below the width stops at the end of its one bound.
+    const double dGrenze = FahrzeugGrenzen::kLadeflaecheBreiteMm.dMax / 1000.0;
     Bewegen(QPoint(x, yKante + Pixel(5.0)));
-    EXPECT_NEAR(Fahrzeug().GetLFBreite(), 4.0, 1e-6);
+    EXPECT_NEAR(Fahrzeug().GetLFBreite(), dGrenze, 1e-6);
     Loslassen(QPoint(x, yKante + Pixel(5.0)));
     EXPECT_FALSE(view->GetGesten().IsAktiv());
-    EXPECT_NEAR(Fahrzeug().GetLFBreite(), 4.0, 1e-6);
+    EXPECT_NEAR(Fahrzeug().GetLFBreite(), dGrenze, 1e-6);
+    EXPECT_EQ(regler.m_dLastMax, dGrenze) << "the width slider takes the same bound";
+}
+
+// A vehicle as wide as the new-vehicle form lets it be keeps its width when the handle is only touched.
+TEST_F(PlanGestenTest, TouchingTheWidthHandleOfAWideVehicleKeepsItsWidth)
+{
+    ScriptedSliderFactory regler{run};
+    DreiLasten();
+    Fahrzeug().m_fLFBreite = 4.5f;
+    Zeichnen();
+    const int yKante = view->m_treffer.rcLadeflaeche.top() + Pixel(4.5);
+    const int x = view->m_treffer.rcLadeflaeche.right() + 20;
+    view->GetGesten().m_rcBreitenGriff = QRect(x - 4, yKante - 4, 9, 9);
+    Druecken(QPoint(x, yKante));
+    Bewegen(QPoint(x, yKante));
+    Loslassen(QPoint(x, yKante));
+    EXPECT_NEAR(Fahrzeug().GetLFBreite(), 4.5, 2.0 / (97 * 1.5) + 0.01);
 }
 
 // The plan fitted to its window fits a changed room (the ramp hidden or shown, the window resized) in the

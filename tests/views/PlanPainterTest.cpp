@@ -7,6 +7,7 @@
 #include "views/PlanMassstab.h"
 
 #include "SampleVehicles.h"
+#include "TextRecordingDevice.h"
 #include "model/document/CQOR1Doc.h"
 #include "model/plan/CPlanAnzeige.h"
 #include "model/plan/CQOR.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -222,6 +224,34 @@ TEST(VorlagePainterTest, APaintLeavesTheDocumentsVehiclesAsTheyWere)
             }
         }
     }
+}
+
+// The grid goes line by line: over a load area far longer than the picture only the lines and figures on
+// the picture are drawn (100 km would give 250,000 lines and their figures).
+TEST_F(PlanPainterTest, TheGridIsDrawnOnlyOverThePartInThePicture)
+{
+    auto Texte = [this] {
+        TextRecordingDevice geraet(QSize(1400, 700));
+        {
+            QPainter p(&geraet);
+            CPlanPainter painter;
+            CPlanPainter::SErgebnis erg;
+            painter.Zeichne(p, Eingabe(false), erg);
+        }
+        std::vector<QString> texte;
+        for (const DrawnText& t : geraet.Texts())
+            if (QRectF(0, 0, 1400, 700).intersects(t.rect))
+                texte.push_back(t.text);
+        return std::make_pair(texte, geraet.Texts().size());
+    };
+    fahrzeug->m_dLFLaenge = 30.0;
+    const auto [kurz, nKurz] = Texte();
+    fahrzeug->m_dLFLaenge = 100000.0;
+    const auto [lang, nLang] = Texte();
+    EXPECT_LT(nLang, nKurz + 50);
+    EXPECT_LT(lang.size(), kurz.size() + 50);
+    // The grid's first figures still show.
+    EXPECT_GT(std::count(lang.begin(), lang.end(), QStringLiteral("0")), 0);
 }
 
 // No view, no widget: the painter draws into a picture and gives back where it put everything.

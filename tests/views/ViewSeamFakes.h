@@ -179,9 +179,11 @@ public:
     explicit ScriptedSliderFactory(ProgramRun& run) : m_installation(run, *this) {}
 
     // Kind k sends message 0x8066 + k - 1.
-    std::unique_ptr<IValueSlider> Create(int nKind, double dValue, double, double, QPoint, QWidget* pOwner,
-                                         bool) override
+    std::unique_ptr<IValueSlider> Create(int nKind, double dValue, double dMin, double dMax, QPoint,
+                                         QWidget* pOwner, bool) override
     {
+        m_dLastMin = dMin;
+        m_dLastMax = dMax;
         auto slider =
             std::make_unique<ScriptedSlider>(pOwner, SliderValueEvent::kFirstValue + nKind - 1, dValue);
         m_pLast = slider.get();
@@ -191,6 +193,9 @@ public:
 
     ScriptedSlider* m_pLast = nullptr;
     int m_nLastKind = 0;
+    // The range of the last slider made.
+    double m_dLastMin = 0.0;
+    double m_dLastMax = 0.0;
 
 private:
     ServiceInstallation<ISliderFactory> m_installation;
