@@ -75,8 +75,8 @@ void ZeigeAusgelasseneLadungen(QWidget* parent, const QString& path,
         return;
     QString liste = namen.join(QStringLiteral(", "));
     if (nAnzahl > namen.size())
-        liste += QLatin1Char(' ') + QString::fromStdString(FormatResChecked(
-                                        61463, {std::to_string(nAnzahl - namen.size())}));
+        liste += QLatin1Char(' ') +
+                 QString::fromStdString(FormatResChecked(61463, {std::to_string(nAnzahl - namen.size())}));
     const QString text = QString::fromStdString(
         FormatResChecked(61450, {QDir::toNativeSeparators(path).toStdString(), liste.toStdString()}));
     MessageBoxes().Show(parent, Text(168), text, IMessageBoxService::Icon::Warning,

@@ -60,14 +60,16 @@ QRect FramePlacement::Reachable(const SavedRect& saved, const QList<QRect>& scre
         inner.width = 1200;
         inner.height = 800;
     }
-    const QList<QRect> bildschirme = screens.isEmpty() ? QList<QRect>{QRect(-16384, -16384, 32768, 32768)} : screens;
+    const QList<QRect> bildschirme =
+        screens.isEmpty() ? QList<QRect>{QRect(-16384, -16384, 32768, 32768)} : screens;
     qint64 x = inner.x - frame.left();
     qint64 y = inner.y - frame.top();
     qint64 breite = inner.width + frame.left() + frame.right();
     qint64 hoehe = inner.height + frame.top() + frame.bottom();
-    const auto best = std::max_element(bildschirme.begin(), bildschirme.end(), [&](const QRect& a, const QRect& b) {
-        return Gezeigt(a, x, y, breite, hoehe) < Gezeigt(b, x, y, breite, hoehe);
-    });
+    const auto best =
+        std::max_element(bildschirme.begin(), bildschirme.end(), [&](const QRect& a, const QRect& b) {
+            return Gezeigt(a, x, y, breite, hoehe) < Gezeigt(b, x, y, breite, hoehe);
+        });
     QRect screen = *best;
     const qint64 gemeinsamBreite =
         std::min<qint64>(x + breite, qint64(screen.x()) + screen.width()) - std::max<qint64>(x, screen.x());

@@ -26,7 +26,8 @@ public:
             : x(nX), y(nY), width(nWidth), height(nHeight)
         {
         }
-        explicit SavedRect(const QRect& rect) : x(rect.x()), y(rect.y()), width(rect.width()), height(rect.height())
+        explicit SavedRect(const QRect& rect)
+            : x(rect.x()), y(rect.y()), width(rect.width()), height(rect.height())
         {
         }
         bool operator==(const SavedRect&) const = default;
@@ -55,7 +56,8 @@ public:
     // screen, a screen of 32,768 pixels square around the origin stands for one.
     static QRect Reachable(const SavedRect& saved, const QList<QRect>& screens,
                            const QMargins& frame = QMargins());
-    static QRect Reachable(const QRect& saved, const QList<QRect>& screens, const QMargins& frame = QMargins())
+    static QRect Reachable(const QRect& saved, const QList<QRect>& screens,
+                           const QMargins& frame = QMargins())
     {
         return Reachable(SavedRect(saved), screens, frame);
     }

@@ -55,12 +55,13 @@ Ausgang Strike(const LockedFile::WriteFault& fault, std::string* error)
     return Ausgang::Weiter;
 }
 
-// What identifies a file as seen now: its place and its size, modification and change time.
+// What identifies a file as seen now: its place, permissions, size, modification and change time.
 LockedFile::Seen SeenOf(const struct stat& st)
 {
     LockedFile::Seen seen;
     seen.device = static_cast<std::uint64_t>(st.st_dev);
     seen.inode = static_cast<std::uint64_t>(st.st_ino);
+    seen.mode = static_cast<std::uint32_t>(st.st_mode);
     seen.size = static_cast<std::int64_t>(st.st_size);
     seen.modifiedSec = static_cast<std::int64_t>(st.st_mtim.tv_sec);
     seen.modifiedNsec = static_cast<std::int64_t>(st.st_mtim.tv_nsec);

@@ -112,11 +112,13 @@ public:
     // is replaced by the new file, and nothing a link points to is touched.
     void AllowReplacingPath() { m_replaceAllowed = true; }
 
-    // What identifies a file as seen at one moment: its place, size, modification and change time.
+    // What identifies a file as seen at one moment: its place, permissions, size, modification and
+    // change time.
     struct Seen
     {
         std::uint64_t device = 0;
         std::uint64_t inode = 0;
+        std::uint32_t mode = 0;
         std::int64_t size = -1;
         std::int64_t modifiedSec = 0;
         std::int64_t modifiedNsec = 0;

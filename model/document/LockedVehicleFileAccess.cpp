@@ -32,8 +32,9 @@ bool LockedVehicleFileAccess::WriteKombinationToFile(
     const std::string& zugText, const std::string& anhaengerText, bool bZugUnveraendert,
     bool bAnhaengerUnveraendert)
 {
-    const FahrzeugEintrag eintraege[] = {{pZug, pZugIndex, zugText, bZugUnveraendert},
-                                         {pAnhaenger, pAnhaengerIndex, anhaengerText, bAnhaengerUnveraendert}};
+    const FahrzeugEintrag eintraege[] = {
+        {pZug, pZugIndex, zugText, bZugUnveraendert},
+        {pAnhaenger, pAnhaengerIndex, anhaengerText, bAnhaengerUnveraendert}};
     return Schreibe(eintraege, folder, pPath, fileName, ppFile, nValue);
 }
 

@@ -34,8 +34,9 @@ public:
     virtual bool WriteKombinationToFile(CFahrzeug* pZug, CFahrzeug* pAnhaenger, const std::string& folder,
                                         std::string* pPath, int* pZugIndex, int* pAnhaengerIndex,
                                         const std::string& fileName, std::unique_ptr<OpenVehicleFile>* ppFile,
-                                        int nValue, const std::string& zugText, const std::string& anhaengerText,
-                                        bool bZugUnveraendert, bool bAnhaengerUnveraendert) = 0;
+                                        int nValue, const std::string& zugText,
+                                        const std::string& anhaengerText, bool bZugUnveraendert,
+                                        bool bAnhaengerUnveraendert) = 0;
     // False for a file that was opened for reading only (another program holds it for writing) and for
     // one made read-only since it was opened (LockedFile::IsWritable).
     virtual bool IsWritable(const OpenVehicleFile& file) const = 0;
