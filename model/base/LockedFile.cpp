@@ -55,6 +55,21 @@ Ausgang Strike(const LockedFile::WriteFault& fault, std::string* error)
     return Ausgang::Weiter;
 }
 
+// What identifies a file as seen now: its place, permissions, size, modification and change time.
+LockedFile::Seen SeenOf(const struct stat& st)
+{
+    LockedFile::Seen seen;
+    seen.device = static_cast<std::uint64_t>(st.st_dev);
+    seen.inode = static_cast<std::uint64_t>(st.st_ino);
+    seen.mode = static_cast<std::uint32_t>(st.st_mode);
+    seen.size = static_cast<std::int64_t>(st.st_size);
+    seen.modifiedSec = static_cast<std::int64_t>(st.st_mtim.tv_sec);
+    seen.modifiedNsec = static_cast<std::int64_t>(st.st_mtim.tv_nsec);
+    seen.changedSec = static_cast<std::int64_t>(st.st_ctim.tv_sec);
+    seen.changedNsec = static_cast<std::int64_t>(st.st_ctim.tv_nsec);
+    return seen;
+}
+
 fs::path FolderOf(const fs::path& file)
 {
     return file.has_parent_path() ? file.parent_path() : fs::path(".");
@@ -299,6 +314,7 @@ std::unique_ptr<LockedFile> LockedFile::Open(const std::filesystem::path& path, 
     }
     auto file = std::unique_ptr<LockedFile>(new LockedFile(path, fd, mode));
     file->m_openedThroughLink = file->PathIsLink();
+    file->KeepSeen();
     return file;
 }
 
@@ -313,7 +329,10 @@ std::unique_ptr<LockedFile> LockedFile::Create(const fs::path& path, std::span<c
         ::close(fd);
         return nullptr;
     }
-    return std::unique_ptr<LockedFile>(new LockedFile(path, fd, Mode::CreateNew));
+    auto file = std::unique_ptr<LockedFile>(new LockedFile(path, fd, Mode::CreateNew));
+    file->KeepSeen();
+    file->m_known.emplace(data.begin(), data.end());
+    return file;
 }
 
 bool LockedFile::WriteFile(const fs::path& path, std::span<const std::uint8_t> data, std::string* error)
@@ -424,18 +443,52 @@ bool LockedFile::ReadAll(std::vector<std::uint8_t>& out, std::string* error, std
             SetError(error, "cannot read " + m_path.string());
             return false;
         }
-        if (n == 0)
+        if (n == 0) {
+            // The first whole read is the content as the file was opened.
+            if (!m_known)
+                m_known = out;
             return true;
+        }
         out.insert(out.end(), buffer, buffer + n);
         at += n;
     }
+}
+
+bool LockedFile::ReadKnownContent(std::vector<std::uint8_t>& out, std::string* error, std::size_t limit) const
+{
+    if (!m_known)
+        return ReadAll(out, error, limit);
+    if (m_known->size() > limit) {
+        out.clear();
+        if (error)
+            *error = m_path.string() + " is longer than " + std::to_string(limit) + " bytes";
+        return false;
+    }
+    out = *m_known;
+    return true;
+}
+
+bool LockedFile::IsWritable() const
+{
+    if (m_mode == Mode::Read)
+        return false;
+    // Made read-only since it was opened (or another program's read-only file put there): the
+    // permissions are what the user set, also for a process that could write regardless.
+    struct stat st
+    {
+    };
+    if (::stat(m_path.c_str(), &st) != 0)
+        return true; // nothing at the path: a write there makes a new file
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return false;
+    return ::access(m_path.c_str(), W_OK) == 0 || (errno != EACCES && errno != EROFS);
 }
 
 bool LockedFile::WriteAll(std::span<const std::uint8_t> data, std::string* error)
 {
     if (!IsWritable()) {
         if (error)
-            *error = m_path.string() + " is open for reading only";
+            *error = m_path.string() + (m_mode == Mode::Read ? " is open for reading only" : " is read-only");
         return false;
     }
     struct stat st
@@ -470,6 +523,8 @@ bool LockedFile::WriteAll(std::span<const std::uint8_t> data, std::string* error
     m_fd = fd;
     m_replaceAllowed = false;
     m_openedThroughLink = PathIsLink();
+    KeepSeen();
+    m_known.emplace(data.begin(), data.end());
     return !bUnvollstaendig;
 }
 
@@ -485,7 +540,27 @@ bool LockedFile::NamesOpenFile() const
         return false;
     if (!m_openedThroughLink && PathIsLink())
         return false;
-    return offen.st_dev == dort.st_dev && offen.st_ino == dort.st_ino;
+    if (offen.st_dev != dort.st_dev || offen.st_ino != dort.st_ino)
+        return false;
+    // Written in place or given other permissions since: another program's file now, as one it put
+    // there by a rename would be.
+    if (SeenOf(dort) != m_seen)
+        return false;
+    // Rewritten within the same tick of the file system's clock: the bytes tell.
+    if (m_known) {
+        std::vector<std::uint8_t> jetzt;
+        if (!ReadAll(jetzt) || jetzt != *m_known)
+            return false;
+    }
+    return true;
+}
+
+void LockedFile::KeepSeen()
+{
+    struct stat st
+    {
+    };
+    m_seen = ::fstat(m_fd, &st) == 0 ? SeenOf(st) : Seen{};
 }
 
 bool LockedFile::PathIsLink() const

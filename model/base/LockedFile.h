@@ -67,11 +67,20 @@ public:
     LockedFile& operator=(const LockedFile&) = delete;
 
     const std::filesystem::path& GetPath() const { return m_path; }
-    bool IsWritable() const { return m_mode != Mode::Read; }
+    // False for a file opened for reading only, and for one whose path now names a read-only file (its
+    // permissions give no one the right to write, or this process may not write it): such a file is
+    // not written, whoever made it read-only and when.
+    bool IsWritable() const;
 
     // The whole content, read from the start; fails for a file longer than `limit` bytes.
     bool ReadAll(std::vector<std::uint8_t>& out, std::string* error = nullptr,
                  std::size_t limit = kReadLimit) const;
+    // The content as this program knows it: what the first ReadAll read (the file as it was opened), or
+    // what WriteAll or Create wrote last; read from the file now when neither happened. What another
+    // program wrote into the open file since is not in it, so that a write built on it changes only what
+    // this program means to change.
+    bool ReadKnownContent(std::vector<std::uint8_t>& out, std::string* error = nullptr,
+                          std::size_t limit = kReadLimit) const;
     // Reads the whole regular file at `path` (opened as Open does, for reading); fails for anything else
     // and for a file longer than `limit` bytes.
     static bool ReadFile(const std::filesystem::path& path, std::vector<std::uint8_t>& out, std::size_t limit,
@@ -91,14 +100,32 @@ public:
     // never followed.
     bool WriteAll(std::span<const std::uint8_t> data, std::string* error = nullptr);
 
-    // Whether the path still leads to the open file: the same file on the same device, and no link at
-    // the path unless one was there when the file was opened or last written. False once another
-    // program replaced the file (a save by rename), deleted it or put a link or another file there.
+    // Whether the path still leads to the open file as this program left it: the same file on the same
+    // device, of the size, modification and change time seen when it was opened or last written, with
+    // the content known to this program (ReadKnownContent, when it was read), and no link at the path
+    // unless one was there when the file was opened or last written. False once another program
+    // replaced the file (a save by rename), deleted it, put a link or another file there, wrote into
+    // it in place (a copy over it, a shell redirect) or changed its permissions.
     bool NamesOpenFile() const;
     // Lets the next WriteAll write at the path although it no longer names the open file (the user
     // agreed to replace what another program left there): whatever is at the path now, a link among it,
     // is replaced by the new file, and nothing a link points to is touched.
     void AllowReplacingPath() { m_replaceAllowed = true; }
+
+    // What identifies a file as seen at one moment: its place, permissions, size, modification and
+    // change time.
+    struct Seen
+    {
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+        std::uint32_t mode = 0;
+        std::int64_t size = -1;
+        std::int64_t modifiedSec = 0;
+        std::int64_t modifiedNsec = 0;
+        std::int64_t changedSec = 0;
+        std::int64_t changedNsec = 0;
+        bool operator==(const Seen&) const = default;
+    };
 
 private:
     LockedFile(std::filesystem::path path, int fd, Mode mode)
@@ -107,10 +134,15 @@ private:
     }
     // Whether the path is a link now; kept when the file is opened or written.
     bool PathIsLink() const;
+    // Keeps what the open file looks like now, as this program opened or wrote it.
+    void KeepSeen();
 
     std::filesystem::path m_path;
     int m_fd = -1;
     Mode m_mode;
     bool m_openedThroughLink = false;
     bool m_replaceAllowed = false;
+    Seen m_seen;
+    // The content read at the opening or written last; none before either.
+    mutable std::optional<std::vector<std::uint8_t>> m_known;
 };

@@ -573,7 +573,7 @@ CQOR1Doc::SaveResult CQOR1Doc::SaveFahrzeugDateien(bool bSaveAs, bool bSkipModif
         if (T) {
             // Both vehicles in one write: the file never holds the one without the other.
             if (!m_pAccess->WriteKombinationToFile(F, T, folder, &path, &nVorn, &nAnh, name + ext, &pNeu, 2,
-                                                   path, m_strPartnerText) ||
+                                                   path, m_strPartnerText, false, false) ||
                 !pNeu)
                 return kFehler;
         } else if (!m_pAccess->WriteFahrzeugToFile(F, folder, &path, &nVorn, name + ext, &pNeu, 0, path) ||
@@ -590,8 +590,12 @@ CQOR1Doc::SaveResult CQOR1Doc::SaveFahrzeugDateien(bool bSaveAs, bool bSkipModif
             return kNichtGespeichert;
         if (!m_pAccess || !m_pFile)
             return kFehler;
-        // Another program replaced, moved or deleted the file since it was opened: its file is written
-        // over only when the user says so.
+        // A file opened for reading only, or made read-only since, is not written: the caller offers to
+        // save the changes under another name.
+        if (!m_pAccess->IsWritable(*m_pFile))
+            return kFehler;
+        // Another program replaced, moved, deleted or rewrote the file since it was opened: its file is
+        // written over only when the user says so.
         if (!m_pAccess->NamesOpenFile(*m_pFile)) {
             if (!bMayAsk || !m_pHost || !m_pHost->AskReplaceChangedFile(m_strPath))
                 return kFehler;
@@ -604,9 +608,10 @@ CQOR1Doc::SaveResult CQOR1Doc::SaveFahrzeugDateien(bool bSaveAs, bool bSkipModif
         int nVorn = std::max(m_nVornIndex, 0);
         if (T) {
             const int nWert = SchreibeStartWert({false, m_nAnhaengerIndex == -1 ? 1 : m_nAnhaengerIndex});
+            // A vehicle the planner did not change is written back as it was read.
             if (!m_pAccess->WriteKombinationToFile(F, T, std::string(), &path, &nVorn, &m_nAnhaengerIndex,
                                                    std::string(), &m_pFile, nWert, m_strPath,
-                                                   m_strPartnerText))
+                                                   m_strPartnerText, !mF, !mT))
                 return kFehler;
         } else if (!m_pAccess->WriteFahrzeugToFile(F, std::string(), &path, &nVorn, std::string(), &m_pFile,
                                                    0, m_strPath)) {

@@ -29,10 +29,12 @@ bool LockedVehicleFileAccess::WriteFahrzeugToFile(CFahrzeug* pFahrzeug, const st
 bool LockedVehicleFileAccess::WriteKombinationToFile(
     CFahrzeug* pZug, CFahrzeug* pAnhaenger, const std::string& folder, std::string* pPath, int* pZugIndex,
     int* pAnhaengerIndex, const std::string& fileName, std::unique_ptr<OpenVehicleFile>* ppFile, int nValue,
-    const std::string& zugText, const std::string& anhaengerText)
+    const std::string& zugText, const std::string& anhaengerText, bool bZugUnveraendert,
+    bool bAnhaengerUnveraendert)
 {
-    const FahrzeugEintrag eintraege[] = {{pZug, pZugIndex, zugText},
-                                         {pAnhaenger, pAnhaengerIndex, anhaengerText}};
+    const FahrzeugEintrag eintraege[] = {
+        {pZug, pZugIndex, zugText, bZugUnveraendert},
+        {pAnhaenger, pAnhaengerIndex, anhaengerText, bAnhaengerUnveraendert}};
     return Schreibe(eintraege, folder, pPath, fileName, ppFile, nValue);
 }
 

@@ -28,8 +28,8 @@ public:
     bool WriteKombinationToFile(CFahrzeug* pZug, CFahrzeug* pAnhaenger, const std::string& folder,
                                 std::string* pPath, int* pZugIndex, int* pAnhaengerIndex,
                                 const std::string& fileName, std::unique_ptr<OpenVehicleFile>* ppFile,
-                                int nValue, const std::string& zugText,
-                                const std::string& anhaengerText) override;
+                                int nValue, const std::string& zugText, const std::string& anhaengerText,
+                                bool bZugUnveraendert, bool bAnhaengerUnveraendert) override;
     bool IsWritable(const OpenVehicleFile& file) const override;
     bool ReadRootValue(OpenVehicleFile& file, int* pValue) override;
     bool WriteRootValue(OpenVehicleFile& file, int nValue) override;

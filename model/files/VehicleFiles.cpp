@@ -53,7 +53,7 @@ LoadAnswer ReadImpExpFile(const LockedFile& file, CImpExp& root)
 {
     std::vector<std::uint8_t> data;
     std::string error;
-    if (!file.ReadAll(data, &error, kGroessteFahrzeugDatei))
+    if (!file.ReadKnownContent(data, &error, kGroessteFahrzeugDatei))
         throw ArchiveError(ArchiveError::Kind::EndOfFile, 0, error);
     return root.Load(data, file.GetPath().string());
 }
@@ -137,7 +137,9 @@ bool WriteFahrzeugeToFile(std::span<const FahrzeugEintrag> fahrzeuge, const fs::
                     return false;
                 // A file of an older layout is written back in the current one, with the entry it implies.
                 root.m_nSchema = CImpExp::kSchema;
-                root.m_Records[static_cast<std::size_t>(nPos)] = std::move(record);
+                // An unchanged vehicle keeps its record as read, loads left out of its plan included.
+                if (!e.bUnveraendert)
+                    root.m_Records[static_cast<std::size_t>(nPos)] = std::move(record);
             } else {
                 root.m_nSchema = CImpExp::kSchema;
                 auto entry = std::make_unique<SFileFhzgInfo>();

@@ -40,7 +40,9 @@ inline constexpr std::size_t kGroessteFahrzeugDatei = std::size_t{64} << 20;
 
 // Reads a whole vehicle or combination file into `root` and answers whether it is to be written again in
 // the current layout. Throws what CImpExp::Load throws; a file that cannot be opened or read throws
-// ArchiveError (end of file).
+// ArchiveError (end of file). What is read is the content as the file was opened or last written here
+// (LockedFile::ReadKnownContent), never what another program wrote into the open file since: a write
+// built on it changes only the records this program means to change.
 LoadAnswer ReadImpExpFile(const LockedFile& file, CImpExp& root);
 // The same, answering nothing for any file that cannot be read as a vehicle or combination file
 // (damaged, of a newer schema, of the version-1 layout, or another kind of file).
@@ -57,8 +59,9 @@ bool SaveImpExpFile(const std::filesystem::path& path, const CImpExp& root);
 // The only writer of vehicle and combination files.
 //  - `fileName` not empty: a new file `folder`/`fileName` (failing when it exists); the new file stays
 //    open and is handed out through `pFile`, whose path is the new file's.
-//  - `fileName` empty: `*pFile` is the caller's open file; its root is read back and the vehicle
-//    replaces the record of entry `*pIndex`, or is appended as a new entry when `*pIndex` is -1.
+//  - `fileName` empty: `*pFile` is the caller's open file; its root as it was opened or last written
+//    (ReadImpExpFile) is read back and the vehicle replaces the record of entry `*pIndex`, or is appended
+//    as a new entry when `*pIndex` is -1.
 // `*pIndex` receives the entry of an appended vehicle. `nWert` becomes the root's value, `text` the new
 // entry's title. Fails for a file not open for writing and for a file whose content cannot be read.
 bool WriteFahrzeugToFile(CFahrzeug* pFahrzeug, const std::filesystem::path& folder, int* pIndex,
@@ -66,11 +69,15 @@ bool WriteFahrzeugToFile(CFahrzeug* pFahrzeug, const std::filesystem::path& fold
                          const std::string& text);
 
 // One vehicle of a write: its entry (-1 for a new one, whose index comes back) and the new entry's title.
+// `bUnveraendert`: the vehicle was not changed since it was read from that entry of the open file, whose
+// record is written back as it was read (with the loads the reader left out of the plan), not made
+// anew from the vehicle.
 struct FahrzeugEintrag
 {
     CFahrzeug* pFahrzeug = nullptr;
     int* pIndex = nullptr;
     std::string text;
+    bool bUnveraendert = false;
 };
 // Writes several vehicles (the towing vehicle and the trailer of a combination) in one all-or-nothing
 // write, in the order given, as WriteFahrzeugToFile writes one; the file gets either all of them or none.

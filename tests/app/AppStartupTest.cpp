@@ -590,7 +590,7 @@ TEST_F(AppStartupTest, ThePlacementIsTheRestoredRectangleOfTheLastClose)
             CMainFrame frame(lauf, geraet);
             QSettings settings;
             const FramePlacement::Params params = FramePlacement::Read(settings);
-            EXPECT_EQ(params.geometry, QRect(40, 30, 1200, 800));
+            EXPECT_EQ(params.geometry, FramePlacement::SavedRect(40, 30, 1200, 800));
         }
         const QRect placed(70, 60, 900, 640);
         {
@@ -602,7 +602,7 @@ TEST_F(AppStartupTest, ThePlacementIsTheRestoredRectangleOfTheLastClose)
             frame.close();
         }
         QSettings settings;
-        EXPECT_EQ(FramePlacement::Read(settings).geometry, placed);
+        EXPECT_EQ(FramePlacement::Read(settings).geometry, FramePlacement::SavedRect(placed));
         EXPECT_EQ(settings.value(QStringLiteral("Hauptfenster/maximize")).toInt(), c.maximize);
         EXPECT_EQ(settings.value(QStringLiteral("Hauptfenster/minimize")).toInt(), c.minimize);
     }
@@ -655,6 +655,62 @@ TEST_F(AppStartupTest, APlacementOffEveryScreenOrTooSmallIsBroughtBack)
         EXPECT_TRUE(std::any_of(c.screens.begin(), c.screens.end(),
                                 [&](const QRect& screen) { return screen.contains(outer); }));
     }
+}
+
+TEST_F(AppStartupTest, APlacementOfAnySizeInTheSettingsIsFittedToTheScreenAsRead)
+{
+    // Numbers another program (or a damaged settings file) left there: near and beyond what a QRect
+    // holds, of either sign, or no number at all. Each is fitted to the screen as read, and the program
+    // starts with its window on the screen.
+    const QList<QRect> wide{QRect(0, 0, 1280, 720)};
+    const QMargins frame(2, 28, 2, 2);
+    struct Case
+    {
+        const char* what;
+        QVariant x, y, cx, cy;
+        QRect used;
+    };
+    const Case cases[] = {
+        {"size near 2^31", 40, 30, 2147483000, 2147483000, QRect(2, 28, 1276, 690)},
+        {"size 2^31 - 1", 40, 30, 2147483647, 2147483647, QRect(2, 28, 1276, 690)},
+        {"place and size near 2^31", 2147483000, 2147483000, 2147483000, 2147483000, QRect(2, 28, 1276, 690)},
+        {"place near -2^31, size near 2^31", -2147483000, -2147483000, 2147483000, 2147483000,
+         QRect(2, 28, 1276, 690)},
+        {"place -2^31", -2147483647 - 1, 30, 900, 640, QRect(40, 30, 900, 640)},
+        {"beyond 64 bits", QStringLiteral("99999999999999999999"), 30, 900, 640, QRect(40, 30, 900, 640)},
+        {"far beyond 2^31", 40, 30, QStringLiteral("9000000000000000000"), 640, QRect(2, 30, 1276, 640)},
+        {"size -2^31", 40, 30, -2147483647 - 1, 640, QRect(40, 28, 1200, 690)},
+        {"no number", QStringLiteral("wide"), 30, QStringLiteral("tall"), 640, QRect(40, 30, 1200, 640)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QSettings settings;
+        settings.remove(QStringLiteral("Hauptfenster"));
+        settings.setValue(QStringLiteral("Hauptfenster/x"), c.x);
+        settings.setValue(QStringLiteral("Hauptfenster/y"), c.y);
+        settings.setValue(QStringLiteral("Hauptfenster/cx"), c.cx);
+        settings.setValue(QStringLiteral("Hauptfenster/cy"), c.cy);
+        const QRect used = FramePlacement::Reachable(FramePlacement::Read(settings).geometry, wide, frame);
+        EXPECT_EQ(used, c.used);
+    }
+
+    // The program itself, started over the largest of them: its window lies on the screen.
+    {
+        QSettings settings;
+        settings.setValue(QStringLiteral("Hauptfenster/x"), 2147483000);
+        settings.setValue(QStringLiteral("Hauptfenster/y"), 2147483000);
+        settings.setValue(QStringLiteral("Hauptfenster/cx"), 2147483647);
+        settings.setValue(QStringLiteral("Hauptfenster/cy"), 2147483647);
+        settings.setValue(QStringLiteral("Hauptfenster/maximize"), 0);
+    }
+    CQOR2App app(Options());
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_TRUE(ProcessUntil([&] { return app.MainFrame()->AfterStartDone(); }));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(app.MainFrame()->geometry()))
+        << app.MainFrame()->geometry().x() << "," << app.MainFrame()->geometry().y() << " "
+        << app.MainFrame()->geometry().width() << "x" << app.MainFrame()->geometry().height();
+    app.MainFrame()->close();
 }
 
 TEST_F(AppStartupTest, AWindowClosedMaximisedReopensMaximisedOverItsRestoredPlace)

@@ -448,6 +448,62 @@ TEST_F(DocumentFilesTest, ALoadNoLoadCanHaveIsLeftOutNamedAndKeptInTheFileUntilS
     EXPECT_TRUE(back->GetQor()->m_AusgelasseneLadungen.empty());
 }
 
+TEST_F(DocumentFilesTest, TheMessageOfLoadsLeftOutNamesTheFirstAndCountsTheOthers)
+{
+    Start();
+    const QString folder = m_sandbox.Path(QStringLiteral("work"));
+    struct Case
+    {
+        int count;
+        int named;
+        const char* more; // the words that count the loads not named, if any
+    };
+    const Case cases[] = {{1, 1, nullptr}, {8, 8, nullptr}, {9, 8, "and 1 more"}, {2000, 8, "and 1992 more"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        // The sample truck with loads whose mass was typed as 2,000,000 kg; the last name is far longer
+        // than a line.
+        std::unique_ptr<CFahrzeug> vehicle = ReadBack(Sample(kTruck));
+        ASSERT_NE(vehicle, nullptr);
+        ASSERT_NE(vehicle->GetQor(), nullptr);
+        vehicle->GetQor()->m_LgInfos.clear();
+        for (int i = 1; i <= c.count; ++i) {
+            auto* lg = new tagLGINFO;
+            lg->m_strName = "Air bag " + std::to_string(i);
+            if (i == c.named)
+                lg->m_strName += " " + std::string(500, 'x');
+            lg->m_nTyp = 5;
+            lg->m_dLaenge = 1.2;
+            lg->m_dBreite = 0.8;
+            lg->m_dHoehe = 1.0;
+            lg->m_dMasse = lg->m_dSPMasse = 2000.0;
+            lg->m_dPosX = 2.0;
+            lg->m_nNummer = i;
+            vehicle->GetQor()->m_LgInfos.emplace_back(lg);
+        }
+        const std::string name = "airbags" + std::to_string(c.count) + ".qor";
+        {
+            int index = -1;
+            std::unique_ptr<LockedFile> file;
+            ASSERT_TRUE(WriteFahrzeugToFile(vehicle.get(), fs::path(folder.toStdString()), &index, name,
+                                            &file, 0, ""));
+        }
+        m_boxes.Clear();
+        ASSERT_TRUE(Frame()->OpenFile(folder + QLatin1Char('/') + QString::fromStdString(name), -1, false));
+        ASSERT_EQ(m_boxes.Records().size(), 1);
+        const QString text = m_boxes.Records()[0].text;
+        for (int i = 1; i <= c.count && i <= 9; ++i)
+            EXPECT_EQ(text.contains(QStringLiteral("\"Air bag %1").arg(i)), i <= c.named) << i;
+        EXPECT_FALSE(text.contains(QString(61, QLatin1Char('x')))) << "a long name is cut short";
+        if (c.more)
+            EXPECT_TRUE(text.contains(QLatin1String(c.more))) << text.toStdString();
+        else
+            EXPECT_FALSE(text.contains(QStringLiteral(" more"))) << text.toStdString();
+        EXPECT_LT(text.size(), 1200) << "a message of a few lines";
+        EXPECT_TRUE(Frame()->CloseActiveChild());
+    }
+}
+
 TEST_F(DocumentFilesTest, AVehicleAnotherProgramReplacedIsLeftAsItLeftItAtClose)
 {
     Start();
@@ -470,6 +526,8 @@ TEST_F(DocumentFilesTest, AVehicleAnotherProgramReplacedIsLeftAsItLeftItAtClose)
              QFile::remove(path);
              fs::create_symlink(fs::path(own.toStdString()), fs::path(path.toStdString()));
          }},
+        // Its inode kept, as cp, a shell redirect or rsync --inplace leave it.
+        {"rewritten in place", [](const QString& path) { WriteAll(path, "the other program's"); }},
     };
     // What the path holds: nothing, a link and its target's bytes, or a file's bytes.
     const auto stand = [](const QString& path) -> QByteArray {
@@ -526,6 +584,24 @@ TEST_F(DocumentFilesTest, AVehicleAnotherProgramReplacedIsLeftAsItLeftItAtClose)
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->m_strBemerkung, "changed");
     EXPECT_EQ(ReadAll(own), QByteArray("the user's own"));
+
+    // Made read-only while open: a change is not written there, and the question is what to do with it.
+    {
+        const QString readOnly = Sample(kTruck, QStringLiteral("readonly"));
+        ASSERT_TRUE(Frame()->OpenFile(readOnly, -1, false));
+        Doc()->GetFahrzeug()->m_strBemerkung = "changed";
+        Doc()->GetFahrzeug()->m_bModified = 1;
+        ASSERT_TRUE(QFile(readOnly).setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                                   QFileDevice::ReadOther));
+        const QByteArray before = ReadAll(readOnly);
+        m_boxes.Clear();
+        m_boxes.AddAnswer(CChildFrame::kCloseWithoutSaving);
+        EXPECT_TRUE(Frame()->CloseActiveChild());
+        ASSERT_EQ(m_boxes.Records().size(), 1);
+        EXPECT_TRUE(m_boxes.Records()[0].html.text.contains(QStringLiteral("could not be saved")));
+        EXPECT_EQ(ReadAll(readOnly), before);
+        QFile(readOnly).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
 
     // At exit the same: the window closes with the program, the link and the user's file stay.
     ASSERT_TRUE(Frame()->OpenFile(path, -1, false));

@@ -140,7 +140,8 @@ public:
     bool WriteKombinationToFile(CFahrzeug* pZug, CFahrzeug* pAnh, const std::string& folder,
                                 std::string* pPath, int* pZugIndex, int* pAnhIndex,
                                 const std::string& fileName, std::unique_ptr<OpenVehicleFile>* ppFile,
-                                int nValue, const std::string& zugText, const std::string& anhText) override
+                                int nValue, const std::string& zugText, const std::string& anhText, bool,
+                                bool) override
     {
         if (!Oeffne(folder, pPath, fileName, ppFile))
             return false;

@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <csignal>
+#include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -298,7 +300,13 @@ TEST_F(SaveAllOrNothingTest, AFileAnotherProgramReplacedIsWrittenOverOnlyWhenAll
     {
         const char* name;
         std::function<void()> tue;
-        bool bLink; // the path is a link to `fremd` afterwards
+        bool bLink;          // the path is a link to `fremd` afterwards
+        bool bAmOrt = false; // the open file itself was written (its inode kept)
+    };
+    // A write into the file itself, as cp, a shell redirect or rsync --inplace do.
+    const auto amOrt = [&](const Bytes& inhalt) {
+        std::ofstream out(p, std::ios::binary | std::ios::in | std::ios::out | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(inhalt.data()), static_cast<std::streamsize>(inhalt.size()));
     };
     const Fall faelle[] = {
         {"saved by rename",
@@ -320,6 +328,18 @@ TEST_F(SaveAllOrNothingTest, AFileAnotherProgramReplacedIsWrittenOverOnlyWhenAll
              fs::create_symlink(m_dir / "weg.qor", p);
          },
          true},
+        {"copied over in place, longer", [&] { amOrt(Ascii("the other program's")); }, false, true},
+        // Within the same tick of the clock the times may stay: the bytes differ.
+        {"copied over in place, the same size", [&] { amOrt(Ascii("as OPENED")); }, false, true},
+        {"appended to", [&] { std::ofstream(p, std::ios::binary | std::ios::app) << "+"; }, false, true},
+        {"the same bytes written again, a day older",
+         [&] {
+             amOrt(Ascii("as opened"));
+             const struct timespec zeiten[2] = {{::time(nullptr) - 86400, 0}, {::time(nullptr) - 86400, 0}};
+             ::utimensat(AT_FDCWD, p.c_str(), zeiten, 0);
+         },
+         false, true},
+        {"other permissions", [&] { ::chmod(p.c_str(), 0640); }, false, true},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -327,8 +347,11 @@ TEST_F(SaveAllOrNothingTest, AFileAnotherProgramReplacedIsWrittenOverOnlyWhenAll
         fs::remove(m_dir / "weg.qor");
         WriteBytes(p, Ascii("as opened"));
         WriteBytes(fremd, Ascii("the user's own"));
+        ::chmod(p.c_str(), 0600);
         auto file = LockedFile::Open(p, LockedFile::Mode::ReadWrite);
         ASSERT_TRUE(file);
+        Bytes geoeffnet;
+        ASSERT_TRUE(file->ReadAll(geoeffnet));
         EXPECT_TRUE(file->NamesOpenFile());
         fall.tue();
         const bool bDa = fs::exists(fs::symlink_status(p));
@@ -343,8 +366,13 @@ TEST_F(SaveAllOrNothingTest, AFileAnotherProgramReplacedIsWrittenOverOnlyWhenAll
         EXPECT_EQ(fs::is_symlink(p), fall.bLink);
         EXPECT_EQ(ReadBytes(fremd), Ascii("the user's own"));
         Bytes gelesen;
-        ASSERT_TRUE(file->ReadAll(gelesen));
-        EXPECT_EQ(gelesen, Ascii("as opened")) << "the open file stays readable";
+        if (!fall.bAmOrt) {
+            ASSERT_TRUE(file->ReadAll(gelesen));
+            EXPECT_EQ(gelesen, Ascii("as opened")) << "the open file stays readable";
+        }
+        // What a write is built on is the content as opened, whatever the file holds now.
+        ASSERT_TRUE(file->ReadKnownContent(gelesen));
+        EXPECT_EQ(gelesen, Ascii("as opened"));
 
         // Allowed: the path gets the new file, a link there is replaced, not followed.
         file->AllowReplacingPath();
@@ -359,6 +387,45 @@ TEST_F(SaveAllOrNothingTest, AFileAnotherProgramReplacedIsWrittenOverOnlyWhenAll
         EXPECT_FALSE(file->WriteAll(Ascii("again")));
         EXPECT_FALSE(fs::exists(fs::symlink_status(p)));
     }
+}
+
+TEST_F(SaveAllOrNothingTest, AFileMadeReadOnlyWhileOpenIsNotWritten)
+{
+    const fs::path p = m_dir / "lkw.qor";
+    WriteBytes(p, Ascii("as opened"));
+    ASSERT_EQ(::chmod(p.c_str(), 0644), 0);
+    auto file = LockedFile::Open(p, LockedFile::Mode::ReadWrite);
+    ASSERT_TRUE(file);
+    EXPECT_TRUE(file->IsWritable());
+    for (const mode_t mode : {0444u, 0400u, 0555u}) {
+        SCOPED_TRACE(mode);
+        ASSERT_EQ(::chmod(p.c_str(), mode), 0);
+        EXPECT_FALSE(file->IsWritable());
+        EXPECT_FALSE(file->NamesOpenFile());
+        EXPECT_FALSE(file->WriteAll(Ascii("ours")));
+        // Not even when the user agreed to write over what another program left: a read-only file is
+        // the user's to unlock.
+        file->AllowReplacingPath();
+        std::string error;
+        EXPECT_FALSE(file->WriteAll(Ascii("ours"), &error));
+        EXPECT_NE(error.find("read-only"), std::string::npos) << error;
+        EXPECT_EQ(ReadBytes(p), Ascii("as opened"));
+    }
+    // Writable again: written once the user agrees, as for any change of the file under it.
+    ASSERT_EQ(::chmod(p.c_str(), 0644), 0);
+    EXPECT_TRUE(file->IsWritable());
+    EXPECT_FALSE(file->NamesOpenFile());
+    file->AllowReplacingPath();
+    ASSERT_TRUE(file->WriteAll(Ascii("ours")));
+    EXPECT_EQ(ReadBytes(p), Ascii("ours"));
+    EXPECT_TRUE(file->NamesOpenFile());
+    // The file replaced by another program's read-only one: not written either.
+    WriteBytes(m_dir / "neu.tmp", Ascii("the other program's"));
+    ASSERT_EQ(::chmod((m_dir / "neu.tmp").c_str(), 0444), 0);
+    fs::rename(m_dir / "neu.tmp", p);
+    file->AllowReplacingPath();
+    EXPECT_FALSE(file->WriteAll(Ascii("again")));
+    EXPECT_EQ(ReadBytes(p), Ascii("the other program's"));
 }
 
 TEST_F(SaveAllOrNothingTest, ASaveKilledInAnotherProcessLeavesTheOldFile)
