@@ -41,7 +41,7 @@ void BM_TemplateRepaint(benchmark::State& state)
     const QSize size = view.GetTotalSize();
     for (auto _ : state) {
         // Each repaint draws the chart again, as after a change of the vehicle.
-        doc.GetFahrzeug()->m_Diagramm.m_bNeuZeichnen = true;
+        doc.GetFahrzeug()->m_Diagramm.MarkNeuZeichnen();
         bild = view.RenderPicture(size);
         benchmark::DoNotOptimize(bild.constBits());
     }
@@ -79,7 +79,7 @@ void RepaintCombination(benchmark::State& state, bool bAnew)
     QImage bild = view.RenderPicture(view.viewport()->size());
     const QSize size = view.viewport()->size();
     for (auto _ : state) {
-        doc.GetFahrzeug()->m_Diagramm.m_bNeuZeichnen = true;
+        doc.GetFahrzeug()->m_Diagramm.MarkNeuZeichnen();
         if (bAnew)
             view.VerwirfBild();
         bild = view.RenderPicture(size);

@@ -36,13 +36,8 @@ QRect Device(const QPainter& painter, const QRect& rc)
     return painter.worldTransform().mapRect(rc);
 }
 
-// The item pictures by type, and their screen reduction f and pixels per metre k.
-struct ZLArt
-{
-    double f, k;
-};
-constexpr ZLArt kZLArten[7] = {{2.67, 130}, {1.0, 49},  {3.0, 146}, {3.0, 146},
-                               {2.67, 130}, {1.01, 49}, {3.28, 160}};
+// The screen reduction of the item pictures by type (their lengths: model/vehicle/ZLBildLaenge.h).
+constexpr double kZLReduktion[7] = {2.67, 1.0, 3.0, 3.0, 2.67, 1.01, 3.28};
 
 constexpr int kToolZoneVorn = 12352;
 constexpr int kToolZoneHinten = 12353;
@@ -483,8 +478,7 @@ void CDIBFahrzeug::DrawZusatzlasten(const SZeichnung& c)
         const CMemBm* bm = m_pZLBild[typ].get();
         const double w = bm && bm->IsLoaded() ? bm->GetWidth() * sx / 194 : 0.0;
         const double hh = bm && bm->IsLoaded() ? bm->GetHeight() * sx / 194 : 0.0;
-        const double f = (typ == 1 && v->IsArt5()) ? 1.02 : kZLArten[typ].f;
-        const double k = (typ == 1 && v->IsArt5()) ? 136 : kZLArten[typ].k;
+        const double f = (typ == 1 && v->IsArt5()) ? 1.02 : kZLReduktion[typ];
         double pos = v->GetZLPosition(*pZL);
         if (c.art == FahrzeugArt::kSattelzugmaschine)
             pos -= v->m_dKupplungsabstand;
@@ -492,8 +486,6 @@ void CDIBFahrzeug::DrawZusatzlasten(const SZeichnung& c)
         if (typ == 0) {
             pw = Trunc(w / f * std::max(pZL->m_dLaenge, 0.1));
             ph = Trunc(hh / f * std::max(pZL->m_dBreite, 0.1));
-        } else {
-            pView->SetZLBildLaenge(pZL.get(), w / k);
         }
         double dUnter = 0.36;
         int px = x + Trunc(pos * sx * z * s1) - pw / 2;

@@ -150,10 +150,7 @@ const QImage* CFahrzeugDiagramm3D::PanelPicture(CFahrzeug& vehicle)
 {
     const std::uint64_t stand = vehicle.m_Diagramm.GetBildStand();
     if (m_pictureOf != &vehicle || m_pictureStand != stand) {
-        const int mark = vehicle.m_Diagramm.m_bNeuZeichnen;
-        vehicle.GetDiagramm().m_bNeuZeichnen = 1;
         m_hasPicture = m_picture.Draw(vehicle) != 0;
-        vehicle.GetDiagramm().m_bNeuZeichnen = mark;
         m_pictureOf = &vehicle;
         m_pictureStand = stand;
     }

@@ -137,7 +137,8 @@ int CFahrzeugDiagrammBild::Draw(CFahrzeug& f)
 {
     if (f.GetArt() == FahrzeugArt::kSattelzugmaschine)
         return 0;
-    if (!f.m_Diagramm.m_bNeuZeichnen && !m_image.isNull())
+    const std::uint64_t nStand = f.m_Diagramm.GetBildStand();
+    if (nStand == m_nBildStand && !m_image.isNull())
         return 1;
 
     // The mass scale: whole tonnes of the larger maximum payload of the pair, at least one.
@@ -167,7 +168,7 @@ int CFahrzeugDiagrammBild::Draw(CFahrzeug& f)
         DrawLadung(p, f, W);
     }
     p.end();
-    f.GetDiagramm().m_bNeuZeichnen = 0;
+    m_nBildStand = nStand;
     return 1;
 }
 

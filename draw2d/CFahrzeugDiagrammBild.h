@@ -38,9 +38,12 @@ public:
 
     CFahrzeugDiagrammBild();
 
-    // Paints the chart of `fahrzeug` when its redraw flag is set and clears the flag. Answers 0 for a
+    // Paints the chart of `fahrzeug` unless this picture was painted at the chart's picture stand
+    // (CFahrzeugDiagramm::GetBildStand), which it keeps; the chart stays as it is. Answers 0 for a
     // semi-trailer tractor (which has no load area and gets no picture), else 1.
     int Draw(CFahrzeug& fahrzeug);
+    // The chart's picture stand this picture was last painted at; 0 before the first painting.
+    std::uint64_t GetBildStand() const { return m_nBildStand; }
 
     // Width and height of the picture; true when a picture exists.
     bool GetBitmapSize(int* pcx, int* pcy) const;
@@ -77,4 +80,5 @@ private:
     QRect m_rcLinks, m_rcRechts, m_rcVersatz;
     Marke m_eMarke = kKeineMarke;
     QPoint m_ptMarke;
+    std::uint64_t m_nBildStand = 0;
 };

@@ -91,9 +91,6 @@ public:
     // A dimension label's rectangle by id; id 0 forgets them all.
     virtual void SetLabelRect(int id, const QRect& rc) = 0;
     virtual void SetSchwerpunktPos(double x) = 0;
-    // The length in metres of the picture an item of a type drawn at its picture's size (any but 0) was
-    // drawn with: the view keeps it as the item's length, which is stored with the item.
-    virtual void SetZLBildLaenge(const tagZLINFO* /*pZL*/, double /*dLaenge*/) {}
     virtual void SetAuflagerRect(AuflagerSpot which, int index, const QRect& rc) = 0;
     // Every text a drawing drew: the view keeps its scroll area around them.
     virtual void AddTextRect(const QRect& /*rc*/) {}

@@ -472,12 +472,9 @@ int CPgLgSichgPage11::Validate(int nTarget)
         if (p)
             punkte.emplace_back(p->GetPosX(), p->GetPosY());
     std::vector<AutoPlatzierung::Punkt> paare;
-    CZurrpunkt* p = nullptr;
-    int nEcke = 0;
-    for (bool bMehr = pEinheit->GetFirstZurrpunkt(&p, &nEcke, nullptr); bMehr;
-         bMehr = pEinheit->GetNextZurrpunkt(&p, &nEcke, nullptr))
-        if (p)
-            paare.emplace_back(p->GetPosX(), p->GetPosY());
+    for (const CLadeeinheit::EckZurrpunkt& e : pEinheit->GetEckZurrpunkte())
+        if (e.pPunkt)
+            paare.emplace_back(e.pPunkt->GetPosX(), e.pPunkt->GetPosY());
     const int nText = AutoPlatzierung::Pruefe(bereich, m_nOption, schienen, punkte, paare);
     if (nText != 0) {
         Meldung(nText, nText == 884 ? 187 : 273);

@@ -157,11 +157,20 @@ void CQORLgSicherungView::OnInitialUpdate()
     const int w = static_cast<int>(1000 * m_dZoom), h = static_cast<int>(500 * m_dZoom);
     SetScrollSizes(QSize(w, h), QSize(static_cast<int>(500 * m_dZoom), static_cast<int>(250 * m_dZoom)),
                    QSize(50, 20));
+    VerbindeEinheiten();
     CGetAnsView::OnInitialUpdate();
+}
+
+void CQORLgSicherungView::OnUpdate(CGetAnsView* pSender, UpdateHinweis eHinweis)
+{
+    VerbindeEinheiten();
+    CGetAnsView::OnUpdate(pSender, eHinweis);
 }
 
 void CQORLgSicherungView::OnActivateView(bool bActivate, CGetAnsView* pActivated, CGetAnsView* pDeactivated)
 {
+    if (bActivate)
+        VerbindeEinheiten();
     CGetAnsView::OnActivateView(bActivate, pActivated, pDeactivated);
 }
 
@@ -172,6 +181,7 @@ int CQORLgSicherungView::OnViewNotify(AnsichtMeldung eMeldung, const AnsichtWert
     switch (eMeldung) {
     case AnsichtMeldung::kFahrzeugGewechselt:
         ClearHitMaps();
+        VerbindeEinheiten();
         viewport()->update();
         return 0;
     case AnsichtMeldung::kRaender:
@@ -247,6 +257,7 @@ int CQORLgSicherungView::OnFrameNotify(DokumentMeldung eMeldung, int nValue)
 {
     switch (eMeldung) {
     case DokumentMeldung::kFahrzeugGewechselt:
+        VerbindeEinheiten();
         return NotifyWizard(LgSichgMeldung::kFahrzeugGewechselt, std::intptr_t(nValue));
     case DokumentMeldung::kTabGewechselt:
         return NotifyWizard(LgSichgMeldung::kTabGewechselt, std::intptr_t(nValue));
@@ -256,6 +267,7 @@ int CQORLgSicherungView::OnFrameNotify(DokumentMeldung eMeldung, int nValue)
         return NotifyWizard(LgSichgMeldung::kLadeflaecheGeaendert, std::intptr_t(nValue));
     case DokumentMeldung::kAbgekoppelt:
         ClearHitMaps();
+        VerbindeEinheiten();
         if (nValue == FahrzeugArt::kAuflieger && m_pWizard) {
             m_pWizard.reset();
             WizardGeschlossen();

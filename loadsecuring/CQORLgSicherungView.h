@@ -123,6 +123,7 @@ public:
 
     // The view protocol.
     void OnInitialUpdate() override;
+    void OnUpdate(CGetAnsView* pSender, UpdateHinweis eHinweis) override;
     void OnActivateView(bool bActivate, CGetAnsView* pActivated, CGetAnsView* pDeactivated) override;
     int OnViewNotify(AnsichtMeldung eMeldung, const AnsichtWert& wert) override;
     // True refuses: the leave reasons mapped to view actions and asked of QueryAction.
@@ -247,7 +248,7 @@ public:
     // usable range); empty for a rail on no side or without length.
     QRect SchienenRechteck(const CZurrschiene& s, int nDurchgang);
     // The square of a lashing point of the vehicle in picture coordinates.
-    QRect PunktRechteck(CZurrpunkt& p);
+    QRect PunktRechteck(const CZurrpunkt& p);
     // The box of a placed load in picture coordinates.
     QRect LadungRechteck(const tagLGINFO& lg);
     // Clears both hit maps and the hovered unit and load.
@@ -268,14 +269,25 @@ private:
     // sketch of f: its plan's units linked to their loads, the rules' answers asked beforehand.
     LgSichgMassstab Massstab() const;
     LgSichgSkizze::Frage SkizzenFrage();
-    LgSichgSkizze::Auftrag SkizzenAuftrag(CFahrzeug& f);
+    LgSichgSkizze::Auftrag SkizzenAuftrag(const CFahrzeug& f);
+    // Links every unit of the plan shown that knows none of its loads (as after reading a file) to its
+    // loads and works out its size: where the plan reaches the view or changes, so that a paint only
+    // reads it.
+    void VerbindeEinheiten();
     // The load unit's box on the load area in picture coordinates.
     QRect EinheitRechteck(const CLadeeinheit& le);
     // The hovered objects that still exist in the plan and the vehicle.
     void PruefeHover();
-    bool IstImPlan(const tagLGINFO* p) const;
-    bool IstImPlan(const CLadeeinheit* p) const;
-    bool IstAmFahrzeug(const CZurrpunkt* p) const;
+    bool IstImPlan(const tagLGINFO* p) const { return ImPlan(p) != nullptr; }
+    bool IstImPlan(const CLadeeinheit* p) const { return ImPlan(p) != nullptr; }
+    bool IstAmFahrzeug(const CZurrpunkt* p) const { return AmFahrzeug(p) != nullptr; }
+    // The plan's or the vehicle's own object that a region of the sketch (which draws from a read-only
+    // plan) names, to act on; null when it is gone. A rail point is one of the active unit's corners.
+    tagLGINFO* ImPlan(const tagLGINFO* p) const;
+    CLadeeinheit* ImPlan(const CLadeeinheit* p) const;
+    CZurrpunkt* AmFahrzeug(const CZurrpunkt* p) const;
+    CZurrschiene* AmFahrzeug(const CZurrschiene* p) const;
+    CZurrpunkt* AnAktiverEinheit(const CZurrpunkt* p) const;
     void LegeStreifen(QPoint insets);
     void SetZoomTitel();
     void SetCursor(int nCursor);

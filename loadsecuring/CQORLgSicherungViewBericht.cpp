@@ -37,6 +37,7 @@ bool CQORLgSicherungView::RenderSnapshot(int nZoomIndex, const QString& path, CF
     const QRect alteLadeflaeche = m_regionen.rcLadeflaeche;
     m_bSnapshot = true;
     m_pSnapshotFahrzeug = pFahrzeug;
+    VerbindeEinheiten();
     m_pAuswahlPunkt = nullptr;
     m_nZoomIndex = std::clamp(nZoomIndex, 0, static_cast<int>(kZoomStufen.size()) - 1);
     m_dZoom = kZoomStufen[static_cast<std::size_t>(m_nZoomIndex)] * kBasisZoom / 100.0;

@@ -62,31 +62,52 @@ void BefehleFreigeben(QMenu* m, CQORLgSicherungView& view)
 
 } // namespace
 
-bool CQORLgSicherungView::IstImPlan(const tagLGINFO* p) const
+namespace {
+
+// The element of `liste` that is `p`, as the list holds it; null when the list has none.
+template <class Liste, class T> auto Eigenes(const Liste& liste, const T* p) -> decltype(*liste.begin())
 {
-    CQOR* q = GetPlan();
-    if (!p || !q)
-        return false;
-    const auto l = q->GetLgInfos();
-    return std::find(l.begin(), l.end(), p) != l.end();
+    if (!p)
+        return nullptr;
+    const auto it = std::find(liste.begin(), liste.end(), p);
+    return it != liste.end() ? *it : nullptr;
 }
 
-bool CQORLgSicherungView::IstImPlan(const CLadeeinheit* p) const
+} // namespace
+
+tagLGINFO* CQORLgSicherungView::ImPlan(const tagLGINFO* p) const
 {
-    CQOR* q = GetPlan();
-    if (!p || !q)
-        return false;
-    const auto l = q->GetLadeeinheiten();
-    return std::find(l.begin(), l.end(), p) != l.end();
+    const CQOR* q = GetPlan();
+    return q ? Eigenes(q->GetLgInfos(), p) : nullptr;
 }
 
-bool CQORLgSicherungView::IstAmFahrzeug(const CZurrpunkt* p) const
+CLadeeinheit* CQORLgSicherungView::ImPlan(const CLadeeinheit* p) const
 {
-    CFahrzeug* f = GetFahrzeug();
-    if (!p || !f)
-        return false;
-    const auto& l = f->GetZurrpunktListe();
-    return std::find(l.begin(), l.end(), p) != l.end();
+    const CQOR* q = GetPlan();
+    return q ? Eigenes(q->GetLadeeinheiten(), p) : nullptr;
+}
+
+CZurrpunkt* CQORLgSicherungView::AmFahrzeug(const CZurrpunkt* p) const
+{
+    const CFahrzeug* f = GetFahrzeug();
+    return f ? Eigenes(f->GetZurrpunktListe(), p) : nullptr;
+}
+
+CZurrschiene* CQORLgSicherungView::AmFahrzeug(const CZurrschiene* p) const
+{
+    const CFahrzeug* f = GetFahrzeug();
+    return f ? Eigenes(f->GetZurrschienen(), p) : nullptr;
+}
+
+CZurrpunkt* CQORLgSicherungView::AnAktiverEinheit(const CZurrpunkt* p) const
+{
+    const CLadeeinheit* le = GetAktiveEinheit();
+    if (!p || !le)
+        return nullptr;
+    for (int i = 0; i < 4; ++i)
+        if (le->GetZurrpunkt(i, 0) == p)
+            return le->GetZurrpunkt(i, 0);
+    return nullptr;
 }
 
 void CQORLgSicherungView::PruefeHover()
@@ -135,7 +156,7 @@ int CQORLgSicherungView::HitTest(QPoint ptClient)
         pEinheit = pAktiv;
     for (const auto& [le, rc] : m_regionen.einheiten)
         if (!pEinheit && rc.contains(pt))
-            pEinheit = const_cast<CLadeeinheit*>(le);
+            pEinheit = ImPlan(le);
     if (pEinheit) {
         m_hover.pEinheit = pEinheit;
         if (!erlaubt(LgSichgAktion::kEinheitAnklickbar, pEinheit->GetId(), true))
@@ -144,7 +165,7 @@ int CQORLgSicherungView::HitTest(QPoint ptClient)
     }
     for (const auto& [lg, rc] : m_regionen.ladungen)
         if (rc.contains(pt)) {
-            m_hover.pLadung = const_cast<tagLGINFO*>(lg);
+            m_hover.pLadung = ImPlan(lg);
             return erlaubt(LgSichgAktion::kLadungAnklickbar, m_hover.pLadung, true) &&
                            lg->m_nTyp < tagLGINFO::kFsmTyp
                        ? kCursorWert
@@ -153,7 +174,7 @@ int CQORLgSicherungView::HitTest(QPoint ptClient)
     if (erlaubt(LgSichgAktion::kZurrpunktWaehlbar, std::intptr_t(0), true))
         for (const auto& [zp, rc] : m_regionen.punkte)
             if (rc.adjusted(-2, -2, 2, 2).contains(pt)) {
-                m_hover.pPunkt = const_cast<CZurrpunkt*>(zp);
+                m_hover.pPunkt = AmFahrzeug(zp);
                 if (erlaubt(LgSichgAktion::kZurrpunktZuordnen, m_hover.pPunkt, false))
                     return kCursorPunktWahl;
                 return zp == m_pAuswahlPunkt ? kCursorAktiv : kCursorAnderer;
@@ -161,7 +182,7 @@ int CQORLgSicherungView::HitTest(QPoint ptClient)
     if (erlaubt(LgSichgAktion::kSchienenpunktWaehlbar, std::intptr_t(0), false))
         for (const auto& [zp, rc] : m_regionen.schienenpunkte)
             if (rc.contains(pt)) {
-                m_hover.pSchienenpunkt = const_cast<CZurrpunkt*>(zp);
+                m_hover.pSchienenpunkt = AnAktiverEinheit(zp);
                 return erlaubt(LgSichgAktion::kSchienenpunktZuordnen, m_hover.pSchienenpunkt, false)
                            ? kCursorSchiene
                            : 0;
@@ -169,7 +190,7 @@ int CQORLgSicherungView::HitTest(QPoint ptClient)
     if (erlaubt(LgSichgAktion::kSchieneWaehlbar, std::intptr_t(0), false))
         for (const auto& [s, rc] : m_regionen.schienen)
             if (rc.contains(pt)) {
-                m_hover.pSchiene = const_cast<CZurrschiene*>(s);
+                m_hover.pSchiene = AmFahrzeug(s);
                 return kCursorWert;
             }
     if (m_regionen.rcLadeflaeche.contains(pt) &&
@@ -195,7 +216,7 @@ bool CQORLgSicherungView::GetRailPosAtCursor(CZurrschiene** ppSchiene, double* p
     for (const auto& [s, rc] : m_regionen.schienen)
         if (rc.contains(pt)) {
             if (ppSchiene)
-                *ppSchiene = const_cast<CZurrschiene*>(s);
+                *ppSchiene = AmFahrzeug(s);
             if (pX)
                 *pX = PixelsToMetres(pt.x() - m_ptUrsprung.x());
             return true;

@@ -11,21 +11,6 @@
 
 #include <QPainter>
 
-namespace {
-
-// Links every unit of `q` that knows none of its loads (as after reading) to its loads on the plan and
-// works out its size, before a sketch reads them.
-void VerbindeLadeeinheiten(CQOR& q)
-{
-    for (CLadeeinheit* le : q.GetLadeeinheiten())
-        if (le->m_mapLg.empty()) {
-            le->RebuildLgMap(&q);
-            le->CalcAbmessungen();
-        }
-}
-
-} // namespace
-
 LgSichgMassstab CQORLgSicherungView::Massstab() const
 {
     LgSichgMassstab m;
@@ -43,11 +28,21 @@ LgSichgSkizze::Frage CQORLgSicherungView::SkizzenFrage()
     };
 }
 
-LgSichgSkizze::Auftrag CQORLgSicherungView::SkizzenAuftrag(CFahrzeug& f)
+void CQORLgSicherungView::VerbindeEinheiten()
 {
-    // The units of a plan read from a file know their loads from here on; the sketch only reads them.
-    if (CQOR* q = f.GetQor())
-        VerbindeLadeeinheiten(*q);
+    CQOR* q = GetPlan();
+    if (!q)
+        return;
+    for (CLadeeinheit* le : q->GetLadeeinheiten())
+        if (le->m_mapLg.empty()) {
+            le->RebuildLgMap(q);
+            le->CalcAbmessungen();
+        }
+}
+
+LgSichgSkizze::Auftrag CQORLgSicherungView::SkizzenAuftrag(const CFahrzeug& f)
+{
+    // The sketch only reads the plan: its units were linked to their loads when it reached the view.
     LgSichgSkizze::Auftrag a;
     a.pFahrzeug = &f;
     a.massstab = Massstab();
@@ -63,7 +58,7 @@ QRect CQORLgSicherungView::SchienenRechteck(const CZurrschiene& s, int nDurchgan
     return LgSichgSkizze::SchienenRechteck(Massstab(), GetFahrzeug(), s, nDurchgang);
 }
 
-QRect CQORLgSicherungView::PunktRechteck(CZurrpunkt& zp)
+QRect CQORLgSicherungView::PunktRechteck(const CZurrpunkt& zp)
 {
     return LgSichgSkizze::PunktRechteck(Massstab(), zp);
 }
@@ -99,7 +94,7 @@ void CQORLgSicherungView::OnDraw(QPainter& p)
     m_regionen.schienenpunkte.clear();
     m_regionen.schienen.clear();
     m_regionen.ecken = {};
-    CFahrzeug* f = GetFahrzeug();
+    const CFahrzeug* f = GetFahrzeug();
     if (!f) {
         m_regionen.rcLadeflaeche = QRect();
         ClearHitMaps();

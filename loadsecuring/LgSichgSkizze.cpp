@@ -192,7 +192,7 @@ QRect LgSichgSkizze::SchienenRechteck(const LgSichgMassstab& m, const CFahrzeug*
     return QRect(left, top, right - left, h);
 }
 
-QRect LgSichgSkizze::PunktRechteck(const LgSichgMassstab& m, CZurrpunkt& zp)
+QRect LgSichgSkizze::PunktRechteck(const LgSichgMassstab& m, const CZurrpunkt& zp)
 {
     const int left = m.ptUrsprung.x() + m.Pixel(zp.GetPosX() - kPunktHalb);
     const int top = m.ptUrsprung.y() + m.Pixel(zp.GetPosY() - kPunktHalb);
@@ -221,7 +221,8 @@ QRect LgSichgSkizze::EinheitRechteck(const LgSichgMassstab& m, const CFahrzeug* 
     return QRect(left, top, m.Pixel(x + l) - m.Pixel(x), m.Pixel(y + b) - m.Pixel(y));
 }
 
-QRect LgSichgSkizze::EckenRechteck(const LgSichgMassstab& m, const CFahrzeug* f, CLadeeinheit& le, int nEcke)
+QRect LgSichgSkizze::EckenRechteck(const LgSichgMassstab& m, const CFahrzeug* f, const CLadeeinheit& le,
+                                   int nEcke)
 {
     double x = 0, y = 0;
     if (!le.GetAnschlagpunktPos(nEcke, &x, &y, nullptr))
@@ -288,7 +289,7 @@ LgSichgSkizze::Antworten LgSichgSkizze::Erfrage(const Frage& frage, const CQOR* 
 void LgSichgSkizze::Zeichne(QPainter& p, const Auftrag& a, LgSichgRegionen& r)
 {
     ZeichneLadeflaecheMitZurrmitteln(p, a, r);
-    CQOR* q = a.pFahrzeug->GetQor();
+    const CQOR* q = a.pFahrzeug->GetQor();
     if (!q)
         return;
     if (a.bSnapshot) {
@@ -399,7 +400,7 @@ void LgSichgSkizze::ZeichnePunkte(QPainter& p, const Auftrag& a, LgSichgRegionen
     p.setFont(m_fontPunkt);
     const QFontMetrics fm(m_fontPunkt);
     QImage bild, bildBlass;
-    for (CZurrpunkt* zp : a.pFahrzeug->GetZurrpunktListe()) {
+    for (const CZurrpunkt* zp : a.pFahrzeug->GetZurrpunktListe()) {
         const QRect rc = PunktRechteck(m, *zp);
         r.punkte[zp] = rc;
         const bool bBlass = bPunkteBlass || (!bPunkteBlass && bSichgWahl && !zp->IsWaehlbar());
@@ -441,13 +442,11 @@ void LgSichgSkizze::ZeichnePunkte(QPainter& p, const Auftrag& a, LgSichgRegionen
     }
 }
 
-void LgSichgSkizze::ZeichneEinheitPunkte(QPainter& p, const Auftrag& a, LgSichgRegionen& r, CLadeeinheit& le,
-                                         bool bPunkteBlass, bool bSchienenBlass)
+void LgSichgSkizze::ZeichneEinheitPunkte(QPainter& p, const Auftrag& a, LgSichgRegionen& r,
+                                         const CLadeeinheit& le, bool bPunkteBlass, bool bSchienenBlass)
 {
     const LgSichgMassstab& m = a.massstab;
-    CZurrpunkt* zp = nullptr;
-    int nEcke = 0, nSub = 0;
-    for (bool b = le.GetFirstZurrpunkt(&zp, &nEcke, &nSub); b; b = le.GetNextZurrpunkt(&zp, &nEcke, &nSub)) {
+    for (const auto& [nEcke, nSub, zp] : le.GetEckZurrpunkte()) {
         if (!zp)
             continue;
         const bool bSchiene = (zp->m_nFlags & CZurrpunkt::kAnSchiene) != 0;
@@ -483,14 +482,14 @@ void LgSichgSkizze::ZeichneEinheitPunkte(QPainter& p, const Auftrag& a, LgSichgR
 void LgSichgSkizze::ZeichneLadeflaecheMitZurrmitteln(QPainter& p, const Auftrag& a, LgSichgRegionen& r)
 {
     const CFahrzeug& f = *a.pFahrzeug;
-    CQOR* q = f.GetQor();
+    const CQOR* q = f.GetQor();
     ZeichneLadeflaeche(p, a, r, a.massstab.Pixel(f.GetLFLaenge()), a.massstab.Pixel(f.GetLFBreite()));
     const bool bSchienenBlass = a.antworten.bSchienenBlass;
     const bool bPunkteBlass = a.antworten.bZurrpunkteBlass;
     const bool bSichgWahl = a.antworten.bSichgWahl;
     ZeichneSchienen(p, a, r, bSchienenBlass || (!f.m_Zurrschienen.empty() && !bSchienenBlass && bSichgWahl));
     ZeichnePunkte(p, a, r, bPunkteBlass, bPunkteBlass, bSichgWahl);
-    CLadeeinheit* le = q ? q->GetAktiveLadeeinheit() : nullptr;
+    const CLadeeinheit* le = q ? q->GetAktiveLadeeinheit() : nullptr;
     if (le && a.antworten.Einheit(*le).bPunkteZeigen)
         ZeichneEinheitPunkte(p, a, r, *le, bPunkteBlass, bSchienenBlass);
 }
@@ -595,28 +594,28 @@ QRect LgSichgSkizze::FreiesMarkenZiel(const QRect& rc, const std::vector<QRect>&
     return QRect();
 }
 
-void LgSichgSkizze::LegeBeschriftung(const Auftrag& a, CQOR& q)
+void LgSichgSkizze::LegeBeschriftung(const Auftrag& a, const CQOR& q)
 {
     m_texte.clear();
     m_marken.clear();
     m_zaehler.clear();
     // The lashings of the units drawn, and their counts beside them.
     std::vector<ZurrLinie> linien;
-    CLadeeinheit* pAktiv = q.GetAktiveLadeeinheit();
-    for (CLadeeinheit* le : q.GetLadeeinheiten())
+    const CLadeeinheit* pAktiv = q.GetAktiveLadeeinheit();
+    for (const CLadeeinheit* le : q.GetLadeeinheiten())
         if (le == pAktiv || !a.bSnapshot) {
             const std::vector<ZurrLinie> l = ZurrLinien(a, *le);
             linien.insert(linien.end(), l.begin(), l.end());
         }
     std::vector<QRect> zaehler;
-    for (CLadeeinheit* le : q.GetLadeeinheiten()) {
+    for (const CLadeeinheit* le : q.GetLadeeinheiten()) {
         const QRect z = LegeZaehler(*le, EinheitRechteck(a.massstab, a.pFahrzeug, *le), linien);
         if (z.isValid() && (le == pAktiv || !a.bSnapshot) && a.antworten.Einheit(*le).bZaehler)
             zaehler.push_back(z);
         m_zaehler[le] = z;
     }
     std::map<const tagLGINFO*, QRect> boxen;
-    for (tagLGINFO* lg : q.GetLgInfos()) {
+    for (const tagLGINFO* lg : q.GetLgInfos()) {
         if ((a.bSnapshot && lg->GetLeId() == 0 && !m_snapshotLadungen.count(lg)) ||
             lg->m_nTyp >= tagLGINFO::kFsmTyp)
             continue;
@@ -624,7 +623,7 @@ void LgSichgSkizze::LegeBeschriftung(const Auftrag& a, CQOR& q)
         m_texte[lg] = LegeTexte(*lg, boxen[lg], zaehler, linien);
     }
     const QFontMetrics fmLabel(m_fontLabel);
-    for (CLadeeinheit* le : q.GetLadeeinheiten()) {
+    for (const CLadeeinheit* le : q.GetLadeeinheiten()) {
         if (Kennzeichen(*le, a.antworten) == SicherungsStand::kKeine)
             continue;
         const QRect rc = EinheitRechteck(a.massstab, a.pFahrzeug, *le);
@@ -664,10 +663,10 @@ void LgSichgSkizze::LegeBeschriftung(const Auftrag& a, CQOR& q)
         m_luecken += z;
 }
 
-void LgSichgSkizze::ZeichneLadungen(QPainter& p, const Auftrag& a, CQOR& q, LgSichgRegionen& r,
+void LgSichgSkizze::ZeichneLadungen(QPainter& p, const Auftrag& a, const CQOR& q, LgSichgRegionen& r,
                                     QRect* pMarkiert)
 {
-    for (tagLGINFO* lg : q.GetLgInfos()) {
+    for (const tagLGINFO* lg : q.GetLgInfos()) {
         // The report picture shows only the loads of units.
         if (a.bSnapshot && lg->GetLeId() == 0 && !m_snapshotLadungen.count(lg))
             continue;
@@ -700,19 +699,19 @@ void LgSichgSkizze::ZeichneLadungen(QPainter& p, const Auftrag& a, CQOR& q, LgSi
     }
 }
 
-void LgSichgSkizze::ZeichneEinheiten(QPainter& p, const Auftrag& a, CQOR& q, LgSichgRegionen& r)
+void LgSichgSkizze::ZeichneEinheiten(QPainter& p, const Auftrag& a, const CQOR& q, LgSichgRegionen& r)
 {
-    CLadeeinheit* pAktiv = q.GetAktiveLadeeinheit();
-    for (CLadeeinheit* le : q.GetLadeeinheiten())
+    const CLadeeinheit* pAktiv = q.GetAktiveLadeeinheit();
+    for (const CLadeeinheit* le : q.GetLadeeinheiten())
         r.einheiten[le] = EinheitRechteck(a.massstab, a.pFahrzeug, *le);
-    for (CLadeeinheit* le : q.GetLadeeinheiten())
+    for (const CLadeeinheit* le : q.GetLadeeinheiten())
         if (le != pAktiv && !a.bSnapshot)
             ZeichneLadeeinheit(p, a, *le, r.einheiten[le], false, r);
     if (pAktiv && r.einheiten.count(pAktiv))
         ZeichneLadeeinheit(p, a, *pAktiv, r.einheiten[pAktiv], true, r);
 }
 
-void LgSichgSkizze::ZeichneLadeeinheit(QPainter& p, const Auftrag& a, CLadeeinheit& le, const QRect& rc,
+void LgSichgSkizze::ZeichneLadeeinheit(QPainter& p, const Auftrag& a, const CLadeeinheit& le, const QRect& rc,
                                        bool bAktiv, LgSichgRegionen& r)
 {
     const LgSichgMassstab& m = a.massstab;
@@ -831,12 +830,10 @@ std::vector<QLine> LgSichgSkizze::UeberZurrungen(const Auftrag& a, const CLadeei
     return linien;
 }
 
-std::vector<std::pair<int, QLine>> LgSichgSkizze::EckVerbindungen(const Auftrag& a, CLadeeinheit& le)
+std::vector<std::pair<int, QLine>> LgSichgSkizze::EckVerbindungen(const Auftrag& a, const CLadeeinheit& le)
 {
     std::vector<std::pair<int, QLine>> linien;
-    CZurrpunkt* zp = nullptr;
-    int nEcke = 0, nSub = 0;
-    for (bool b = le.GetFirstZurrpunkt(&zp, &nEcke, &nSub); b; b = le.GetNextZurrpunkt(&zp, &nEcke, &nSub)) {
+    for (const auto& [nEcke, nSub, zp] : le.GetEckZurrpunkte()) {
         double x = 0, y = 0;
         if (!zp || !le.GetAnschlagpunktPos(nEcke, &x, &y, nullptr))
             continue;
@@ -848,7 +845,8 @@ std::vector<std::pair<int, QLine>> LgSichgSkizze::EckVerbindungen(const Auftrag&
     return linien;
 }
 
-std::vector<LgSichgSkizze::ZurrLinie> LgSichgSkizze::ZurrLinien(const Auftrag& a, CLadeeinheit& le) const
+std::vector<LgSichgSkizze::ZurrLinie> LgSichgSkizze::ZurrLinien(const Auftrag& a,
+                                                                const CLadeeinheit& le) const
 {
     // The widest pen either kind of line is drawn with.
     const int nBreite = 2 + a.massstab.nZoomIndex / 3;
@@ -910,13 +908,13 @@ QRect LgSichgSkizze::ZaehlerRechteck(const CLadeeinheit& le, const QRect& rc, QS
     return QRect(rc.right() - 3 - w, rc.top() + 3, w, h);
 }
 
-void LgSichgSkizze::ZeichneAnschlagpunkt(QPainter& p, const Auftrag& a, CLadeeinheit& le, int nEcke,
+void LgSichgSkizze::ZeichneAnschlagpunkt(QPainter& p, const Auftrag& a, const CLadeeinheit& le, int nEcke,
                                          bool bGefuellt, LgSichgRegionen& r)
 {
     const QRect rc = EckenRechteck(a.massstab, a.pFahrzeug, le, nEcke);
     if (rc.isEmpty())
         return;
-    CQOR* q = a.pFahrzeug->GetQor();
+    const CQOR* q = a.pFahrzeug->GetQor();
     if (q && q->GetAktiveLadeeinheit() == &le)
         r.ecken[static_cast<std::size_t>(nEcke)] = rc;
     p.setPen(QPen(Qt::black, 1));

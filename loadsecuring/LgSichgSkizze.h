@@ -148,10 +148,11 @@ public:
     // load unit's box and an attachment corner's circle box (empty where the unit has none).
     static QRect SchienenRechteck(const LgSichgMassstab& m, const CFahrzeug* f, const CZurrschiene& s,
                                   int nDurchgang);
-    static QRect PunktRechteck(const LgSichgMassstab& m, CZurrpunkt& zp);
+    static QRect PunktRechteck(const LgSichgMassstab& m, const CZurrpunkt& zp);
     static QRect LadungRechteck(const LgSichgMassstab& m, const CFahrzeug* f, const tagLGINFO& lg);
     static QRect EinheitRechteck(const LgSichgMassstab& m, const CFahrzeug* f, const CLadeeinheit& le);
-    static QRect EckenRechteck(const LgSichgMassstab& m, const CFahrzeug* f, CLadeeinheit& le, int nEcke);
+    static QRect EckenRechteck(const LgSichgMassstab& m, const CFahrzeug* f, const CLadeeinheit& le,
+                               int nEcke);
 
     // A line the sketch draws over the loads for a unit's lashing, with its pen's width.
     struct ZurrLinie
@@ -166,7 +167,7 @@ private:
     void ZeichneSchienen(QPainter& p, const Auftrag& a, LgSichgRegionen& r, bool bBlass);
     void ZeichnePunkte(QPainter& p, const Auftrag& a, LgSichgRegionen& r, bool bNamenBlass, bool bPunkteBlass,
                        bool bSichgWahl);
-    void ZeichneEinheitPunkte(QPainter& p, const Auftrag& a, LgSichgRegionen& r, CLadeeinheit& le,
+    void ZeichneEinheitPunkte(QPainter& p, const Auftrag& a, LgSichgRegionen& r, const CLadeeinheit& le,
                               bool bPunkteBlass, bool bSchienenBlass);
     // A load's name and mass as the sketch writes them, each with its text's box (empty: not written).
     struct LadungsTexte
@@ -193,7 +194,7 @@ private:
     // lashings' lines and of the counts; a mark stands clear of the texts and of the unit's lashing count;
     // a unit with no room for it there gets a small one at the right end of its top name line (left of the
     // count), and its loads' names make way for it.
-    void LegeBeschriftung(const Auftrag& a, CQOR& q);
+    void LegeBeschriftung(const Auftrag& a, const CQOR& q);
     // The "used/required" count of a unit lashed to points, in the box at the upper right corner of the
     // unit's box `rc`; an empty box for a unit lashed otherwise. `pBenutzt` and `pNoetig` take the two
     // parts of the text.
@@ -204,23 +205,23 @@ private:
     QRect LegeZaehler(const CLadeeinheit& le, const QRect& rc, const std::vector<ZurrLinie>& linien) const;
     // The lines of a unit's lashings as the sketch draws them (from point to point, or across the load
     // area over the unit) and of its lashing points joined to its corners, where the rules show them.
-    std::vector<ZurrLinie> ZurrLinien(const Auftrag& a, CLadeeinheit& le) const;
+    std::vector<ZurrLinie> ZurrLinien(const Auftrag& a, const CLadeeinheit& le) const;
     // The lashings of a unit lashed to points: a line from point to point for each pair in use.
     static std::vector<QLine> PunktZurrungen(const LgSichgMassstab& m, const CLadeeinheit& le);
     // The lashings over a unit: as many lines across the load area as needed, spaced evenly along it.
     static std::vector<QLine> UeberZurrungen(const Auftrag& a, const CLadeeinheit& le);
     // The lines from the unit's lashing points to the corners they serve, with the corner of each.
-    static std::vector<std::pair<int, QLine>> EckVerbindungen(const Auftrag& a, CLadeeinheit& le);
-    void ZeichneLadungen(QPainter& p, const Auftrag& a, CQOR& q, LgSichgRegionen& r, QRect* pMarkiert);
-    void ZeichneEinheiten(QPainter& p, const Auftrag& a, CQOR& q, LgSichgRegionen& r);
-    void ZeichneLadeeinheit(QPainter& p, const Auftrag& a, CLadeeinheit& le, const QRect& rc, bool bAktiv,
-                            LgSichgRegionen& r);
+    static std::vector<std::pair<int, QLine>> EckVerbindungen(const Auftrag& a, const CLadeeinheit& le);
+    void ZeichneLadungen(QPainter& p, const Auftrag& a, const CQOR& q, LgSichgRegionen& r, QRect* pMarkiert);
+    void ZeichneEinheiten(QPainter& p, const Auftrag& a, const CQOR& q, LgSichgRegionen& r);
+    void ZeichneLadeeinheit(QPainter& p, const Auftrag& a, const CLadeeinheit& le, const QRect& rc,
+                            bool bAktiv, LgSichgRegionen& r);
     // The unit's lashings, to points or over the unit.
     void ZeichneZurrungen(QPainter& p, const Auftrag& a, const CLadeeinheit& le);
     // The count of a unit lashed to points where it was laid out.
     void ZeichneZaehler(QPainter& p, const CLadeeinheit& le, LgSichgRegionen& r);
-    void ZeichneAnschlagpunkt(QPainter& p, const Auftrag& a, CLadeeinheit& le, int nEcke, bool bGefuellt,
-                              LgSichgRegionen& r);
+    void ZeichneAnschlagpunkt(QPainter& p, const Auftrag& a, const CLadeeinheit& le, int nEcke,
+                              bool bGefuellt, LgSichgRegionen& r);
 
     QFont m_fontPunkt, m_fontSenkrecht, m_fontLabel, m_fontSchmal;
     CBitmapEx m_bmPunkt;   // 765

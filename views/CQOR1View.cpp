@@ -262,7 +262,6 @@ void CQOR1View::ShowDiagramm(bool bShow)
     CFahrzeug* f = GetArbeitsFahrzeug();
     if (bShow && f && f->GetArt() != FahrzeugArt::kSattelzugmaschine) {
         f->GetDiagramm().BuildCurve(0.0f);
-        f->GetDiagramm().m_bNeuZeichnen = true;
     }
     viewport()->update();
 }
@@ -360,7 +359,6 @@ void CQOR1View::ZeichneGrundbild(QPainter& painter, bool bTeilweise)
 {
     m_Maler.ZeichneFahrzeug(painter, Eingabe(), bTeilweise);
     UebernimmScrollGroesse();
-    UebernimmZLBildLaengen();
 }
 
 SVorlageEingabe CQOR1View::Eingabe() const
@@ -389,13 +387,6 @@ SVorlageEingabe CQOR1View::Eingabe() const
     if (CQOR1Doc* pDoc = GetDocument())
         CVorlagePainter::Erfrage(ein, *pDoc);
     return ein;
-}
-
-void CQOR1View::UebernimmZLBildLaengen()
-{
-    for (const auto& [pZL, dLaenge] : Erg().zlBildLaengen)
-        if (tagZLINFO* p = DokumentZL(pZL))
-            p->m_dLaenge = dLaenge;
 }
 
 void CQOR1View::UebernimmScrollGroesse()

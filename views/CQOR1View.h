@@ -291,8 +291,6 @@ protected:
     SVorlageEingabe Eingabe() const;
     // Takes the scroll area the last paint asked for.
     void UebernimmScrollGroesse();
-    // Keeps the picture lengths the last paint drew the document's items with as their lengths.
-    void UebernimmZLBildLaengen();
     // What the last paint left behind.
     const SVorlageErgebnis& Erg() const { return m_Maler.Ergebnis(); }
     // The hint animations and the chart that the last ZeichneGrundbild asked for.

@@ -96,7 +96,6 @@ void CQORMultiView::ZeichneGrundbild(QPainter& painter, bool bTeilweise)
 {
     m_Maler.ZeichneKombination(painter, Eingabe(), bTeilweise);
     UebernimmScrollGroesse();
-    UebernimmZLBildLaengen();
 }
 
 // --- clicks ----------------------------------------------------------------------------------------------

@@ -65,7 +65,6 @@ bool CVorlageDruck::ExportBilder(int nTeil, int nExportWidth, int nHoehenRedukti
     if (!bDiagramm || !f || f->GetArt() == FahrzeugArt::kSattelzugmaschine)
         return true;
     f->GetDiagramm().BuildCurve(0.0f);
-    f->GetDiagramm().m_bNeuZeichnen = true;
     int cx = 0, cy = 0;
     CFahrzeugDiagrammBild& bildDiagramm = m_Quelle.GetDruckDiagramm();
     if (!bildDiagramm.Draw(*f) || !bildDiagramm.GetBitmapSize(&cx, &cy))

@@ -211,7 +211,6 @@ void CVorlagePainter::BeginneBild(const SVorlageEingabe& ein)
     m_Erg.nAnimAnzahl = 0;
     m_Erg.bDiagrammZeigen = false;
     m_Erg.scrollGroesse.reset();
-    m_Erg.zlBildLaengen.clear();
 }
 
 CDIBFahrzeug* CVorlagePainter::BeginneGrundbild(const CFahrzeug* pFahrzeug, bool bTeilweise)

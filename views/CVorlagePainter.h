@@ -104,9 +104,6 @@ struct SVorlageErgebnis
     bool bLetzteTeilweise = false;
     // The scroll area a full drawing on the screen asks for.
     std::optional<QSize> scrollGroesse;
-    // The picture lengths of the items this paint drew at their pictures' size, for the view to keep as
-    // the items' lengths (CQOR1View::UebernimmZLBildLaengen).
-    std::map<const tagZLINFO*, double> zlBildLaengen;
 
     // A place the axle-load picture left, empty when none.
     QRect Auflager(IPlanDrawView::AuflagerSpot which, int index) const;
@@ -228,10 +225,6 @@ private:
     void RemoveToolTip(int toolId) override { m_Erg.tools.erase(toolId); }
     void SetLabelRect(int id, const QRect& rc) override;
     void SetSchwerpunktPos(double x) override { m_Erg.dSchwerpunktPos = x; }
-    void SetZLBildLaenge(const tagZLINFO* pZL, double dLaenge) override
-    {
-        m_Erg.zlBildLaengen[pZL] = dLaenge;
-    }
     void SetAuflagerRect(AuflagerSpot which, int index, const QRect& rc) override;
     void AddTextRect(const QRect& rc) override { m_Erg.rcTexte |= rc; }
     QRect GetKnopfRect() const override { return m_Ein.rcKnopf; }

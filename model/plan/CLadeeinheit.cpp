@@ -155,36 +155,12 @@ void CLadeeinheit::ClearZPPtrTupel()
     m_ZPPtrTupel.clear(); // each pair deletes the points it owns
 }
 
-bool CLadeeinheit::GetFirstZurrpunkt(CZurrpunkt** ppOut, int* pCorner, int* pSub)
+std::array<CLadeeinheit::EckZurrpunkt, 4> CLadeeinheit::GetEckZurrpunkte() const
 {
-    m_nIterator = 0;
-    if (ppOut)
-        *ppOut = GetZurrpunkt(0, 0);
-    if (pCorner)
-        *pCorner = 0;
-    if (pSub)
-        *pSub = 0;
-    return true;
-}
-
-bool CLadeeinheit::GetNextZurrpunkt(CZurrpunkt** ppOut, int* pCorner, int* pSub)
-{
-    if (m_nIterator < 0)
-        return false;
-    const int nIndex = (m_nIterator & 0xFFFF) * 4 + (m_nIterator >> 16) + 1;
-    if (nIndex > 3) {
-        m_nIterator = -1;
-        return false;
-    }
-    const int nCorner = nIndex % 4, nSub = nIndex / 4;
-    m_nIterator = (nCorner << 16) | nSub;
-    if (ppOut)
-        *ppOut = GetZurrpunkt(nCorner, nSub);
-    if (pCorner)
-        *pCorner = nCorner;
-    if (pSub)
-        *pSub = nSub;
-    return true;
+    std::array<EckZurrpunkt, 4> punkte;
+    for (int i = 0; i < 4; ++i)
+        punkte[static_cast<std::size_t>(i)] = {i, 0, GetZurrpunkt(i, 0)};
+    return punkte;
 }
 
 CAnschlagpunkt* CLadeeinheit::GetAnschlagpunkt(int nCorner) const

@@ -45,8 +45,15 @@ public:
     void SetLgFlagBits(int nId);
     void CalcAbmessungen();
     void ClearZPPtrTupel();
-    bool GetFirstZurrpunkt(CZurrpunkt** ppOut, int* pCorner, int* pSub);
-    bool GetNextZurrpunkt(CZurrpunkt** ppOut, int* pCorner, int* pSub);
+    // A corner's lashing point (sub-index 0; null where the corner has none).
+    struct EckZurrpunkt
+    {
+        int nEcke = 0;
+        int nSub = 0;
+        const CZurrpunkt* pPunkt = nullptr;
+    };
+    // The corners' lashing points, corner 0 to 3 in turn. A query: the unit stays as it is.
+    std::array<EckZurrpunkt, 4> GetEckZurrpunkte() const;
     CAnschlagpunkt* GetAnschlagpunkt(int nCorner) const;
     CZurrpunkt* GetZurrpunkt(int nCorner, int nSub) const;
     void SetZurrpunkt(int nCorner, int nSub, const CZurrpunkt* p);
@@ -102,6 +109,5 @@ public:
     std::map<std::string, tagLGINFO*> m_mapLg;
     int m_nMapGueltig = 0;
     int m_nMapReserve[3] = {}; // reserved beside the map's flag, not stored
-    int m_nIterator = -1;      // corner << 16 | sub-index; -1 ended
     int m_nZurrParam[3] = {-1, -1, 0};
 };

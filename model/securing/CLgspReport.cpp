@@ -589,10 +589,7 @@ void CLgspReport::CalcDetailEcken(SLgspWerte& w, int nDetailWert, bool bEcke[4])
 {
     CLadeeinheit& u = *m_pEinheit;
     int& nb = w.m_nNichtBewertbar;
-    CZurrpunkt* pPunkt = nullptr;
-    int nEcke = 0;
-    for (bool b = u.GetFirstZurrpunkt(&pPunkt, &nEcke, nullptr); b;
-         b = u.GetNextZurrpunkt(&pPunkt, &nEcke, nullptr)) {
+    for (const auto& [nEcke, nSub, pPunkt] : u.GetEckZurrpunkte()) {
         if (!pPunkt || nEcke < 0 || nEcke > 3)
             continue;
         double ax = 0.0, ay = 0.0, az = 0.0;

@@ -95,10 +95,7 @@ void SicherungsBedarf::ZaehleZurrpunkte(CLadeeinheit* pEinheit, const CFahrzeug*
             nZaehler[d][i] = 0;
     if (!pEinheit)
         return;
-    CZurrpunkt* p = nullptr;
-    int nEcke = 0;
-    for (bool b = pEinheit->GetFirstZurrpunkt(&p, &nEcke, nullptr); b;
-         b = pEinheit->GetNextZurrpunkt(&p, &nEcke, nullptr)) {
+    for (const auto& [nEcke, nSub, p] : pEinheit->GetEckZurrpunkte()) {
         if (!p)
             continue;
         double x = 0.0, y = 0.0;

@@ -11,6 +11,7 @@
 #include "model/vehicle/CZusLast.h"
 #include "model/vehicle/Grenzwert.h"
 #include "model/vehicle/SYs2X.h"
+#include "model/vehicle/ZLBildLaenge.h"
 #include "model/vehicle/tagZLINFO.h"
 
 #include <algorithm>
@@ -339,6 +340,7 @@ tagZLINFO* CFahrzeug::AddZL(std::unique_ptr<tagZLINFO> pItem)
 {
     if (!pItem)
         return nullptr;
+    pItem->m_dLaenge = GetZLBildLaenge(*this, *pItem);
     m_ZLInfos.push_back(std::move(pItem));
     return m_ZLInfos.back().get();
 }
@@ -854,6 +856,7 @@ void CFahrzeug::BuildGeometrieBasis()
         if (!pItem)
             continue;
         pItem->SetPositionAusAbstand();
+        pItem->m_dLaenge = GetZLBildLaenge(*this, *pItem);
         double x = GetZLPosition(*pItem);
         if (m_nArt != FahrzeugArt::kSattelzugmaschine)
             x -= m_dVorderachsPos;

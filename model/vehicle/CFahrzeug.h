@@ -239,7 +239,8 @@ public:
     }
     bool HasZLTyp(int nTyp) const;
     // The ZL items: AddZL takes one over and answers it, RemoveZL hands it back (null for an item the
-    // vehicle does not hold).
+    // vehicle does not hold). An item drawn at its picture's size takes its picture's length
+    // (GetZLBildLaenge) here and in each recalculation.
     tagZLINFO* AddZL(std::unique_ptr<tagZLINFO> pItem);
     bool HasZL(const tagZLINFO* pItem) const;
     std::unique_ptr<tagZLINFO> RemoveZL(const tagZLINFO* pItem);
@@ -281,7 +282,7 @@ public:
     int CalcAnzahlVorderachsen();
     // Where item `zl` stands from the front of the load area in metres (an item placed from the end
     // measured back from the load area's end). A query: the item's stored position is set by the
-    // recalculation (tagZLINFO::SetPositionAusAbstand).
+    // recalculation (tagZLINFO::SetPositionAusAbstand), as is its picture's length (GetZLBildLaenge).
     double GetZLPosition(const tagZLINFO& zl) const;
     // Number of axle records in use: the axles, plus the coupling point of kinds 2 and 3.
     int GetRecordAnzahl() const;

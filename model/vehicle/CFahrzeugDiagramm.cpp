@@ -27,7 +27,6 @@ void CFahrzeugDiagramm::MarkNeuZeichnen()
     // Stands count up over every chart of the program run, so a chart made where another was never
     // shows the other's stand.
     static std::atomic<std::uint64_t> s_nLetzterStand{0};
-    m_bNeuZeichnen = 1;
     m_nBildStand = ++s_nLetzterStand;
 }
 

@@ -55,21 +55,18 @@ public:
     float GetLast() const { return m_fLast; }
     float GetSpur() const { return m_fSpur; }
     const std::vector<tbVector2>& GetPunkte() const { return m_Punkte; }
-    // Set when the chart picture must be painted again: by CreateBuffers and by every BuildCurve; the
-    // painter clears it.
-    int m_bNeuZeichnen = 1;
-    // Changes, to a number no chart of the program run had before, wherever m_bNeuZeichnen is set here:
-    // a painter that keeps a picture of its own paints again when it differs from the one it painted
-    // at, and leaves m_bNeuZeichnen to the others.
+    // Changes, to a number no chart of the program run had before, when the chart is made, by
+    // CreateBuffers and by every BuildCurve: each picture of the chart keeps the stand it painted at and
+    // paints again when the chart's differs. No picture writes it.
     std::uint64_t GetBildStand() const { return m_nBildStand; }
+    // Gives the chart a new picture stand: every picture of it paints again.
+    void MarkNeuZeichnen();
 
     int GetLaengenAnzahl() const { return m_nLaengenAnzahl; }
     const tbVector2& GetLaengenPunkt(int i) const { return m_LaengenPunkte.at(static_cast<std::size_t>(i)); }
 
 private:
     float LateralLimitRaw(float x) const;
-    // Sets m_bNeuZeichnen and gives the chart a new picture stand.
-    void MarkNeuZeichnen();
     void AppendLaengenPunkt(float fWert, float fPos);
 
     CFahrzeug* m_pOwner;

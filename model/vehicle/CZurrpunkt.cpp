@@ -64,7 +64,7 @@ void CZurrpunkt::SetBezugsmasse(double dLaenge, double dBreite)
     m_bPosGueltig = 0;
 }
 
-void CZurrpunkt::CalcPositionen()
+void CZurrpunkt::CalcPositionen() const
 {
     m_dPosX = (m_nFlags & kVonVorn) ? m_dAbstandLaengs : m_dBezugsLaenge - m_dAbstandLaengs;
     m_dPosY = (m_nFlags & kLinks) ? m_dBezugsBreite - m_dAbstandQuer : m_dAbstandQuer;
@@ -73,21 +73,21 @@ void CZurrpunkt::CalcPositionen()
     m_bPosGueltig = 1;
 }
 
-double CZurrpunkt::GetPosX()
+double CZurrpunkt::GetPosX() const
 {
     if (!m_bPosGueltig)
         CalcPositionen();
     return m_dPosX;
 }
 
-double CZurrpunkt::GetPosY()
+double CZurrpunkt::GetPosY() const
 {
     if (!m_bPosGueltig)
         CalcPositionen();
     return m_dPosY;
 }
 
-double CZurrpunkt::GetMittenAbstand()
+double CZurrpunkt::GetMittenAbstand() const
 {
     if (!m_bPosGueltig)
         CalcPositionen();

@@ -37,10 +37,12 @@ public:
     void Read(ArchiveReader& ar, unsigned schema) override;
 
     void SetBezugsmasse(double dLaenge, double dBreite);
-    void CalcPositionen();
-    double GetPosX();
-    double GetPosY();
-    double GetMittenAbstand();
+    // Works out the derived position from the distances and the reference size. The getters below do it
+    // on their first read after a change of the reference size (a cache: the point stays as it is).
+    void CalcPositionen() const;
+    double GetPosX() const;
+    double GetPosY() const;
+    double GetMittenAbstand() const;
     // The distance from the side edge for flags exactly 0 or exactly 2; -1.0 otherwise.
     double GetSeitenAbstand(double dBreite) const;
     void SetZurrschiene(CZurrschiene* p);
@@ -56,13 +58,14 @@ public:
     double m_dHoehe = 0.0;         // height of the point, metres
     double m_dZulKraft = 0.0;      // daN
     double m_dSchienenKraft = 0.0; // daN, used on a rail without a rail record
-    // Derived: x from the load-area front, y from the right edge, offset from the centre line.
-    double m_dPosX = 0.0;
-    double m_dPosY = 0.0;
-    double m_dMittenAbstand = 0.0;
+    // Derived: x from the load-area front, y from the right edge, offset from the centre line; a cache of
+    // CalcPositionen, valid while m_bPosGueltig is set.
+    mutable double m_dPosX = 0.0;
+    mutable double m_dPosY = 0.0;
+    mutable double m_dMittenAbstand = 0.0;
     double m_dBezugsLaenge = 0.0;
     double m_dBezugsBreite = 0.0;
-    int m_bPosGueltig = 0;
+    mutable int m_bPosGueltig = 0;
     CZurrschiene* m_pZurrschiene = nullptr; // not owned
     int m_nReserveSchiene = 0;
     unsigned char m_abReserve[32] = {};

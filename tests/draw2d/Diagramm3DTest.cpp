@@ -208,10 +208,7 @@ TEST_F(Diagramm3DTest, ThePanelPictureIsPaintedAgainOnlyForANewChartStand)
     // What a picture painted now from the same vehicle shows.
     const auto fresh = [&] {
         CFahrzeugDiagrammBild picture;
-        const int mark = truck.m_Diagramm.m_bNeuZeichnen;
-        truck.m_Diagramm.m_bNeuZeichnen = 1;
         EXPECT_EQ(picture.Draw(truck), 1);
-        truck.m_Diagramm.m_bNeuZeichnen = mark;
         return picture.GetImage();
     };
     const QImage* first = m_chart.PanelPicture(truck);
@@ -219,24 +216,22 @@ TEST_F(Diagramm3DTest, ThePanelPictureIsPaintedAgainOnlyForANewChartStand)
     const qint64 painted = first->cacheKey();
     const QImage before = *first;
     EXPECT_EQ(before, fresh());
-    // Nothing changed: the same picture, and the chart's redraw mark left to its other painters.
-    for (const int mark : {0, 1}) {
-        truck.m_Diagramm.m_bNeuZeichnen = mark;
+    // Nothing changed: the same picture, and the chart's stand left as it was.
+    const std::uint64_t stand = truck.m_Diagramm.GetBildStand();
+    for (int i = 0; i < 2; ++i) {
         ASSERT_NE(m_chart.PanelPicture(truck), nullptr);
         EXPECT_EQ(m_chart.PanelPicture(truck)->cacheKey(), painted);
-        EXPECT_EQ(truck.m_Diagramm.m_bNeuZeichnen, mark);
+        EXPECT_EQ(truck.m_Diagramm.GetBildStand(), stand);
     }
     // The load moved across and the vehicle recalculated, as the plan does: painted again, as now.
     load->m_dPosY = 1.2;
     truck.GetQor()->UpdateSchwerpunkt();
     truck.RecalcLadungMitPartner();
-    truck.m_Diagramm.m_bNeuZeichnen = 0;
     const QImage* moved = m_chart.PanelPicture(truck);
     ASSERT_NE(moved, nullptr);
     EXPECT_NE(moved->cacheKey(), painted);
     EXPECT_EQ(*moved, fresh());
     EXPECT_NE(*moved, before);
-    EXPECT_EQ(truck.m_Diagramm.m_bNeuZeichnen, 0);
     const std::uint64_t truckStand = truck.m_Diagramm.GetBildStand();
     // Every chart made has a stand of its own, so another vehicle gets its own picture; a semi-trailer
     // tractor none.

@@ -49,7 +49,7 @@ protected:
     void Paint(const std::string& name)
     {
         CFahrzeug* v = m_doc->GetFahrzeug();
-        v->m_Diagramm.m_bNeuZeichnen = 1;
+        v->m_Diagramm.MarkNeuZeichnen();
         ASSERT_EQ(m_bild.Draw(*v), 1);
         Keep(m_bild.GetImage(), "chart_" + name);
     }
@@ -255,22 +255,33 @@ TEST(DiagrammBildScale, LabelStepKeepsTheLabelsATextHeightApart)
     }
 }
 
-TEST_F(DiagrammBildTest, PictureIsPaintedAgainOnlyWhenTheFlagIsSet)
+// Each picture keeps the chart's stand it painted at and paints again when the chart has a new one; the
+// chart itself is left as it was, so a second picture of the same vehicle paints on its own.
+TEST_F(DiagrammBildTest, PictureIsPaintedAgainOnlyAtANewStandOfTheChart)
 {
     Open("LKW");
     CFahrzeug* v = m_doc->GetFahrzeug();
     Paint("flag_before");
-    EXPECT_EQ(v->m_Diagramm.m_bNeuZeichnen, 0);
+    const std::uint64_t nStand = v->m_Diagramm.GetBildStand();
+    EXPECT_EQ(m_bild.GetBildStand(), nStand);
     const QImage before = m_bild.GetImage().copy();
     AddLoadAt(*v, 2.0, v->GetLFLaenge() / 2.0, 1.0);
     EXPECT_EQ(m_bild.Draw(*v), 1);
     EXPECT_EQ(m_bild.GetImage(), before);
-    // Building the curve asks for a new picture.
+    EXPECT_EQ(v->m_Diagramm.GetBildStand(), nStand) << "a painting leaves the chart's stand";
+    // Another picture of the same chart paints, though the first is up to date.
+    B zweites;
+    EXPECT_EQ(zweites.Draw(*v), 1);
+    EXPECT_EQ(zweites.GetBildStand(), nStand);
+    EXPECT_NE(zweites.GetImage(), before) << "the second picture shows the load";
+    // Building the curve gives the chart a new stand: both pictures paint again.
     v->m_Diagramm.BuildCurve(0.0f);
-    EXPECT_EQ(v->m_Diagramm.m_bNeuZeichnen, 1);
+    EXPECT_NE(v->m_Diagramm.GetBildStand(), nStand);
     EXPECT_EQ(m_bild.Draw(*v), 1);
     EXPECT_NE(m_bild.GetImage(), before);
-    EXPECT_EQ(v->m_Diagramm.m_bNeuZeichnen, 0);
+    EXPECT_EQ(m_bild.GetBildStand(), v->m_Diagramm.GetBildStand());
+    EXPECT_EQ(zweites.Draw(*v), 1);
+    EXPECT_EQ(zweites.GetImage(), m_bild.GetImage());
 }
 
 } // namespace

@@ -5,9 +5,11 @@
 #include "draw2d/CDIBAuflieger.h"
 #include "draw2d/CDIBSattelzugmaschine.h"
 #include "draw2d/CDIBStarrdeichsel.h"
+#include "draw2d/CMemBm.h"
 #include "model/vehicle/AchsPosition.h"
 #include "model/vehicle/CAuflieger.h"
 #include "model/vehicle/CSattelzugmaschine.h"
+#include "model/vehicle/ZLBildLaenge.h"
 #include "model/vehicle/tagZLINFO.h"
 
 #include <algorithm>
@@ -377,6 +379,26 @@ TEST_F(VehicleDrawingTest, FrontSwingLabelOnAGermanInterfaceWarnsInRed)
     }
     m_view.m_bExport = false;
     ResourceModule::SetCurrent(m_module.get());
+}
+
+// The items' pictures are as wide as the lengths the vehicle gives the items
+// drawn at their pictures' size count them (model/vehicle/ZLBildLaenge.h), so that the stored length is
+// the length drawn.
+TEST_F(VehicleDrawingTest, ItemPicturesAreAsWideAsTheItemLengthsCountThem)
+{
+    const struct
+    {
+        int nTyp;
+        bool bKlein;
+        std::uint32_t id;
+    } bilder[] = {{1, false, 227}, {1, true, 556},  {2, false, 228}, {3, false, 335},
+                  {4, false, 230}, {5, false, 458}, {6, false, 232}};
+    for (const auto& b : bilder) {
+        SCOPED_TRACE(b.id);
+        CMemBm bm;
+        ASSERT_TRUE(bm.LoadBitmap(b.id));
+        EXPECT_EQ(bm.GetWidth(), ZLBildBreite(b.nTyp, b.bKlein));
+    }
 }
 
 TEST_F(VehicleDrawingTest, AdditionalItemsLeaveRecordsAndTooltips)

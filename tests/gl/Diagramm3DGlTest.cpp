@@ -34,7 +34,6 @@ TEST_F(Diagramm3DGlTest, TheSurfaceAndThePanelShowOverTheLoadArea)
     CFahrzeugDiagramm3D chart;
     ASSERT_TRUE(chart.BuildMesh(v, static_cast<float>(v.GetMaxNutzlast(true)), false));
     CFahrzeugDiagrammBild picture;
-    v.m_Diagramm.m_bNeuZeichnen = 1;
     ASSERT_EQ(picture.Draw(v), 1);
 
     CCamera camera;

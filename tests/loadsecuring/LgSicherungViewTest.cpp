@@ -258,8 +258,9 @@ TEST_F(LgSichgViewTest, LashingCountIsRedExactlyWhileTooFewAreUsed)
 
 // The sketch only reads what it draws: with every answer that draws more, on the screen and in the
 // report picture, at both zoom ranges, it leaves the vehicle, its plan and its units as they were, a unit
-// that knows none of its loads yet (as after reading a file) among them. The view links such a unit
-// before its sketch draws it, so the unit is drawn around its loads.
+// that knows none of its loads yet (as after reading a file) among them. So does the view's paint: the
+// view links such a unit when the plan reaches it (the document's update), not when it paints, and the
+// unit is then drawn around its loads.
 TEST_F(LgSichgViewTest, TheSketchLeavesTheVehicleAndItsPlanAsTheyWere)
 {
     Oeffne("LKW");
@@ -303,8 +304,16 @@ TEST_F(LgSichgViewTest, TheSketchLeavesTheVehicleAndItsPlanAsTheyWere)
             EXPECT_TRUE(FahrzeugStand(Fahrzeug()) == vorher);
         }
 
-    Bild();
+    for (int i = 0; i < 2; ++i) {
+        Bild();
+        EXPECT_TRUE(FahrzeugStand(Fahrzeug()) == vorher) << "the view's paint " << i;
+    }
+    EXPECT_TRUE(gelesen->m_mapLg.empty());
+    view->OnUpdate(nullptr, UpdateHinweis::kBearbeitet);
     EXPECT_EQ(gelesen->m_mapLg.size(), 1u);
+    const std::vector<std::uint8_t> verbunden = FahrzeugStand(Fahrzeug());
+    Bild();
+    EXPECT_TRUE(FahrzeugStand(Fahrzeug()) == verbunden);
     const QRect rcLadung = view->GetLadungRegionen().at(b);
     EXPECT_FALSE(rcLadung.isEmpty());
     const QRect rcEinheit = view->GetEinheitRegionen().at(gelesen);

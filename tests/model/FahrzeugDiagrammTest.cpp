@@ -198,8 +198,9 @@ TEST(FahrzeugDiagramm, RebuiltCurveFollowsEveryChangeOfItsInputs)
     for (const auto& aendere : aenderungen) {
         SCOPED_TRACE(i++);
         aendere(*v);
+        const std::uint64_t nStand = v->m_Diagramm.GetBildStand();
         const int n = v->m_Diagramm.BuildCurve(0.0f);
-        EXPECT_EQ(v->m_Diagramm.m_bNeuZeichnen, 1);
+        EXPECT_NE(v->m_Diagramm.GetBildStand(), nStand);
         auto frisch = Fahrzeug(0);
         frisch->m_Achsen[1].dLeerlast = v->m_Achsen[1].dLeerlast;
         Berechne(*frisch);

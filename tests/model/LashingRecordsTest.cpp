@@ -626,17 +626,17 @@ TEST(LashingRecordsTest, LoadUnitWalkPairsAndDefects)
     le.SetZurrpunkt(3, 0, &zp);
     EXPECT_EQ(le.CountZurrpunkte(), 2);
 
+    // The walk over the corners' points is a query on a const unit, which answers the same each time.
+    const CLadeeinheit& leser = le;
     std::vector<int> ecken;
-    CZurrpunkt* p = nullptr;
-    int corner = -1, sub = -1;
-    for (bool ok = le.GetFirstZurrpunkt(&p, &corner, &sub); ok; ok = le.GetNextZurrpunkt(&p, &corner, &sub)) {
+    for (const auto& [corner, sub, p] : leser.GetEckZurrpunkte()) {
         EXPECT_EQ(sub, 0);
         EXPECT_EQ(p != nullptr, corner == 1 || corner == 3);
+        EXPECT_EQ(p, le.GetZurrpunkt(corner, 0));
         ecken.push_back(corner);
     }
     EXPECT_EQ(ecken, (std::vector<int>{0, 1, 2, 3}));
-    EXPECT_EQ(le.m_nIterator, -1);
-    EXPECT_FALSE(le.GetNextZurrpunkt(nullptr, nullptr, nullptr));
+    EXPECT_EQ(leser.GetEckZurrpunkte()[3].pPunkt, le.GetZurrpunkt(3, 0));
 
     EXPECT_EQ(le.GetMinZurrpunktWert(0), -1.0);
     EXPECT_EQ(le.GetMinZurrpunktWert2(1), -1.0);

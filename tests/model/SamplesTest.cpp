@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <vector>
 
@@ -166,8 +167,9 @@ TEST(Samples, VehiclesAndCombinationsRecalculateToPlausiblePayloads)
 namespace {
 
 // Everything a recalculation leaves that a view or a check reads: the results, the part curve, both
-// halves of the chart and the marks of what must be drawn again.
-std::vector<double> AllesNachRechnung(CFahrzeug& f)
+// halves of the chart and the marks of what must be drawn again (whether the chart's picture stand moved
+// on from nStandVorher).
+std::vector<double> AllesNachRechnung(CFahrzeug& f, std::uint64_t nStandVorher)
 {
     std::vector<double> v = fahrzeugtest::Ergebnis(f);
     for (const SYs2X* p : f.GetNutzlastKurve().GetTeilkurve().Punkte())
@@ -176,10 +178,10 @@ std::vector<double> AllesNachRechnung(CFahrzeug& f)
         v.insert(v.end(), {p.x, p.y});
     for (int i = 0; i < f.m_Diagramm.GetLaengenAnzahl(); ++i)
         v.insert(v.end(), {f.m_Diagramm.GetLaengenPunkt(i).x, f.m_Diagramm.GetLaengenPunkt(i).y});
-    v.insert(v.end(),
-             {f.m_Diagramm.GetK(), f.m_Diagramm.GetC(), static_cast<double>(f.m_Diagramm.m_bNeuZeichnen),
-              static_cast<double>(f.m_bDiagrammVeraltet), f.m_dStuetzlast, f.m_dKupplMomentVorn,
-              static_cast<double>(f.CheckLadung()), static_cast<double>(f.CheckQuerSchwerpunkt())});
+    v.insert(v.end(), {f.m_Diagramm.GetK(), f.m_Diagramm.GetC(),
+                       static_cast<double>(f.m_Diagramm.GetBildStand() != nStandVorher),
+                       static_cast<double>(f.m_bDiagrammVeraltet), f.m_dStuetzlast, f.m_dKupplMomentVorn,
+                       static_cast<double>(f.CheckLadung()), static_cast<double>(f.CheckQuerSchwerpunkt())});
     return v;
 }
 
@@ -247,6 +249,7 @@ TEST(Samples, RecalculationForMovedLoadsEqualsAFullOne)
         for (const auto& schritt : schritte) {
             SCOPED_TRACE("load at " + std::to_string(schritt.x) + " of the load area, " +
                          std::to_string(schritt.m) + " of the payload");
+            std::vector<std::uint64_t> staende[2];
             for (Zug& z : zuege) {
                 Setze(z.last, schritt.m * dMax, schritt.x * z.Dok().GetLFLaenge());
                 z.Dok().GetQor()->UpdateSchwerpunkt();
@@ -256,7 +259,7 @@ TEST(Samples, RecalculationForMovedLoadsEqualsAFullOne)
                     z.motor->GetQor()->UpdateSchwerpunkt();
                 }
                 for (CFahrzeug* f : z.Beide()) {
-                    f->m_Diagramm.m_bNeuZeichnen = 0;
+                    staende[&z - zuege].push_back(f->m_Diagramm.GetBildStand());
                     f->m_bDiagrammVeraltet = 0;
                 }
             }
@@ -264,7 +267,8 @@ TEST(Samples, RecalculationForMovedLoadsEqualsAFullOne)
             zuege[1].Dok().RecalcMitPartner();
             const auto a = zuege[0].Beide(), b = zuege[1].Beide();
             for (std::size_t i = 0; i < a.size(); ++i)
-                EXPECT_ERGEBNIS_GLEICH(AllesNachRechnung(*a[i]), AllesNachRechnung(*b[i]),
+                EXPECT_ERGEBNIS_GLEICH(AllesNachRechnung(*a[i], staende[0][i]),
+                                       AllesNachRechnung(*b[i], staende[1][i]),
                                        i == 0 ? "towing vehicle or vehicle alone" : "trailer");
         }
     }

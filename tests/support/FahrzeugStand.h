@@ -14,10 +14,10 @@
 #include <cstdint>
 #include <vector>
 
-// The vehicle as it is stored, its chart's lateral parameters, its axle-group geometry, its fitted items as
-// they are stored, the plan's display blocks, current load, mass and centre of gravity, every field of
-// every load, and each load unit's list of its loads, its size and where its walk over its lashing points
-// stands.
+// The vehicle as it is stored, its chart's lateral parameters and picture stand, its axle-group geometry,
+// its fitted items as they are stored (with the lengths of those drawn at their pictures' size), the
+// plan's display blocks, current load, mass and centre of gravity, every field of every load, and each
+// load unit's list of its loads and its size.
 inline std::vector<std::uint8_t> FahrzeugStand(const CFahrzeug& f)
 {
     ArchiveWriter ar;
@@ -30,6 +30,8 @@ inline std::vector<std::uint8_t> FahrzeugStand(const CFahrzeug& f)
     const float chart[4] = {f.m_Diagramm.GetK(), f.m_Diagramm.GetC(), f.m_Diagramm.GetLast(),
                             f.m_Diagramm.GetSpur()};
     Dazu(chart, sizeof chart);
+    const std::uint64_t nBildStand = f.m_Diagramm.GetBildStand();
+    Dazu(&nBildStand, sizeof nBildStand);
     const SAchsGeometrie& g = f.GetAchsGeometrie();
     for (const double* d : {g.dZulLast, g.dLeerlast, g.dAbstand, g.dMergeLeerlast, g.dMergeZulLast,
                             g.dMergeAbstand, g.dAchsPos})
@@ -69,7 +71,7 @@ inline std::vector<std::uint8_t> FahrzeugStand(const CFahrzeug& f)
         }
         const double masse[] = {le->m_dMinX,     le->m_dMinY,  le->m_dMaxXEnde,
                                 le->m_dMaxYEnde, le->m_dMasse, le->m_dHoehe};
-        const int n[] = {le->m_nMapGueltig, le->m_nIterator};
+        const int n[] = {le->m_nMapGueltig};
         Dazu(masse, sizeof masse);
         Dazu(n, sizeof n);
     }

@@ -3,6 +3,7 @@
 #include "ViewSeamFakes.h"
 #include "ViewTestSupport.h"
 
+#include "tests/support/FahrzeugStand.h"
 #include "tests/support/SampleDocument.h"
 #include "views/CQORMultiView.h"
 
@@ -321,6 +322,41 @@ TEST_F(MultiViewTest, ClickOnTheTractorsCabMakesTheTractorTheVehicleWorkedOn)
     EXPECT_EQ(D().GetAktivIndex(), CQOR1Doc::kAktivAnhaenger);
 }
 
+// A paint of the pair, the chart shown, writes neither vehicle: each keeps its items as stored (a tail
+// lift and a forklift have their pictures' lengths from the start, behind a van at the van's scale) and
+// its chart's picture stand.
+TEST_F(MultiViewTest, APaintOfThePairLeavesBothVehiclesAsTheyWere)
+{
+    for (const auto& [anhaenger, zug] : {std::pair{"GDA", "LKW"}, std::pair{"SDA", "KEP"}}) {
+        SCOPED_TRACE(std::string(anhaenger) + " behind " + zug);
+        Neu();
+        Oeffne(anhaenger, zug);
+        ASSERT_TRUE(view->HasTowingPair());
+        CFahrzeug& f = *D().GetFahrzeug();
+        Last(f, 1.5, 2.0);
+        for (const int nTyp : {1, 5}) {
+            auto zl = std::make_unique<tagZLINFO>();
+            zl->m_nTyp = nTyp;
+            zl->m_dLaenge = 0.123;
+            zl->m_dMasse = 0.4;
+            zl->m_nVomEnde = 1;
+            f.AddZL(std::move(zl));
+        }
+        D().OnFahrzeugChanged(false);
+        view->ShowDiagramm(true);
+        const CFahrzeug& z = *D().GetZugfahrzeug();
+        for (const int nAktiv : {CQOR1Doc::kAktivAnhaenger, CQOR1Doc::kAktivZugfahrzeug}) {
+            D().SetAktivIndex(nAktiv, false, false);
+            const std::vector<std::uint8_t> vorher = FahrzeugStand(f), zugVorher = FahrzeugStand(z);
+            for (int i = 0; i < 2; ++i) {
+                Bild();
+                EXPECT_TRUE(FahrzeugStand(f) == vorher) << nAktiv << " " << i;
+                EXPECT_TRUE(FahrzeugStand(z) == zugVorher) << nAktiv << " " << i;
+            }
+        }
+    }
+}
+
 TEST_F(MultiViewTest, ClickInsideTheItemBeingEditedDoesNothing)
 {
     Oeffne("GDA", "LKW");
@@ -371,7 +407,6 @@ TEST_F(MultiViewTest, ExportPartsWriteTheirVehiclesPictures)
     EXPECT_TRUE(QFile::exists(pfad("Rld_SUP.bmp")));
     CFahrzeugDiagrammBild zugBild;
     zug.m_Diagramm.BuildCurve(0.0f);
-    zug.m_Diagramm.m_bNeuZeichnen = true;
     ASSERT_TRUE(zugBild.Draw(zug));
     EXPECT_EQ(QImage(pfad("Rld_SUP.bmp")).convertToFormat(QImage::Format_RGB32),
               zugBild.GetImage().convertToFormat(QImage::Format_RGB32));

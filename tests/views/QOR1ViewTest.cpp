@@ -3,6 +3,7 @@
 #include "ViewSeamFakes.h"
 #include "ViewTestSupport.h"
 
+#include "tests/support/FahrzeugStand.h"
 #include "tests/support/SampleDocument.h"
 #include "tests/support/views/StandInViews.h"
 #include "views/CQOR1View.h"
@@ -519,10 +520,11 @@ TEST_F(TemplateViewTest, AdditionalItemKindsAllowedByVehicleAndItemsPresent)
     }
 }
 
-// An item drawn at its picture's size (a tail lift, a forklift) takes the picture's length as its own
-// length, which is stored with it; a crane, drawn at its own length, keeps it. The painter leaves the
-// lengths in its result, the view keeps them after each paint.
-TEST_F(TemplateViewTest, APaintKeepsThePictureLengthsOfTheItemsAsTheirLengths)
+// An item drawn at its picture's size (a tail lift, a forklift) has the picture's length as its own
+// length, which is stored with it, from the moment the vehicle takes it, before any paint; a crane, drawn
+// at its own length, keeps its own. The view's paints, with the chart shown, leave the vehicle as it was:
+// its items as stored and its chart's picture stand among the rest.
+TEST_F(TemplateViewTest, ItemsHaveThePictureLengthsBeforeAnyPaintAndAPaintWritesNothing)
 {
     Oeffne("LKW");
     CFahrzeug& f = *doc.GetFahrzeug();
@@ -538,19 +540,21 @@ TEST_F(TemplateViewTest, APaintKeepsThePictureLengthsOfTheItemsAsTheirLengths)
         zl->m_nVomEnde = nTyp != 0;
         zls.push_back(f.AddZL(std::move(zl)));
     }
-    doc.OnFahrzeugChanged(false);
-    Bild();
     EXPECT_EQ(zls[0]->m_dLaenge, 0.123) << "the crane keeps its length";
-    for (tagZLINFO* zl : {zls[1], zls[2]}) {
-        SCOPED_TRACE(zl->m_nTyp);
-        EXPECT_NE(zl->m_dLaenge, 0.123);
-        EXPECT_GT(zl->m_dLaenge, 0.0);
+    // The tail lift's picture is 40 pixels wide at 49 pixels a metre, the forklift's 70.
+    EXPECT_EQ(zls[1]->m_dLaenge, 40.0 / 49.0);
+    EXPECT_EQ(zls[2]->m_dLaenge, 70.0 / 49.0);
+    // A length set since is the picture's again after the recalculation.
+    zls[1]->m_dLaenge = 0.123;
+    doc.OnFahrzeugChanged(false);
+    EXPECT_EQ(zls[1]->m_dLaenge, 40.0 / 49.0);
+    view->ShowDiagramm(true);
+    const std::vector<std::uint8_t> vorher = FahrzeugStand(f);
+    for (int i = 0; i < 2; ++i) {
+        Bild();
+        EXPECT_TRUE(FahrzeugStand(f) == vorher) << "paint " << i;
     }
-    // A second paint keeps the same lengths.
-    const double dLift = zls[1]->m_dLaenge, dStapler = zls[2]->m_dLaenge;
-    Bild();
-    EXPECT_EQ(zls[1]->m_dLaenge, dLift);
-    EXPECT_EQ(zls[2]->m_dLaenge, dStapler);
+    EXPECT_EQ(view->GetDiagrammBild().GetBildStand(), f.m_Diagramm.GetBildStand()) << "the chart was painted";
 }
 
 TEST_F(TemplateViewTest, HotItemNeedsThePointFourPixelsInside)

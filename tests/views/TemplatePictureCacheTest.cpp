@@ -122,7 +122,7 @@ TEST_F(TemplatePictureCacheTest, PicturesFromTheKeptDrawingEqualPicturesDrawnAne
         Bild();
         for (int i = 0; i < 40 && !view->AnimSchritt(); ++i) {
         }
-        D().GetAktivFahrzeug(true)->m_Diagramm.m_bNeuZeichnen = true;
+        D().GetAktivFahrzeug(true)->m_Diagramm.MarkNeuZeichnen();
         const QImage nachher = Bild();
         EXPECT_TRUE(view->WarAusBildSpeicher());
         EXPECT_TRUE(nachher == Neu());
