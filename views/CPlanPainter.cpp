@@ -3,6 +3,7 @@
 #include "views/CPlanPainter.h"
 
 #include "draw2d/AusgerichteterText.h"
+#include "draw2d/BeschriftungsPlatz.h"
 #include "draw2d/FontTable.h"
 #include "draw2d/RasterOp.h"
 #include "draw2d/SicherungsMarke.h"
@@ -99,29 +100,6 @@ bool BeschriftungPasst(const QRect& box, const QRect& text, const std::vector<QR
     if (text.isEmpty() || !box.adjusted(-1, -1, 1, 1).contains(text))
         return false;
     return std::none_of(marken.begin(), marken.end(), [&text](const QRect& m) { return m.intersects(text); });
-}
-
-// The stretches of a text's row `zeile` (its column, running upwards, when bSenkrecht) that no mark
-// reaches into, as first and last pixel along the row, top to bottom or left to right.
-std::vector<std::pair<int, int>> FreieStrecken(const QRect& zeile, const std::vector<QRect>& marken,
-                                               bool bSenkrecht)
-{
-    std::vector<std::pair<int, int>> belegt;
-    for (const QRect& m : marken)
-        if (m.intersects(zeile))
-            belegt.emplace_back(bSenkrecht ? m.top() : m.left(), bSenkrecht ? m.bottom() : m.right());
-    std::sort(belegt.begin(), belegt.end());
-    std::vector<std::pair<int, int>> frei;
-    int a = bSenkrecht ? zeile.top() : zeile.left();
-    const int ende = bSenkrecht ? zeile.bottom() : zeile.right();
-    for (const auto& [von, bis] : belegt) {
-        if (von > a)
-            frei.emplace_back(a, von - 1);
-        a = std::max(a, bis + 1);
-    }
-    if (a <= ende)
-        frei.emplace_back(a, ende);
-    return frei;
 }
 
 // The triangle that points to the front of a load turned by nDrehung, in its box `rc`.
@@ -1274,12 +1252,8 @@ void CPlanPainter::ZeichneLgBeschriftung(QPainter& p, const QRect& rc, const tag
         std::vector<QRect> belegt = marken;
         if (!rcName.isNull())
             belegt.push_back(rcName);
-        const QRect zeile(rc.left() + 1, rcKg.top(), right - 2 - (rc.left() + 1), cy);
-        QRect neu;
-        for (const auto& [von, bis] : FreieStrecken(zeile, belegt, false))
-            if (bis - von + 1 >= cx)
-                neu = QRect(bis + 1 - cx, rcKg.top(), cx, cy);
-        rcKg = neu;
+        rcKg = BeschriftungsPlatz::Hinten(QRect(rc.left() + 1, rcKg.top(), right - 2 - (rc.left() + 1), cy),
+                                          cx, belegt);
     }
     if (BeschriftungPasst(rc, rcKg, marken) && !rcKg.intersects(rcName)) {
         m_pErg->texte.push_back(rcKg);
@@ -1310,30 +1284,18 @@ QRect CPlanPainter::LegeNummer(const QRect& rc, const QSize& text) const
     if (std::none_of(marken.begin(), marken.end(), [&mitte](const QRect& m) { return m.intersects(mitte); }))
         return mitte;
     // Beside the marks in its row, or in the row under or over one of them: the place nearest the middle.
-    std::vector<int> zeilen = {mitte.top()};
-    for (const QRect& m : marken) {
-        zeilen.push_back(m.bottom() + 1);
-        zeilen.push_back(m.top() - text.height());
-    }
-    QRect best;
-    long long nBest = 0;
-    for (const int y : zeilen) {
+    std::vector<QRect> zeilen;
+    const auto Zeile = [&](int y) {
         const QRect zeile(rc.left() + 1, y, rc.width() - 2, text.height());
-        if (!rc.contains(zeile))
-            continue;
-        for (const auto& [von, bis] : FreieStrecken(zeile, marken, false)) {
-            if (bis - von + 1 < text.width())
-                continue;
-            const int x = std::clamp(mitte.left(), von, bis + 1 - text.width());
-            const QRect z(x, y, text.width(), text.height());
-            const QPoint d = z.center() - mitte.center();
-            const long long n = 1LL * d.x() * d.x() + 1LL * d.y() * d.y();
-            if (best.isNull() || n < nBest) {
-                best = z;
-                nBest = n;
-            }
-        }
+        if (rc.contains(zeile))
+            zeilen.push_back(zeile);
+    };
+    Zeile(mitte.top());
+    for (const QRect& m : marken) {
+        Zeile(m.bottom() + 1);
+        Zeile(m.top() - text.height());
     }
+    const QRect best = BeschriftungsPlatz::Naechste(zeilen, mitte, marken);
     return best.isNull() ? mitte : best;
 }
 
@@ -1361,30 +1323,19 @@ QRect CPlanPainter::LegeName(const QRect& rc, const tagLGINFO& lg, const std::ve
     // the largest, shortened to it.
     const QRect zeile =
         bSenkrecht ? QRect(left, top + 1, h, rc.height() - 3) : QRect(left + 1, top, rc.width() - 3, h);
-    std::vector<std::pair<int, int>> frei = FreieStrecken(zeile, marken, bSenkrecht);
-    if (bSenkrecht)
-        std::reverse(frei.begin(), frei.end());
-    const int nVoll = bSenkrecht ? rcName.height() : rcName.width();
-    const std::pair<int, int>* pWahl = nullptr;
-    for (const auto& s : frei) {
-        const int n = s.second - s.first + 1;
-        if (n >= nVoll) {
-            pWahl = &s;
-            break;
-        }
-        if (!pWahl || n > pWahl->second - pWahl->first + 1)
-            pWahl = &s;
-    }
-    if (!pWahl) {
+    const BeschriftungsPlatz::Text t = BeschriftungsPlatz::Lege(
+        {zeile}, marken, *pName, bSenkrecht ? rcName.height() : rcName.width(),
+        [&](int nMax) {
+            const QString kurz = m_labels.Fitted(f, lg.m_strName, lg.m_nNummer, nMax);
+            return std::pair(kurz, kurz.isEmpty() ? 0 : m_labels.Advance(f, kurz));
+        },
+        bSenkrecht);
+    *pName = t.text;
+    if (t.rc.isNull() || !BeschriftungPasst(rc, t.rc, marken)) {
         pName->clear();
         return QRect();
     }
-    const QRect neu = Lege(bSenkrecht ? pWahl->second + 1 : pWahl->first, pWahl->second - pWahl->first + 1);
-    if (neu.isNull() || !BeschriftungPasst(rc, neu, marken)) {
-        pName->clear();
-        return QRect();
-    }
-    return neu;
+    return t.rc;
 }
 
 void CPlanPainter::ZeichneSonderItem(QPainter& p, const QRect& rc, int nNummer, bool bHighlight,
@@ -1426,27 +1377,6 @@ void CPlanPainter::ZeichneDruckRahmen(QPainter& p)
     p.setBrush(Qt::NoBrush);
     Rahmen(p, rc.adjusted(2, 2, -2, -2));
     p.restore();
-}
-
-QString CPlanPainter::FitLabelToWidth(const QFontMetrics& fm, const std::string& name, int nNummer, int nMax)
-{
-    QString n = QString::fromStdString(name);
-    auto Form = [nNummer](const QString& t, bool bGekuerzt) {
-        if (nNummer > 0)
-            return t + (bGekuerzt ? QStringLiteral("..") : QString()) +
-                   QStringLiteral("%1").arg(nNummer, 2, 10, QChar('0'));
-        return t + (bGekuerzt ? QStringLiteral(".") : QString());
-    };
-    QString t = Form(n, false);
-    if (fm.horizontalAdvance(t) <= nMax)
-        return t;
-    while (!n.isEmpty()) {
-        n.chop(1);
-        t = Form(n, true);
-        if (fm.horizontalAdvance(t) <= nMax)
-            return t;
-    }
-    return QString();
 }
 
 // --- overlays of the plan --------------------------------------------------------------------------

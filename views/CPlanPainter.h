@@ -215,8 +215,6 @@ public:
     // load area.
     void ZeichneExport(const SEingabe& ein, SErgebnis& erg);
 
-    // "%s%02i" of name and number ("%s" for numbers of 0 and below), shortened until it fits.
-    static QString FitLabelToWidth(const QFontMetrics& fm, const std::string& name, int nNummer, int nMax);
     // A filled double arrow from a to b; false when they are too close and the heads point outward.
     static bool ZeichneMassPfeil(QPainter& painter, QPoint a, QPoint b, bool bSenkrecht);
     // Guide lines on the rulers at the plan position (x, y) in metres, for the scale `m`.
