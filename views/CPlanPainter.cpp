@@ -2,6 +2,8 @@
 // of them, the placed loads, the overlays and the export picture.
 #include "views/CPlanPainter.h"
 
+#include "views/PlanEinheitMarken.h"
+
 #include "draw2d/AusgerichteterText.h"
 #include "draw2d/BeschriftungsPlatz.h"
 #include "draw2d/FontTable.h"
@@ -33,9 +35,6 @@ namespace {
 
 // The mark in the corners of a load unit with defects.
 constexpr std::uint32_t kBildMangel = 1410;
-// The corner marks' distance from the unit's edge, and the least size of a verdict mark moved between them.
-constexpr int kEckRand = 3;
-constexpr int kKleinsteUrteilsMarke = 12;
 
 int Trunc(double v)
 {
@@ -1051,40 +1050,10 @@ void CPlanPainter::LegeEinheitMarken()
         m_bildMangel = LoadCxImageFromResource(kBildMangel, PICTURE_FORMAT_PNG);
     }
     const QSize voll = m_bildEinheit.isNull() ? QSize(40, 40) : m_bildEinheit.size();
-    for (CLadeeinheit* le : P->GetLadeeinheiten()) {
-        const QRect rc = EinheitRect(*le);
-        if (rc.isEmpty())
-            continue;
-        const SicherungsStand stand = GetSicherungsStand(*le);
-        SEinheitMarken& m = m_pErg->einheitMarken[le];
-        m.urteil = SicherungsMarke::Ziel(rc, voll);
-        if (stand != SicherungsStand::kMaengel || m_bildMangel.isNull())
-            continue;
-        const int cx = m_bildMangel.width(), cy = m_bildMangel.height();
-        const int r = rc.right() + 1 - kEckRand - cx, u = rc.bottom() + 1 - kEckRand - cy;
-        for (const QPoint& ecke :
-             {QPoint(rc.left() + kEckRand, rc.top() + kEckRand), QPoint(r, rc.top() + kEckRand),
-              QPoint(rc.left() + kEckRand, u), QPoint(r, u)})
-            m.ecken.emplace_back(ecke, m_bildMangel.size());
-        const auto frei = [&m](const QRect& z) {
-            return !z.isEmpty() && std::none_of(m.ecken.begin(), m.ecken.end(),
-                                                [&z](const QRect& e) { return e.intersects(z); });
-        };
-        if (frei(m.urteil))
-            continue;
-        // A small box: the verdict mark between the corners' columns or rows, the larger of the two; where
-        // that leaves it too small to read, the corners make way for it.
-        const QRect zwischenSpalten =
-            SicherungsMarke::Ziel(rc.adjusted(kEckRand + cx, 0, -kEckRand - cx, 0), voll);
-        const QRect zwischenZeilen =
-            SicherungsMarke::Ziel(rc.adjusted(0, kEckRand + cy, 0, -kEckRand - cy), voll);
-        const QRect besser =
-            zwischenSpalten.height() >= zwischenZeilen.height() ? zwischenSpalten : zwischenZeilen;
-        if (frei(besser) && besser.height() >= kKleinsteUrteilsMarke)
-            m.urteil = besser;
-        else
-            m.ecken.clear();
-    }
+    for (CLadeeinheit* le : P->GetLadeeinheiten())
+        if (const QRect rc = EinheitRect(*le); !rc.isEmpty())
+            m_pErg->einheitMarken[le] =
+                PlanEinheitMarken::Lege(rc, GetSicherungsStand(*le), voll, m_bildMangel.size());
 }
 
 void CPlanPainter::ZeichneSicherungsMarken(QPainter& p)
@@ -1202,7 +1171,9 @@ void CPlanPainter::ZeichneLgBox(QPainter& p, const QRect& rc, const tagLGINFO* p
         const QFontMetrics fm(m_fontTitel);
         const QString nummer = QString::number(nNummer);
         // In the middle of the box, or beside a unit's mark there.
-        const QRect rcNummer = LegeNummer(rc, QSize(fm.horizontalAdvance(nummer), fm.height()));
+        const QRect rcNummer =
+            PlanEinheitMarken::LegeMitte(rc, QSize(fm.horizontalAdvance(nummer), fm.height()),
+                                         PlanEinheitMarken::Ueber(m_pErg->einheitMarken, rc));
         m_pErg->texte.push_back(ZeichneText(p, rcNummer.left() + rcNummer.width() / 2, rcNummer.top(), nummer,
                                             Ausrichtung::Mitte));
     }
@@ -1224,7 +1195,7 @@ void CPlanPainter::ZeichneLgBeschriftung(QPainter& p, const QRect& rc, const tag
         marken.push_back(rcMarke);
     m_pErg->marken.insert(m_pErg->marken.end(), marken.begin(), marken.end());
     // The units' marks go over the loads: the labels keep clear of them too.
-    const std::vector<QRect> einheit = EinheitMarkenUeber(rc);
+    const std::vector<QRect> einheit = PlanEinheitMarken::Ueber(m_pErg->einheitMarken, rc);
     marken.insert(marken.end(), einheit.begin(), einheit.end());
     const bool bSenkrecht = r == 90 || r == 270;
     const int right = rc.left() + rc.width(), bottom = rc.top() + rc.height();
@@ -1260,43 +1231,6 @@ void CPlanPainter::ZeichneLgBeschriftung(QPainter& p, const QRect& rc, const tag
         p.setFont(m_fontSchmal);
         p.drawStaticText(rcKg.topLeft(), m_labels.Layout(m_fontSchmal, kg));
     }
-}
-
-std::vector<QRect> CPlanPainter::EinheitMarkenUeber(const QRect& rc) const
-{
-    std::vector<QRect> marken;
-    for (const auto& [le, m] : m_pErg->einheitMarken) {
-        if (GetSicherungsStand(*le) != SicherungsStand::kKeine && m.urteil.intersects(rc))
-            marken.push_back(m.urteil);
-        for (const QRect& ecke : m.ecken)
-            if (ecke.intersects(rc))
-                marken.push_back(ecke);
-    }
-    return marken;
-}
-
-QRect CPlanPainter::LegeNummer(const QRect& rc, const QSize& text) const
-{
-    const int x0 = Trunc((rc.left() + rc.left() + rc.width()) * 0.5);
-    const QRect mitte(x0 - text.width() / 2, (rc.top() + rc.top() + rc.height()) / 2 - text.height() / 2,
-                      text.width(), text.height());
-    const std::vector<QRect> marken = EinheitMarkenUeber(rc);
-    if (std::none_of(marken.begin(), marken.end(), [&mitte](const QRect& m) { return m.intersects(mitte); }))
-        return mitte;
-    // Beside the marks in its row, or in the row under or over one of them: the place nearest the middle.
-    std::vector<QRect> zeilen;
-    const auto Zeile = [&](int y) {
-        const QRect zeile(rc.left() + 1, y, rc.width() - 2, text.height());
-        if (rc.contains(zeile))
-            zeilen.push_back(zeile);
-    };
-    Zeile(mitte.top());
-    for (const QRect& m : marken) {
-        Zeile(m.bottom() + 1);
-        Zeile(m.top() - text.height());
-    }
-    const QRect best = BeschriftungsPlatz::Naechste(zeilen, mitte, marken);
-    return best.isNull() ? mitte : best;
 }
 
 QRect CPlanPainter::LegeName(const QRect& rc, const tagLGINFO& lg, const std::vector<QRect>& marken,

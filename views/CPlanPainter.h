@@ -3,6 +3,7 @@
 #pragma once
 
 #include "views/LabelLayoutCache.h"
+#include "views/PlanEinheitMarken.h"
 #include "views/PlanGestenBild.h"
 #include "views/PlanGrundbild.h"
 #include "views/PlanMassstab.h"
@@ -94,13 +95,7 @@ public:
         int nRandLinks = 0;
         int nRandOben = 0;
     };
-    // The marks of a unit over its box: its verdict mark (empty for none) and, for one with defects, the
-    // marks in its corners (none where the box has no room for them beside the verdict mark).
-    struct SEinheitMarken
-    {
-        QRect urteil;
-        std::vector<QRect> ecken;
-    };
+    using SEinheitMarken = PlanEinheitMarken::SMarken;
     // Copies of the plan's display options, refreshed by every paint of a plan.
     struct PlanAnzeigeKopie
     {
@@ -338,11 +333,6 @@ private:
     // The name and the mass of a load in its box `rc`, each where it fits clear of the other and of the
     // mark of the load's centre of gravity `rcMarke` (empty when none is drawn).
     void ZeichneLgBeschriftung(QPainter& painter, const QRect& rc, const tagLGINFO& lg, const QRect& rcMarke);
-    // The units' marks drawn over the box `rc` of a load.
-    std::vector<QRect> EinheitMarkenUeber(const QRect& rc) const;
-    // Where an export's number of the size `text` goes in the box `rc` of its load: in the middle, or the
-    // nearest place beside the units' marks over it.
-    QRect LegeNummer(const QRect& rc, const QSize& text) const;
     // Where a load's name goes in its box `rc` clear of `marken`, and the name as it fits there (`pName`);
     // empty where it has no room.
     QRect LegeName(const QRect& rc, const tagLGINFO& lg, const std::vector<QRect>& marken, QString* pName);
