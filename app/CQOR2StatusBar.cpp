@@ -11,6 +11,9 @@
 
 #include <QLabel>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 QString Format(std::uint32_t id, double value)
@@ -23,7 +26,36 @@ QString Format(std::uint32_t id, const std::string& prefix)
     return QString::fromStdString(FormatResChecked(id, {prefix}));
 }
 
+// The relative luminance of an sRGB colour, on which contrast ratios are defined.
+double Luminance(const QColor& c)
+{
+    const auto linear = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+// The message's dark blue.
+const QColor kMessageBlue(0x36, 0x5f, 0x91);
+// The least contrast at which a message reads on its background.
+constexpr double kReadableContrast = 4.5;
+
 } // namespace
+
+double CQOR2StatusBar::Contrast(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor CQOR2StatusBar::TextColour(const QColor& background)
+{
+    if (!background.isValid() || background.alpha() == 0 ||
+        Contrast(kMessageBlue, background) >= kReadableContrast)
+        return kMessageBlue;
+    const QColor black(Qt::black), white(Qt::white);
+    return Contrast(black, background) >= Contrast(white, background) ? black : white;
+}
 
 CQOR2StatusBar::CQOR2StatusBar(QWidget* parent)
     : QStatusBar(parent), m_mass(new QLabel(this)), m_load(new QLabel(this)), m_state(new QLabel(this))
@@ -102,9 +134,8 @@ void CQOR2StatusBar::UpdateLoadPane()
 void CQOR2StatusBar::SetStateMarkup(const QString& text)
 {
     m_strShown = text;
-    m_state->setText(
-        QStringLiteral("<div align=\"center\"><b><span style=\"color:#365f91\">%1</span></b></div>")
-            .arg(text.toHtmlEscaped()));
+    m_state->setText(QStringLiteral("<div align=\"center\"><b><span style=\"color:%1\">%2</span></b></div>")
+                         .arg(TextColour(m_colour).name(), text.toHtmlEscaped()));
     QPalette palette = m_state->palette();
     palette.setColor(QPalette::Window, text.isEmpty() && !m_bBlink ? QColor(Qt::transparent) : m_colour);
     m_state->setPalette(palette);

@@ -36,8 +36,12 @@ public:
     void UpdateMassPane();
     void UpdateLoadPane();
 
-    // Pane 116 shows `text` centred, bold, in the message's dark blue.
+    // Pane 116 shows `text` centred, bold, in the message's dark blue, or in black or white where the
+    // blue would not read on the message's colour.
     void SetStateMarkup(const QString& text);
+    // The colour a message's text takes on `background`, and the contrast ratio of two colours (1 to 21).
+    static QColor TextColour(const QColor& background);
+    static double Contrast(const QColor& a, const QColor& b);
     // Modes 2 and 3 suspend (3) or resume (2) the building; while suspended mode 0 does nothing. Mode 1
     // builds the message without blinking.
     void BuildStateMessage(int mode);

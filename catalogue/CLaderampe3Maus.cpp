@@ -10,9 +10,9 @@
 #include "model/text/TextProvider.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/CLadeflaechenPlatzierung.h"
-#include "views/CPlanPainter.h"
 #include "views/IRampenView.h"
 
+#include "draw2d/BeschriftungsPlatz.h"
 #include "draw2d/ViewCursors.h"
 
 #include <QMouseEvent>
@@ -208,8 +208,9 @@ void CLaderampe3::ZeichneBlock(QPainter& p, const QRect& rc)
     p.setBrush(Qt::black);
     p.drawPolygon(GetFrontDreieck());
 
-    // The name along the longer side, the mass at the bottom (at the top for 270): each only where it fits
-    // into the block clear of the other and of the marks, as on the plan.
+    // The name along the longer side, the mass at the bottom (at the top for 270): each inside the block
+    // clear of the other and of the marks, moved beside a mark in its line where one lies in its way (the
+    // name shortened to the room there), as on the plan.
     std::vector<QRect> marken{GetFrontDreieck().boundingRect()};
     QRect rcMarke;
     if (m_bmSchwerpunkt.IsLoaded()) {
@@ -226,28 +227,50 @@ void CLaderampe3::ZeichneBlock(QPainter& p, const QRect& rc)
     const bool bSenkrecht = m_nDrehung == 90 || m_nDrehung == 270;
     p.setFont(bSenkrecht ? m_fontSenkrecht : m_fontName);
     const QFontMetrics fm(p.font());
-    const QString name =
-        CPlanPainter::FitLabelToWidth(fm, item.m_strName, 0, (bSenkrecht ? rc.height() : rc.width()) - 3);
+    const int nLaenge = (bSenkrecht ? rc.height() : rc.width()) - 3;
+    QString name = BeschriftungsPlatz::FitLabelToWidth(fm, item.m_strName, 0, nLaenge);
     const int wName = fm.horizontalAdvance(name);
     QRect rcName = bSenkrecht ? QRect(rc.left() + 2, rc.bottom() - 1 - wName, fm.height(), wName)
                               : QRect(rc.left() + 3, rc.top() + 1, wName, fm.height());
+    if (!name.isEmpty() && !Passt(rcName)) {
+        // Beside the marks in its line, shortened to the room there.
+        const QRect zeile = bSenkrecht ? QRect(rc.left() + 2, rc.top() + 1, fm.height(), nLaenge)
+                                       : QRect(rc.left() + 3, rc.top() + 1, nLaenge, fm.height());
+        const BeschriftungsPlatz::Text t = BeschriftungsPlatz::Lege(
+            {zeile}, marken, name, wName,
+            [&](int nMax) {
+                const QString kurz = BeschriftungsPlatz::FitLabelToWidth(fm, item.m_strName, 0, nMax);
+                return std::pair(kurz, fm.horizontalAdvance(kurz));
+            },
+            bSenkrecht);
+        rcName = t.rc;
+        name = t.text;
+    }
     if (name.isEmpty() || !Passt(rcName))
         rcName = QRect();
     else if (bSenkrecht) {
         p.save();
-        p.translate(rc.left() + 2 + fm.ascent(), rc.bottom() - 2);
+        p.translate(rcName.left() + fm.ascent(), rcName.bottom());
         p.rotate(-90);
         p.drawText(0, 0, name);
         p.restore();
     } else {
-        p.drawText(rc.left() + 3, rc.top() + 1 + fm.ascent(), name);
+        p.drawText(rcName.left(), rcName.top() + fm.ascent(), name);
     }
+    // At the right end of its line, else left of what lies there.
     const QString masse = QString::asprintf("%.0f kg", item.m_dMasse * 1000.0);
     const int yMasse = m_nDrehung == 270 ? rc.top() + 1 + fm.ascent() : rc.bottom() - 1 - fm.descent();
-    const QRect rcMasse(rc.right() - 2 - fm.horizontalAdvance(masse), yMasse - fm.ascent(),
-                        fm.horizontalAdvance(masse), fm.height());
+    const int wMasse = fm.horizontalAdvance(masse);
+    QRect rcMasse(rc.right() - 2 - wMasse, yMasse - fm.ascent(), wMasse, fm.height());
+    if (!Passt(rcMasse) || rcMasse.intersects(rcName)) {
+        std::vector<QRect> belegt = marken;
+        belegt.push_back(rcName);
+        rcMasse = BeschriftungsPlatz::Hinten(
+            QRect(QPoint(rc.left() + 1, rcMasse.top()), QPoint(rc.right() - 3, rcMasse.bottom())), wMasse,
+            belegt);
+    }
     if (Passt(rcMasse) && !rcMasse.intersects(rcName))
-        p.drawText(rcMasse.left(), yMasse, masse);
+        p.drawText(rcMasse.left(), rcMasse.top() + fm.ascent(), masse);
 
     if (!rcMarke.isNull())
         m_bmSchwerpunkt.DrawTransparent(p, rcMarke.left(), rcMarke.top(), rcMarke.width(), rcMarke.height(),

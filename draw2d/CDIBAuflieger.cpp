@@ -1,6 +1,7 @@
 // The drawing of a semi-trailer: kingpin and axles.
 #include "draw2d/CDIBAuflieger.h"
 
+#include "draw2d/BeschriftungsPlatz.h"
 #include "draw2d/CKoordSys.h"
 #include "draw2d/FontTable.h"
 #include "draw2d/IPlanDrawView.h"
@@ -14,12 +15,17 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 int Trunc(double d)
 {
     return static_cast<int>(d);
 }
+
+// The room the front swing label keeps to the kingpin.
+constexpr int kKingpinAbstand = 3;
 
 } // namespace
 
@@ -62,6 +68,7 @@ void CDIBAuflieger::Draw(QPainter& painter, int x, int y, CKoordSys* pKoordSys, 
     layout.nErsteMitBild = 1;
     DrawAchsen(painter, x, y, pKoordSys, scale, dZoom, pView, layout);
     m_rcKingpin = QRect();
+    QRect rcKingpin;
     if (!m_lstAchsen.empty() && m_pAchsBild[0] && m_pAchsBild[0]->IsLoaded()) {
         // The kingpin, scaled to the ruler, hangs under the floor at its model position.
         const CMemBm& bm = *m_pAchsBild[0];
@@ -70,14 +77,16 @@ void CDIBAuflieger::Draw(QPainter& painter, int x, int y, CKoordSys* pKoordSys, 
         const int kx = x + Trunc(Trunc(sx * GetAchsPositionAbsolut(*m_pFahrzeug, 0) * z) * scale.m_dFaktorX);
         const QRect rc(kx - w / 2, y + 1, w, h);
         bm.DrawTransparent(painter, rc.x(), rc.y(), rc.width(), rc.height(), RGB(255, 255, 255));
+        rcKingpin = rc;
         m_rcKingpin = painter.worldTransform().mapRect(rc);
         m_lstAchsen[0].m_rc = m_rcKingpin.adjusted(-5, -5, 5, 5);
     }
-    DrawSchwenkradius(painter, x, y, pView);
+    DrawSchwenkradius(painter, x, y, pView, rcKingpin);
     painter.restore();
 }
 
-void CDIBAuflieger::DrawSchwenkradius(QPainter& painter, int x, int y, IPlanDrawView* pView)
+void CDIBAuflieger::DrawSchwenkradius(QPainter& painter, int x, int y, IPlanDrawView* pView,
+                                      const QRect& rcKingpin)
 {
     pView->RemoveToolTip(kToolSchwenkradius);
     m_rcSchwenkradius = QRect();
@@ -95,7 +104,15 @@ void CDIBAuflieger::DrawSchwenkradius(QPainter& painter, int x, int y, IPlanDraw
     }
     const QString text = QString::fromStdString(FormatS("$S", 1, kTextSchwenkradius));
     const QFontMetrics fm(font);
-    const QRect rc(x + (IsAktiv(pView) ? 10 : 1), y + 1, fm.horizontalAdvance(text), fm.height());
+    // At the front under the floor line, moved behind the kingpin where it hangs there.
+    const int w = fm.horizontalAdvance(text), xText = x + (IsAktiv(pView) ? 10 : 1);
+    const QRect zeile(xText, y + 1, std::max(w, rcKingpin.right() + 1 + kKingpinAbstand + w - xText),
+                      fm.height());
+    QRect rc = BeschriftungsPlatz::Lege(
+                   {zeile}, {rcKingpin.adjusted(-kKingpinAbstand, 0, kKingpinAbstand, 0)}, text, w, nullptr)
+                   .rc;
+    if (rc.isNull())
+        rc = QRect(zeile.topLeft(), QSize(w, fm.height()));
     painter.setFont(font);
     painter.setPen(m_bSchwenkradiusWarnung ? QColor(255, 0, 0) : QColor(0, 0, 255));
     painter.drawText(rc, Qt::AlignLeft | Qt::AlignTop, text);

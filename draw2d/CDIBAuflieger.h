@@ -30,9 +30,10 @@ protected:
     bool HatKupplungsRecord() const override { return true; }
 
 private:
-    // On a German interface, while the semi-trailer is worked on: text 16 at the front, red and bold
-    // when the kingpin lies farther behind it than the front swing allows, else blue.
-    void DrawSchwenkradius(QPainter& painter, int x, int y, IPlanDrawView* pView);
+    // On a German interface, while the semi-trailer is worked on: text 16 at the front under the floor
+    // line, behind the kingpin (`rcKingpin`, in the painter's coordinates) where that hangs there; red and
+    // bold when the kingpin lies farther behind the front than the front swing allows, else blue.
+    void DrawSchwenkradius(QPainter& painter, int x, int y, IPlanDrawView* pView, const QRect& rcKingpin);
 
     QRect m_rcKingpin;
     QRect m_rcSchwenkradius;

@@ -2,6 +2,8 @@
 // side loads, painted into a 290 x 352 picture.
 #include "draw2d/CFahrzeugDiagrammBild.h"
 
+#include "draw2d/BeschriftungsPlatz.h"
+
 #include "model/plan/CQOR.h"
 #include "model/text/NumberText.h"
 #include "model/text/TextFormat.h"
@@ -272,20 +274,28 @@ void CFahrzeugDiagrammBild::DrawLadung(QPainter& p, CFahrzeug& f, float W)
     p.setPen(QPen(Qt::black, 1, Qt::DotLine));
     p.drawLine(px, kBasis, px, py);
     p.setPen(Qt::black);
-    // The offset stands in the row of the offset figures, in place of those it would touch.
-    // Between the words of the two sides, which it never covers: near an edge it stands beside its word.
+    // The offset stands in the row of the offset figures, beside them and between the words of the two
+    // sides, as near under the load as that leaves room; where the row has none, beside the side loads'
+    // title under it.
     const QString versatz = Fmt("%.0f mm", std::fabs(u) * 1000.0);
-    const int cxVersatz = QFontMetrics(klein).horizontalAdvance(versatz);
-    const int xVon = m_rcLinks.right() + 1 + kVersatzAbstand;
-    const int xBis = m_rcRechts.left() - kVersatzAbstand - cxVersatz;
-    const int xVersatz = xBis >= xVon ? std::clamp(px - cxVersatz / 2, xVon, xBis) : px - cxVersatz / 2;
-    m_rcVersatz = QRect(xVersatz, kAchsTextY, cxVersatz, QFontMetrics(klein).height());
-    for (QRect& rc : m_rcAchsTexte)
-        if (rc.intersects(m_rcVersatz.adjusted(-kVersatzAbstand, 0, kVersatzAbstand, 0))) {
-            p.fillRect(rc, Qt::white);
-            rc = QRect();
-        }
-    Text(p, xVersatz, kAchsTextY, versatz, Align::Links, &kMarkenGrund);
+    const QFontMetrics fmVersatz(klein);
+    const QSize groesse(fmVersatz.horizontalAdvance(versatz), fmVersatz.height());
+    std::vector<QRect> belegt = GetAchsTexte();
+    const QFontMetrics fmTitel(titel);
+    const int cxTitel = fmTitel.horizontalAdvance(Res(kTextRadlasten));
+    const int yTitel = kAchsTextY + groesse.height() + 1;
+    belegt.emplace_back(kMitte - cxTitel / 2, yTitel, cxTitel, fmTitel.height());
+    for (QRect& rc : belegt)
+        rc.adjust(-kVersatzAbstand, 0, kVersatzAbstand, 0);
+    const QRect wunsch(QPoint(px - groesse.width() / 2, kAchsTextY), groesse);
+    m_rcVersatz = QRect();
+    for (const int y : {kAchsTextY, yTitel})
+        if (m_rcVersatz.isNull())
+            m_rcVersatz = BeschriftungsPlatz::Naechste({QRect(2, y, kBreite - 4, groesse.height())},
+                                                       wunsch.translated(0, y - kAchsTextY), belegt);
+    if (m_rcVersatz.isNull())
+        m_rcVersatz = wunsch;
+    Text(p, m_rcVersatz.left(), m_rcVersatz.top(), versatz, Align::Links, &kMarkenGrund);
     p.setPen(QPen(Qt::black, 1, Qt::DotLine));
     p.drawLine(kLinks, py, kRechts, py);
     p.setPen(Qt::black);

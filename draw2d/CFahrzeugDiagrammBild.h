@@ -59,8 +59,8 @@ public:
     static int BeschriftungsSchritt(int nM, int nPlotHoehe, int nTextHoehe);
     Marke GetMarke() const { return m_eMarke; }
     QPoint GetMarkenPunkt() const { return m_ptMarke; }
-    // The texts of the offset row as the last painting left them: the offset figures still shown, the
-    // words of the two sides, and the load's offset (empty without a load).
+    // The texts of the offset row as the last painting drew them: the offset figures and the words of
+    // the two sides, which the load's offset (empty without a load) keeps clear of.
     std::vector<QRect> GetAchsTexte() const;
     QRect GetVersatzRechteck() const { return m_rcVersatz; }
 
@@ -74,7 +74,7 @@ private:
     CMemBm m_bmSchlecht;
     int m_nM = 1;
     int m_nSchritt = 1;
-    // The offset figures under the plot, where the load's offset may take their place.
+    // The offset figures under the plot.
     std::vector<QRect> m_rcAchsTexte;
     // The words "left" and "right" at the ends of that row, which the offset stays between, and the offset.
     QRect m_rcLinks, m_rcRechts, m_rcVersatz;

@@ -3,6 +3,7 @@
 #include "loadsecuring/LgSichgSkizze.h"
 
 #include "draw2d/AusgerichteterText.h"
+#include "draw2d/BeschriftungsPlatz.h"
 #include "draw2d/FontTable.h"
 #include "draw2d/SicherungsMarke.h"
 #include "ui/ResourcePictures.h"
@@ -91,29 +92,19 @@ std::optional<Strecke> LinieInZeile(const LgSichgSkizze::ZurrLinie& z, const QRe
     return s;
 }
 
-// The stretches of the row `zeile` that no box in its height reaches into and no line passes, with a
-// text's room beside each, left to right.
-std::vector<Strecke> FreieStrecken(const QRect& zeile, const std::vector<QRect>& boxen,
-                                   const std::vector<LgSichgSkizze::ZurrLinie>& linien)
+// What takes room in the rows `zeilen` for a text: the boxes with a text's room beside them, and in each
+// row the columns the lines pass.
+std::vector<QRect> Belegt(const std::vector<QRect>& zeilen, const std::vector<QRect>& boxen,
+                          const std::vector<LgSichgSkizze::ZurrLinie>& linien)
 {
-    std::vector<Strecke> belegt;
+    std::vector<QRect> belegt;
     for (const QRect& b : boxen)
-        if (b.isValid() && b.top() <= zeile.bottom() && b.bottom() >= zeile.top())
-            belegt.emplace_back(b.left() - kTextRaum, b.right() + kTextRaum);
-    for (const LgSichgSkizze::ZurrLinie& l : linien)
-        if (const auto s = LinieInZeile(l, zeile))
-            belegt.push_back(*s);
-    std::sort(belegt.begin(), belegt.end());
-    std::vector<Strecke> frei;
-    int a = zeile.left();
-    for (const auto& [von, bis] : belegt) {
-        if (von > a && a <= zeile.right())
-            frei.emplace_back(a, std::min(von - 1, zeile.right()));
-        a = std::max(a, bis + 1);
-    }
-    if (a <= zeile.right())
-        frei.emplace_back(a, zeile.right());
-    return frei;
+        belegt.push_back(b.adjusted(-kTextRaum, 0, kTextRaum, 0));
+    for (const QRect& zeile : zeilen)
+        for (const LgSichgSkizze::ZurrLinie& l : linien)
+            if (const auto s = LinieInZeile(l, zeile))
+                belegt.push_back(QRect(QPoint(s->first, zeile.top()), QPoint(s->second, zeile.bottom())));
+    return belegt;
 }
 
 // The rightmost place of the width nBreite in the row `zeile` clear of the boxes and lines; empty where
@@ -121,11 +112,7 @@ std::vector<Strecke> FreieStrecken(const QRect& zeile, const std::vector<QRect>&
 QRect RechtsFrei(const QRect& zeile, int nBreite, const std::vector<QRect>& boxen,
                  const std::vector<LgSichgSkizze::ZurrLinie>& linien)
 {
-    QRect frei;
-    for (const auto& [von, bis] : FreieStrecken(zeile, boxen, linien))
-        if (bis - von + 1 >= nBreite)
-            frei = QRect(bis + 1 - nBreite, zeile.top(), nBreite, zeile.height());
-    return frei;
+    return BeschriftungsPlatz::Hinten(zeile, nBreite, Belegt({zeile}, boxen, linien));
 }
 
 // The answer for a corner of the active unit; none outside its four corners.
@@ -502,31 +489,24 @@ QRect LgSichgSkizze::LegeName(const tagLGINFO& lg, const QRect& rc, int nUnten,
     const int h = fm.height();
     const int breite = std::max(rc.width(), rc.height()) - 3;
     const QString voll = rc.height() > h && breite > 0
-                             ? CPlanPainter::FitLabelToWidth(fm, lg.m_strName, lg.m_nNummer, breite)
+                             ? BeschriftungsPlatz::FitLabelToWidth(fm, lg.m_strName, lg.m_nNummer, breite)
                              : QString();
     pName->clear();
     if (voll.isEmpty())
         return QRect();
     // The top line, then the lines under it that keep above nUnten.
-    const int nVoll = fm.horizontalAdvance(voll);
-    QRect groesste;
+    std::vector<QRect> zeilen;
     for (int y = rc.top() + 1; y == rc.top() + 1 || y + h - 1 < nUnten; y += h)
-        for (const auto& [von, bis] : FreieStrecken(QRect(rc.left() + 2, y, breite, h), boxen, linien)) {
-            if (bis - von + 1 >= nVoll) {
-                *pName = voll;
-                return QRect(von, y, nVoll, h);
-            }
-            if (bis - von + 1 > groesste.width())
-                groesste = QRect(von, y, bis - von + 1, h);
-        }
-    if (groesste.isEmpty())
-        return QRect();
-    const QString kurz = CPlanPainter::FitLabelToWidth(fm, lg.m_strName, lg.m_nNummer, groesste.width());
-    if (kurz.isEmpty() ||
-        (bMitAnfang && !kurz.startsWith(QString::fromStdString(lg.m_strName).left(kMindestBuchstaben))))
-        return QRect();
-    *pName = kurz;
-    return QRect(groesste.topLeft(), QSize(fm.horizontalAdvance(kurz), h));
+        zeilen.emplace_back(rc.left() + 2, y, breite, h);
+    const BeschriftungsPlatz::Text t = BeschriftungsPlatz::Lege(
+        zeilen, Belegt(zeilen, boxen, linien), voll, fm.horizontalAdvance(voll), [&](int nBreite) {
+            const QString kurz = BeschriftungsPlatz::FitLabelToWidth(fm, lg.m_strName, lg.m_nNummer, nBreite);
+            if (bMitAnfang && !kurz.startsWith(QString::fromStdString(lg.m_strName).left(kMindestBuchstaben)))
+                return std::pair<QString, int>();
+            return std::pair(kurz, fm.horizontalAdvance(kurz));
+        });
+    *pName = t.text;
+    return t.rc;
 }
 
 LgSichgSkizze::LadungsTexte LgSichgSkizze::LegeTexte(const tagLGINFO& lg, const QRect& rc,

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Runs check_class_size.py over a small tree: a class over the limit in its header and sources together
-# is rejected and named; a source with a header of its own counts as another class.
+# is rejected and named, and so is one within the margin under it; a source with a header of its own
+# counts as another class.
 set -u
 here="$(cd "$(dirname "$0")" && pwd)"
 check="$here/check_class_size.py"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/views" "$work/app"
+mkdir -p "$work/views" "$work/app" "$work/model/vehicle"
 bytes() { head -c "$1" /dev/zero | tr '\0' 'x'; }
-for c in views/CQOR1View views/CQOR2View app/CMainFrame; do
+for c in views/CQOR1View views/CQOR2View views/CPlanPainter app/CMainFrame model/vehicle/CFahrzeug; do
     bytes 400 >"$work/$c.h"
     bytes 400 >"$work/$c.cpp"
 done
@@ -16,18 +17,42 @@ done
 bytes 5000 >"$work/app/CMainFrameViewShell.h"
 bytes 5000 >"$work/app/CMainFrameViewShell.cpp"
 failed=0
-if ! python3 "$check" "$work" 1000 >"$work/out"; then
+if ! python3 "$check" "$work" 1000 0 >"$work/out"; then
     echo "a tree under the limit was rejected:"
     cat "$work/out"
     failed=1
 fi
 # A source named after the plan view counts with it.
 bytes 300 >"$work/views/CQOR2ViewRegler.cpp"
-if python3 "$check" "$work" 1000 >"$work/out"; then
+if python3 "$check" "$work" 1000 0 >"$work/out"; then
     echo "a class over the limit in its files together was not rejected"
     failed=1
 elif ! grep -q "^views/CQOR2View: 1100 characters" "$work/out"; then
     echo "rejected without naming the plan view:"
+    cat "$work/out"
+    failed=1
+fi
+# Under the limit but within its margin: rejected all the same; the same class with the margin kept passes.
+rm "$work/views/CQOR2ViewRegler.cpp"
+if python3 "$check" "$work" 1000 300 >"$work/out"; then
+    echo "a class within the margin under the limit was not rejected"
+    failed=1
+elif ! grep -q "^views/CQOR2View: 800 characters" "$work/out"; then
+    echo "rejected without naming the class within the margin:"
+    cat "$work/out"
+    failed=1
+fi
+if ! python3 "$check" "$work" 1000 100 >"$work/out"; then
+    echo "a tree that keeps the margin was rejected:"
+    cat "$work/out"
+    failed=1
+fi
+# The vehicle class counts its sources named after it, not the chart beside it with a header of its own.
+bytes 5000 >"$work/model/vehicle/CFahrzeugDiagramm.h"
+bytes 5000 >"$work/model/vehicle/CFahrzeugDiagramm.cpp"
+bytes 100 >"$work/model/vehicle/CFahrzeugKurve.cpp"
+if ! python3 "$check" "$work" 1000 0 >"$work/out" || ! grep -q "^model/vehicle/CFahrzeug: 900 characters" "$work/out"; then
+    echo "the vehicle class was not counted with its own sources only:"
     cat "$work/out"
     failed=1
 fi

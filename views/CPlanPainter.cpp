@@ -2,7 +2,10 @@
 // of them, the placed loads, the overlays and the export picture.
 #include "views/CPlanPainter.h"
 
+#include "views/PlanEinheitMarken.h"
+
 #include "draw2d/AusgerichteterText.h"
+#include "draw2d/BeschriftungsPlatz.h"
 #include "draw2d/FontTable.h"
 #include "draw2d/RasterOp.h"
 #include "draw2d/SicherungsMarke.h"
@@ -32,9 +35,6 @@ namespace {
 
 // The mark in the corners of a load unit with defects.
 constexpr std::uint32_t kBildMangel = 1410;
-// The corner marks' distance from the unit's edge, and the least size of a verdict mark moved between them.
-constexpr int kEckRand = 3;
-constexpr int kKleinsteUrteilsMarke = 12;
 
 int Trunc(double v)
 {
@@ -129,29 +129,6 @@ bool BeschriftungPasst(const QRect& box, const QRect& text, const std::vector<QR
     if (text.isEmpty() || !box.adjusted(-1, -1, 1, 1).contains(text))
         return false;
     return std::none_of(marken.begin(), marken.end(), [&text](const QRect& m) { return m.intersects(text); });
-}
-
-// The stretches of a text's row `zeile` (its column, running upwards, when bSenkrecht) that no mark
-// reaches into, as first and last pixel along the row, top to bottom or left to right.
-std::vector<std::pair<int, int>> FreieStrecken(const QRect& zeile, const std::vector<QRect>& marken,
-                                               bool bSenkrecht)
-{
-    std::vector<std::pair<int, int>> belegt;
-    for (const QRect& m : marken)
-        if (m.intersects(zeile))
-            belegt.emplace_back(bSenkrecht ? m.top() : m.left(), bSenkrecht ? m.bottom() : m.right());
-    std::sort(belegt.begin(), belegt.end());
-    std::vector<std::pair<int, int>> frei;
-    int a = bSenkrecht ? zeile.top() : zeile.left();
-    const int ende = bSenkrecht ? zeile.bottom() : zeile.right();
-    for (const auto& [von, bis] : belegt) {
-        if (von > a)
-            frei.emplace_back(a, von - 1);
-        a = std::max(a, bis + 1);
-    }
-    if (a <= ende)
-        frei.emplace_back(a, ende);
-    return frei;
 }
 
 // The triangle that points to the front of a load turned by nDrehung, in its box `rc`.
@@ -1116,40 +1093,10 @@ void CPlanPainter::LegeEinheitMarken()
         m_bildMangel = LoadCxImageFromResource(kBildMangel, PICTURE_FORMAT_PNG);
     }
     const QSize voll = m_bildEinheit.isNull() ? QSize(40, 40) : m_bildEinheit.size();
-    for (CLadeeinheit* le : P->GetLadeeinheiten()) {
-        const QRect rc = EinheitRect(*le);
-        if (rc.isEmpty())
-            continue;
-        const SicherungsStand stand = GetSicherungsStand(*le);
-        SEinheitMarken& m = m_pErg->einheitMarken[le];
-        m.urteil = SicherungsMarke::Ziel(rc, voll);
-        if (stand != SicherungsStand::kMaengel || m_bildMangel.isNull())
-            continue;
-        const int cx = m_bildMangel.width(), cy = m_bildMangel.height();
-        const int r = rc.right() + 1 - kEckRand - cx, u = rc.bottom() + 1 - kEckRand - cy;
-        for (const QPoint& ecke :
-             {QPoint(rc.left() + kEckRand, rc.top() + kEckRand), QPoint(r, rc.top() + kEckRand),
-              QPoint(rc.left() + kEckRand, u), QPoint(r, u)})
-            m.ecken.emplace_back(ecke, m_bildMangel.size());
-        const auto frei = [&m](const QRect& z) {
-            return !z.isEmpty() && std::none_of(m.ecken.begin(), m.ecken.end(),
-                                                [&z](const QRect& e) { return e.intersects(z); });
-        };
-        if (frei(m.urteil))
-            continue;
-        // A small box: the verdict mark between the corners' columns or rows, the larger of the two; where
-        // that leaves it too small to read, the corners make way for it.
-        const QRect zwischenSpalten =
-            SicherungsMarke::Ziel(rc.adjusted(kEckRand + cx, 0, -kEckRand - cx, 0), voll);
-        const QRect zwischenZeilen =
-            SicherungsMarke::Ziel(rc.adjusted(0, kEckRand + cy, 0, -kEckRand - cy), voll);
-        const QRect besser =
-            zwischenSpalten.height() >= zwischenZeilen.height() ? zwischenSpalten : zwischenZeilen;
-        if (frei(besser) && besser.height() >= kKleinsteUrteilsMarke)
-            m.urteil = besser;
-        else
-            m.ecken.clear();
-    }
+    for (CLadeeinheit* le : P->GetLadeeinheiten())
+        if (const QRect rc = EinheitRect(*le); !rc.isEmpty())
+            m_pErg->einheitMarken[le] =
+                PlanEinheitMarken::Lege(rc, GetSicherungsStand(*le), voll, m_bildMangel.size());
 }
 
 void CPlanPainter::ZeichneSicherungsMarken(QPainter& p)
@@ -1267,7 +1214,9 @@ void CPlanPainter::ZeichneLgBox(QPainter& p, const QRect& rc, const tagLGINFO* p
         const QFontMetrics fm(m_fontTitel);
         const QString nummer = QString::number(nNummer);
         // In the middle of the box, or beside a unit's mark there.
-        const QRect rcNummer = LegeNummer(rc, QSize(fm.horizontalAdvance(nummer), fm.height()));
+        const QRect rcNummer =
+            PlanEinheitMarken::LegeMitte(rc, QSize(fm.horizontalAdvance(nummer), fm.height()),
+                                         PlanEinheitMarken::Ueber(m_pErg->einheitMarken, rc));
         m_pErg->texte.push_back(ZeichneText(p, rcNummer.left() + rcNummer.width() / 2, rcNummer.top(), nummer,
                                             Ausrichtung::Mitte));
     }
@@ -1289,7 +1238,7 @@ void CPlanPainter::ZeichneLgBeschriftung(QPainter& p, const QRect& rc, const tag
         marken.push_back(rcMarke);
     m_pErg->marken.insert(m_pErg->marken.end(), marken.begin(), marken.end());
     // The units' marks go over the loads: the labels keep clear of them too.
-    const std::vector<QRect> einheit = EinheitMarkenUeber(rc);
+    const std::vector<QRect> einheit = PlanEinheitMarken::Ueber(m_pErg->einheitMarken, rc);
     marken.insert(marken.end(), einheit.begin(), einheit.end());
     const bool bSenkrecht = r == 90 || r == 270;
     const int right = rc.left() + rc.width(), bottom = rc.top() + rc.height();
@@ -1317,67 +1266,14 @@ void CPlanPainter::ZeichneLgBeschriftung(QPainter& p, const QRect& rc, const tag
         std::vector<QRect> belegt = marken;
         if (!rcName.isNull())
             belegt.push_back(rcName);
-        const QRect zeile(rc.left() + 1, rcKg.top(), right - 2 - (rc.left() + 1), cy);
-        QRect neu;
-        for (const auto& [von, bis] : FreieStrecken(zeile, belegt, false))
-            if (bis - von + 1 >= cx)
-                neu = QRect(bis + 1 - cx, rcKg.top(), cx, cy);
-        rcKg = neu;
+        rcKg = BeschriftungsPlatz::Hinten(QRect(rc.left() + 1, rcKg.top(), right - 2 - (rc.left() + 1), cy),
+                                          cx, belegt);
     }
     if (BeschriftungPasst(rc, rcKg, marken) && !rcKg.intersects(rcName)) {
         m_pErg->texte.push_back(rcKg);
         p.setFont(m_fontSchmal);
         p.drawStaticText(rcKg.topLeft(), m_labels.Layout(m_fontSchmal, kg));
     }
-}
-
-std::vector<QRect> CPlanPainter::EinheitMarkenUeber(const QRect& rc) const
-{
-    std::vector<QRect> marken;
-    for (const auto& [le, m] : m_pErg->einheitMarken) {
-        if (GetSicherungsStand(*le) != SicherungsStand::kKeine && m.urteil.intersects(rc))
-            marken.push_back(m.urteil);
-        for (const QRect& ecke : m.ecken)
-            if (ecke.intersects(rc))
-                marken.push_back(ecke);
-    }
-    return marken;
-}
-
-QRect CPlanPainter::LegeNummer(const QRect& rc, const QSize& text) const
-{
-    const int x0 = Trunc((rc.left() + rc.left() + rc.width()) * 0.5);
-    const QRect mitte(x0 - text.width() / 2, (rc.top() + rc.top() + rc.height()) / 2 - text.height() / 2,
-                      text.width(), text.height());
-    const std::vector<QRect> marken = EinheitMarkenUeber(rc);
-    if (std::none_of(marken.begin(), marken.end(), [&mitte](const QRect& m) { return m.intersects(mitte); }))
-        return mitte;
-    // Beside the marks in its row, or in the row under or over one of them: the place nearest the middle.
-    std::vector<int> zeilen = {mitte.top()};
-    for (const QRect& m : marken) {
-        zeilen.push_back(m.bottom() + 1);
-        zeilen.push_back(m.top() - text.height());
-    }
-    QRect best;
-    long long nBest = 0;
-    for (const int y : zeilen) {
-        const QRect zeile(rc.left() + 1, y, rc.width() - 2, text.height());
-        if (!rc.contains(zeile))
-            continue;
-        for (const auto& [von, bis] : FreieStrecken(zeile, marken, false)) {
-            if (bis - von + 1 < text.width())
-                continue;
-            const int x = std::clamp(mitte.left(), von, bis + 1 - text.width());
-            const QRect z(x, y, text.width(), text.height());
-            const QPoint d = z.center() - mitte.center();
-            const long long n = 1LL * d.x() * d.x() + 1LL * d.y() * d.y();
-            if (best.isNull() || n < nBest) {
-                best = z;
-                nBest = n;
-            }
-        }
-    }
-    return best.isNull() ? mitte : best;
 }
 
 QRect CPlanPainter::LegeName(const QRect& rc, const tagLGINFO& lg, const std::vector<QRect>& marken,
@@ -1404,30 +1300,19 @@ QRect CPlanPainter::LegeName(const QRect& rc, const tagLGINFO& lg, const std::ve
     // the largest, shortened to it.
     const QRect zeile =
         bSenkrecht ? QRect(left, top + 1, h, rc.height() - 3) : QRect(left + 1, top, rc.width() - 3, h);
-    std::vector<std::pair<int, int>> frei = FreieStrecken(zeile, marken, bSenkrecht);
-    if (bSenkrecht)
-        std::reverse(frei.begin(), frei.end());
-    const int nVoll = bSenkrecht ? rcName.height() : rcName.width();
-    const std::pair<int, int>* pWahl = nullptr;
-    for (const auto& s : frei) {
-        const int n = s.second - s.first + 1;
-        if (n >= nVoll) {
-            pWahl = &s;
-            break;
-        }
-        if (!pWahl || n > pWahl->second - pWahl->first + 1)
-            pWahl = &s;
-    }
-    if (!pWahl) {
+    const BeschriftungsPlatz::Text t = BeschriftungsPlatz::Lege(
+        {zeile}, marken, *pName, bSenkrecht ? rcName.height() : rcName.width(),
+        [&](int nMax) {
+            const QString kurz = m_labels.Fitted(f, lg.m_strName, lg.m_nNummer, nMax);
+            return std::pair(kurz, kurz.isEmpty() ? 0 : m_labels.Advance(f, kurz));
+        },
+        bSenkrecht);
+    *pName = t.text;
+    if (t.rc.isNull() || !BeschriftungPasst(rc, t.rc, marken)) {
         pName->clear();
         return QRect();
     }
-    const QRect neu = Lege(bSenkrecht ? pWahl->second + 1 : pWahl->first, pWahl->second - pWahl->first + 1);
-    if (neu.isNull() || !BeschriftungPasst(rc, neu, marken)) {
-        pName->clear();
-        return QRect();
-    }
-    return neu;
+    return t.rc;
 }
 
 void CPlanPainter::ZeichneSonderItem(QPainter& p, const QRect& rc, int nNummer, bool bHighlight,
@@ -1469,27 +1354,6 @@ void CPlanPainter::ZeichneDruckRahmen(QPainter& p)
     p.setBrush(Qt::NoBrush);
     Rahmen(p, rc.adjusted(2, 2, -2, -2));
     p.restore();
-}
-
-QString CPlanPainter::FitLabelToWidth(const QFontMetrics& fm, const std::string& name, int nNummer, int nMax)
-{
-    QString n = QString::fromStdString(name);
-    auto Form = [nNummer](const QString& t, bool bGekuerzt) {
-        if (nNummer > 0)
-            return t + (bGekuerzt ? QStringLiteral("..") : QString()) +
-                   QStringLiteral("%1").arg(nNummer, 2, 10, QChar('0'));
-        return t + (bGekuerzt ? QStringLiteral(".") : QString());
-    };
-    QString t = Form(n, false);
-    if (fm.horizontalAdvance(t) <= nMax)
-        return t;
-    while (!n.isEmpty()) {
-        n.chop(1);
-        t = Form(n, true);
-        if (fm.horizontalAdvance(t) <= nMax)
-            return t;
-    }
-    return QString();
 }
 
 // --- overlays of the plan --------------------------------------------------------------------------

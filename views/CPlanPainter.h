@@ -3,6 +3,7 @@
 #pragma once
 
 #include "views/LabelLayoutCache.h"
+#include "views/PlanEinheitMarken.h"
 #include "views/PlanGestenBild.h"
 #include "views/PlanGrundbild.h"
 #include "views/PlanMassstab.h"
@@ -94,13 +95,7 @@ public:
         int nRandLinks = 0;
         int nRandOben = 0;
     };
-    // The marks of a unit over its box: its verdict mark (empty for none) and, for one with defects, the
-    // marks in its corners (none where the box has no room for them beside the verdict mark).
-    struct SEinheitMarken
-    {
-        QRect urteil;
-        std::vector<QRect> ecken;
-    };
+    using SEinheitMarken = PlanEinheitMarken::SMarken;
     // Copies of the plan's display options, refreshed by every paint of a plan.
     struct PlanAnzeigeKopie
     {
@@ -215,8 +210,6 @@ public:
     // load area.
     void ZeichneExport(const SEingabe& ein, SErgebnis& erg);
 
-    // "%s%02i" of name and number ("%s" for numbers of 0 and below), shortened until it fits.
-    static QString FitLabelToWidth(const QFontMetrics& fm, const std::string& name, int nNummer, int nMax);
     // A filled double arrow from a to b; false when they are too close and the heads point outward.
     static bool ZeichneMassPfeil(QPainter& painter, QPoint a, QPoint b, bool bSenkrecht);
     // Guide lines on the rulers at the plan position (x, y) in metres, for the scale `m`.
@@ -340,11 +333,6 @@ private:
     // The name and the mass of a load in its box `rc`, each where it fits clear of the other and of the
     // mark of the load's centre of gravity `rcMarke` (empty when none is drawn).
     void ZeichneLgBeschriftung(QPainter& painter, const QRect& rc, const tagLGINFO& lg, const QRect& rcMarke);
-    // The units' marks drawn over the box `rc` of a load.
-    std::vector<QRect> EinheitMarkenUeber(const QRect& rc) const;
-    // Where an export's number of the size `text` goes in the box `rc` of its load: in the middle, or the
-    // nearest place beside the units' marks over it.
-    QRect LegeNummer(const QRect& rc, const QSize& text) const;
     // Where a load's name goes in its box `rc` clear of `marken`, and the name as it fits there (`pName`);
     // empty where it has no room.
     QRect LegeName(const QRect& rc, const tagLGINFO& lg, const std::vector<QRect>& marken, QString* pName);

@@ -6,7 +6,11 @@
 #include "model/text/TextProvider.h"
 #include "model/vehicle/CFahrzeug.h"
 
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -207,6 +211,47 @@ TEST_F(StatusBarTest, SuspendedBuildingKeepsTheMessageUntilResumed)
     m_bar.BuildStateMessage(2);
     m_bar.BuildStateMessage(0);
     EXPECT_EQ(m_bar.StateText(), QStringLiteral("[51]"));
+}
+
+// Every message reads on its colour: its text keeps a contrast of at least 4.5 to 1 to the pane behind it,
+// the alarms' magenta and violet among them; where the message's dark blue reads (the green "in order",
+// the yellow) it stays.
+TEST_F(StatusBarTest, EveryMessageReadsOnItsColour)
+{
+    const QColor blue(0x36, 0x5f, 0x91);
+    const struct
+    {
+        const char* name;
+        int bits;
+    } cases[] = {{"in order", 1},
+                 {"not computable", 0x2},
+                 {"axle load", 0x8},
+                 {"minimum share", 0x10 | 0x100},
+                 {"total mass", 0x80 | 0x100},
+                 {"side difference", 0x80}};
+    QLabel* pane = m_bar.Pane(CQOR2StatusBar::kStatePane);
+    pane->resize(420, 24);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(false);
+        m_front->bits = c.bits;
+        m_bar.BuildStateMessage(1);
+        const QColor grund = m_bar.StateColour();
+        const QColor text = CQOR2StatusBar::TextColour(grund);
+        EXPECT_GE(CQOR2StatusBar::Contrast(text, grund), 4.5) << text.name().toStdString();
+        EXPECT_TRUE(pane->text().contains(QStringLiteral("color:") + text.name()))
+            << pane->text().toStdString();
+        if (CQOR2StatusBar::Contrast(blue, grund) >= 4.5)
+            EXPECT_EQ(text, blue);
+        // The drawn pane: the letters' cores stand out from the background that fills it.
+        const QImage bild = pane->grab().toImage();
+        ASSERT_FALSE(bild.isNull());
+        double dBest = 1.0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                dBest = std::max(dBest, CQOR2StatusBar::Contrast(bild.pixelColor(x, y), grund));
+        EXPECT_GE(dBest, 4.5);
+    }
 }
 
 } // namespace

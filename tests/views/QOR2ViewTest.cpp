@@ -12,6 +12,7 @@
 #include "views/ILoadingRamp.h"
 #include "views/IPlanDialogs.h"
 #include "views/LabelLayoutCache.h"
+#include "draw2d/BeschriftungsPlatz.h"
 
 #include "PlanPicturePainter.h"
 #include "SampleVehicles.h"
@@ -491,11 +492,11 @@ TEST(QOR2ViewLabel, FitsTheLabelByCuttingTheName)
     QFont f;
     f.setPixelSize(12);
     const QFontMetrics fm(f);
-    EXPECT_EQ(CPlanPainter::FitLabelToWidth(fm, "Pallet", 3, 1000), QStringLiteral("Pallet03"));
-    EXPECT_EQ(CPlanPainter::FitLabelToWidth(fm, "Pallet", 0, 1000), QStringLiteral("Pallet"));
+    EXPECT_EQ(BeschriftungsPlatz::FitLabelToWidth(fm, "Pallet", 3, 1000), QStringLiteral("Pallet03"));
+    EXPECT_EQ(BeschriftungsPlatz::FitLabelToWidth(fm, "Pallet", 0, 1000), QStringLiteral("Pallet"));
     const int w = fm.horizontalAdvance(QStringLiteral("Pa..03"));
-    EXPECT_EQ(CPlanPainter::FitLabelToWidth(fm, "Pallet", 3, w), QStringLiteral("Pa..03"));
-    EXPECT_EQ(CPlanPainter::FitLabelToWidth(fm, "Pallet", 3, 2), QString());
+    EXPECT_EQ(BeschriftungsPlatz::FitLabelToWidth(fm, "Pallet", 3, w), QStringLiteral("Pa..03"));
+    EXPECT_EQ(BeschriftungsPlatz::FitLabelToWidth(fm, "Pallet", 3, 2), QString());
 }
 
 // The kept label texts of one font never answer for another: a table of names and widths asked in a small
@@ -522,9 +523,9 @@ TEST(QOR2ViewLabel, KeptLabelsBelongToTheirFont)
         const QFontMetrics fm(f);
         for (const Fall& c : faelle) {
             SCOPED_TRACE(c.name + " " + std::to_string(c.nMax) + " px " + std::to_string(f.pixelSize()));
-            const QString erwartet = CPlanPainter::FitLabelToWidth(fm, c.name, c.nNummer, c.nMax);
+            const QString erwartet = BeschriftungsPlatz::FitLabelToWidth(fm, c.name, c.nNummer, c.nMax);
             EXPECT_EQ(cache.Fitted(f, c.name, c.nNummer, c.nMax), erwartet);
-            if (erwartet != CPlanPainter::FitLabelToWidth(QFontMetrics(klein), c.name, c.nNummer, c.nMax))
+            if (erwartet != BeschriftungsPlatz::FitLabelToWidth(QFontMetrics(klein), c.name, c.nNummer, c.nMax))
                 ++nVerschieden;
             const QString kg = QStringLiteral("%1 kg").arg(c.nMax * 10);
             EXPECT_EQ(cache.Advance(f, kg), fm.horizontalAdvance(kg));
