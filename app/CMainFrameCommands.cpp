@@ -6,6 +6,7 @@
 #include "app/CChildFrame.h"
 #include "app/CQOR2App.h"
 #include "app/DokumentBefehle.h"
+#include "app/HauptfensterBefehle.h"
 #include "app/LanguageMenu.h"
 #include "app/MainRibbonLayout.h"
 #include "model/document/CQOR1Doc.h"
@@ -25,6 +26,8 @@
 
 #include <QFile>
 #include <QSettings>
+
+using namespace HauptfensterBefehle;
 
 namespace {
 
@@ -50,8 +53,8 @@ QString CMainFrame::SelectedLanguage() const
 void CMainFrame::RegisterCommands()
 {
     CommandTable& t = m_commands;
-    t.On(633, [this](unsigned) { OnHelp(); });
-    t.On(33333, [this](unsigned) { OnAbout(); });
+    t.On(kCmdHilfe, [this](unsigned) { OnHelp(); });
+    t.On(kCmdUeber, [this](unsigned) { OnAbout(); });
     t.OnRange(LanguageMenu::kFirstCommand, LanguageMenu::kLastCommand,
               [this](unsigned id) { OnLanguage(id); });
     t.OnUpdateRange(LanguageMenu::kFirstCommand, LanguageMenu::kLastCommand, [this](CCmdUI& cmdUI) {
@@ -61,7 +64,7 @@ void CMainFrame::RegisterCommands()
         cmdUI.Enable(index < codes.size());
         cmdUI.SetCheck(index < codes.size() && codes[index] == SelectedLanguage() ? 1 : 0);
     });
-    for (unsigned id : {kAppExit, 33096u})
+    for (unsigned id : {kAppExit, unsigned(kCmdBeendenOhneMenue)})
         t.On(id,
              [this](unsigned) { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); });
     for (unsigned id : {kViewToolbar, kViewStatusBar}) {
@@ -71,31 +74,33 @@ void CMainFrame::RegisterCommands()
         });
     }
     // The 3D settings dialog belongs to the 3D view; without its services there is nothing to set.
-    t.On(33269, [this](unsigned) { RunSettings3D(); });
-    t.OnUpdate(33269, [this](CCmdUI& cmdUI) { cmdUI.Enable(m_run.Find<IRender3DServices>() != nullptr); });
-    t.On(33338, [this](unsigned) { OnDeleteSettings3D(); });
+    t.On(kCmd3DEinstellungen, [this](unsigned) { RunSettings3D(); });
+    t.OnUpdate(kCmd3DEinstellungen,
+               [this](CCmdUI& cmdUI) { cmdUI.Enable(m_run.Find<IRender3DServices>() != nullptr); });
+    t.On(kCmd3DEinstellungenLoeschen, [this](unsigned) { OnDeleteSettings3D(); });
     // The notices of the checks that need an open document.
-    for (unsigned id : {33070u, 33071u})
+    for (unsigned id : {kCmdKupplungsPruefung, kCmdFahrzeugPruefung})
         t.On(id, [this](unsigned) { ShowMessage658(this); });
-    for (unsigned id : {33070u, 33071u, 33080u, 33081u, 33099u, 33110u})
+    for (unsigned id : {kCmdKupplungsPruefung, kCmdFahrzeugPruefung, kCmdMotorfahrzeugVorn,
+                        kCmdAnhaengerBearbeitet, kCmdAnhaengerBearbeitetHinweis, kCmdAnhaengerGeaendert})
         t.OnUpdate(id, [id](CCmdUI& cmdUI) {
             cmdUI.Enable(DokumentBefehle::IstFahrzeugBefehlFrei(GetActiveDoc(), id));
         });
     // Functions withdrawn from this edition: a plain notice, or nothing at all.
-    for (unsigned id : {33073u, 33074u, 33075u, 33111u, 33099u, 33110u})
+    for (unsigned id : kCmdZurueckgezogen)
         t.On(id, [this](unsigned) {
             MessageBoxes().Show(this, Text(273), Text(1401), IMessageBoxService::Icon::Warning,
                                 IMessageBoxService::Buttons::Ok);
         });
-    t.On(33098, [this](unsigned) {
+    t.On(kCmdZurueckgezogenHinweis, [this](unsigned) {
         MessageBoxes().Show(this, Text(273), Text(1402), IMessageBoxService::Icon::Warning,
                             IMessageBoxService::Buttons::Ok);
     });
-    for (unsigned id : {33078u, 33079u, 33083u, 33084u, 33086u, 33087u, 33088u, 33089u, 33092u, 33094u,
-                        33097u, 33100u, 33107u})
+    for (unsigned id : kCmdOhneWirkung)
         t.On(id, [](unsigned) {});
-    for (unsigned id : {33083u, 33098u, 33107u})
+    for (unsigned id : kCmdOhneWirkungFrei)
         t.OnUpdate(id, [](CCmdUI& cmdUI) { cmdUI.Enable(true); });
+    t.OnUpdate(kCmdZurueckgezogenHinweis, [](CCmdUI& cmdUI) { cmdUI.Enable(true); });
     RegisterDocumentCommands();
 }
 

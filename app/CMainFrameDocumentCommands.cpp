@@ -7,6 +7,7 @@
 #include "app/CQOR2App.h"
 #include "app/CQORRibbonBar.h"
 #include "app/DokumentBefehle.h"
+#include "app/HauptfensterBefehle.h"
 #include "app/MainRibbonLayout.h"
 #include "catalogue/IHlbAdapterOwner.h"
 #include "model/document/CQOR1Doc.h"
@@ -31,6 +32,8 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+
+using namespace HauptfensterBefehle;
 
 namespace {
 
@@ -82,7 +85,7 @@ void CMainFrame::RegisterDocumentCommands()
     CommandTable& t = m_commands;
     auto hasDoc = [](CCmdUI& cmdUI) { cmdUI.Enable(GetActiveDoc() != nullptr); };
 
-    for (unsigned id : {127u, 33101u}) {
+    for (unsigned id : {kCmdOeffnenOhneMenue, kCmdOeffnen}) {
         t.On(id, [this](unsigned) { OnOpen(); });
         t.OnUpdate(id, [this](CCmdUI& cmdUI) { cmdUI.Enable(bool(m_services.open)); });
     }
@@ -95,39 +98,44 @@ void CMainFrame::RegisterDocumentCommands()
     });
     t.OnUpdateRange(kFirstRecentFile, kLastRecentFile, [](CCmdUI& cmdUI) { cmdUI.Enable(true); });
 
-    t.On(33112, [this](unsigned) { CloseActiveChild(); });
-    t.OnUpdate(33112, hasDoc);
+    t.On(kCmdSchliessen, [this](unsigned) { CloseActiveChild(); });
+    t.OnUpdate(kCmdSchliessen, hasDoc);
 
-    t.On(33124, [this](unsigned) { OnNewFahrzeug(); });
-    t.OnUpdate(33124, [this](CCmdUI& cmdUI) { cmdUI.Enable(bool(m_services.newFahrzeug)); });
-    t.On(644, [this](unsigned) { OnNewKombination(); });
-    t.OnUpdate(644, [this](CCmdUI& cmdUI) { cmdUI.Enable(bool(m_services.newKombination)); });
+    t.On(kCmdNeuesFahrzeug, [this](unsigned) { OnNewFahrzeug(); });
+    t.OnUpdate(kCmdNeuesFahrzeug, [this](CCmdUI& cmdUI) { cmdUI.Enable(bool(m_services.newFahrzeug)); });
+    t.On(kCmdNeueKombination, [this](unsigned) { OnNewKombination(); });
+    t.OnUpdate(kCmdNeueKombination, [this](CCmdUI& cmdUI) { cmdUI.Enable(bool(m_services.newKombination)); });
 
-    t.On(123, [this](unsigned) { OnAbkoppeln(); });
-    t.OnUpdate(123, [](CCmdUI& cmdUI) {
+    t.On(kCmdAbkoppeln, [this](unsigned) { OnAbkoppeln(); });
+    t.OnUpdate(kCmdAbkoppeln, [](CCmdUI& cmdUI) {
         CQOR1Doc* doc = GetActiveDoc();
         cmdUI.Enable(doc && doc->GetAnhaenger());
     });
 
-    const std::pair<unsigned, int> aktiv[] = {{531, CQOR1Doc::kAktivZugfahrzeug},
-                                              {532, CQOR1Doc::kAktivAnhaenger}};
+    const std::pair<unsigned, int> aktiv[] = {{kCmdZugfahrzeugAktiv, CQOR1Doc::kAktivZugfahrzeug},
+                                              {kCmdAnhaengerAktiv, CQOR1Doc::kAktivAnhaenger}};
     for (const auto& [id, nIndex] : aktiv)
         t.On(id, [nIndex = nIndex](unsigned) {
             if (DokumentBefehle::WechsleAktivIndex(GetActiveDoc(), nIndex))
                 PostViewNotifyAll(false, AnsichtMeldung::kFahrzeugGewechselt);
         });
-    for (unsigned id : {531u, 532u}) {
+    for (unsigned id : {kCmdZugfahrzeugAktiv, kCmdAnhaengerAktiv}) {
         t.OnUpdate(id, [id](CCmdUI& cmdUI) {
             bool bEnable = false;
             int nCheck = 0;
-            DokumentBefehle::AktivIndexZustand(GetActiveDoc(), id == 531, &bEnable, &nCheck);
+            DokumentBefehle::AktivIndexZustand(GetActiveDoc(), id == unsigned(kCmdZugfahrzeugAktiv), &bEnable,
+                                               &nCheck);
             cmdUI.Enable(bEnable);
             cmdUI.SetCheck(nCheck);
         });
     }
 
     // The views: kind 0 to 3 into the splitter's upper row, -1 swaps the rows.
-    const std::pair<unsigned, int> views[] = {{119, 0}, {120, 1}, {33288, 2}, {121, 3}, {122, -1}};
+    const std::pair<unsigned, int> views[] = {{kCmdVorlageZeigen, 0},
+                                              {kCmdPlanZeigen, 1},
+                                              {kCmdSicherungZeigen, 2},
+                                              {kCmd3DZeigen, 3},
+                                              {kCmdZeilenTauschen, -1}};
     for (const auto& [id, kind] : views) {
         t.On(id, [this, kind = kind](unsigned) { OnShowView(kind); });
         t.OnUpdate(id, [this, kind = kind](CCmdUI& cmdUI) {
@@ -142,10 +150,10 @@ void CMainFrame::RegisterDocumentCommands()
     }
 
     // Add an axle while the vehicle view is shown (its tab, or a pane of the split view).
-    t.On(33128, [this](unsigned) {
+    t.On(kCmdAchseHinzufuegen, [this](unsigned) {
         DokumentBefehle::FuegeAchseHinzu(GetActiveDoc(), IsTemplateViewShown(), ShownTemplateView());
     });
-    t.OnUpdate(33128, [this](CCmdUI& cmdUI) {
+    t.OnUpdate(kCmdAchseHinzufuegen, [this](CCmdUI& cmdUI) {
         CQOR1Doc* doc = GetActiveDoc();
         const CFahrzeug* v = doc ? doc->GetAktivFahrzeug(false) : nullptr;
         cmdUI.Enable(v && IsTemplateViewShown() && v->CanAddAchse());
@@ -167,48 +175,48 @@ void CMainFrame::RegisterDocumentCommands()
     });
 
     // The report dialog of the open document.
-    t.On(892, [](unsigned) {
+    t.On(kCmdBericht, [](unsigned) {
         if (CQOR1Doc* doc = GetActiveDoc())
             doc->OnDrucken();
     });
-    t.OnUpdate(892, [](CCmdUI& cmdUI) {
+    t.OnUpdate(kCmdBericht, [](CCmdUI& cmdUI) {
         CQOR1Doc* doc = GetActiveDoc();
         cmdUI.Enable(doc && doc->GetFirstFahrzeug());
     });
 
     // The dialogs of later parts, each enabled only when it is installed.
-    t.On(33148, [this](unsigned) {
+    t.On(kCmdNutzbareLF, [this](unsigned) {
         CQOR1Doc* doc = GetActiveDoc();
         if (doc && m_services.nutzbareLF &&
             doc->CanLeaveViews(VerlassenGrund::kNutzflaecheBearbeiten, 0, nullptr, nullptr))
             m_services.nutzbareLF(this, doc);
     });
-    t.OnUpdate(33148, [this](CCmdUI& cmdUI) {
+    t.OnUpdate(kCmdNutzbareLF, [this](CCmdUI& cmdUI) {
         CQOR1Doc* doc = GetActiveDoc();
         const CFahrzeug* v = doc ? doc->GetAktivFahrzeug(false) : nullptr;
         cmdUI.Enable(m_services.nutzbareLF && v && v->GetArt() != FahrzeugArt::kSattelzugmaschine);
     });
-    t.On(655, [this](unsigned) {
+    t.On(kCmdImport, [this](unsigned) {
         if (m_services.importFile)
             m_services.importFile(this, QString());
     });
-    t.OnUpdate(655, [this](CCmdUI& cmdUI) { cmdUI.Enable(bool(m_services.importFile)); });
-    t.On(656, [this](unsigned) {
+    t.OnUpdate(kCmdImport, [this](CCmdUI& cmdUI) { cmdUI.Enable(bool(m_services.importFile)); });
+    t.On(kCmdExport, [this](unsigned) {
         if (CQOR1Doc* doc = GetActiveDoc(); doc && m_services.exportDoc)
             m_services.exportDoc(this, doc);
     });
-    t.OnUpdate(656, [this](CCmdUI& cmdUI) { cmdUI.Enable(m_services.exportDoc && GetActiveDoc()); });
+    t.OnUpdate(kCmdExport, [this](CCmdUI& cmdUI) { cmdUI.Enable(m_services.exportDoc && GetActiveDoc()); });
     // The catalogue browser needs no document; only a blocked plan view on show holds it back.
-    t.On(33072, [this](unsigned) {
+    t.On(kCmdErweiterungen, [this](unsigned) {
         if (m_services.editLgsFsmExt && !PlanViewBlockiert(ActiveChild()))
             m_services.editLgsFsmExt(this, GetActiveDoc());
     });
-    t.OnUpdate(33072, [this](CCmdUI& cmdUI) {
+    t.OnUpdate(kCmdErweiterungen, [this](CCmdUI& cmdUI) {
         cmdUI.Enable(m_services.editLgsFsmExt && !PlanViewBlockiert(ActiveChild()));
     });
     // The load-position dialog: closed when open, else opened for the template view of the selected tab.
-    t.On(33156, [this](unsigned) { OnLastDlg(); });
-    t.OnUpdate(33156, [this](CCmdUI& cmdUI) {
+    t.On(kCmdLastDlg, [this](unsigned) { OnLastDlg(); });
+    t.OnUpdate(kCmdLastDlg, [this](CCmdUI& cmdUI) {
         const bool bOffen = IPlanDialogs::Of(&m_run).GetLastDlg() != nullptr;
         CChildFrame* child = ActiveChild();
         const CTabbedViewView* host = child ? child->GetTabbedView() : nullptr;
@@ -218,31 +226,31 @@ void CMainFrame::RegisterDocumentCommands()
     });
 
     // A ZL item into the template view shown.
-    t.On(831, [this](unsigned) {
+    t.On(kCmdZLHinzufuegen, [this](unsigned) {
         if (CQOR1View* view = ShownTemplateView())
             view->AddZL();
     });
-    t.OnUpdate(831, [this](CCmdUI& cmdUI) { cmdUI.Enable(ShownTemplateView() != nullptr); });
+    t.OnUpdate(kCmdZLHinzufuegen, [this](CCmdUI& cmdUI) { cmdUI.Enable(ShownTemplateView() != nullptr); });
     // Printing: the view of the window prints itself; the page setup is the program's.
-    t.On(33095, [this](unsigned) {
+    t.On(kCmdDrucken, [this](unsigned) {
         CChildFrame* child = ActiveChild();
         if (CTabbedViewView* host = child ? child->GetTabbedView() : nullptr)
             host->RouteCommand(DruckBefehle::kCmdDrucken, nullptr);
     });
-    t.OnUpdate(33095, hasDoc);
-    t.On(0xE106, [this](unsigned) { CViewDruck::Einrichten(this); });
-    t.OnUpdate(0xE106, [](CCmdUI& cmdUI) { cmdUI.Enable(true); });
+    t.OnUpdate(kCmdDrucken, hasDoc);
+    t.On(kCmdDruckerEinrichten, [this](unsigned) { CViewDruck::Einrichten(this); });
+    t.OnUpdate(kCmdDruckerEinrichten, [](CCmdUI& cmdUI) { cmdUI.Enable(true); });
     // The mail settings page of the options.
-    t.On(1750, [this](unsigned) { CDlgMailSettings(this).exec(); });
-    t.OnUpdate(1750, [](CCmdUI& cmdUI) { cmdUI.Enable(true); });
+    t.On(kCmdMailEinstellungen, [this](unsigned) { CDlgMailSettings(this).exec(); });
+    t.OnUpdate(kCmdMailEinstellungen, [](CCmdUI& cmdUI) { cmdUI.Enable(true); });
 
     // Remove the selected axle, and the group flag of the selected axle.
-    t.On(33130, [this](unsigned) { OnRemoveAchse(); });
-    t.OnUpdate(33130, [](CCmdUI& cmdUI) { cmdUI.Enable(CanRemoveAchse()); });
-    for (unsigned id : {33132u, 33358u})
+    t.On(kCmdAchseEntfernen, [this](unsigned) { OnRemoveAchse(); });
+    t.OnUpdate(kCmdAchseEntfernen, [](CCmdUI& cmdUI) { cmdUI.Enable(CanRemoveAchse()); });
+    for (unsigned id : {kCmdAchsGruppe, kCmdAchsGruppeOhneMenue})
         t.On(id,
              [this](unsigned) { DokumentBefehle::SchalteAchsGruppe(GetActiveDoc(), ShownTemplateView()); });
-    t.OnUpdate(33132, [this](CCmdUI& cmdUI) {
+    t.OnUpdate(kCmdAchsGruppe, [this](CCmdUI& cmdUI) {
         CQOR1View* view = ShownTemplateView();
         if (!view) {
             cmdUI.Enable(false);

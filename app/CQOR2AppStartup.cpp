@@ -9,10 +9,8 @@
 
 #include "app/CMainFrame.h"
 #include "app/FrameLoop.h"
-#include "catalogue/CLaderampe3.h"
 #include "catalogue/CRampenDialogs.h"
 #include "catalogue/ProgramCatalogue.h"
-#include "loadsecuring/CDlgEditLgsFsmExt.h"
 #include "loadsecuring/LgsFsmEditors.h"
 #include "model/base/FileHelpers.h"
 #include "model/base/FolderHelpers.h"
@@ -187,17 +185,9 @@ bool CQOR2App::InitInstance()
     };
     CatalogueServices::Install(m_frame->Services(), m_frame->PlanDialogs());
     // The plan views' loading ramp and align popup work on the program's catalogue; the ramp's editor
-    // button opens the browser above the ramp with the ramp's category and search text.
+    // button opens the browser above the ramp with the ramp's category and search text, and a tile
+    // dragged out of it goes onto the plan through the ramp (LgsFsmEditors::Install).
     m_frame->PlanDialogs().SetRampen(std::make_unique<CRampenDialogs>(ProgramCatalogue::Get()));
-    CLaderampe3::SetEditorOeffner(
-        [](QWidget* rampe, QPoint ptUntenLinks, int nKategorie, const QString& suche) {
-            CDlgEditLgsFsmExt dialog(ProgramCatalogue::Get(), rampe);
-            dialog.m_bStartWerte = true;
-            dialog.m_nStartKategorie = nKategorie;
-            dialog.m_strStartSuche = suche;
-            dialog.m_ptStart = ptUntenLinks;
-            dialog.exec();
-        });
     // The template view's hint animations play in the view.
     IFrameAnimation::SetViewCreator(
         [](QAbstractScrollArea* pView) { return std::make_unique<CTTFrameAnimation>(pView); });

@@ -2,6 +2,7 @@
 // view group added while the divided view shows, and the icons they need.
 #pragma once
 
+#include "app/HauptfensterBefehle.h"
 #include "platform/ribbon/KeyBindings.h"
 #include "platform/ribbon/RibbonControlSpec.h"
 #include "platform/ribbon/RibbonCustomizeSheet.h"
@@ -30,10 +31,10 @@ public:
     static constexpr int kViewGroupTab = 0;
     static constexpr int kOptionsPopup = 802;
     static constexpr int kPercentCombo = 130;
-    static constexpr int kPrintSplit = 33095;
-    static constexpr int kPrintSetup = 0xE106;
+    static constexpr int kPrintSplit = HauptfensterBefehle::kCmdDrucken;
+    static constexpr int kPrintSetup = HauptfensterBefehle::kCmdDruckerEinrichten;
     static constexpr int kCustomize = 9607;
-    static constexpr int kHelp = 633;
+    static constexpr int kHelp = HauptfensterBefehle::kCmdHilfe;
 
     // The groups of the tab, controls by id, kind, style and icon bitmap (no texts).
     static QList<Group> TabGroups();

@@ -201,6 +201,8 @@ private:
     void ZiehenLadung(QPoint pt);
     void ZiehenFsm(QPoint pt);
     void LoslassenFsm();
+    // A load unit released over the plan at the view's point: the view places it and takes the keys.
+    void Abgelegt(QPoint ptView);
     void Ende();
     QPoint ZuView(QPoint pt) const { return pt + pos(); }
     QRect LadungsClip(int nTop) const;

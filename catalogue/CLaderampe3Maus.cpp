@@ -473,7 +473,7 @@ void CLaderampe3::mouseReleaseEvent(QMouseEvent* e)
         const bool bAnView = m_bAnView;
         Ende();
         if (bAnView)
-            m_pView->RampenLoslassen(ZuView(pt));
+            Abgelegt(ZuView(pt));
         return;
     }
     if (m_bFsmZiehen) {
@@ -513,6 +513,16 @@ void CLaderampe3::LoslassenFsm()
     tagLGINFO* pAbgelegt = p.get();
     q->AddLgInfo(std::move(p), true);
     m_pView->RampenAbgelegt(*pAbgelegt);
+    // The keys go to the plan and its new item, not to the ramp's field that had them before the drag.
+    m_pView->RampenFokus();
+}
+
+void CLaderampe3::Abgelegt(QPoint ptView)
+{
+    m_pView->RampenLoslassen(ptView);
+    // The keys go to the plan and the load dropped there (the mass key among them), not to the ramp's
+    // field that had them before the drag.
+    m_pView->RampenFokus();
 }
 
 // --- a tile dragged out of a strip ----------------------------------------------------------------
@@ -585,5 +595,5 @@ void CLaderampe3::TileDragEnd(QPoint global)
     if (bFsm)
         LoslassenFsm();
     else if (bAnView && m_pView)
-        m_pView->RampenLoslassen(ZuView(pt));
+        Abgelegt(ZuView(pt));
 }

@@ -10,6 +10,7 @@
 #include "catalogue/CDlgZL.h"
 #include "catalogue/CLastDlg.h"
 #include "model/document/CQOR1Doc.h"
+#include "ui/DialogPlacement.h"
 #include "views/CGetAnsView.h"
 
 namespace {
@@ -50,9 +51,11 @@ bool CPlanEditDialogs::EditAddZL(QWidget* pParent, AddZLValues& values)
 }
 
 bool CPlanEditDialogs::EditBemerkungen(QWidget* pParent, const std::string& caption, std::string& text,
-                                       bool& changed)
+                                       bool& changed, const QRect& rcAnker)
 {
     CDlgBemerkungenFhzg dlg(QString::fromStdString(caption), QString::fromStdString(text), pParent);
+    if (!rcAnker.isEmpty())
+        dlg.move(PlaceBesideAnchor(dlg.size(), rcAnker, AvailableScreenAt(rcAnker.center())));
     if (Ausfuehre(dlg) != QDialog::Accepted)
         return false;
     changed = dlg.m_bGeaendert;

@@ -28,8 +28,8 @@ public:
     int Ausfuehre(QDialog& dialog) const;
 
     bool EditAddZL(QWidget* pParent, AddZLValues& values) override;
-    bool EditBemerkungen(QWidget* pParent, const std::string& caption, std::string& text,
-                         bool& changed) override;
+    bool EditBemerkungen(QWidget* pParent, const std::string& caption, std::string& text, bool& changed,
+                         const QRect& rcAnker) override;
     bool EditGewicht(QWidget* pParent, double& dTonnen) override;
     bool EditName(QWidget* pParent, std::string& name) override;
     bool EditUeberstand(QWidget* pParent, double (&dWerte)[4], int& nFlag) override;

@@ -1,13 +1,13 @@
 // The FSM item editor: fields, placed mode, picture frame, checks and the name look-up.
 #include "loadsecuring/CDlgFSM.h"
 
-#include "loadsecuring/DialogPlacement.h"
 #include "model/plan/LoadUnitTypes.h"
 #include "model/text/TextProvider.h"
 #include "ui/CEditLast.h"
 #include "ui/CRibBtnContainer.h"
 #include "ui/CommandUpdateEvent.h"
 #include "ui/ControlId.h"
+#include "ui/DialogPlacement.h"
 #include "ui/IButtonStrip.h"
 #include "ui/IMessageBoxService.h"
 #include "ui/PendingEdits.h"

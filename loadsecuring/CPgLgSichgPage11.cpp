@@ -341,6 +341,9 @@ bool CPgLgSichgPage11::OnSetActive()
         }
     }
     SetEcke(m_nEcke);
+    // The hint was built before the page took its choices from the wizard (a page not entered anew, as in
+    // a reopened wizard, has none of its own yet): it names what is ticked now.
+    RefreshHint(0);
     return bOk;
 }
 

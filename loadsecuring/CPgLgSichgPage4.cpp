@@ -312,9 +312,10 @@ void CPgLgSichgPage4::OnEditCommit(int ctrlId, EditValue& value, int)
 void CPgLgSichgPage4::OnUpdateCommand(CommandUpdateEvent& query)
 {
     const int id = int(query.Id());
+    // c4 and c9 are never typed in: they are greyed as their neighbours are outside the user's set.
     for (int i = 0; i < SNormParams::kAnzahl; ++i)
-        if (kFelder[i] == id && i != 4 && i != 9) {
-            query.Enable(Norm() == 2);
+        if (kFelder[i] == id) {
+            query.Enable(Norm() == 2 && i != 4 && i != 9);
             return;
         }
     if (id == kIdSave) {

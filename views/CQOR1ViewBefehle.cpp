@@ -356,8 +356,12 @@ void CQOR1View::OnEditBemerkung()
         return;
     std::string text = f->m_strBemerkung;
     bool bGeaendert = false;
+    // The form opens beside the remarks link, from the link and from the command alike.
+    const QRect rcLink = GetHotSpot(IPlanDrawView::kHotBemerkung);
+    const QRect rcAnker =
+        rcLink.isEmpty() ? QRect() : QRect(viewport()->mapToGlobal(rcLink.topLeft()), rcLink.size());
     if (!IPlanDialogs::Of(&GetProgramRun())
-             .EditBemerkungen(this, FormatResChecked(240, {f->m_strName}), text, bGeaendert) ||
+             .EditBemerkungen(this, FormatResChecked(240, {f->m_strName}), text, bGeaendert, rcAnker) ||
         !bGeaendert)
         return;
     const auto anfang = text.find_first_not_of(" \t\r\n");

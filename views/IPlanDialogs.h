@@ -70,9 +70,10 @@ public:
     };
 
     virtual bool EditAddZL(QWidget* /*pParent*/, AddZLValues& /*values*/) { return false; }
-    // Remarks of a vehicle; `changed` tells whether the text was edited.
+    // Remarks of a vehicle; `changed` tells whether the text was edited. The dialog opens beside
+    // `rcAnker` (the link on the screen; empty: anywhere).
     virtual bool EditBemerkungen(QWidget* /*pParent*/, const std::string& /*caption*/, std::string& /*text*/,
-                                 bool& /*changed*/)
+                                 bool& /*changed*/, const QRect& /*rcAnker*/)
     {
         return false;
     }

@@ -2,6 +2,7 @@
 // context menus and of the views' button strips, with the ids read from the controls. Each command
 // enabled by its own rules reaches a handler (a modal dialog opened is checked and cancelled, a notice
 // counts); none is enabled without a handler, none is disabled for a reason other than its own rules.
+#include "app/HauptfensterBefehle.h"
 #include "app/CAboutDlg.h"
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
@@ -379,7 +380,7 @@ TEST_F(CommandTableTest, WithoutADocumentTheCommandsThatNeedNoneStayEnabled)
     }
     // It opens the browser then too.
     ModalWatcher watcher;
-    ASSERT_TRUE(Frame()->OnCommand(33072));
+    ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdErweiterungen));
     QCoreApplication::processEvents();
     const std::vector<std::string> offen = watcher.Take();
     ASSERT_FALSE(offen.empty());

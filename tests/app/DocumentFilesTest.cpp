@@ -1,6 +1,8 @@
 // Opening, closing and coupling vehicles in the main window: the child window and its document, the
 // file operations, the document commands and their states, on copies of the samples in a temporary
 // folder.
+#include "app/HauptfensterBefehle.h"
+#include "app/MainRibbonLayout.h"
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
 #include "app/CQOR2App.h"
@@ -784,7 +786,7 @@ TEST_F(DocumentFilesTest, TheVehicleButtonsFollowTheDocument)
                 ASSERT_TRUE(Frame()->LoadPartnerFromFile(Sample(c.partner)));
             }
             if (c.bAktivZug) {
-                ASSERT_TRUE(Frame()->OnCommand(531));
+                ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdZugfahrzeugAktiv));
             }
         }
         for (const auto& [id, enable, check] :
@@ -860,7 +862,7 @@ TEST_F(DocumentFilesTest, TheChecksAndNoticesFollowTheVehiclesAndTheirFlags)
             if (c.aenderung & kAnhaengerGeaendert)
                 pAnhaenger->m_bModified = 1;
             if (c.aenderung & kZugAktiv) {
-                ASSERT_TRUE(Frame()->OnCommand(531));
+                ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdZugfahrzeugAktiv));
             }
         }
         const std::pair<unsigned, bool> expected[] = {{33070, c.e33070}, {33071, c.e33071},
@@ -877,13 +879,16 @@ TEST_F(DocumentFilesTest, TheChecksAndNoticesFollowTheVehiclesAndTheirFlags)
     }
     // The withdrawn functions answer with their notice; the empty ones do nothing.
     m_boxes.Clear();
-    for (unsigned id : {33073u, 33099u, 33110u, 33098u})
-        EXPECT_TRUE(Frame()->OnCommand(int(id)));
-    ASSERT_EQ(m_boxes.Records().size(), 4);
+    for (int id : HauptfensterBefehle::kCmdZurueckgezogen)
+        EXPECT_TRUE(Frame()->OnCommand(id));
+    EXPECT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdZurueckgezogenHinweis));
+    const qsizetype nZurueckgezogen = std::size(HauptfensterBefehle::kCmdZurueckgezogen);
+    ASSERT_EQ(m_boxes.Records().size(), nZurueckgezogen + 1);
     EXPECT_EQ(m_boxes.Records()[0].text, QString::fromStdString(LoadResString(1401)));
-    EXPECT_EQ(m_boxes.Records()[3].text, QString::fromStdString(LoadResString(1402)));
+    EXPECT_EQ(m_boxes.Records()[nZurueckgezogen].text, QString::fromStdString(LoadResString(1402)));
     m_boxes.Clear();
-    EXPECT_TRUE(Frame()->OnCommand(33083));
+    for (int id : HauptfensterBefehle::kCmdOhneWirkung)
+        EXPECT_TRUE(Frame()->OnCommand(id));
     EXPECT_TRUE(m_boxes.Records().isEmpty());
     ASSERT_TRUE(Frame()->CloseActiveChild(true));
 }
@@ -937,7 +942,7 @@ TEST_F(DocumentFilesTest, TheCatalogueCommandOpensTheBrowserOnTheUsersCatalogue)
         tiles = browser->List()->GetItemCount();
         browser->reject();
     });
-    ASSERT_TRUE(Frame()->OnCommand(33072));
+    ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdErweiterungen));
     // The sample load units copied at start-up are in the catalogue.
     EXPECT_GT(tiles, 0);
 }
@@ -952,7 +957,7 @@ TEST_F(DocumentFilesTest, AnAxleIsAddedWhileTheVehicleViewIsShownAndWrittenOnClo
     ui.m_nID = 33128;
     ASSERT_TRUE(Frame()->Commands().Update(ui));
     EXPECT_TRUE(ui.enabled);
-    ASSERT_TRUE(Frame()->OnCommand(33128));
+    ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdAchseHinzufuegen));
     EXPECT_EQ(Doc()->GetFahrzeug()->GetAchsanzahl(), before + 1);
     EXPECT_TRUE(Frame()->ActiveChild()->windowTitle().endsWith(QStringLiteral("*]")))
         << Frame()->ActiveChild()->windowTitle().toStdString();
@@ -986,19 +991,19 @@ TEST_F(DocumentFilesTest, ThePercentageComboShowsAndSetsTheSideDifference)
         EXPECT_EQ(combo->isEnabled(), c.nEntry > 0);
     }
     v->m_nSeitenProzent = 4;
-    ASSERT_TRUE(Frame()->OnCommand(130, 9)); // 25 %
+    ASSERT_TRUE(Frame()->OnCommand(MainRibbonLayout::kPercentCombo, 9)); // 25 %
     EXPECT_EQ(v->m_nSeitenProzent, 25);
     ASSERT_NE(v->GetQor(), nullptr);
     EXPECT_EQ(v->GetQor()->m_nSeitenProzent, 25);
     EXPECT_TRUE(v->m_bModified);
-    ASSERT_TRUE(Frame()->OnCommand(130, 0)); // "n/a" changes nothing
+    ASSERT_TRUE(Frame()->OnCommand(MainRibbonLayout::kPercentCombo, 0)); // "n/a" changes nothing
     EXPECT_EQ(v->m_nSeitenProzent, 25);
 
     // A semi-trailer tractor has no side difference of its own.
     ASSERT_TRUE(Frame()->OpenFile(Sample(kTractor), 0, false));
     Frame()->UpdateCommandUI();
     EXPECT_FALSE(combo->isEnabled());
-    ASSERT_TRUE(Frame()->OnCommand(130, 3));
+    ASSERT_TRUE(Frame()->OnCommand(MainRibbonLayout::kPercentCombo, 3));
     EXPECT_NE(Doc()->GetAktivFahrzeug(false)->m_nSeitenProzent, 3);
 }
 
@@ -1010,10 +1015,10 @@ TEST_F(DocumentFilesTest, TheOpenCommandOpensWhatTheDialogChose)
         choice.path = truck;
         return true;
     };
-    ASSERT_TRUE(Frame()->OnCommand(33101));
+    ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdOeffnen));
     ASSERT_NE(Doc(), nullptr);
     EXPECT_EQ(QString::fromStdString(Doc()->GetPathName()), truck);
-    ASSERT_TRUE(Frame()->OnCommand(33112));
+    ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdSchliessen));
     EXPECT_EQ(Doc(), nullptr);
 }
 
@@ -1277,7 +1282,7 @@ TEST_F(DocumentFilesTest, NewVehicleRunsItsFormsInTurn)
             QCoreApplication::sendEvent(&d, &ok);
             return d.result();
         });
-        ASSERT_TRUE(Frame()->OnCommand(33124));
+        ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdNeuesFahrzeug));
         EXPECT_EQ(formen, f.formen);
         ASSERT_NE(Doc(), nullptr);
         const CFahrzeug* v = Doc()->GetFirstFahrzeug();
@@ -1346,7 +1351,7 @@ TEST_F(DocumentFilesTest, NewVehicleGetsTheWidthTypedAndTheSampleWidthWhenThePro
         // The width typed is the load area's, and the usable area lies within it by the margins.
         double vorschlag = 0.0;
         NeuesFahrzeugFormen(Frame()->PlanDialogs(), f.eintrag, QString::fromLatin1(f.breite), &vorschlag);
-        ASSERT_TRUE(Frame()->OnCommand(33124));
+        ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdNeuesFahrzeug));
         EXPECT_EQ(vorschlag, dBeispielMm) << "the field proposes the sample's own width";
         ASSERT_NE(Doc(), nullptr);
         const CFahrzeug* v = Doc()->GetFirstFahrzeug();
@@ -1380,11 +1385,11 @@ TEST_F(DocumentFilesTest, NewVehicleGetsTheWidthTypedAndTheSampleWidthWhenThePro
                     choice.dLFBreite = 0.0;
                     return ok;
                 };
-                ASSERT_TRUE(Frame()->OnCommand(33124));
+                ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdNeuesFahrzeug));
                 Frame()->Services().newFahrzeug = echt;
             }
             if (weg == 0) {
-                ASSERT_TRUE(Frame()->OnCommand(33124));
+                ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdNeuesFahrzeug));
             }
             ASSERT_NE(Doc(), nullptr);
             EXPECT_EQ(Doc()->GetFirstFahrzeug()->GetLFBreite(), beispiel->GetLFBreite());
@@ -1455,7 +1460,7 @@ TEST_F(DocumentFilesTest, UsableAreaCommandWritesBothRecordsAndKeepsLoadsInPlace
             QCoreApplication::sendEvent(&d, &befehl);
             return d.result();
         });
-        ASSERT_TRUE(Frame()->OnCommand(33148));
+        ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdNutzbareLF));
         EXPECT_NEAR(v->m_NutzLF[0].m_dRand[0], ok ? vorn + 0.3 : vorn, 1e-6);
         EXPECT_NEAR(v->m_NutzLF[1].m_dRand[0], ok ? vorn + 0.3 : vorn, 1e-6);
         if (ok) {
@@ -1496,7 +1501,7 @@ TEST_F(DocumentFilesTest, LoadDialogOpensHidesWithItsTabAndClosesFromTheView)
     ASSERT_TRUE(vorlage->OnBefehl(32978));
     dlg = shell.GetLoadDialog();
     ASSERT_TRUE(dlg);
-    ASSERT_TRUE(Frame()->OnCommand(33112));
+    ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdSchliessen));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(dlg);
 }
@@ -1519,7 +1524,7 @@ TEST_F(DocumentFilesTest, OpenShowsTheVehicleFolderAndOpensTheChosenFile)
             Press(dialog, CDlgBase::kIdOk);
         },
         &done);
-    ASSERT_TRUE(Frame()->OnCommand(33101));
+    ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdOeffnen));
     EXPECT_TRUE(done);
     EXPECT_EQ(startedIn, my);
     ASSERT_NE(Doc(), nullptr);
@@ -1540,7 +1545,7 @@ TEST_F(DocumentFilesTest, ACombinationChosenInTheOpenDialogOpensWithItsTrailer)
             Press(dialog, CDlgBase::kIdOk);
         },
         &done);
-    ASSERT_TRUE(Frame()->OnCommand(33101));
+    ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdOeffnen));
     EXPECT_TRUE(done);
     ASSERT_NE(Doc(), nullptr);
     EXPECT_EQ(QString::fromStdString(Doc()->GetPathName()), target);
@@ -1556,7 +1561,7 @@ TEST_F(DocumentFilesTest, AnUnnamedVehicleIsSavedWhereTheUserChose)
         choice.name = QStringLiteral("Fresh");
         return true;
     };
-    ASSERT_TRUE(Frame()->OnCommand(33124));
+    ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdNeuesFahrzeug));
     ASSERT_NE(Doc(), nullptr);
     EXPECT_TRUE(Doc()->GetPathName().empty());
     const QString folder = m_app->UserRoot() + QStringLiteral("vehicles/Fleet");
@@ -1600,7 +1605,7 @@ TEST_F(DocumentFilesTest, ANewCombinationOfSampleVehiclesOpens)
             newPath = dialog.NewPath();
         },
         &done);
-    ASSERT_TRUE(Frame()->OnCommand(644));
+    ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdNeueKombination));
     EXPECT_TRUE(done);
     ASSERT_FALSE(newPath.isEmpty());
     EXPECT_TRUE(newPath.startsWith(m_app->UserRoot() + QStringLiteral("combinations/")));
@@ -1742,7 +1747,7 @@ TEST_F(DocumentFilesTest, TheSelectedAxleIsRemovedAfterTheQuestionWhenTheRulesAl
     ASSERT_TRUE(Frame()->OpenFile(path, -1, false));
     CFahrzeug* v = Doc()->GetFahrzeug();
     // Four axle records counted apart from their groups, so any but the first may go.
-    ASSERT_TRUE(Frame()->OnCommand(33128));
+    ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdAchseHinzufuegen));
     const int vorher = v->GetAchsanzahl();
     RecordingCmdUI ui(true);
     ui.m_nID = 33130;
@@ -1762,14 +1767,14 @@ TEST_F(DocumentFilesTest, TheSelectedAxleIsRemovedAfterTheQuestionWhenTheRulesAl
     // No keeps the axle.
     m_boxes.Clear();
     m_boxes.AddAnswer(IMessageBoxService::kNo);
-    ASSERT_TRUE(Frame()->OnCommand(33130));
+    ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdAchseEntfernen));
     ASSERT_EQ(m_boxes.Records().size(), 1);
     EXPECT_EQ(m_boxes.Records().front().text, QString::fromStdString(LoadResString(148)));
     EXPECT_EQ(v->GetAchsanzahl(), vorher);
     // Yes removes it, clears the selection and marks the document; no note outside German.
     m_boxes.Clear();
     m_boxes.AddAnswer(IMessageBoxService::kYes);
-    ASSERT_TRUE(Frame()->OnCommand(33130));
+    ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdAchseEntfernen));
     EXPECT_EQ(v->GetAchsanzahl(), vorher - 1);
     EXPECT_FALSE(view->IsAchseSelected());
     EXPECT_TRUE(Doc()->IsModified());
@@ -1793,7 +1798,7 @@ TEST_F(DocumentFilesTest, TheGroupFlagOfTheSelectedAxleIsToggledAndShown)
     EXPECT_FALSE(ui.enabled);
     EXPECT_EQ(ui.check, 2);
     ASSERT_TRUE(Frame()->ActiveChild()->GetTabbedView()->SelectTab(0));
-    ASSERT_TRUE(Frame()->OnCommand(33128)); // a third axle, so the second may be grouped
+    ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdAchseHinzufuegen)); // a third axle, so the second may be grouped
     CQOR1View* view = WaehleAchse(Frame()->ActiveChild(), 1);
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->IsAchseSelected());
@@ -1802,7 +1807,7 @@ TEST_F(DocumentFilesTest, TheGroupFlagOfTheSelectedAxleIsToggledAndShown)
     ASSERT_TRUE(Frame()->Commands().Update(ui));
     EXPECT_TRUE(ui.enabled);
     EXPECT_EQ(ui.check, alt != 0 ? 1 : 0);
-    ASSERT_TRUE(Frame()->OnCommand(33132));
+    ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdAchsGruppe));
     EXPECT_EQ(v->m_nAchsFlags[nAchse] != 0, alt == 0);
     ASSERT_TRUE(Frame()->Commands().Update(ui));
     EXPECT_EQ(ui.check, alt == 0 ? 1 : 0);
@@ -1838,12 +1843,12 @@ TEST_F(DocumentFilesTest, TheAxleNoteFollowsTheRegionalVersionOncePerRunUnlessTi
     EXPECT_EQ(RegionalVersion::Current(), QStringLiteral("EU")) << "a fresh user's regional version";
     // A German interface with the regional version "EU": no note.
     ResourceModule::SetCurrent(de.get());
-    ASSERT_TRUE(Frame()->OnCommand(33128));
+    ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdAchseHinzufuegen));
     EXPECT_EQ(nBoxen, 0);
     // An English interface with the regional version "DE": the note.
     ResourceModule::SetCurrent(vorher);
     RegionalVersion::Set(QStringLiteral("de"));
-    ASSERT_TRUE(Frame()->OnCommand(33128));
+    ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdAchseHinzufuegen));
     EXPECT_EQ(nBoxen, 1);
     EXPECT_TRUE(run.GetAntworten().bSliderHinweisAus) << "the ticked box is remembered for the run";
     EXPECT_TRUE(m_boxes.Records().isEmpty());
@@ -1860,7 +1865,7 @@ TEST_F(DocumentFilesTest, TheLoadPositionCommandOpensAndClosesTheDialogOfTheTemp
     ASSERT_TRUE(Frame()->Commands().Update(ui));
     EXPECT_TRUE(ui.enabled);
     EXPECT_EQ(ui.check, 0);
-    ASSERT_TRUE(Frame()->OnCommand(33156));
+    ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdLastDlg));
     ILastDlg* dlg = IPlanDialogs::Of(&Frame()->GetProgramRun()).GetLastDlg();
     ASSERT_NE(dlg, nullptr);
     EXPECT_EQ(dlg->GetOwnerView(), Frame()->ActiveChild()->GetTabbedView()->GetTemplateView());
@@ -1870,13 +1875,13 @@ TEST_F(DocumentFilesTest, TheLoadPositionCommandOpensAndClosesTheDialogOfTheTemp
     ASSERT_TRUE(Frame()->ActiveChild()->GetTabbedView()->SelectTab(1));
     ASSERT_TRUE(Frame()->Commands().Update(ui));
     EXPECT_TRUE(ui.enabled);
-    ASSERT_TRUE(Frame()->OnCommand(33156));
+    ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdLastDlg));
     EXPECT_EQ(IPlanDialogs::Of(&Frame()->GetProgramRun()).GetLastDlg(), nullptr);
     ASSERT_TRUE(Frame()->Commands().Update(ui));
     EXPECT_FALSE(ui.enabled);
     // The dialog goes with the window whose view it belongs to.
     ASSERT_TRUE(Frame()->ActiveChild()->GetTabbedView()->SelectTab(0));
-    ASSERT_TRUE(Frame()->OnCommand(33156));
+    ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdLastDlg));
     ASSERT_NE(IPlanDialogs::Of(&Frame()->GetProgramRun()).GetLastDlg(), nullptr);
     EXPECT_TRUE(Frame()->CloseActiveChild());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -1908,7 +1913,7 @@ TEST_F(DocumentFilesTest, TheReportCommandOpensTheReportDialogAndRunWritesTheRep
             QTest::mouseClick(run, Qt::LeftButton, {}, run->rect().center());
         },
         &done);
-    ASSERT_TRUE(Frame()->OnCommand(892));
+    ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdBericht));
     EXPECT_TRUE(done);
     EXPECT_EQ(templateId, CDlgDrucken2::kTemplateId);
     EXPECT_TRUE(m_boxes.Records().isEmpty())
@@ -1941,7 +1946,7 @@ TEST_F(DocumentFilesTest, UncouplingSavesTheCombinationAndLeavesTheTowingVehicle
         Doc()->GetAnhaenger()->m_bModified = 1;
         const QByteArray before = ReadAll(truckPath);
         m_boxes.Clear();
-        EXPECT_TRUE(Frame()->OnCommand(123));
+        EXPECT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdAbkoppeln));
         ASSERT_NE(Doc()->GetAnhaenger(), nullptr);
         ASSERT_EQ(m_boxes.Records().size(), 1);
         EXPECT_TRUE(m_boxes.Records()[0].text.contains(QStringLiteral("trailer stays coupled")));
@@ -1955,13 +1960,13 @@ TEST_F(DocumentFilesTest, UncouplingSavesTheCombinationAndLeavesTheTowingVehicle
     ASSERT_NE(Doc()->GetAnhaenger(), nullptr);
     Doc()->GetAnhaenger()->m_strBemerkung = "KV-AH 7";
     Doc()->GetAnhaenger()->m_bModified = 1;
-    ASSERT_TRUE(Frame()->OnCommand(531));
+    ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdZugfahrzeugAktiv));
     ASSERT_EQ(Doc()->GetAktivIndex(), CQOR1Doc::kAktivZugfahrzeug);
     CQOR1View* view = WaehleAchse(Frame()->ActiveChild(), 1);
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->IsAchseSelected());
     m_boxes.Clear();
-    ASSERT_TRUE(Frame()->OnCommand(123));
+    ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdAbkoppeln));
     EXPECT_TRUE(m_boxes.Records().isEmpty());
     EXPECT_EQ(Doc()->GetAnhaenger(), nullptr);
     ASSERT_NE(Doc()->GetFahrzeug(), nullptr);

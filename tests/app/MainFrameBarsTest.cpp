@@ -1,5 +1,6 @@
 // The main window with its ribbon and status bar: what it shows without a document, the recent files,
 // the frame's own commands, and its picture.
+#include "app/HauptfensterBefehle.h"
 #include "AppTestModule.h"
 
 #include "app/CMainFrame.h"
@@ -148,17 +149,17 @@ TEST_F(MainFrameBarsTest, DeletingThe3DSettingsRemovesTheFileAndSaysSo)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(72, '\1'));
     }
-    EXPECT_TRUE(m_frame.OnCommand(33338));
+    EXPECT_TRUE(m_frame.OnCommand(HauptfensterBefehle::kCmd3DEinstellungenLoeschen));
     EXPECT_FALSE(QFile::exists(path));
     ASSERT_EQ(m_boxes.Records().size(), 1);
     EXPECT_EQ(m_boxes.Records()[0].caption, QStringLiteral("3D settings"));
     EXPECT_EQ(m_boxes.Records()[0].text,
               QStringLiteral("The 3D settings apply the next time you start the program."));
     // Without the file there is nothing to say.
-    EXPECT_TRUE(m_frame.OnCommand(33338));
+    EXPECT_TRUE(m_frame.OnCommand(HauptfensterBefehle::kCmd3DEinstellungenLoeschen));
     EXPECT_EQ(m_boxes.Records().size(), 1);
     // Without its dialog, Open does nothing.
-    EXPECT_TRUE(m_frame.OnCommand(33101));
+    EXPECT_TRUE(m_frame.OnCommand(HauptfensterBefehle::kCmdOeffnen));
     EXPECT_EQ(m_boxes.Records().size(), 1);
 }
 

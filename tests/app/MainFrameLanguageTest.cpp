@@ -1,5 +1,6 @@
 // The language menu of a started program with two language modules: the modules found, the running
 // language's check mark, and the switch that keeps another language for the next start.
+#include "app/LanguageMenu.h"
 #include "app/CMainFrame.h"
 #include "app/CQOR2App.h"
 #include "app/CQORRibbonBar.h"
@@ -146,7 +147,7 @@ TEST_F(MainFrameLanguageTest, TheNextStartRunsInTheLanguageChosen)
         ASSERT_TRUE(Start(app)) << app.StartError().toStdString();
         ASSERT_EQ(app.LanguageCode(), QStringLiteral("EN"));
         EXPECT_FALSE(ResourceModule::GermanInterface());
-        EXPECT_TRUE(app.MainFrame()->OnCommand(1400));
+        EXPECT_TRUE(app.MainFrame()->OnCommand(LanguageMenu::kFirstCommand));
         app.ExitInstance();
     }
     CQOR2App app(Options());
@@ -163,7 +164,7 @@ TEST_F(MainFrameLanguageTest, TheNextStartRunsInTheLanguageChosen)
     EXPECT_EQ(MenuNames(languages), (QStringList{QStringLiteral("Deutsch *"), QStringLiteral("Englisch")}));
     // Back to English: written, and the user is told in the language running now.
     m_boxes.Clear();
-    EXPECT_TRUE(app.MainFrame()->OnCommand(1401));
+    EXPECT_TRUE(app.MainFrame()->OnCommand(LanguageMenu::kFirstCommand + 1));
     EXPECT_EQ(QSettings().value(QStringLiteral("Settings/lang")).toString(), QStringLiteral("EN"));
     ASSERT_EQ(m_boxes.Records().size(), 1);
     EXPECT_EQ(m_boxes.Records()[0].text, QString::fromStdString(LoadResString(331)));

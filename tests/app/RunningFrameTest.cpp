@@ -1,6 +1,7 @@
 // The main window of the program started in process, with an OpenGL probe that answers from a script:
 // the view group on the ribbon's tabs, the command-bar layout kept between runs, and 3D started from its
 // settings after a start without it.
+#include "app/HauptfensterBefehle.h"
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
 #include "app/CQOR2App.h"
@@ -413,7 +414,7 @@ TEST_F(RunningFrameTest, TheSettingsStart3DAtOnceAfterAStartWithoutIt)
             QEvent unavailable(QEvent::Type(0x8099));
             QCoreApplication::sendEvent(Frame(), &unavailable);
         } else {
-            ASSERT_TRUE(Frame()->OnCommand(33269));
+            ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmd3DEinstellungen));
         }
         QCoreApplication::processEvents();
 

@@ -522,7 +522,9 @@ TEST_F(LaderampeTest, ALoadUnitGoesToThePlanAboveTheLineAndComesBack)
     EXPECT_TRUE(view->loslassen.empty());
     EXPECT_FALSE(rampe->LadungZiehen());
 
-    // Again, and released over the plan: the view completes the drop.
+    // Again, and released over the plan: the view completes the drop and takes the keys (the mass key
+    // of the dropped load must not go into the ramp's search field).
+    view->nFokus = 0;
     Druecken(start);
     Ziehen(ueber);
     Ziehen(imPlan);
@@ -530,6 +532,7 @@ TEST_F(LaderampeTest, ALoadUnitGoesToThePlanAboveTheLineAndComesBack)
     EXPECT_EQ(view->starts.size(), 2u);
     ASSERT_EQ(view->loslassen.size(), 1u);
     EXPECT_EQ(view->loslassen[0], imPlan + rampe->pos());
+    EXPECT_EQ(view->nFokus, 1);
     EXPECT_FALSE(rampe->LadungZiehen());
     EXPECT_EQ(rampe->GetCursorId(), 0);
 }
@@ -600,6 +603,7 @@ TEST_F(LaderampeTest, AFormFitItemIsPlacedOnlyOnAFreePlace)
         view->nFsmAntwort = f.nAntwort;
         view->umrisse.clear();
         view->abgelegt.clear();
+        view->nFokus = 0;
         const QRect rc = rampe->GetBlockRect();
         const QPoint griff(15, 22);
         Druecken(rc.topLeft() + griff);
@@ -628,6 +632,7 @@ TEST_F(LaderampeTest, AFormFitItemIsPlacedOnlyOnAFreePlace)
             EXPECT_DOUBLE_EQ(neu->m_dLaenge, l);
             EXPECT_DOUBLE_EQ(neu->m_dBreite, b);
             EXPECT_EQ(view->abgelegt, std::vector<std::string>{LoadResString(447)});
+            EXPECT_EQ(view->nFokus, 1) << "the keys go to the plan and its new item";
         } else {
             EXPECT_TRUE(view->abgelegt.empty());
         }

@@ -15,6 +15,7 @@
 #include "model/vehicle/CFahrzeug.h"
 #include "ui/CEditLast.h"
 #include "ui/CRibBtnContainer.h"
+#include "ui/ControlId.h"
 #include "ui/ProgramRun.h"
 #include "views/CPlanGesten.h"
 #include "views/CQOR2View.h"
@@ -216,6 +217,33 @@ TEST_F(LaderampeViewTest, APalletDraggedFromTheRampLandsOnThePlanTurned)
     EXPECT_EQ(Plan().GetLgInfos().size(), n + 1);
     EXPECT_NEAR(Plan().GetMasse(), dMasse + 0.4, 1e-9);
     EXPECT_FALSE(view->GetGesten().IsAktiv());
+}
+
+// The user typed in the ramp's search field, then dragged a pallet onto the plan: the keys go to the plan
+// and the dropped pallet, so the mass key opens its mass instead of typing into the search field.
+TEST_F(LaderampeViewTest, AfterADropTheKeysGoToThePlanAndTheDroppedLoad)
+{
+    auto* suche = qobject_cast<CEditLast*>(ControlId::Find(rampe, CLaderampe3::kIdSuche));
+    ASSERT_NE(suche, nullptr);
+    suche->setFocus(Qt::MouseFocusReason);
+    ASSERT_EQ(view->window()->focusWidget(), suche);
+    const QRect rc = rampe->GetBlockRect();
+    const QPoint griff(20, 20);
+    Maus(QEvent::MouseButtonPress, rc.topLeft() + griff);
+    Maus(QEvent::MouseMove, QPoint(rc.left() + griff.x(), griff.y() - 10));
+    ASSERT_TRUE(rampe->ImView());
+    const QPoint ziel = AufRampe(3.0, 0.5) + griff;
+    Maus(QEvent::MouseMove, ziel);
+    Maus(QEvent::MouseButtonRelease, ziel);
+    const tagLGINFO* neu = Plan().GetLgInfos().back();
+    ASSERT_EQ(neu->m_strName, "Euro pallet");
+    EXPECT_EQ(view->GetAuswahl(), neu);
+    QWidget* fokus = view->window()->focusWidget();
+    ASSERT_EQ(fokus, view.get());
+    QTest::keyClick(fokus, Qt::Key_W);
+    EXPECT_TRUE(suche->text().isEmpty());
+    // The mass field would open now; the test does not wait for it.
+    QCoreApplication::removePostedEvents(view.get());
 }
 
 TEST_F(LaderampeViewTest, ATileDraggedOutOfTheStripLandsWhereItIsDropped)

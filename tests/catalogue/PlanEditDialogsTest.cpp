@@ -2,6 +2,7 @@
 // the form back on OK, leaves them alone on Cancel; the loading-plan view's commands run through it.
 #include "catalogue/CDlgAddZLs.h"
 #include "catalogue/CDlgBemerkungenFhzg.h"
+#include "ui/DialogPlacement.h"
 #include "catalogue/CDlgEditGewicht.h"
 #include "catalogue/CDlgLgRename.h"
 #include "catalogue/CDlgLgUeberstand.h"
@@ -132,12 +133,16 @@ TEST_F(PlanEditDialogsTest, EachFormReadsBackOnOkAndLeavesValuesOnCancel)
 
         std::string text = "alt";
         bool changed = false;
-        fuellen = [](QDialog& d) {
+        // The form opens beside the link it was opened from.
+        const QRect link(300, 200, 60, 14);
+        fuellen = [&link](QDialog& d) {
             auto& dlg = dynamic_cast<CDlgBemerkungenFhzg&>(d);
             EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Remarks on LKW"));
+            EXPECT_EQ(dlg.pos(), PlaceBesideAnchor(dlg.size(), link, AvailableScreenAt(link.center())));
+            EXPECT_NE(dlg.pos(), QPoint(0, 0));
             dlg.Feld()->setPlainText(QStringLiteral("neu"));
         };
-        EXPECT_EQ(seam.EditBemerkungen(&view, "Remarks on LKW", text, changed), !cancel);
+        EXPECT_EQ(seam.EditBemerkungen(&view, "Remarks on LKW", text, changed, link), !cancel);
         EXPECT_EQ(text, cancel ? "alt" : "neu");
         EXPECT_EQ(changed, !cancel);
     }

@@ -469,3 +469,31 @@ TEST_F(Page11Test, TheHintFollowsTheMethodAndTheTarget)
             << shown.toStdString();
     }
 }
+
+// A wizard reopened on a secured unit reaches the method page without entering it anew: the page takes
+// the method and the target from the wizard, and its hint names the target it ticks.
+TEST_F(Page11Test, TheReopenedPageNamesTheTargetItTicks)
+{
+    Punkte({1.0, 2.2});
+    Schienen({{0, 0.05}, {2, 0.05}});
+    m_view = std::make_unique<CommandView>(m_aufbau.pDoc.get());
+    m_wizard = new CPshLgSichgWizard(403, m_view.get(), 0);
+    m_wizard->SetView(m_view.get());
+    ASSERT_TRUE(m_wizard->Create());
+    m_wizard->show();
+    m_wizard->GetParams().m_fReibungOhneMatte = 0.3f;
+    m_wizard->GetParams().m_nQuerQuelle = 1;
+    m_wizard->GetParams().m_nVerfahren = 1;
+    m_wizard->SetReach(CPshLgSichgWizard::kPageCount - 1);
+    ASSERT_TRUE(m_wizard->GoToPage(4));
+    auto* page = static_cast<CPgLgSichgPage11*>(m_wizard->GetPage(4));
+    EXPECT_EQ(page->VisitCount(), 0) << "not entered anew";
+    ASSERT_TRUE(Knopf(page, CPgLgSichgPage11::kIdSchienen)->isChecked());
+    EXPECT_TRUE(Knopf(page, CPgLgSichgPage11::kIdDetail)->isChecked());
+    auto* pane = page->findChild<CQorBrowser*>();
+    ASSERT_NE(pane, nullptr);
+    const QString shown = pane->toPlainText();
+    EXPECT_TRUE(shown.contains(QStringLiteral("The lashings go to The vehicle's lashing rails.")))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Direct lashing ties"))) << shown.toStdString();
+}

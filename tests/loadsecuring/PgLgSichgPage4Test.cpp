@@ -319,6 +319,12 @@ TEST_F(Page4Test, FieldsAreEditableOnlyInTheUsersSetAndItsTypingSurvivesASwitch)
     EXPECT_FALSE(Feld(page, 0)->isEnabled());
     page->WechsleNorm(2);
     EXPECT_TRUE(Feld(page, 4)->isReadOnly());
+    // c4 and c9 take no typing under any standard: they are greyed as their neighbours are.
+    for (int nNorm : {1, 2}) {
+        page->WechsleNorm(nNorm);
+        for (int i : {4, 9})
+            EXPECT_FALSE(Feld(page, i)->isEnabled()) << "c" << i << " under standard " << nNorm;
+    }
     // The built-in set has no c4 and c9: they say so.
     page->WechsleNorm(1);
     EXPECT_FLOAT_EQ(Feld(page, 4)->GetFloat(), 0.6f);

@@ -767,6 +767,12 @@ TEST_F(TemplateEditTest, TheRemarksCommandAndLinkEditTheRemarksOfTheVehicleWorke
     Klicke(Mitte(link));
     EXPECT_EQ(dialogs.m_nOpened, 1);
     EXPECT_EQ(F().m_strBemerkung, "Clicked");
+    // The form opens beside the link, not anywhere on the screen; so does the command's.
+    const QRect linkAufSchirm(view->viewport()->mapToGlobal(link.topLeft()), link.size());
+    EXPECT_EQ(dialogs.m_rcBemerkungAnker, linkAufSchirm);
+    dialogs.m_rcBemerkungAnker = QRect();
+    EXPECT_TRUE(view->OnBefehl(321));
+    EXPECT_EQ(dialogs.m_rcBemerkungAnker, linkAufSchirm);
     const QImage bild = Male();
     int blau = 0;
     for (int y = link.top(); y <= link.bottom(); ++y)

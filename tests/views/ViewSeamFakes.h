@@ -106,11 +106,13 @@ public:
         return true;
     }
 
-    // Remembers the caption and text it was shown; gives back the test's text and changed flag.
-    bool EditBemerkungen(QWidget*, const std::string& caption, std::string& text, bool& changed) override
+    // Remembers the caption, text and place it was shown; gives back the test's text and changed flag.
+    bool EditBemerkungen(QWidget*, const std::string& caption, std::string& text, bool& changed,
+                         const QRect& rcAnker) override
     {
         ++m_nOpened;
         m_strBemerkungTitel = caption;
+        m_rcBemerkungAnker = rcAnker;
         m_strBemerkungGezeigt = text;
         if (m_bCancel)
             return false;
@@ -126,6 +128,7 @@ public:
     bool m_bBemerkungGeaendert = true;
     std::string m_strBemerkungTitel;
     std::string m_strBemerkungGezeigt;
+    QRect m_rcBemerkungAnker;
     ZLValues m_zl;
     NutzbareLFValues m_nutzLF;
     NutzbareLFValues m_nutzLFGezeigt;

@@ -1,5 +1,5 @@
 // Placement of the catalogue dialogs beside an anchor or at a start point.
-#include "loadsecuring/DialogPlacement.h"
+#include "ui/DialogPlacement.h"
 
 #include <QGuiApplication>
 #include <QScreen>

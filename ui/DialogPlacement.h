@@ -1,4 +1,4 @@
-// Where the catalogue dialogs open: beside an item on the screen, or at a start point, kept on the screen.
+// Where a dialog opens: beside an item on the screen, or at a start point, kept on the screen.
 #pragma once
 
 #include <QPoint>
