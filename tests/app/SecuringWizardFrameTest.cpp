@@ -399,7 +399,8 @@ TEST_F(SecuringWizardFrameTest, AReopenedSecuredUnitKeepsItsRecalculatedSecuring
         datei.close();
 
         // Saved when the planner asks, the file holds them.
-        ASSERT_EQ(CMainFrame::GetActiveDoc()->SaveFahrzeugDateien(false, false, false), CQOR1Doc::kGespeichert);
+        ASSERT_EQ(CMainFrame::GetActiveDoc()->SaveFahrzeugDateien(false, false, false),
+                  CQOR1Doc::kGespeichert);
         ASSERT_TRUE(Frame()->CloseActiveChild());
         ASSERT_TRUE(Frame()->OpenFile(m_truck, -1, false));
         ASSERT_EQ(Plan()->GetLadeeinheiten().size(), 1u);
