@@ -104,11 +104,11 @@ protected:
         return geraet.Texts();
     }
 
-    // The report's loading plan of the vehicle.
-    static PlanReportAuswahl B1()
+    // The report's load distribution of the vehicle, which lists its loads.
+    static PlanReportAuswahl C1()
     {
         PlanReportAuswahl a;
-        a.bB1 = true;
+        a.bC1 = true;
         return a;
     }
 
@@ -209,7 +209,7 @@ TEST_F(AddSeveralMassTest, EveryPlaceShowsTheMassTheAxleLoadsAreFiguredWith)
                   CPlanToolTip::Html(plan->GetHtmlVorlageLg(), gleich, Fahrzeug()));
 
         // The load-plan report's row of the load.
-        const std::string html = PlanReportHtml::BuildPlanReportHtml(Fahrzeug(), nullptr, B1());
+        const std::string html = PlanReportHtml::BuildPlanReportHtml(Fahrzeug(), nullptr, C1());
         const std::string zeile = "<TD>" + p->GetDisplayName() + "</TD>";
         const std::size_t n = html.find(zeile);
         ASSERT_NE(n, std::string::npos) << zeile;
