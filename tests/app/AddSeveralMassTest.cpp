@@ -104,11 +104,11 @@ protected:
         return geraet.Texts();
     }
 
-    // The report's loading plan of the vehicle.
-    static PlanReportAuswahl B1()
+    // The report's load distribution of the vehicle, which lists its loads.
+    static PlanReportAuswahl C1()
     {
         PlanReportAuswahl a;
-        a.bB1 = true;
+        a.bC1 = true;
         return a;
     }
 
@@ -169,8 +169,7 @@ TEST_F(AddSeveralMassTest, EveryPlaceShowsTheMassTheAxleLoadsAreFiguredWith)
         Fahrzeug()->CalcAchslastenBeladen(&dVorn, &dHinten);
         double dx = 0.0, dy = 0.0;
         GetSchwerpunktVersatz(*p, p->m_nDrehung, &dx, &dy);
-        const double dHebel =
-            p->m_dPosX + dx + Fahrzeug()->GetRandabstand(0) - Fahrzeug()->m_dVorderachsPos;
+        const double dHebel = p->m_dPosX + dx + Fahrzeug()->GetRandabstand(0) - Fahrzeug()->m_dVorderachsPos;
         EXPECT_NEAR(dHinten - dHintenVorher, dTonnen * dHebel / Fahrzeug()->m_dRadstand, 1e-6);
         EXPECT_NEAR(dVorn - dVornVorher, dTonnen * (1.0 - dHebel / Fahrzeug()->m_dRadstand), 1e-6);
 
@@ -181,7 +180,8 @@ TEST_F(AddSeveralMassTest, EveryPlaceShowsTheMassTheAxleLoadsAreFiguredWith)
         for (const DrawnText& t : Texte(*plan)) {
             if (!QRectF(rc.adjusted(-2, -2, 2, 2)).contains(t.rect))
                 continue;
-            EXPECT_NE(t.text, QString::number(nKachelKg) + QStringLiteral(" kg")) << "the tile's mass on the plan";
+            EXPECT_NE(t.text, QString::number(nKachelKg) + QStringLiteral(" kg"))
+                << "the tile's mass on the plan";
             bBeschriftet = bBeschriftet || t.text == kg;
         }
         EXPECT_TRUE(bBeschriftet) << "no label " << kg.toStdString() << " on the load";
@@ -209,7 +209,7 @@ TEST_F(AddSeveralMassTest, EveryPlaceShowsTheMassTheAxleLoadsAreFiguredWith)
                   CPlanToolTip::Html(plan->GetHtmlVorlageLg(), gleich, Fahrzeug()));
 
         // The load-plan report's row of the load.
-        const std::string html = PlanReportHtml::BuildPlanReportHtml(Fahrzeug(), nullptr, B1());
+        const std::string html = PlanReportHtml::BuildPlanReportHtml(Fahrzeug(), nullptr, C1());
         const std::string zeile = "<TD>" + p->GetDisplayName() + "</TD>";
         const std::size_t n = html.find(zeile);
         ASSERT_NE(n, std::string::npos) << zeile;

@@ -357,7 +357,7 @@ TEST_F(SecuringWizardFrameTest, AReopenedSecuredUnitKeepsItsRecalculatedSecuring
         ASSERT_TRUE(Frame()->OpenFile(m_truck, -1, false));
         ShowSecuringTab();
         ASSERT_EQ(Plan()->GetLadeeinheiten().size(), 1u);
-        CLadeeinheit* le = Plan()->GetLadeeinheiten().front().get();
+        CLadeeinheit* le = Plan()->GetLadeeinheiten().front();
         ASSERT_EQ(le->m_bVorhanden, 1);
         ASSERT_EQ(Plan()->m_nAktiveLadeeinheit, 0);
         QFile datei(m_truck);
@@ -390,7 +390,7 @@ TEST_F(SecuringWizardFrameTest, AReopenedSecuredUnitKeepsItsRecalculatedSecuring
         EXPECT_TRUE(wizard.isNull());
         EXPECT_EQ(Held(), "");
         ASSERT_EQ(Plan()->GetLadeeinheiten().size(), 1u);
-        le = Plan()->GetLadeeinheiten().front().get();
+        le = Plan()->GetLadeeinheiten().front();
         EXPECT_EQ(le->m_bVorhanden, 1) << "the unit is still secured";
         EXPECT_EQ(le->m_Wizard.m_nZurrkraft, nZurrkraft) << "the unit keeps the recalculated settings";
         EXPECT_TRUE(CMainFrame::GetActiveDoc()->IsModified());
@@ -399,7 +399,8 @@ TEST_F(SecuringWizardFrameTest, AReopenedSecuredUnitKeepsItsRecalculatedSecuring
         datei.close();
 
         // Saved when the planner asks, the file holds them.
-        ASSERT_EQ(CMainFrame::GetActiveDoc()->SaveFahrzeugDateien(false, false, false), CQOR1Doc::kGespeichert);
+        ASSERT_EQ(CMainFrame::GetActiveDoc()->SaveFahrzeugDateien(false, false, false),
+                  CQOR1Doc::kGespeichert);
         ASSERT_TRUE(Frame()->CloseActiveChild());
         ASSERT_TRUE(Frame()->OpenFile(m_truck, -1, false));
         ASSERT_EQ(Plan()->GetLadeeinheiten().size(), 1u);
