@@ -55,6 +55,7 @@
 #include "ui/CommandEvent.h"
 #include "ui/ControlId.h"
 #include "ui/DialogTemplateLoader.h"
+#include "ui/FieldRange.h"
 #include "ui/IMessageBoxService.h"
 #include "ui/IStripFactory.h"
 #include "ui/NumberRefusal.h"
@@ -859,12 +860,14 @@ std::optional<NumberRange> GenannterBereich(const QString& message)
     return NumberRange{von.value, bis.value};
 }
 
-// The range a field takes, as its own check knows it: an edit field's range, a spin box's or a
-// validator's bounds; none for a field that takes any number.
+// The range a field takes, as its own check knows it: an edit field's range, the range its dialog
+// marks a plain field with, a spin box's or a validator's bounds; none for a field that takes any number.
 std::optional<NumberRange> FeldBereich(QWidget* field)
 {
     if (auto* e = qobject_cast<CEditLast*>(field))
         return e->Range();
+    if (const std::optional<NumberRange> markiert = FieldRange(field))
+        return markiert;
     if (auto* spin = qobject_cast<QSpinBox*>(field))
         return NumberRange{double(spin->minimum()), double(spin->maximum())};
     if (auto* spin = qobject_cast<QDoubleSpinBox*>(field))
