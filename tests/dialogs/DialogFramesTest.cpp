@@ -958,7 +958,11 @@ void TryEntry(QWidget* window, QWidget* field, const QString& typed, Weg weg,
     auto* edit = qobject_cast<CEditLast*>(field);
     // Refused by the field itself, or (an entry the field took) by the window's own check.
     const bool fieldRefused = edit ? edit->IsRefused() : !messages.isEmpty();
-    EXPECT_TRUE(!ausserhalb || fieldRefused || !messages.isEmpty()) << "a figure outside the range was taken";
+    // An edit field of the toolkit refuses as it is left; a plain field that its window checks, when the
+    // window's own button reads it.
+    const bool mussAbweisen = ausserhalb && (edit || weg == Weg::kKnopf);
+    EXPECT_TRUE(!mussAbweisen || fieldRefused || !messages.isEmpty())
+        << "a figure outside the range was taken";
     if (fieldRefused || !messages.isEmpty()) {
         EXPECT_FALSE(weiter) << "the window went on with a refused entry";
         EXPECT_FALSE(messages.isEmpty()) << "refused without a word";
