@@ -1033,7 +1033,9 @@ void TryField(QWidget* window, QWidget* field, const std::function<bool()>& knop
     if (bereich)
         for (const QString& typed : AusserhalbDesBereichs(*bereich))
             eingaben.append({typed, true});
-    for (const auto& [typed, ausserhalb] : eingaben)
+    for (const std::pair<QString, bool>& eingabe : eingaben) {
+        const QString& typed = eingabe.first;
+        const bool ausserhalb = eingabe.second;
         for (Weg weg : {Weg::kTab, Weg::kReturn, Weg::kKnopf}) {
             if (std::any_of(befehle.begin(), befehle.end(), [&](QChar c) { return typed.contains(c); }))
                 continue;
@@ -1042,6 +1044,7 @@ void TryField(QWidget* window, QWidget* field, const std::function<bool()>& knop
                 return;
             TryEntry(window, field, typed, weg, knopf, boxes, ausserhalb);
         }
+    }
 }
 
 // The window's own button for going on: what the dialog base runs before any of its buttons acts (a
