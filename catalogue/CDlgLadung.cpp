@@ -2,8 +2,11 @@
 #include "catalogue/CDlgLadung.h"
 
 #include "catalogue/QImageItemPicture.h"
+#include "model/files/LadungGrenzen.h"
 #include "model/text/TextProvider.h"
+#include "platform/LanguageNumbers.h"
 #include "ui/ControlId.h"
+#include "ui/FieldRange.h"
 #include "ui/IMessageBoxService.h"
 #include "ui/ResourcePictures.h"
 
@@ -14,6 +17,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QRegularExpressionValidator>
+
+#include <cmath>
 
 namespace {
 QString Text(std::uint32_t id)
@@ -105,8 +110,29 @@ bool CDlgLadung::OnInitDialog()
         if (QLineEdit* field = Field(kFieldIds[i]))
             connect(field, &QLineEdit::editingFinished, this, [this] { SizeFieldLeft(); });
     // A centre of gravity beyond its size stays as typed: the save refuses it with the range it takes.
+    MarkRanges();
+    for (int i = kFieldLength; i <= kFieldHeight; ++i)
+        if (QLineEdit* field = Field(kFieldIds[i]))
+            connect(field, &QLineEdit::textChanged, this, [this] { MarkRanges(); });
     UpdateControls();
     return true;
+}
+
+void CDlgLadung::MarkRanges()
+{
+    const double kGroesseMax[3] = {LadungGrenzen::kMaxLaengeMm, LadungGrenzen::kMaxBreiteMm,
+                                   LadungGrenzen::kMaxHoeheMm};
+    for (int i = kFieldLength; i <= kFieldHeight; ++i) {
+        SetFieldRange(Field(kFieldIds[i]), NumberRange{LadungGrenzen::kMinGroesseMm, kGroesseMax[i]});
+        // A centre of gravity lies within the size typed, or any size while that is no size.
+        double dGroesse = kGroesseMax[i];
+        if (QLineEdit* groesse = Field(kFieldIds[i]))
+            if (const NumberReading r = ReadNumberText(groesse->text());
+                r.IsNumber() && r.value >= LadungGrenzen::kMinGroesseMm && r.value <= kGroesseMax[i])
+                dGroesse = std::trunc(r.value);
+        SetFieldRange(Field(kFieldIds[kFieldCogX + i]), NumberRange{0.0, dGroesse});
+    }
+    SetFieldRange(Field(kFieldIds[kFieldMass]), ToNumberRange(LadungGrenzen::kMasseKg));
 }
 
 void CDlgLadung::UpdateControls()

@@ -51,6 +51,9 @@ private:
     // Enables what the current state allows: apply with a preset chosen, the centre-of-gravity fields
     // and 731 while 1094 is unchecked, remove while the unit has its own picture.
     void UpdateControls();
+    // Marks each number field with the range the save checks it against (a centre of gravity within
+    // the size typed).
+    void MarkRanges();
     void Tell(const QString& text);
     bool Centred() const;
 

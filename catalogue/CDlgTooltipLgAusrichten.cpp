@@ -1,6 +1,7 @@
 // The align popup: border and description lists, the distance field, the apply button.
 #include "catalogue/CDlgTooltipLgAusrichten.h"
 
+#include "model/plan/PlanEingabe.h"
 #include "model/text/TextProvider.h"
 #include "ui/CEditLast.h"
 #include "ui/ControlId.h"
@@ -37,6 +38,7 @@ CDlgTooltipLgAusrichten::CDlgTooltipLgAusrichten(QWidget* ownerWidget, IAusricht
         m_pAbstand->SetFormat(EditValue::kDouble, QStringLiteral("%.0f"));
         m_pAbstand->SetAllowedChars(CEditLast::kDigits);
         m_pAbstand->SetEmptyValueDouble(-1.0);
+        m_pAbstand->SetRange(kAusrichtAbstandMm);
     }
     if (m_pSeite)
         connect(m_pSeite, &QComboBox::currentIndexChanged, this, [this](int n) {

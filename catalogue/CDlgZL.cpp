@@ -3,6 +3,7 @@
 
 #include "draw2d/RasterOp.h"
 #include "model/text/TextProvider.h"
+#include "model/vehicle/FahrzeugGrenzen.h"
 #include "ui/CEditLast.h"
 #include "ui/ControlId.h"
 #include "ui/FileNameValidator.h"
@@ -65,16 +66,19 @@ FormAblehnung CDlgZL::Pruefe(const Eingabe& e)
     if (e.name.trimmed().isEmpty())
         return FormAblehnung{kIdName, 263, Text(79), IMessageBoxService::Icon::Warning};
     const int art = e.nArt;
-    if (art == 0 && (e.dGroesse1 < 100.0 || e.dGroesse1 > 5000.0))
-        return ablehnen(kIdGroesse1, FormAblehnung::MitGrenzen(290, 100, 5000));
-    if (art == 0 && (e.dGroesse2 < 100.0 || e.dGroesse2 > 4000.0))
-        return ablehnen(kIdGroesse2, FormAblehnung::MitGrenzen(99, 100, 4000));
-    if (e.dMasse < 1.0 || e.dMasse > 10000.0)
-        return ablehnen(kIdMasse, FormAblehnung::MitGrenzen(291, 1, 10000));
-    if (art == 0 && e.bMitHoehe && (e.dHoehe <= 0.0 || e.dHoehe > 3000.0))
-        return ablehnen(kIdHoehe, FormAblehnung::MitGrenzen(340, 3000));
-    if (HatAbstand(art) && (e.dAbstand < -5000.0 || e.dAbstand > 5000.0))
-        return ablehnen(kIdAbstand, FormAblehnung::MitGrenzen(341, -5000, 5000));
+    auto grenzen = [](quint32 textId, const WertBereich& b) {
+        return FormAblehnung::MitGrenzen(textId, int(b.dMin), int(b.dMax));
+    };
+    if (art == 0 && !FahrzeugGrenzen::kZLLaengeMm.Enthaelt(e.dGroesse1))
+        return ablehnen(kIdGroesse1, grenzen(290, FahrzeugGrenzen::kZLLaengeMm));
+    if (art == 0 && !FahrzeugGrenzen::kZLBreiteMm.Enthaelt(e.dGroesse2))
+        return ablehnen(kIdGroesse2, grenzen(99, FahrzeugGrenzen::kZLBreiteMm));
+    if (!FahrzeugGrenzen::kZLMasseKg.Enthaelt(e.dMasse))
+        return ablehnen(kIdMasse, grenzen(291, FahrzeugGrenzen::kZLMasseKg));
+    if (art == 0 && e.bMitHoehe && !FahrzeugGrenzen::kZLHoeheMm.Enthaelt(e.dHoehe))
+        return ablehnen(kIdHoehe, grenzen(340, FahrzeugGrenzen::kZLHoeheMm));
+    if (HatAbstand(art) && !FahrzeugGrenzen::kZLAbstandMm.Enthaelt(e.dAbstand))
+        return ablehnen(kIdAbstand, grenzen(341, FahrzeugGrenzen::kZLAbstandMm));
     return {};
 }
 
@@ -98,6 +102,11 @@ bool CDlgZL::OnInitDialog()
             continue;
         feld->SetFormat(EditValue::kDouble, QStringLiteral("%.0f"));
         feld->SetEmptyValueDouble(0.0);
+        feld->SetRange(id == kIdGroesse1   ? FahrzeugGrenzen::kZLLaengeMm
+                       : id == kIdGroesse2 ? FahrzeugGrenzen::kZLBreiteMm
+                       : id == kIdMasse    ? FahrzeugGrenzen::kZLMasseKg
+                       : id == kIdHoehe    ? FahrzeugGrenzen::kZLHoeheMm
+                                           : FahrzeugGrenzen::kZLAbstandMm);
         feld->SetDouble(0.0);
     }
     // The number fields keep every typed key: what is no whole number is refused when the field is

@@ -10,6 +10,7 @@
 #include "model/vehicle/SYs2X.h"
 #include "ui/ControlId.h"
 #include "ui/DialogTemplateLoader.h"
+#include "ui/FieldRange.h"
 #include "ui/IMessageBoxService.h"
 #include "ui/NumberRefusal.h"
 #include "views/CGetAnsView.h"
@@ -118,6 +119,8 @@ void CLastDlg::UpdateCaption()
     const CFahrzeug* f =
         IstImDokument(m_pGemerkt) ? m_pGemerkt : (doc ? doc->GetAktivFahrzeug(false) : nullptr);
     setWindowTitle(QString::fromStdString(FormatResChecked(375, {f ? f->m_strName : std::string()})));
+    // The position field takes a place on that vehicle's load area.
+    SetFieldRange(Feld(kIdPosition), PositionsBereich());
 }
 
 void CLastDlg::SetPosition(double dMm)
@@ -174,6 +177,7 @@ bool CLastDlg::LiesPosition()
         return true;
     }
     const std::optional<std::pair<double, double>> bereich = PositionsBereich();
+    SetFieldRange(pos, bereich);
     NumberEntry entry = ReadNumberEntry(typed, true, bereich);
     if (entry.status == NumberEntry::Status::kEmpty)
         entry.status = NumberEntry::Status::kNoNumber;

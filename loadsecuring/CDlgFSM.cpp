@@ -139,6 +139,7 @@ bool CDlgFSM::OnInitDialog()
     if (CEditLast* zellen = Edit(kZellenId)) {
         zellen->SetFormat(1, QStringLiteral("%i"), na);
         zellen->SetEmptyValueInt(0);
+        zellen->SetRange(FsmGrenzen::kZellen);
     }
     // What the plan found is shown, never typed.
     for (int id : {kKraftId, kKatZellenId, kKatSeiteId})

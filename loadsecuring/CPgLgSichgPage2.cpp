@@ -5,6 +5,7 @@
 #include "loadsecuring/CPshLgSichgWizard.h"
 #include "model/plan/CLadeeinheit.h"
 #include "model/securing/BlockierungsSuche.h"
+#include "model/securing/SicherungsGrenzen.h"
 #include "model/text/FormatArg.h"
 #include "model/text/HtmlText.h"
 #include "model/text/ResourceText.h"
@@ -66,6 +67,7 @@ bool CPgLgSichgPage2::OnInitDialog()
     for (int id : kFelder)
         if (auto* edit = qobject_cast<CEditLast*>(ControlId::Find(this, id))) {
             edit->SetFormat(EditValue::kInt, QStringLiteral("%i"));
+            edit->SetRange(SicherungsGrenzen::kBlockierkraftDaN);
             edit->SetText(std::nullopt);
         }
     // The check boxes are as wide as their captions; the second keeps its right edge.

@@ -6,6 +6,7 @@
 #include "platform/LanguageNumbers.h"
 #include "ui/ControlId.h"
 #include "ui/EditCommitEvent.h"
+#include "ui/FieldRange.h"
 #include "ui/IMessageBoxService.h"
 #include "ui/NotifyEvent.h"
 #include "ui/NumberRefusal.h"
@@ -502,6 +503,7 @@ void CEditLast::SetRange(double min, double max, const QString& subject)
 {
     m_range = std::make_pair(std::min(min, max), std::max(min, max));
     m_rangeSubject = subject;
+    SetFieldRange(this, m_range);
 }
 
 void CEditLast::SetRange(const WertBereich& bereich, const QString& subject)
@@ -513,6 +515,7 @@ void CEditLast::ClearRange()
 {
     m_range.reset();
     m_rangeSubject.clear();
+    SetFieldRange(this, std::nullopt);
 }
 
 int CEditLast::ShownDecimals() const

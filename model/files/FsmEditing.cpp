@@ -43,7 +43,7 @@ FsmAblehnung ValidateFsm(const FsmEingabe& eingabe, FsmEditorWerte& werte)
         return {kFsmFeldBreite, 470, {}};
     const double dHoeheMm = eingabe.dHoeheMm.value_or(0.0);
     if (Ausserhalb(dHoeheMm, FsmGrenzen::kMaxHoeheMm))
-        return Grenzen(kFsmFeldHoehe, kTextHoeheGrenzen, {FsmGrenzen::kMaxHoeheMm});
+        return Grenzen(kFsmFeldHoehe, kTextHoeheGrenzen, {0, FsmGrenzen::kMaxHoeheMm});
     werte.dHoehe = dHoeheMm / 1000.0;
     if (werte.dHoehe == 0.0 && werte.nTyp != 5)
         return {kFsmFeldHoehe, 471, {}};

@@ -45,6 +45,8 @@ struct FsmGrenzen
     static constexpr int kMaxBreiteMm = 5000;
     static constexpr int kMaxHoeheMm = 5000;
     static constexpr int kMaxMasseKg = kLadungMasseGrenzeKg;
+    // The cells an item fills, a whole count.
+    static constexpr WertBereich kZellen{0.0, 999.0};
 };
 
 // The fields in the order they are checked.

@@ -71,7 +71,7 @@ LadungRefusal ValidateLadung(const LadungFieldTexts& fields, const std::string& 
     static constexpr Regel kRegeln[kFieldCount] = {
         {469, 290, false, LadungGrenzen::kMinGroesseMm, LadungGrenzen::kMaxLaengeMm},
         {470, 99, false, LadungGrenzen::kMinGroesseMm, LadungGrenzen::kMaxBreiteMm},
-        {471, 340, true, LadungGrenzen::kMinGroesseMm, LadungGrenzen::kMaxHoeheMm}, // "above 0 and at most"
+        {471, 340, false, LadungGrenzen::kMinGroesseMm, LadungGrenzen::kMaxHoeheMm},
         {141, 291, false, LadungGrenzen::kMinMasseKg, LadungGrenzen::kMaxMasseKg},
         {472, 61990, true, 0.0, 0.0},
         {473, 61991, true, 0.0, 0.0},

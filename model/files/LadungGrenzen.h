@@ -15,6 +15,7 @@ public:
     static constexpr int kMaxHoeheMm = 5000;
     static constexpr int kMinMasseKg = 0;
     static constexpr int kMaxMasseKg = kLadungMasseGrenzeKg;
+    static constexpr WertBereich kMasseKg = kLadungMasseKg;
 
     // The largest size, centre-of-gravity distance or mass (metres, tonnes) that a file may hold for a
     // load. Generous: it refuses only what no load of any editor could be (not a number, infinite,

@@ -39,6 +39,9 @@ inline constexpr int kLadungMasseGrenzeKg = 99990;
 inline constexpr double kLadungMasseGrenzeT = kLadungMasseGrenzeKg / 1000.0;
 // The one bound of a load's mass in kilograms, as every field that takes it takes it.
 inline constexpr WertBereich kLadungMasseKg{0.0, kLadungMasseGrenzeKg};
+// The distance "Align" keeps between the selection and the border it aligns to, in whole millimetres:
+// no further than the longest load area.
+inline constexpr WertBereich kAusrichtAbstandMm{0.0, 25000.0};
 
 // Mass after Ctrl+Up (lighter) or Ctrl+Down (heavier): 0.1 t per press, kept within 0 and
 // kLadungMasseGrenzeT.

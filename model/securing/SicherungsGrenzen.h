@@ -16,6 +16,8 @@ public:
     // on has one (kZurrkraftNoetigDaN), a wizard's entry may go on without it for direct lashing.
     static constexpr WertBereich kZurrkraftDaN{0.0, 99999.0};
     static constexpr WertBereich kZurrkraftNoetigDaN{1.0, kZurrkraftDaN.dMax};
+    // A blocking force typed on the wizard's blocking page, in whole daN (0: blocks nothing).
+    static constexpr WertBereich kBlockierkraftDaN{0.0, 99999.0};
     // How many of a device the vehicle carries (0: as many as needed, shown "~"), and how many are
     // added or taken off at once.
     static constexpr WertBereich kZurrmittelAnzahl{0.0, 9999.0};

@@ -48,4 +48,12 @@ public:
     static constexpr WertBereich kStuetzlastT{0.0, 99.0};
     // The least shares of the total mass on the front and rear axles, and the side-load percentage.
     static constexpr WertBereich kAnteilProzent{0.0, 100.0};
+    // Equipment fitted to a vehicle ("Equipment"), in whole millimetres and kilograms: the length and
+    // width of an item of free size, its height when it has one, its mass, and the distance that places
+    // a coupled item from its reference point (ahead of it is negative).
+    static constexpr WertBereich kZLLaengeMm{100.0, 5000.0};
+    static constexpr WertBereich kZLBreiteMm{100.0, 4000.0};
+    static constexpr WertBereich kZLHoeheMm{1.0, 3000.0};
+    static constexpr WertBereich kZLMasseKg{1.0, 10000.0};
+    static constexpr WertBereich kZLAbstandMm{-5000.0, 5000.0};
 };

@@ -443,9 +443,9 @@ TEST_F(SmallFormsTest, UsableAreaFieldsNameTheirRangeWhenRefused)
         dlg.InitDialog();
         for (int i = 0; i < 3; ++i) {
             const QString hoechster = QString::fromLatin1(g.hoechster);
-            for (const QString& text : {QStringLiteral("250.5"), QStringLiteral("250,5"), QStringLiteral("-5"),
-                                        QStringLiteral("-1"), QString::number(hoechster.toInt() + 1),
-                                        QStringLiteral("99999")}) {
+            for (const QString& text :
+                 {QStringLiteral("250.5"), QStringLiteral("250,5"), QStringLiteral("-5"),
+                  QStringLiteral("-1"), QString::number(hoechster.toInt() + 1), QStringLiteral("99999")}) {
                 SCOPED_TRACE(std::string(g.name) + " " + std::to_string(i) + " " + text.toStdString());
                 Tippe(&dlg, g.nErstes + i, text);
                 ErwarteAbgelehnt(dlg.Feld(g.nErstes + i), text, QString::fromLatin1(g.bereich));

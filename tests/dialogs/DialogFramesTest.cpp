@@ -55,6 +55,7 @@
 #include "ui/CommandEvent.h"
 #include "ui/ControlId.h"
 #include "ui/DialogTemplateLoader.h"
+#include "ui/FieldRange.h"
 #include "ui/IMessageBoxService.h"
 #include "ui/IStripFactory.h"
 #include "ui/NumberRefusal.h"
@@ -859,12 +860,14 @@ std::optional<NumberRange> GenannterBereich(const QString& message)
     return NumberRange{von.value, bis.value};
 }
 
-// The range a field takes, as its own check knows it: an edit field's range, a spin box's or a
-// validator's bounds; none for a field that takes any number.
+// The range a field takes, as its own check knows it: an edit field's range, the range its dialog
+// marks a plain field with, a spin box's or a validator's bounds; none for a field that takes any number.
 std::optional<NumberRange> FeldBereich(QWidget* field)
 {
     if (auto* e = qobject_cast<CEditLast*>(field))
         return e->Range();
+    if (const std::optional<NumberRange> markiert = FieldRange(field))
+        return markiert;
     if (auto* spin = qobject_cast<QSpinBox*>(field))
         return NumberRange{double(spin->minimum()), double(spin->maximum())};
     if (auto* spin = qobject_cast<QDoubleSpinBox*>(field))
@@ -955,7 +958,11 @@ void TryEntry(QWidget* window, QWidget* field, const QString& typed, Weg weg,
     auto* edit = qobject_cast<CEditLast*>(field);
     // Refused by the field itself, or (an entry the field took) by the window's own check.
     const bool fieldRefused = edit ? edit->IsRefused() : !messages.isEmpty();
-    EXPECT_TRUE(!ausserhalb || fieldRefused || !messages.isEmpty()) << "a figure outside the range was taken";
+    // An edit field of the toolkit refuses as it is left; a plain field that its window checks, when the
+    // window's own button reads it.
+    const bool mussAbweisen = ausserhalb && (edit || weg == Weg::kKnopf);
+    EXPECT_TRUE(!mussAbweisen || fieldRefused || !messages.isEmpty())
+        << "a figure outside the range was taken";
     if (fieldRefused || !messages.isEmpty()) {
         EXPECT_FALSE(weiter) << "the window went on with a refused entry";
         EXPECT_FALSE(messages.isEmpty()) << "refused without a word";
@@ -1026,7 +1033,9 @@ void TryField(QWidget* window, QWidget* field, const std::function<bool()>& knop
     if (bereich)
         for (const QString& typed : AusserhalbDesBereichs(*bereich))
             eingaben.append({typed, true});
-    for (const auto& [typed, ausserhalb] : eingaben)
+    for (const std::pair<QString, bool>& eingabe : eingaben) {
+        const QString& typed = eingabe.first;
+        const bool ausserhalb = eingabe.second;
         for (Weg weg : {Weg::kTab, Weg::kReturn, Weg::kKnopf}) {
             if (std::any_of(befehle.begin(), befehle.end(), [&](QChar c) { return typed.contains(c); }))
                 continue;
@@ -1035,6 +1044,7 @@ void TryField(QWidget* window, QWidget* field, const std::function<bool()>& knop
                 return;
             TryEntry(window, field, typed, weg, knopf, boxes, ausserhalb);
         }
+    }
 }
 
 // The window's own button for going on: what the dialog base runs before any of its buttons acts (a
