@@ -33,4 +33,8 @@ public:
     static constexpr WertBereich kStuetzlastT{0.0, 99.0};
     // The least shares of the total mass on the front and rear axles, and the side-load percentage.
     static constexpr WertBereich kAnteilProzent{0.0, 100.0};
+    // The places and sizes of a lashing point, a lashing rail and a fitted item on the load area (its
+    // distances from the load area's edges, its extent): no farther either way than the longest load
+    // area is long.
+    static constexpr WertBereich kLageM{-15.0, 15.0};
 };
