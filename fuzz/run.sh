@@ -12,5 +12,10 @@ if [ -n "$seconds" ]; then
 else
     limit=(-runs="$runs" -seed=1)
 fi
-exec "$target" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+# An input that runs longer than QOR_FUZZ_TIMEOUT seconds (default 10) counts as a hang.
+timeout="${QOR_FUZZ_TIMEOUT:-10}"
+# A dictionary beside the seed folder (<seed folder>.dict) gives the fuzzer values to write in.
+dict=()
+[ -f "$seeds.dict" ] && dict=(-dict="$seeds.dict")
+exec "$target" "${limit[@]}" "${dict[@]}" -timeout="$timeout" -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$work/" "$work/corpus" "$seeds"

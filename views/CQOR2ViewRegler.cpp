@@ -166,6 +166,9 @@ void CQOR2View::ShowBreitenSlider()
         m_nReglerArt = kReglerBreite;
         if (m_pSlider)
             m_pSlider->SetCloseOnReturn(true);
+    } else if (m_pSlider && f && m_nReglerArt == kReglerBreite) {
+        // The slider open from the handle's drag shows the width the drag has come to.
+        m_pSlider->SetValue(f->GetLFBreite());
     }
     // Over the width label, which is its button.
     if (m_pSlider && !m_treffer.rcBtnWert.isEmpty())

@@ -2,8 +2,11 @@
 #include "model/files/FahrzeugRecordPruefung.h"
 
 #include "model/files/SIMPEXP_FZG.h"
+#include "model/files/SIMPEXP_ZL2.h"
+#include "model/files/SIMPEXP_ZP.h"
 #include "model/text/TextFormat.h"
 #include "model/text/TextProvider.h"
+#include "model/vehicle/CZurrschiene.h"
 #include "model/vehicle/FahrzeugArt.h"
 #include "model/vehicle/FahrzeugGrenzen.h"
 
@@ -29,6 +32,9 @@ constexpr std::uint32_t kTextSattelVersatz = 61532;
 constexpr std::uint32_t kTextAnteilVorn = 61533;
 constexpr std::uint32_t kTextAnteilHinten = 61534;
 constexpr std::uint32_t kTextSeitenProzent = 61535;
+constexpr std::uint32_t kTextZurrpunkt = 61536;
+constexpr std::uint32_t kTextZurrschiene = 61537;
+constexpr std::uint32_t kTextZL = 61538;
 
 struct Figur
 {
@@ -84,6 +90,23 @@ std::optional<FahrzeugRecordPruefung::Verstoss> FahrzeugRecordPruefung::Pruefe(c
                                Figur{kTextZulLast, r.m_dZulLast[i], G::kAchslastT}})
             if (!f.bereich.Enthaelt(f.dWert))
                 return Verstoss{f.nText, f.dWert, f.bereich};
+    // The places of the lashing equipment and the fitted items.
+    auto lage = [](std::uint32_t nText, std::initializer_list<double> werte) -> std::optional<Verstoss> {
+        for (double d : werte)
+            if (!G::kLageM.Enthaelt(d))
+                return Verstoss{nText, d, G::kLageM};
+        return std::nullopt;
+    };
+    for (const auto& zp : r.m_Zurrpunkte)
+        if (auto v = lage(kTextZurrpunkt, {zp->m_dWert[0], zp->m_dWert[1], zp->m_dWert[2]}))
+            return v;
+    for (const auto& zs : r.m_Zurrschienen)
+        if (auto v = lage(kTextZurrschiene, {zs->m_dPosition, zs->m_dWeitereWerte[0], zs->m_dWeitereWerte[1],
+                                             zs->m_dWeitereWerte[2]}))
+            return v;
+    for (const auto& zl : r.m_ZLInfos)
+        if (auto v = lage(kTextZL, {zl->m_dLaenge, zl->m_dBreite, zl->m_dAbstand, zl->m_dHoehe, zl->m_dPosX}))
+            return v;
     return std::nullopt;
 }
 

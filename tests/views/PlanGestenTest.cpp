@@ -769,6 +769,8 @@ TEST_F(PlanGestenTest, DraggingTheWidthHandleSetsTheLoadAreaWidth)
     EXPECT_FALSE(view->GetGesten().IsAktiv());
     EXPECT_NEAR(Fahrzeug().GetLFBreite(), dGrenze, 1e-6);
     EXPECT_EQ(regler.m_dLastMax, dGrenze) << "the width slider takes the same bound";
+    ASSERT_TRUE(regler.m_pLast);
+    EXPECT_NEAR(regler.m_pLast->GetValue(), dGrenze, 1e-6) << "the open slider shows the width dragged to";
 }
 
 // A vehicle as wide as the new-vehicle form lets it be keeps its width when the handle is only touched.
