@@ -290,7 +290,7 @@ void CPlanPainter::ZeichnePlan(QPainter* screen)
 
     PlanTreffer treffer;
     if (g.bExport || m_pErg->anzeige.bLadungenZeigen)
-        LegeEinheitMarken();
+        LegeEinheitMarken(SchwerpunktZiel(g));
     m_bAusGrundbild = ZeichneMitGrundbild(p, g);
     if (!m_bAusGrundbild) {
         ZeichneUnterlage(p, g);
@@ -855,21 +855,34 @@ void CPlanPainter::ZeichneBereichMass(QPainter& p, const PlanLage& g)
 }
 
 // The centre-of-gravity marker with its tool area.
+QRect CPlanPainter::SchwerpunktZiel(const PlanLage& g) const
+{
+    const double m = g.pPlan ? g.pPlan->GetMasse() : 0.0;
+    if (!(m_pErg->anzeige.bSchwerpunktZeigen && g.pPlan && (!g.pPlan->GetLgInfos().empty() || m_pAuswahl) &&
+          m > 0.0 && !m_pEin->gesten.bLgZiehen && !m_pEin->gesten.bZiehen))
+        return QRect();
+    int cw = m_bmSchwerpunkt[0].GetWidth(), ch = m_bmSchwerpunkt[0].GetHeight();
+    if (const double f = m_massstab.GetZoom() / kLesbarerFaktor; !g.bExport && f < 1.0) {
+        const int nKlein = std::min(cw, m_bmLgSchwerpunkt.GetWidth());
+        cw = std::max(nKlein, static_cast<int>(std::lround(cw * f)));
+        ch = std::max(nKlein, static_cast<int>(std::lround(ch * f)));
+    }
+    return QRect(m_massstab.Versatz(g.pPlan->GetSchwerpunktX()) - cw / 2 + g.ux,
+                 m_massstab.Versatz(g.pPlan->GetSchwerpunktY()) + g.uy - ch / 2, cw, ch);
+}
+
 QRect CPlanPainter::ZeichneSchwerpunkt(QPainter& p, const PlanLage& g)
 {
-    if (!(m_pErg->anzeige.bSchwerpunktZeigen && g.bHatLadung && g.m > 0.0 && !m_pEin->gesten.bLgZiehen &&
-          !m_pEin->gesten.bZiehen))
+    const QRect ziel = SchwerpunktZiel(g);
+    if (ziel.isEmpty())
         return QRect();
     const int id = SchwerpunktBild(m_pEin->eSchwerpunkt);
     const CMemBm& bm = m_bmSchwerpunkt[id == 260 ? 0 : id == 268 ? 1 : 2];
-    const int cw = m_bmSchwerpunkt[0].GetWidth(), ch = m_bmSchwerpunkt[0].GetHeight();
     const double cx = g.pPlan->GetSchwerpunktX(), cy = g.pPlan->GetSchwerpunktY();
-    const int x = m_massstab.Versatz(cx) - cw / 2 + g.ux;
-    const int y = m_massstab.Versatz(cy) + g.uy - ch / 2;
-    bm.DrawTransparent(p, x, y, cw, ch, RGB(255, 255, 255));
+    bm.DrawTransparent(p, ziel.x(), ziel.y(), ziel.width(), ziel.height(), RGB(255, 255, 255));
     if (g.bExport)
         return QRect();
-    const QRect rc = QRect(x, y, cw, ch).translated(-g.scr);
+    const QRect rc = ziel.translated(-g.scr);
     const bool bSeiteB = m_pErg->anzeige.nRasterSeite != 0;
     const double* e = g.e;
     const double yq = bSeiteB ? g.W - e[1] - e[3] - cy : cy;
@@ -1038,7 +1051,7 @@ void CPlanPainter::ZeichneLadeeinheiten(QPainter& p)
     }
 }
 
-void CPlanPainter::LegeEinheitMarken()
+void CPlanPainter::LegeEinheitMarken(const QRect& rcZiel)
 {
     const CQOR* P = m_pEin->pPlan;
     if (!P)
@@ -1053,7 +1066,7 @@ void CPlanPainter::LegeEinheitMarken()
     for (CLadeeinheit* le : P->GetLadeeinheiten())
         if (const QRect rc = EinheitRect(*le); !rc.isEmpty())
             m_pErg->einheitMarken[le] =
-                PlanEinheitMarken::Lege(rc, GetSicherungsStand(*le), voll, m_bildMangel.size());
+                PlanEinheitMarken::Lege(rc, GetSicherungsStand(*le), voll, m_bildMangel.size(), rcZiel);
 }
 
 void CPlanPainter::ZeichneSicherungsMarken(QPainter& p)
@@ -1254,22 +1267,29 @@ QRect CPlanPainter::LegeName(const QRect& rc, const tagLGINFO& lg, const std::ve
     if (rcName.isNull() || BeschriftungPasst(rc, rcName, marken))
         return rcName;
     // Beside the marks in its line: in the first room from where it starts that holds it whole, else in
-    // the largest, shortened to it.
+    // the largest, shortened to it; where its line has none, in the lines under it (the columns right of
+    // it on a box turned a quarter).
     const QRect zeile =
         bSenkrecht ? QRect(left, top + 1, h, rc.height() - 3) : QRect(left + 1, top, rc.width() - 3, h);
-    const BeschriftungsPlatz::Text t = BeschriftungsPlatz::Lege(
-        {zeile}, marken, *pName, bSenkrecht ? rcName.height() : rcName.width(),
-        [&](int nMax) {
-            const QString kurz = m_labels.Fitted(f, lg.m_strName, lg.m_nNummer, nMax);
-            return std::pair(kurz, kurz.isEmpty() ? 0 : m_labels.Advance(f, kurz));
-        },
-        bSenkrecht);
-    *pName = t.text;
-    if (t.rc.isNull() || !BeschriftungPasst(rc, t.rc, marken)) {
-        pName->clear();
-        return QRect();
+    std::vector<QRect> weitere;
+    for (int d = h;
+         (bSenkrecht ? left + d + h - 1 : top + d + h - 1) <= (bSenkrecht ? rc.right() : rc.bottom()); d += h)
+        weitere.push_back(zeile.translated(bSenkrecht ? d : 0, bSenkrecht ? 0 : d));
+    for (const std::vector<QRect>& zeilen : {std::vector<QRect>{zeile}, weitere}) {
+        const BeschriftungsPlatz::Text t = BeschriftungsPlatz::Lege(
+            zeilen, marken, *pName, bSenkrecht ? rcName.height() : rcName.width(),
+            [&](int nMax) {
+                const QString kurz = m_labels.Fitted(f, lg.m_strName, lg.m_nNummer, nMax);
+                return std::pair(kurz, kurz.isEmpty() ? 0 : m_labels.Advance(f, kurz));
+            },
+            bSenkrecht);
+        if (!t.rc.isNull() && BeschriftungPasst(rc, t.rc, marken)) {
+            *pName = t.text;
+            return t.rc;
+        }
     }
-    return t.rc;
+    pName->clear();
+    return QRect();
 }
 
 void CPlanPainter::ZeichneSonderItem(QPainter& p, const QRect& rc, int nNummer, bool bHighlight,
