@@ -337,9 +337,6 @@ private:
     // The name and the mass of a load in its box `rc`, each where it fits clear of the other and of the
     // mark of the load's centre of gravity `rcMarke` (empty when none is drawn).
     void ZeichneLgBeschriftung(QPainter& painter, const QRect& rc, const tagLGINFO& lg, const QRect& rcMarke);
-    // Where a load's name goes in its box `rc` clear of `marken`, and the name as it fits there (`pName`);
-    // empty where it has no room.
-    QRect LegeName(const QRect& rc, const tagLGINFO& lg, const std::vector<QRect>& marken, QString* pName);
     void ZeichneSonderItem(QPainter& painter, const QRect& rc, int nNummer, bool bHighlight, bool bSelected,
                            const tagLGINFO* pLg);
     void ZeichneDruckRahmen(QPainter& painter);
