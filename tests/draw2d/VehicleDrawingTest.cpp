@@ -368,8 +368,13 @@ TEST_F(VehicleDrawingTest, FrontSwingLabelOnAGermanInterfaceWarnsInRed)
         EXPECT_EQ(d->IsSchwenkradiusWarnung(), fall.nFarbe == 2);
         EXPECT_GT(fall.nFarbe == 2 ? rot : blau, 20);
         EXPECT_EQ(fall.nFarbe == 2 ? blau : rot, 0);
-        // At the semi-trailer's front, just below the floor line, in the tool's rectangle.
-        EXPECT_NEAR(rc.left(), m_xFahrzeug + 10, 1);
+        // At the semi-trailer's front, just below the floor line, in the tool's rectangle; where the kingpin
+        // hangs there (1.6 m behind the front at this scale), right behind it.
+        const QRect kingpin = d->GetKingpinRect();
+        EXPECT_FALSE(rc.intersects(kingpin));
+        EXPECT_NEAR(rc.left(),
+                    kingpin.left() <= m_xFahrzeug + 10 + rc.width() ? kingpin.right() + 4 : m_xFahrzeug + 10,
+                    1);
         EXPECT_EQ(rc.top(), kY + 1);
         ASSERT_EQ(m_view.m_tips.count(CDIBAuflieger::kToolSchwenkradius), 1u);
         EXPECT_EQ(m_view.m_tips[CDIBAuflieger::kToolSchwenkradius].first, rc);
