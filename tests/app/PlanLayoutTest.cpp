@@ -636,8 +636,12 @@ TEST_F(PlanLayoutTest, AUnitWithDefectsKeepsItsLoadsNamesAndTheTargetLeavesItsMa
                 const auto Texte = [&]() {
                     std::map<const tagLGINFO*, int> n;
                     const CPlanPainter::SErgebnis& erg = plan->GetZeichnung();
-                    for (const auto& [lg, rec] : erg.ladungen) {
-                        const QRect box = rec.rc.translated(plan->GetScrollPosition()).adjusted(-1, -1, 1, 1);
+                    for (const tagLGINFO* lg : q.GetLgInfos()) {
+                        const QRect box =
+                            plan->GetMassstab()
+                                .Rechteck(lg->m_dPosX, lg->m_dPosY, lg->m_dLaenge, lg->m_dBreite)
+                                .adjusted(-1, -1, 1, 1);
+                        n[lg] = 0;
                         for (const QRect& t : erg.texte)
                             n[lg] += box.contains(t) ? 1 : 0;
                     }
