@@ -9,6 +9,7 @@
 #include "model/vehicle/CZurrpunkt.h"
 #include "model/vehicle/CZurrschiene.h"
 #include "model/vehicle/CZusLast.h"
+#include "model/vehicle/FahrzeugArtName.h"
 #include "model/vehicle/Grenzwert.h"
 #include "model/vehicle/SYs2X.h"
 #include "model/vehicle/tagZLINFO.h"
@@ -82,27 +83,7 @@ int CFahrzeug::Reset()
 
 std::string CFahrzeug::GetArtName() const
 {
-    std::uint32_t nText = 69;
-    switch (m_nArt) {
-    case FahrzeugArt::kZugmaschine:
-        nText = IsArt5() ? 266 : 294;
-        break;
-    case FahrzeugArt::kAnhaenger:
-        nText = 242;
-        break;
-    case FahrzeugArt::kStarrdeichsel:
-        nText = 241;
-        break;
-    case FahrzeugArt::kAuflieger:
-        nText = 243;
-        break;
-    case FahrzeugArt::kSattelzugmaschine:
-        nText = 293;
-        break;
-    default:
-        break;
-    }
-    return FormatS("$S", 1, nText);
+    return GetFahrzeugArtName(GetFahrzeugTyp());
 }
 
 float CFahrzeug::GetAchse1Position() const
