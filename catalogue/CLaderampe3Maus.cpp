@@ -239,8 +239,10 @@ void CLaderampe3::ZeichneBlock(QPainter& p, const QRect& rc)
         const BeschriftungsPlatz::Text t = BeschriftungsPlatz::Lege(
             {zeile}, marken, name, wName,
             [&](int nMax) {
+                // At least the name's first letter.
                 const QString kurz = BeschriftungsPlatz::FitLabelToWidth(fm, item.m_strName, 0, nMax);
-                return std::pair(kurz, fm.horizontalAdvance(kurz));
+                return kurz.size() < 2 ? std::pair<QString, int>()
+                                       : std::pair(kurz, fm.horizontalAdvance(kurz));
             },
             bSenkrecht);
         rcName = t.rc;

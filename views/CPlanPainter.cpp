@@ -3,9 +3,9 @@
 #include "views/CPlanPainter.h"
 
 #include "views/PlanEinheitMarken.h"
+#include "views/PlanLadungsBeschriftung.h"
 
 #include "draw2d/AusgerichteterText.h"
-#include "draw2d/BeschriftungsPlatz.h"
 #include "draw2d/FontTable.h"
 #include "draw2d/RasterOp.h"
 #include "draw2d/SicherungsMarke.h"
@@ -120,15 +120,6 @@ void Rahmen(QPainter& p, const QRect& rc)
 QString Zahl(double v)
 {
     return QString::number(std::round(v), 'f', 0);
-}
-
-// Whether a load's label `text` fits its box: inside it (touching its edge line at most) and clear of the
-// marks drawn in it. A label that does not fit is left out.
-bool BeschriftungPasst(const QRect& box, const QRect& text, const std::vector<QRect>& marken)
-{
-    if (text.isEmpty() || !box.adjusted(-1, -1, 1, 1).contains(text))
-        return false;
-    return std::none_of(marken.begin(), marken.end(), [&text](const QRect& m) { return m.intersects(text); });
 }
 
 // The triangle that points to the front of a load turned by nDrehung, in its box `rc`.
@@ -320,7 +311,7 @@ void CPlanPainter::ZeichnePlan(QPainter* screen)
 
     PlanTreffer treffer;
     if (g.bExport || m_pErg->anzeige.bLadungenZeigen)
-        LegeEinheitMarken();
+        LegeEinheitMarken(SchwerpunktZiel(g));
     m_bAusGrundbild = ZeichneMitGrundbild(p, g);
     if (!m_bAusGrundbild) {
         ZeichneUnterlage(p, g);
@@ -885,21 +876,34 @@ void CPlanPainter::ZeichneBereichMass(QPainter& p, const PlanLage& g)
 }
 
 // The centre-of-gravity marker with its tool area.
+QRect CPlanPainter::SchwerpunktZiel(const PlanLage& g) const
+{
+    const double m = g.pPlan ? g.pPlan->GetMasse() : 0.0;
+    if (!(m_pErg->anzeige.bSchwerpunktZeigen && g.pPlan && (!g.pPlan->GetLgInfos().empty() || m_pAuswahl) &&
+          m > 0.0 && !m_pEin->gesten.bLgZiehen && !m_pEin->gesten.bZiehen))
+        return QRect();
+    int cw = m_bmSchwerpunkt[0].GetWidth(), ch = m_bmSchwerpunkt[0].GetHeight();
+    if (const double f = m_massstab.GetZoom() / kLesbarerFaktor; !g.bExport && f < 1.0) {
+        const int nKlein = std::min(cw, m_bmLgSchwerpunkt.GetWidth());
+        cw = std::max(nKlein, static_cast<int>(std::lround(cw * f)));
+        ch = std::max(nKlein, static_cast<int>(std::lround(ch * f)));
+    }
+    return QRect(m_massstab.Versatz(g.pPlan->GetSchwerpunktX()) - cw / 2 + g.ux,
+                 m_massstab.Versatz(g.pPlan->GetSchwerpunktY()) + g.uy - ch / 2, cw, ch);
+}
+
 QRect CPlanPainter::ZeichneSchwerpunkt(QPainter& p, const PlanLage& g)
 {
-    if (!(m_pErg->anzeige.bSchwerpunktZeigen && g.bHatLadung && g.m > 0.0 && !m_pEin->gesten.bLgZiehen &&
-          !m_pEin->gesten.bZiehen))
+    const QRect ziel = SchwerpunktZiel(g);
+    if (ziel.isEmpty())
         return QRect();
     const int id = SchwerpunktBild(m_pEin->eSchwerpunkt);
     const CMemBm& bm = m_bmSchwerpunkt[id == 260 ? 0 : id == 268 ? 1 : 2];
-    const int cw = m_bmSchwerpunkt[0].GetWidth(), ch = m_bmSchwerpunkt[0].GetHeight();
     const double cx = g.pPlan->GetSchwerpunktX(), cy = g.pPlan->GetSchwerpunktY();
-    const int x = m_massstab.Versatz(cx) - cw / 2 + g.ux;
-    const int y = m_massstab.Versatz(cy) + g.uy - ch / 2;
-    bm.DrawTransparent(p, x, y, cw, ch, RGB(255, 255, 255));
+    bm.DrawTransparent(p, ziel.x(), ziel.y(), ziel.width(), ziel.height(), RGB(255, 255, 255));
     if (g.bExport)
         return QRect();
-    const QRect rc = QRect(x, y, cw, ch).translated(-g.scr);
+    const QRect rc = ziel.translated(-g.scr);
     const bool bSeiteB = m_pErg->anzeige.nRasterSeite != 0;
     const double* e = g.e;
     const double yq = bSeiteB ? g.W - e[1] - e[3] - cy : cy;
@@ -1081,7 +1085,7 @@ void CPlanPainter::ZeichneLadeeinheiten(QPainter& p)
     }
 }
 
-void CPlanPainter::LegeEinheitMarken()
+void CPlanPainter::LegeEinheitMarken(const QRect& rcZiel)
 {
     const CQOR* P = m_pEin->pPlan;
     if (!P)
@@ -1096,7 +1100,7 @@ void CPlanPainter::LegeEinheitMarken()
     for (CLadeeinheit* le : P->GetLadeeinheiten())
         if (const QRect rc = EinheitRect(*le); !rc.isEmpty())
             m_pErg->einheitMarken[le] =
-                PlanEinheitMarken::Lege(rc, GetSicherungsStand(*le), voll, m_bildMangel.size());
+                PlanEinheitMarken::Lege(rc, GetSicherungsStand(*le), voll, m_bildMangel.size(), rcZiel);
 }
 
 void CPlanPainter::ZeichneSicherungsMarken(QPainter& p)
@@ -1241,10 +1245,10 @@ void CPlanPainter::ZeichneLgBeschriftung(QPainter& p, const QRect& rc, const tag
     const std::vector<QRect> einheit = PlanEinheitMarken::Ueber(m_pErg->einheitMarken, rc);
     marken.insert(marken.end(), einheit.begin(), einheit.end());
     const bool bSenkrecht = r == 90 || r == 270;
-    const int right = rc.left() + rc.width(), bottom = rc.top() + rc.height();
     const QFont& f = bSenkrecht ? m_fontSenkrecht : m_fontLabel;
+    PlanLadungsBeschriftung lage(m_labels, m_fontLabel, m_fontSenkrecht, m_fontSchmal);
     QString name;
-    const QRect rcName = LegeName(rc, lg, marken, &name);
+    const QRect rcName = lage.LegeName(rc, lg, marken, &name);
     p.setPen(Qt::black);
     if (!rcName.isNull()) {
         m_pErg->texte.push_back(rcName);
@@ -1259,60 +1263,12 @@ void CPlanPainter::ZeichneLgBeschriftung(QPainter& p, const QRect& rc, const tag
             p.drawStaticText(rcName.topLeft(), m_labels.Layout(f, name));
     }
     const QString kg = Zahl(lg.m_dMasse * 1000.0) + " kg";
-    const int cx = m_labels.Advance(m_fontSchmal, kg), cy = m_labels.Height(m_fontSchmal);
-    QRect rcKg(right - 2 - cx, r == 270 ? rc.top() - 1 : bottom - cy, cx, cy);
-    if (!BeschriftungPasst(rc, rcKg, marken) || rcKg.intersects(rcName)) {
-        // Along its line to the rightmost room that holds it whole.
-        std::vector<QRect> belegt = marken;
-        if (!rcName.isNull())
-            belegt.push_back(rcName);
-        rcKg = BeschriftungsPlatz::Hinten(QRect(rc.left() + 1, rcKg.top(), right - 2 - (rc.left() + 1), cy),
-                                          cx, belegt);
-    }
-    if (BeschriftungPasst(rc, rcKg, marken) && !rcKg.intersects(rcName)) {
+    const QRect rcKg = lage.LegeMasse(rc, lg, kg, marken, rcName);
+    if (!rcKg.isNull()) {
         m_pErg->texte.push_back(rcKg);
         p.setFont(m_fontSchmal);
         p.drawStaticText(rcKg.topLeft(), m_labels.Layout(m_fontSchmal, kg));
     }
-}
-
-QRect CPlanPainter::LegeName(const QRect& rc, const tagLGINFO& lg, const std::vector<QRect>& marken,
-                             QString* pName)
-{
-    const bool bSenkrecht = lg.m_nDrehung == 90 || lg.m_nDrehung == 270;
-    const QFont& f = bSenkrecht ? m_fontSenkrecht : m_fontLabel;
-    const int left = rc.left(), top = rc.top(), bottom = rc.top() + rc.height();
-    const int h = m_labels.Height(f);
-    // Names, numbers and masses repeat from load to load and from paint to paint: each text is fitted
-    // and measured once per font.
-    const auto Lege = [&](int nAnfang, int nMax) {
-        *pName = m_labels.Fitted(f, lg.m_strName, lg.m_nNummer, nMax);
-        if (pName->isEmpty())
-            return QRect();
-        const int w = m_labels.Advance(f, *pName);
-        return bSenkrecht ? QRect(left, nAnfang - w, h, w) : QRect(nAnfang, top, w, h);
-    };
-    const QRect rcName =
-        Lege(bSenkrecht ? bottom - 2 : left + 1, (bSenkrecht ? rc.height() : rc.width()) - 3);
-    if (rcName.isNull() || BeschriftungPasst(rc, rcName, marken))
-        return rcName;
-    // Beside the marks in its line: in the first room from where it starts that holds it whole, else in
-    // the largest, shortened to it.
-    const QRect zeile =
-        bSenkrecht ? QRect(left, top + 1, h, rc.height() - 3) : QRect(left + 1, top, rc.width() - 3, h);
-    const BeschriftungsPlatz::Text t = BeschriftungsPlatz::Lege(
-        {zeile}, marken, *pName, bSenkrecht ? rcName.height() : rcName.width(),
-        [&](int nMax) {
-            const QString kurz = m_labels.Fitted(f, lg.m_strName, lg.m_nNummer, nMax);
-            return std::pair(kurz, kurz.isEmpty() ? 0 : m_labels.Advance(f, kurz));
-        },
-        bSenkrecht);
-    *pName = t.text;
-    if (t.rc.isNull() || !BeschriftungPasst(rc, t.rc, marken)) {
-        pName->clear();
-        return QRect();
-    }
-    return t.rc;
 }
 
 void CPlanPainter::ZeichneSonderItem(QPainter& p, const QRect& rc, int nNummer, bool bHighlight,

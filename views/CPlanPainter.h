@@ -302,6 +302,9 @@ private:
     std::pair<QString, QString> BereichMassTexte(const PlanLage& g) const;
     // Answers where the marker lies, or an empty rectangle when it is not drawn.
     QRect ZeichneSchwerpunkt(QPainter& painter, const PlanLage& g);
+    // Where the marker stands in content pixels, empty where it is not drawn: below half the usual scale
+    // it shrinks with the plan, to the size of a load's mark at the least.
+    QRect SchwerpunktZiel(const PlanLage& g) const;
     void ZeichneGummiband(QPainter& painter, const PlanLage& g) const;
     // The grid with its figures; a figure that would lie under the current load's side-position button
     // `rcKnopfY` is left out.
@@ -313,8 +316,9 @@ private:
     // The least room between neighbouring figures of the grid.
     static constexpr int kRasterTextAbstand = 6;
     void ZeichneLadeeinheiten(QPainter& painter);
-    // Lays out the marks of the plan's units for this paint, before the loads' labels keep clear of them.
-    void LegeEinheitMarken();
+    // Lays out the marks of the plan's units for this paint, before the loads' labels keep clear of them,
+    // beside the centre of gravity's target `rcZiel` where a unit has room for them.
+    void LegeEinheitMarken(const QRect& rcZiel);
     // The verdict marks of the units, drawn last so that no other mark of the plan covers them.
     void ZeichneSicherungsMarken(QPainter& painter);
     // A unit's box in content pixels; empty for the unit the view draws itself.
@@ -333,9 +337,6 @@ private:
     // The name and the mass of a load in its box `rc`, each where it fits clear of the other and of the
     // mark of the load's centre of gravity `rcMarke` (empty when none is drawn).
     void ZeichneLgBeschriftung(QPainter& painter, const QRect& rc, const tagLGINFO& lg, const QRect& rcMarke);
-    // Where a load's name goes in its box `rc` clear of `marken`, and the name as it fits there (`pName`);
-    // empty where it has no room.
-    QRect LegeName(const QRect& rc, const tagLGINFO& lg, const std::vector<QRect>& marken, QString* pName);
     void ZeichneSonderItem(QPainter& painter, const QRect& rc, int nNummer, bool bHighlight, bool bSelected,
                            const tagLGINFO* pLg);
     void ZeichneDruckRahmen(QPainter& painter);

@@ -2,11 +2,12 @@
 // items with their clamps, clicks on value labels, the hover frame and the load dialog's pick line.
 #include "views/CQOR1View.h"
 
+#include "views/VorlageToolTip.h"
+
 #include "views/IViewShell.h"
 
 #include "draw2d/ViewCursors.h"
 #include "model/document/CQOR1Doc.h"
-#include "model/text/TextFormat.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/CSattelzugmaschine.h"
 #include "model/vehicle/FahrzeugArt.h"
@@ -308,11 +309,8 @@ void CQOR1View::ZeigeKupplungsTip(const QPoint& pt)
         const CFahrzeug* v = d ? d->GetFahrzeug() : nullptr;
         if (!v || !v->GetQor() || !d->GetKurvenPunkte().containsPoint(inhalt, Qt::OddEvenFill))
             continue;
-        const double f = v->GetRandabstand(0);
-        const std::string text = FormatResChecked(203, {(v->GetNutzlastKurve().GetNutzbarVon() - f) * 1000.0,
-                                                        (v->GetNutzlastKurve().GetNutzbarBis() - f) * 1000.0,
-                                                        v->GetQorMasse() * 1000.0});
-        SetToolTip(d == pDIB ? kToolNutzbar : kToolNutzbarZug, QRect(pt - QPoint(5, 5), QSize(11, 11)), text);
+        SetToolTip(d == pDIB ? kToolNutzbar : kToolNutzbarZug, QRect(pt - QPoint(5, 5), QSize(11, 11)),
+                   VorlageToolTip::NutzbarText(*v));
     }
 }
 

@@ -15,7 +15,50 @@ constexpr int kKleinsteUrteilsMarke = 12;
 } // namespace
 
 PlanEinheitMarken::SMarken PlanEinheitMarken::Lege(const QRect& rc, SicherungsStand stand, const QSize& voll,
-                                                   const QSize& mangel)
+                                                   const QSize& mangel, const QRect& ziel)
+{
+    SMarken m = LegeInBox(rc, stand, voll, mangel);
+    if (ziel.isEmpty() || !ziel.intersects(rc))
+        return m;
+    // The centre of gravity's target over the unit: the corners it reaches are left out, and the verdict
+    // mark moves beside it, to the place in the box nearest its middle that holds it (smaller, down to a
+    // size that still reads, where it must); where the box has none it stays, drawn over the target.
+    m.ecken.erase(std::remove_if(m.ecken.begin(), m.ecken.end(),
+                                 [&ziel](const QRect& e) { return e.intersects(ziel); }),
+                  m.ecken.end());
+    if (m.urteil.isEmpty() || !m.urteil.intersects(ziel))
+        return m;
+    std::vector<QRect> belegt = m.ecken;
+    belegt.push_back(ziel);
+    const QRect innen = rc.adjusted(kEckRand, kEckRand, -kEckRand, -kEckRand);
+    for (int h = m.urteil.height(); h >= kKleinsteUrteilsMarke; h -= 2) {
+        const int w = std::max(1, m.urteil.width() * h / std::max(1, m.urteil.height()));
+        const int schritt = std::max(1, h / 8);
+        QRect best;
+        long long nBest = 0;
+        for (int y = innen.top(); y + h - 1 <= innen.bottom(); y += schritt)
+            for (int x = innen.left(); x + w - 1 <= innen.right(); x += schritt) {
+                const QRect z(x, y, w, h);
+                if (std::any_of(belegt.begin(), belegt.end(),
+                                [&z](const QRect& b) { return b.intersects(z); }))
+                    continue;
+                const QPoint d = z.center() - rc.center();
+                const long long n = 1LL * d.x() * d.x() + 1LL * d.y() * d.y();
+                if (best.isNull() || n < nBest) {
+                    best = z;
+                    nBest = n;
+                }
+            }
+        if (!best.isNull()) {
+            m.urteil = best;
+            break;
+        }
+    }
+    return m;
+}
+
+PlanEinheitMarken::SMarken PlanEinheitMarken::LegeInBox(const QRect& rc, SicherungsStand stand,
+                                                        const QSize& voll, const QSize& mangel)
 {
     SMarken m;
     m.urteil = SicherungsMarke::Ziel(rc, voll);

@@ -28,7 +28,10 @@ public:
     // picture's size `voll` (smaller in a small box), and with defects a mark of the size `mangel` in each
     // corner (none where `mangel` is empty). A verdict mark the corners would cover moves between their
     // columns or rows; where that leaves it too small to read, the corners make way for it.
-    static SMarken Lege(const QRect& rc, SicherungsStand stand, const QSize& voll, const QSize& mangel);
+    // The centre of gravity's target `ziel` (empty for none) covers none of them where the box has room
+    // beside it: the corners it reaches are left out and the verdict mark moves beside it.
+    static SMarken Lege(const QRect& rc, SicherungsStand stand, const QSize& voll, const QSize& mangel,
+                        const QRect& ziel = QRect());
 
     // The marks of `karte` drawn over the box `rc`: the verdicts of the units in the securing and the
     // corners.
@@ -38,4 +41,8 @@ public:
     // nearest place beside them in its row or in the row under or over one of them; the middle where
     // there is none.
     static QRect LegeMitte(const QRect& rc, const QSize& text, const std::vector<QRect>& marken);
+
+private:
+    // The marks of the unit by its box alone.
+    static SMarken LegeInBox(const QRect& rc, SicherungsStand stand, const QSize& voll, const QSize& mangel);
 };

@@ -6,6 +6,7 @@
 
 #include "draw2d/CDIBAuflieger.h"
 #include "model/document/CQOR1Doc.h"
+#include "model/text/TextFormat.h"
 #include "model/vehicle/CAuflieger.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/Schwenkradius.h"
@@ -49,4 +50,12 @@ std::string VorlageToolTip::SchwenkradiusText(const CQOR1Doc* pDoc)
     if (!f || !RegionalVersion::IsDE())
         return {};
     return Schwenkradius::TipText(f->GetLFBreite(), CAuflieger::GetAufliegerMass(*f));
+}
+
+std::string VorlageToolTip::NutzbarText(const CFahrzeug& v)
+{
+    const double f = v.GetRandabstand(0);
+    return FormatResChecked(203,
+                            {(v.GetNutzlastKurve().GetNutzbarVon() - f) * 1000.0,
+                             (v.GetNutzlastKurve().GetNutzbarBis() - f) * 1000.0, v.GetQorMasse() * 1000.0});
 }

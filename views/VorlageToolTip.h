@@ -10,6 +10,7 @@
 #include <array>
 #include <string>
 
+class CFahrzeug;
 class CQOR1Doc;
 class QWidget;
 
@@ -24,5 +25,9 @@ bool Zeige(const SVorlageErgebnis& erg, const std::array<QRect, 4>& anim, CQOR1D
 // The text of the front swing label's tooltip: with the regional version "DE", the width, the corner
 // radius and the allowed kingpin distance of the document's vehicle; empty otherwise.
 std::string SchwenkradiusText(const CQOR1Doc* pDoc);
+
+// The text of the tool tip over a vehicle's payload area: where the load's centre of gravity may lie,
+// from the load area's front, and the load's mass.
+std::string NutzbarText(const CFahrzeug& v);
 
 } // namespace VorlageToolTip

@@ -9,6 +9,7 @@
 #include "model/vehicle/CZurrpunkt.h"
 #include "model/vehicle/CZurrschiene.h"
 #include "model/vehicle/CZusLast.h"
+#include "model/vehicle/FahrzeugArtName.h"
 #include "model/vehicle/Grenzwert.h"
 #include "model/vehicle/SYs2X.h"
 #include "model/vehicle/ZLBildLaenge.h"
@@ -72,29 +73,10 @@ int CFahrzeug::Reset()
     m_nGeladen = 0;
     m_bDiagrammVeraltet = 1;
 
-    struct Geraet
-    {
-        int nTyp;
-        std::uint32_t nText;
-        double dVorspannkraft, dZurrkraft;
-    };
     // The catalogue is the defaults alone (no file stores it): a repeated reset starts it again.
     m_ZurrmittelKatalog.clear();
-    static const Geraet katalog[] = {{0, 393, 250, 2500},  {0, 393, 350, 3500},  {1, 394, 1500, 3000},
-                                     {1, 394, 2500, 5000}, {1, 394, 2800, 8000}, {1, 394, 3600, 13000},
-                                     {1, 394, 3600, 20000}};
-    for (const Geraet& g : katalog) {
-        auto p = std::make_unique<CZurrmittel>();
-        p->m_nKennung = 1;
-        p->m_nTyp = g.nTyp;
-        p->m_nTypZusatz = 0;
-        p->m_strName = FormatS("$S", 1, g.nText);
-        p->m_dVorspannkraft = g.dVorspannkraft;
-        p->m_dZurrkraft = g.dZurrkraft;
-        p->m_dWert3 = 0.0;
-        p->m_nAnzahl = 0;
+    for (std::unique_ptr<CZurrmittel>& p : CZurrmittel::Standardkatalog())
         m_ZurrmittelKatalog.push_back(std::move(p));
-    }
     return 1;
 }
 
@@ -102,27 +84,7 @@ int CFahrzeug::Reset()
 
 std::string CFahrzeug::GetArtName() const
 {
-    std::uint32_t nText = 69;
-    switch (m_nArt) {
-    case FahrzeugArt::kZugmaschine:
-        nText = IsArt5() ? 266 : 294;
-        break;
-    case FahrzeugArt::kAnhaenger:
-        nText = 242;
-        break;
-    case FahrzeugArt::kStarrdeichsel:
-        nText = 241;
-        break;
-    case FahrzeugArt::kAuflieger:
-        nText = 243;
-        break;
-    case FahrzeugArt::kSattelzugmaschine:
-        nText = 293;
-        break;
-    default:
-        break;
-    }
-    return FormatS("$S", 1, nText);
+    return GetFahrzeugArtName(GetFahrzeugTyp());
 }
 
 float CFahrzeug::GetAchse1Position() const

@@ -60,3 +60,30 @@ void CZurrmittel::Read(ArchiveReader& ar, unsigned)
     m_nAnzahl = ar.ReadInt();
     m_nReserve = ar.ReadInt();
 }
+
+std::vector<std::unique_ptr<CZurrmittel>> CZurrmittel::Standardkatalog()
+{
+    struct Geraet
+    {
+        int nTyp;
+        std::uint32_t nText;
+        double dVorspannkraft, dZurrkraft;
+    };
+    static const Geraet katalog[] = {{0, 393, 250, 2500},  {0, 393, 350, 3500},  {1, 394, 1500, 3000},
+                                     {1, 394, 2500, 5000}, {1, 394, 2800, 8000}, {1, 394, 3600, 13000},
+                                     {1, 394, 3600, 20000}};
+    std::vector<std::unique_ptr<CZurrmittel>> geraete;
+    for (const Geraet& g : katalog) {
+        auto p = std::make_unique<CZurrmittel>();
+        p->m_nKennung = 1;
+        p->m_nTyp = g.nTyp;
+        p->m_nTypZusatz = 0;
+        p->m_strName = FormatS("$S", 1, g.nText);
+        p->m_dVorspannkraft = g.dVorspannkraft;
+        p->m_dZurrkraft = g.dZurrkraft;
+        p->m_dWert3 = 0.0;
+        p->m_nAnzahl = 0;
+        geraete.push_back(std::move(p));
+    }
+    return geraete;
+}

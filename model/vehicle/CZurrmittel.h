@@ -3,7 +3,10 @@
 
 #include "model/archive/PersistentObject.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 // The text of a device type: strap, chain, third type; "unknown" for any other.
 std::string GetZurrmittelTypText(int nTyp);
@@ -23,6 +26,8 @@ public:
 
     // The text of the device's type; empty for an unknown type.
     std::string GetTypText() const;
+    // The standard devices every vehicle's catalogue starts with: straps and chains, unnumbered.
+    static std::vector<std::unique_ptr<CZurrmittel>> Standardkatalog();
 
     // Not written to files.
     int m_nKennung = 0;

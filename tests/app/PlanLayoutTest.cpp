@@ -571,3 +571,114 @@ TEST_F(PlanLayoutTest, TheSplitViewsSmallPlanShowsAUnitsDefectMarkWhole)
             EXPECT_EQ(nAnders, 0) << nAnders << " of " << s * s << " pixels of the disc covered";
         }
 }
+
+// A unit of two loads on the plan with the loading ramp and on the split view's small plan, with and
+// without the ramp, at each screen size: after a calculation that found defects each load keeps at least
+// the name (whole or shortened, or its number) it showed before the calculation, clear of the unit's
+// marks, and the centre of gravity's target covers none of the unit's marks. What the loads show and
+// where the marks and the target lie are taken from what the plan's painter reports.
+TEST_F(PlanLayoutTest, AUnitWithDefectsKeepsItsLoadsNamesAndTheTargetLeavesItsMarksInSight)
+{
+    ASSERT_NO_FATAL_FAILURE(Start(QStringLiteral("EN")));
+    for (const QSize size : kSizes)
+        for (const bool bSplit : {false, true})
+            for (const bool bRampe : {false, true}) {
+                if (!bSplit && !bRampe)
+                    continue;
+                const QString fall =
+                    QStringLiteral("%1x%2%3%4")
+                        .arg(size.width())
+                        .arg(size.height())
+                        .arg(bSplit ? QStringLiteral(" split view") : QStringLiteral(" plan"))
+                        .arg(bRampe ? QStringLiteral(" with the ramp") : QString());
+                SCOPED_TRACE(fall.toStdString());
+                ASSERT_NO_FATAL_FAILURE(Open("LKW"));
+                Frame()->showNormal();
+                Frame()->resize(size);
+                CTabbedViewView* host = Frame()->ActiveChild()->GetTabbedView();
+                auto* plan = dynamic_cast<CQOR2View*>(host->GetView(CTabbedViewView::kPlan));
+                ASSERT_NE(plan, nullptr);
+                ASSERT_TRUE(host->SelectTab(host->FindTabOfKind(bSplit ? CTabbedViewView::kSplitterTabKind
+                                                                       : CTabbedViewView::kPlan)));
+                if (bSplit)
+                    host->GetSplitter()->setSizes({500, 500});
+                if (plan->m_bRampenModus != bRampe)
+                    plan->OnBefehl(32862);
+                CQOR& q = *plan->GetPlan();
+                CPlanAnzeige(q).SetSchwerpunktZeigen(true);
+                if (q.GetLadeeinheiten().empty()) {
+                    const int nId = q.GetFreeLadeeinheitId();
+                    auto le = std::make_unique<CLadeeinheit>(nId);
+                    for (int i = 0; i < 2; ++i) {
+                        auto lg = std::make_unique<tagLGINFO>();
+                        lg->m_strName = "Machine";
+                        lg->m_nNummer = i + 1;
+                        lg->m_dLaenge = 2.0;
+                        lg->m_dBreite = 1.0;
+                        lg->m_dHoehe = 1.0;
+                        lg->m_dSPLaenge = 1.0;
+                        lg->m_dSPBreite = 0.5;
+                        lg->m_dMasse = lg->m_dSPMasse = 1.5;
+                        lg->m_dPosX = 1.0;
+                        lg->m_dPosY = 0.2 + 1.0 * i;
+                        lg->SetLeId(nId);
+                        le->AddLadung(lg->m_strName.c_str(), lg->m_nNummer, lg.get());
+                        q.AddLgInfo(std::move(lg), false);
+                    }
+                    le->RebuildLgMap(&q);
+                    le->CalcAbmessungen();
+                    le->m_bVorhanden = 1;
+                    q.InsertLadeeinheit(std::move(le), 0);
+                }
+                CLadeeinheit* pLe = q.GetLadeeinheiten().front();
+                q.UpdateSchwerpunkt();
+                // The texts each load shows, in the plan's content pixels.
+                const auto Texte = [&]() {
+                    std::map<const tagLGINFO*, int> n;
+                    const CPlanPainter::SErgebnis& erg = plan->GetZeichnung();
+                    for (const tagLGINFO* lg : q.GetLgInfos()) {
+                        const QRect box =
+                            plan->GetMassstab()
+                                .Rechteck(lg->m_dPosX, lg->m_dPosY, lg->m_dLaenge, lg->m_dBreite)
+                                .adjusted(-1, -1, 1, 1);
+                        n[lg] = 0;
+                        for (const QRect& t : erg.texte)
+                            n[lg] += box.contains(t) ? 1 : 0;
+                    }
+                    return n;
+                };
+                // Before the calculation, and after one that found defects.
+                pLe->ClearMaengel();
+                pLe->m_nZurrParam[0] = -1;
+                ASSERT_EQ(GetSicherungsStand(*pLe), SicherungsStand::kNichtBerechnet);
+                Settle(plan);
+                const std::map<const tagLGINFO*, int> vorher = Texte();
+                pLe->m_nZurrParam[0] = 2;
+                pLe->AddMangel(new CLgsMangel(2, 0, pLe), true);
+                ASSERT_EQ(GetSicherungsStand(*pLe), SicherungsStand::kMaengel);
+                Settle(plan);
+                Keep(QStringLiteral("unit_defects_%1.png").arg(fall).replace(' ', '_'));
+                const std::map<const tagLGINFO*, int> nachher = Texte();
+                ASSERT_EQ(nachher.size(), 2u);
+                for (const auto& [lg, n] : vorher) {
+                    if (n > 0) {
+                        EXPECT_GT(nachher.count(lg) ? nachher.at(lg) : 0, 0)
+                            << "load " << lg->m_nNummer << " lost its name";
+                    }
+                }
+                const CPlanPainter::SErgebnis& erg = plan->GetZeichnung();
+                for (const QRect& t : erg.texte)
+                    for (const QRect& m : erg.marken)
+                        EXPECT_FALSE(t.intersects(m)) << "a text under a mark at " << m.x() << "," << m.y();
+                // The target, where it is drawn, lies beside the unit's marks.
+                const QRect ziel = erg.treffer.rcSchwerpunkt.translated(plan->GetScrollPosition());
+                ASSERT_EQ(erg.einheitMarken.count(pLe), 1u);
+                const CPlanPainter::SEinheitMarken& m = erg.einheitMarken.at(pLe);
+                EXPECT_FALSE(m.urteil.isEmpty());
+                if (ziel.isEmpty())
+                    continue;
+                EXPECT_FALSE(ziel.intersects(m.urteil)) << "the target over the verdict mark";
+                for (const QRect& ecke : m.ecken)
+                    EXPECT_FALSE(ziel.intersects(ecke)) << "the target over a corner mark";
+            }
+}

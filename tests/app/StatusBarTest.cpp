@@ -241,8 +241,9 @@ TEST_F(StatusBarTest, EveryMessageReadsOnItsColour)
         EXPECT_GE(CQOR2StatusBar::Contrast(text, grund), 4.5) << text.name().toStdString();
         EXPECT_TRUE(pane->text().contains(QStringLiteral("color:") + text.name()))
             << pane->text().toStdString();
-        if (CQOR2StatusBar::Contrast(blue, grund) >= 4.5)
+        if (CQOR2StatusBar::Contrast(blue, grund) >= 4.5) {
             EXPECT_EQ(text, blue);
+        }
         // The drawn pane: the letters' cores stand out from the background that fills it.
         const QImage bild = pane->grab().toImage();
         ASSERT_FALSE(bild.isNull());

@@ -286,28 +286,37 @@ TEST_F(DiagrammBildTest, PictureIsPaintedAgainOnlyAtANewStandOfTheChart)
 
 } // namespace
 
-// The load's offset stands in the row of the offset figures: it takes the place of the figures it would
-// touch and never covers a text left there, the words of the two sides among them, however far out the
-// load lies.
-TEST_F(DiagrammBildTest, TheOffsetCoversNoTextOfItsRow)
+// The load's offset stands in the row of the offset figures, beside them: every figure and both words of
+// the sides stay as the chart without a load draws them, and the offset covers none of them, however far
+// out the load lies (where the row has no room, it stands under it beside the side loads' title).
+TEST_F(DiagrammBildTest, TheOffsetCoversNoTextOfItsRowAndDropsNone)
 {
-    Open("LKW");
-    CFahrzeug* v = m_doc->GetFahrzeug();
-    const double yMitte = v->GetLFBreite() / 2.0 - v->GetRandabstand(1);
-    for (const double u : {0.0, 0.05, -0.05, 0.5, 0.74, -0.74, 1.2, -1.2}) {
-        SCOPED_TRACE(u);
-        if (v->m_pQor)
-            while (!v->m_pQor->GetLgInfos().empty())
-                v->m_pQor->RemoveLgInfo(v->m_pQor->GetLgInfos().front());
-        AddLoadAt(*v, 1.0, v->GetLFLaenge() / 2.0, yMitte - u);
-        Paint("offset_" + std::to_string(static_cast<int>(u * 1000)));
-        const QRect versatz = m_bild.GetVersatzRechteck();
-        ASSERT_FALSE(versatz.isEmpty());
-        EXPECT_TRUE(m_bild.GetImage().rect().contains(versatz));
-        const std::vector<QRect> texte = m_bild.GetAchsTexte();
-        ASSERT_GE(texte.size(), 2u);
-        for (const QRect& t : texte)
-            EXPECT_FALSE(t.intersects(versatz))
-                << "a text at " << t.x() << " under the offset at " << versatz.x();
+    for (const char* file : {"LKW", "SAH"}) {
+        Open(file);
+        CFahrzeug* v = m_doc->GetFahrzeug();
+        const double yMitte = v->GetLFBreite() / 2.0 - v->GetRandabstand(1);
+        Paint(std::string("offset_none_") + file);
+        const std::vector<QRect> ohneLast = m_bild.GetAchsTexte();
+        const QImage leer = m_bild.GetImage().copy();
+        for (const double u : {0.0, 0.05, -0.05, 0.08, 0.5, 0.74, -0.74, 1.2, -1.2}) {
+            SCOPED_TRACE(std::string(file) + " " + std::to_string(u));
+            if (v->m_pQor)
+                while (!v->m_pQor->GetLgInfos().empty())
+                    v->m_pQor->RemoveLgInfo(v->m_pQor->GetLgInfos().front());
+            AddLoadAt(*v, 1.0, v->GetLFLaenge() / 2.0, yMitte - u);
+            Paint(std::string("offset_") + file + "_" + std::to_string(static_cast<int>(u * 1000)));
+            const QRect versatz = m_bild.GetVersatzRechteck();
+            ASSERT_FALSE(versatz.isEmpty());
+            EXPECT_TRUE(m_bild.GetImage().rect().contains(versatz));
+            const std::vector<QRect> texte = m_bild.GetAchsTexte();
+            EXPECT_EQ(texte, ohneLast) << "a text of the row is left out or moved";
+            for (const QRect& t : texte) {
+                EXPECT_FALSE(t.intersects(versatz))
+                    << "a text at " << t.x() << " under the offset at " << versatz.x();
+                // Drawn as without a load.
+                EXPECT_EQ(m_bild.GetImage().copy(t), leer.copy(t))
+                    << "the text at " << t.x() << " is not drawn";
+            }
+        }
     }
 }

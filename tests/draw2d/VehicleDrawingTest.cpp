@@ -370,8 +370,13 @@ TEST_F(VehicleDrawingTest, FrontSwingLabelOnAGermanInterfaceWarnsInRed)
         EXPECT_EQ(d->IsSchwenkradiusWarnung(), fall.nFarbe == 2);
         EXPECT_GT(fall.nFarbe == 2 ? rot : blau, 20);
         EXPECT_EQ(fall.nFarbe == 2 ? blau : rot, 0);
-        // At the semi-trailer's front, just below the floor line, in the tool's rectangle.
-        EXPECT_NEAR(rc.left(), m_xFahrzeug + 10, 1);
+        // At the semi-trailer's front, just below the floor line, in the tool's rectangle; where the kingpin
+        // hangs there (1.6 m behind the front at this scale), right behind it.
+        const QRect kingpin = d->GetKingpinRect();
+        EXPECT_FALSE(rc.intersects(kingpin));
+        EXPECT_NEAR(rc.left(),
+                    kingpin.left() <= m_xFahrzeug + 10 + rc.width() ? kingpin.right() + 4 : m_xFahrzeug + 10,
+                    1);
         EXPECT_EQ(rc.top(), kY + 1);
         ASSERT_EQ(m_view.m_tips.count(CDIBAuflieger::kToolSchwenkradius), 1u);
         EXPECT_EQ(m_view.m_tips[CDIBAuflieger::kToolSchwenkradius].first, rc);
@@ -399,6 +404,35 @@ TEST_F(VehicleDrawingTest, ItemPicturesAreAsWideAsTheItemLengthsCountThem)
         ASSERT_TRUE(bm.LoadBitmap(b.id));
         EXPECT_EQ(bm.GetWidth(), ZLBildBreite(b.nTyp, b.bKlein));
     }
+}
+
+// The front swing label stands at the front under the floor line, where the kingpin hangs: with the
+// kingpin near the front the label moves behind it, and neither covers the other.
+TEST_F(VehicleDrawingTest, TheFrontSwingLabelStandsBesideTheKingpin)
+{
+    const std::unique_ptr<ResourceModule> de =
+        ResourceModule::Load(QStringLiteral("DE"), QCoreApplication::applicationDirPath(), nullptr);
+    ASSERT_TRUE(de);
+    ResourceModule::SetCurrent(de.get());
+    for (const double dKingpin : {1.6, 0.9, 0.5, 0.2}) {
+        SCOPED_TRACE(dKingpin);
+        Open("SAH");
+        m_doc->GetFahrzeug()->m_Achsen[0].dAbstand = dKingpin;
+        const QImage image = Render(false);
+        Keep(image, "SAH_front_swing_kingpin_" + std::to_string(static_cast<int>(dKingpin * 1000)));
+        auto* d = static_cast<CDIBAuflieger*>(m_drawing.get());
+        const QRect text = d->GetSchwenkradiusRect(), kingpin = d->GetKingpinRect();
+        ASSERT_FALSE(text.isEmpty());
+        ASSERT_FALSE(kingpin.isEmpty());
+        EXPECT_FALSE(text.intersects(kingpin)) << "the label at " << text.x() << " over the kingpin at "
+                                               << kingpin.x() << ".." << kingpin.right();
+        EXPECT_EQ(text.top(), kY + 1);
+        // At the front where the kingpin leaves room there, else right behind it.
+        if (text.left() > m_xFahrzeug + 11) {
+            EXPECT_LE(text.left(), kingpin.right() + 5);
+        }
+    }
+    ResourceModule::SetCurrent(m_module.get());
 }
 
 TEST_F(VehicleDrawingTest, AdditionalItemsLeaveRecordsAndTooltips)

@@ -6,13 +6,13 @@
 #include "views/CQOR2View.h"
 
 #include "catalogue/CRampenDialogs.h"
+#include "draw2d/BeschriftungsPlatz.h"
 #include "ui/CRibBtn.h"
 #include "ui/CRibBtnContainer.h"
 #include "ui/ProgramRun.h"
 #include "views/ILoadingRamp.h"
 #include "views/IPlanDialogs.h"
 #include "views/LabelLayoutCache.h"
-#include "draw2d/BeschriftungsPlatz.h"
 
 #include "PlanPicturePainter.h"
 #include "SampleVehicles.h"
@@ -525,7 +525,8 @@ TEST(QOR2ViewLabel, KeptLabelsBelongToTheirFont)
             SCOPED_TRACE(c.name + " " + std::to_string(c.nMax) + " px " + std::to_string(f.pixelSize()));
             const QString erwartet = BeschriftungsPlatz::FitLabelToWidth(fm, c.name, c.nNummer, c.nMax);
             EXPECT_EQ(cache.Fitted(f, c.name, c.nNummer, c.nMax), erwartet);
-            if (erwartet != BeschriftungsPlatz::FitLabelToWidth(QFontMetrics(klein), c.name, c.nNummer, c.nMax))
+            if (erwartet !=
+                BeschriftungsPlatz::FitLabelToWidth(QFontMetrics(klein), c.name, c.nNummer, c.nMax))
                 ++nVerschieden;
             const QString kg = QStringLiteral("%1 kg").arg(c.nMax * 10);
             EXPECT_EQ(cache.Advance(f, kg), fm.horizontalAdvance(kg));

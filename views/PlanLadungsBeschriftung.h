@@ -1,0 +1,41 @@
+// Where a placed load's name and mass go in its box on the plan: each inside the box, clear of the other
+// and of the marks drawn there, moved beside a mark that lies in its way.
+#pragma once
+
+#include "views/LabelLayoutCache.h"
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+#include <vector>
+
+struct tagLGINFO;
+
+class PlanLadungsBeschriftung
+{
+public:
+    // The fonts of the name (along the box; the second upwards, on a box turned a quarter) and of the mass.
+    PlanLadungsBeschriftung(LabelLayoutCache& labels, const QFont& label, const QFont& senkrecht,
+                            const QFont& schmal);
+
+    // Whether a label `text` fits the box `box`: inside it (touching its edge line at most) and clear of
+    // the marks drawn in it. A label that does not fit is left out.
+    static bool Passt(const QRect& box, const QRect& text, const std::vector<QRect>& marken);
+
+    // Where a load's name goes in its box `rc` clear of `marken`, and the name as it fits there (`pName`):
+    // along the box's top line (its left column, upwards, on a box turned a quarter), beside the marks in
+    // it, shortened to the room there, else in the lines under it; empty where it has no room.
+    QRect LegeName(const QRect& rc, const tagLGINFO& lg, const std::vector<QRect>& marken, QString* pName);
+    // Where the mass `kg` goes: at the right end of the box's bottom line (the top's on a box turned three
+    // quarters), else in the rightmost room of that line left of what lies there, clear of the name
+    // `rcName`; empty where it has none.
+    QRect LegeMasse(const QRect& rc, const tagLGINFO& lg, const QString& kg, const std::vector<QRect>& marken,
+                    const QRect& rcName);
+
+private:
+    LabelLayoutCache& m_labels;
+    const QFont& m_fontLabel;
+    const QFont& m_fontSenkrecht;
+    const QFont& m_fontSchmal;
+};
