@@ -594,6 +594,11 @@ void CEditLast::ShowRefusal()
     if (!self)
         return;
     if (isVisible() && isEnabled()) {
+        // The box had the keyboard; when it closes, the window manager may give it to another window
+        // (the main window under a panel shown without activation): the field's window takes it back, so
+        // that the next key replaces the refused text.
+        if (QWidget* fenster = window(); fenster && !fenster->isActiveWindow())
+            fenster->activateWindow();
         setFocus(Qt::OtherFocusReason);
         if (text() != m_refusedText)
             setText(m_refusedText);

@@ -6,13 +6,16 @@
 #include "app/CQORRibbonBar.h"
 #include "app/CQtDocumentHost.h"
 #include "app/FrameLoop.h"
+#include "app/HauptfensterBefehle.h"
 #include "app/RunningProgram.h"
 #include "catalogue/CHlbAdapter.h"
+#include "catalogue/IHlbAdapterOwner.h"
 #include "catalogue/CLaderampe3.h"
 #include "catalogue/CPlanEditDialogs.h"
 #include "catalogue/CRampenDialogs.h"
 #include "catalogue/CatalogueImages.h"
 #include "catalogue/ProgramCatalogue.h"
+#include "loadsecuring/CDlgEditLgsFsmExt.h"
 #include "loadsecuring/CLgSichgDialoge.h"
 #include "loadsecuring/CLgSichgWizardLink.h"
 #include "loadsecuring/CQORLgSicherungView.h"
@@ -44,10 +47,12 @@
 #include "views/ISliderFactory.h"
 #include "views/IViewShell.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QScrollArea>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -272,6 +277,50 @@ TEST_F(ProgramWiringTest, TheFrameAnswersFromTheActiveWindowsViews)
     view3D->SetRenderFlag(1, true);
     EXPECT_TRUE(CMainFrame::Update3DViewRenderFlag());
     EXPECT_FALSE(view3D->NeedsRenderFlag(1));
+    frame->close();
+}
+
+// The catalogue browser opened from the ramp's Catalogue button and the one opened from the extensions
+// command behave alike: a tile dragged out of either goes onto the plan on show, through its ramp.
+TEST_F(ProgramWiringTest, BothCatalogueBrowsersLetTilesOntoThePlan)
+{
+    QString error;
+    std::unique_ptr<RunningProgram> program = StartProgram(Options(), &error);
+    ASSERT_TRUE(program) << error.toStdString();
+    CMainFrame* frame = program->MainFrame();
+    ASSERT_TRUE(ProcessUntil([&] { return frame->AfterStartDone(); }));
+    ASSERT_NE(frame->ActiveChild(), nullptr);
+    CTabbedViewView* host = frame->ActiveChild()->GetTabbedView();
+    host->ShowView(CTabbedViewView::kPlan);
+    auto* plan = host->FindView<CQOR2View>();
+    ASSERT_NE(plan, nullptr);
+    ASSERT_TRUE(plan->OnBefehl(400)); // the ramp
+    auto* rampe = dynamic_cast<CLaderampe3*>(plan->GetLaderampe());
+    ASSERT_NE(rampe, nullptr);
+    QCoreApplication::processEvents();
+
+    // The browser is modal: it is looked at and closed from inside its own event loop.
+    const auto ziehZielDesBrowsers = [](const std::function<void()>& oeffne) {
+        IHlbAdapterOwner* ziel = nullptr;
+        bool bGesehen = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* browser = qobject_cast<CDlgEditLgsFsmExt*>(QApplication::activeModalWidget())) {
+                bGesehen = true;
+                ziel = browser->m_pZiehZiel;
+                browser->reject();
+            }
+        });
+        oeffne();
+        EXPECT_TRUE(bGesehen);
+        return ziel;
+    };
+    const IHlbAdapterOwner* rampenZiel = dynamic_cast<IHlbAdapterOwner*>(rampe);
+    ASSERT_NE(rampenZiel, nullptr);
+    EXPECT_EQ(ziehZielDesBrowsers([&] { rampe->OnBefehl(CLaderampe3::kIdEditor); }), rampenZiel)
+        << "from the ramp's Catalogue button";
+    EXPECT_EQ(ziehZielDesBrowsers([&] { frame->OnCommand(HauptfensterBefehle::kCmdErweiterungen); }),
+              rampenZiel)
+        << "from the extensions command";
     frame->close();
 }
 

@@ -6,8 +6,11 @@
 #include "ui/ControlId.h"
 #include "ui/EditCommitEvent.h"
 #include "ui/NotifyEvent.h"
+#include "tests/support/ProcessUntil.h"
 #include "ui/ScriptedMessageBoxService.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QLocale>
 #include <QTest>
 
@@ -430,6 +433,56 @@ TEST(CEditLastTest, NumbersInATextFieldReadBackInEveryLocale)
         f.edit->SetRestoreValueDouble(0.25);
         f.TypeAndLeave(QString());
         EXPECT_EQ(f.edit->GetDoubleOr(-1), 0.25);
+    }
+}
+
+// The message box takes the keyboard, and when it closes the window manager may leave it with another
+// window (the main window under a panel shown without activation, as the ramp's add-several panel is). The
+// field's window takes the keyboard back: the refused text is selected and the next key replaces it.
+TEST(CEditLastTest, AfterTheRefusalTheKeysGoBackToTheField)
+{
+    // A box that leaves the other window active behind it.
+    class Box : public ScriptedMessageBoxService
+    {
+    public:
+        QWidget* pAndere = nullptr;
+        int ShowHtml(QWidget* parent, const HtmlBox& box, bool* checked) override
+        {
+            const int answer = ScriptedMessageBoxService::ShowHtml(parent, box, checked);
+            pAndere->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(pAndere));
+            return answer;
+        }
+    };
+    for (const bool bOhneAktivierung : {false, true}) {
+        SCOPED_TRACE(bOhneAktivierung ? "panel shown without activation" : "dialog");
+        ScopedLocale locale(kEnglish);
+        Fixture f;
+        if (bOhneAktivierung) {
+            f.parent.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+            f.parent.setAttribute(Qt::WA_ShowWithoutActivating);
+        }
+        QWidget andere;
+        andere.resize(200, 100);
+        andere.show();
+        QLineEdit* andereFeld = new QLineEdit(&andere);
+        andereFeld->setFocus();
+        Box box;
+        box.pAndere = &andere;
+        f.edit->SetFormat(EditValue::kInt, QStringLiteral("%i"));
+        f.edit->SetRange(1, 100);
+        f.edit->SetInt(5);
+        f.Focus();
+        f.edit->selectAll();
+        QTest::keyClicks(f.edit, QStringLiteral("500"));
+        QTest::keyClick(f.edit, Qt::Key_Return);
+        ASSERT_EQ(box.Records().size(), 1);
+        EXPECT_TRUE(ProcessUntil([&] { return QApplication::focusWidget() == f.edit; }, 2000))
+            << "the keys went to the window behind";
+        EXPECT_EQ(f.edit->selectedText(), QStringLiteral("500"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("50"));
+        EXPECT_EQ(f.edit->text(), QStringLiteral("50"));
+        EXPECT_TRUE(andereFeld->text().isEmpty());
     }
 }
 
