@@ -329,6 +329,7 @@ TEST_F(SecuringWizardFrameTest, AReopenedSecuredUnitKeepsItsRecalculatedSecuring
     ASSERT_EQ(Plan()->GetLadeeinheiten().size(), 1u);
     Plan()->GetLadeeinheiten().front()->m_bVorhanden = 1;
     Plan()->m_nAktiveLadeeinheit = 0;
+    Plan()->m_bModified = 1;
     ASSERT_EQ(CMainFrame::GetActiveDoc()->SaveFahrzeugDateien(false, false, false), CQOR1Doc::kGespeichert);
 
     struct Way

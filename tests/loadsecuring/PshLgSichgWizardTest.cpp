@@ -369,7 +369,8 @@ TEST_F(WizardTest, CloseEscapeAndTheCloseBoxEndTheWizardAlikeInEveryMode)
     for (Weg weg : {kKnopf, kEscape, kSchliessfeld})
         for (int nMode : {0, 1, 2, 3})
             for (bool bErgebnis : {true, false})
-                cases.push_back({weg, nMode, bErgebnis, nMode == 2 && !bErgebnis});
+                if (bErgebnis || nMode != 3) // mode 3 opens on its result
+                    cases.push_back({weg, nMode, bErgebnis, nMode == 2 && !bErgebnis});
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.weg) + " in mode " + std::to_string(c.nMode) +
                      (c.bErgebnis ? " after the result" : " before the result"));
