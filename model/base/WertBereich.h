@@ -10,5 +10,8 @@ struct WertBereich
     double dMax = 0.0;
 
     // Whether the figure is a finite number from dMin to dMax.
-    constexpr bool Enthaelt(double dWert) const { return std::isfinite(dWert) && dWert >= dMin && dWert <= dMax; }
+    constexpr bool Enthaelt(double dWert) const
+    {
+        return std::isfinite(dWert) && dWert >= dMin && dWert <= dMax;
+    }
 };
