@@ -721,10 +721,12 @@ TEST_F(ImpExpTest, AVehicleFigureOutsideItsBoundIsRefusedNamingTheFileAndTheFigu
     for (const Fall& c : faelle) {
         SCOPED_TRACE(c.was);
         CImpExp root;
+        // The record borrows the vehicle's load units until it is stored.
+        const auto beispiel = BeispielFahrzeug(c.art);
         {
-            auto f = BeispielFahrzeug(c.art);
+            CFahrzeug* f = beispiel.get();
             auto r = std::make_unique<SIMPEXP_FZG>();
-            CopyFahrzeugToImpExp(f.get(), r.get());
+            CopyFahrzeugToImpExp(f, r.get());
             c.setze(*r);
             auto eintrag = std::make_unique<SFileFhzgInfo>();
             eintrag->m_nIndex = 0;
