@@ -1276,6 +1276,7 @@ TEST_F(ImpExpTest, LashingPointsOfLoadUnitsAcrossRecords)
             r->m_strName = le == &a ? "Eins" : "Zwei";
             r->m_nAchsanzahl = 2;
             r->m_dLFLaenge = 7.2;
+            r->m_dLFBreite = 2.48;
             // The vehicle has the points its unit uses: the loader attaches the pair to them.
             for (const CZurrpunkt* zp : {&links, &rechts}) {
                 auto r67 = std::make_unique<SIMPEXP_ZP>();
