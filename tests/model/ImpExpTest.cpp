@@ -721,10 +721,12 @@ TEST_F(ImpExpTest, AVehicleFigureOutsideItsBoundIsRefusedNamingTheFileAndTheFigu
     for (const Fall& c : faelle) {
         SCOPED_TRACE(c.was);
         CImpExp root;
+        // The record borrows the vehicle's load units until it is stored.
+        const auto beispiel = BeispielFahrzeug(c.art);
         {
-            auto f = BeispielFahrzeug(c.art);
+            CFahrzeug* f = beispiel.get();
             auto r = std::make_unique<SIMPEXP_FZG>();
-            CopyFahrzeugToImpExp(f.get(), r.get());
+            CopyFahrzeugToImpExp(f, r.get());
             c.setze(*r);
             auto eintrag = std::make_unique<SFileFhzgInfo>();
             eintrag->m_nIndex = 0;
@@ -1274,6 +1276,7 @@ TEST_F(ImpExpTest, LashingPointsOfLoadUnitsAcrossRecords)
             r->m_strName = le == &a ? "Eins" : "Zwei";
             r->m_nAchsanzahl = 2;
             r->m_dLFLaenge = 7.2;
+            r->m_dLFBreite = 2.48;
             // The vehicle has the points its unit uses: the loader attaches the pair to them.
             for (const CZurrpunkt* zp : {&links, &rechts}) {
                 auto r67 = std::make_unique<SIMPEXP_ZP>();
