@@ -94,7 +94,8 @@ BeschriftungsPlatz::Text BeschriftungsPlatz::Lege(const std::vector<QRect>& zeil
     return {AmAnfang(*pGroessteZeile, groesste, n, bSenkrecht), kurz};
 }
 
-QString BeschriftungsPlatz::FitLabelToWidth(const QFontMetrics& fm, const std::string& name, int nNummer, int nMax)
+QString BeschriftungsPlatz::FitLabelToWidth(const QFontMetrics& fm, const std::string& name, int nNummer,
+                                            int nMax)
 {
     QString n = QString::fromStdString(name);
     auto Form = [nNummer](const QString& t, bool bGekuerzt) {

@@ -147,10 +147,10 @@ TEST_F(LgSichgViewTest, OneVerdictGivesTheSameMarkInEveryPlaceThatShowsTheUnit)
     }
 }
 
-// The plan's centre-of-gravity target half over a unit's defect mark (a light second load outside the
-// unit draws the centre of gravity off the unit's middle): the mark stays whole on top of the target,
-// which shows beside it.
-TEST_F(LgSichgViewTest, TheVerdictMarkStaysOverTheCentreOfGravityTarget)
+// The plan's centre-of-gravity target where a unit's defect mark would stand (a light second load outside
+// the unit draws the centre of gravity off the unit's middle): the mark moves beside the target inside its
+// unit, whole and as large, and the target shows where the centre of gravity lies.
+TEST_F(LgSichgViewTest, TheVerdictMarkStandsBesideTheCentreOfGravityTarget)
 {
     Oeffne("LKW");
     tagLGINFO* lg = Last("Crate", 2.0, 0.6, 1.6, 1.0, 0.8);
@@ -165,44 +165,31 @@ TEST_F(LgSichgViewTest, TheVerdictMarkStaysOverTheCentreOfGravityTarget)
         anzeige.SetSchwerpunktZeigen(bSchwerpunkt);
         return plan.RenderPicture(QSize(1400, 700)).convertToFormat(QImage::Format_RGB32);
     };
-    ASSERT_EQ(GetSicherungsStand(*le), SicherungsStand::kKeine);
-    const QImage ohneMarke = bild(false);
     le->m_bVorhanden = 1;
     le->m_nZurrParam[0] = 2;
     le->AddMangel(new CLgsMangel(2, 0, le), true);
     ASSERT_EQ(GetSicherungsStand(*le), SicherungsStand::kMaengel);
-    const QImage marke = bild(false);
+    // The disc: the box of its red.
+    const auto Scheibe = [](const QImage& b) {
+        QRect rc;
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x)
+                if (Gleich(b.pixel(x, y), SicherungsMarke::kFarbeMaengel))
+                    rc |= QRect(x, y, 1, 1);
+        return rc;
+    };
+    const QRect allein = Scheibe(bild(false));
     const QImage markeUndZiel = bild(true);
-    Speichere(markeUndZiel, QStringLiteral("urteil_ueber_schwerpunkt.png"));
-    // The disc: the box of its red; its solid pixels, red and the white of its "!" (not its soft rim).
-    QRect rcMarke;
-    for (int y = 0; y < marke.height(); ++y)
-        for (int x = 0; x < marke.width(); ++x)
-            if (Gleich(marke.pixel(x, y), SicherungsMarke::kFarbeMaengel))
-                rcMarke |= QRect(x, y, 1, 1);
-    int nMarke = 0, nAnders = 0;
-    for (int y = rcMarke.top(); y <= rcMarke.bottom(); ++y)
-        for (int x = rcMarke.left(); x <= rcMarke.right(); ++x) {
-            const QRgb c = marke.pixel(x, y);
-            if (c == ohneMarke.pixel(x, y) ||
-                !(Gleich(c, SicherungsMarke::kFarbeMaengel) || Gleich(c, 0xFFFFFF)))
-                continue;
-            ++nMarke;
-            nAnders += markeUndZiel.pixel(x, y) != c ? 1 : 0;
-        }
-    // The picture is drawn as the window shows it: the target's tool area is where it lies in it.
+    Speichere(markeUndZiel, QStringLiteral("urteil_neben_schwerpunkt.png"));
+    const QRect rcMarke = Scheibe(markeUndZiel);
     const QRect rcZiel = plan.m_treffer.rcSchwerpunkt;
-    ASSERT_TRUE(rcZiel.intersects(rcMarke)) << "the target lies over the mark";
-    ASSERT_FALSE(rcMarke.contains(rcZiel)) << "and shows beside it";
-    ASSERT_GT(nMarke, 200);
-    // The target is drawn beside the mark...
-    int nZiel = 0;
-    for (int y = rcZiel.top(); y <= rcZiel.bottom(); ++y)
-        for (int x = rcZiel.left(); x <= rcZiel.right(); ++x)
-            nZiel += !rcMarke.contains(x, y) && markeUndZiel.pixel(x, y) != marke.pixel(x, y) ? 1 : 0;
-    EXPECT_GT(nZiel, 10) << "the target is drawn";
-    // ...and the disc with its "!" stays whole on top of it.
-    EXPECT_EQ(nAnders, 0) << nAnders << " of " << nMarke << " pixels of the mark covered";
+    ASSERT_FALSE(rcZiel.isEmpty());
+    ASSERT_TRUE(rcZiel.intersects(allein)) << "the target lies where the mark would stand";
+    EXPECT_FALSE(rcZiel.intersects(rcMarke)) << "the mark moves beside the target";
+    EXPECT_EQ(rcMarke.size(), allein.size()) << "as large as alone";
+    const QRect einheit =
+        plan.GetZeichnung().einheitMarken.at(le).urteil.translated(-plan.GetScrollPosition());
+    EXPECT_TRUE(einheit.contains(rcMarke)) << "where the painter says it drew it";
 }
 
 // A unit's verdict mark leaves its loads' names whole, in the securing view and in the report's small
