@@ -2,13 +2,13 @@
 // context menus and of the views' button strips, with the ids read from the controls. Each command
 // enabled by its own rules reaches a handler (a modal dialog opened is checked and cancelled, a notice
 // counts); none is enabled without a handler, none is disabled for a reason other than its own rules.
-#include "app/HauptfensterBefehle.h"
 #include "app/CAboutDlg.h"
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
 #include "app/CQOR2App.h"
 #include "app/CQORRibbonBar.h"
 #include "app/CQORRibbonSystemPopupBar.h"
+#include "app/HauptfensterBefehle.h"
 #include "app/RunningProgram.h"
 #include "catalogue/CDlgDataOnNewFzg.h"
 #include "catalogue/CDlgFileAction2.h"

@@ -1,13 +1,13 @@
 // Opening, closing and coupling vehicles in the main window: the child window and its document, the
 // file operations, the document commands and their states, on copies of the samples in a temporary
 // folder.
-#include "app/HauptfensterBefehle.h"
-#include "app/MainRibbonLayout.h"
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
 #include "app/CQOR2App.h"
 #include "app/CQOR2StatusBar.h"
 #include "app/CQORRibbonBar.h"
+#include "app/HauptfensterBefehle.h"
+#include "app/MainRibbonLayout.h"
 #include "app/OpenFileEvent.h"
 #include "app/VehicleFileChecks.h"
 #include "catalogue/CDlgDataOnNewFzg.h"
@@ -1798,7 +1798,8 @@ TEST_F(DocumentFilesTest, TheGroupFlagOfTheSelectedAxleIsToggledAndShown)
     EXPECT_FALSE(ui.enabled);
     EXPECT_EQ(ui.check, 2);
     ASSERT_TRUE(Frame()->ActiveChild()->GetTabbedView()->SelectTab(0));
-    ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdAchseHinzufuegen)); // a third axle, so the second may be grouped
+    ASSERT_TRUE(Frame()->OnCommand(
+        HauptfensterBefehle::kCmdAchseHinzufuegen)); // a third axle, so the second may be grouped
     CQOR1View* view = WaehleAchse(Frame()->ActiveChild(), 1);
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->IsAchseSelected());

@@ -1,7 +1,7 @@
 // The main window with its ribbon and status bar: what it shows without a document, the recent files,
 // the frame's own commands, and its picture.
-#include "app/HauptfensterBefehle.h"
 #include "AppTestModule.h"
+#include "app/HauptfensterBefehle.h"
 
 #include "app/CMainFrame.h"
 #include "app/CQOR2App.h"

@@ -1,9 +1,9 @@
 // The language menu of a started program with two language modules: the modules found, the running
 // language's check mark, and the switch that keeps another language for the next start.
-#include "app/LanguageMenu.h"
 #include "app/CMainFrame.h"
 #include "app/CQOR2App.h"
 #include "app/CQORRibbonBar.h"
+#include "app/LanguageMenu.h"
 #include "model/text/TextProvider.h"
 #include "platform/MenuResource.h"
 #include "platform/ResourceModule.h"

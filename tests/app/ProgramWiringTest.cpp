@@ -9,11 +9,11 @@
 #include "app/HauptfensterBefehle.h"
 #include "app/RunningProgram.h"
 #include "catalogue/CHlbAdapter.h"
-#include "catalogue/IHlbAdapterOwner.h"
 #include "catalogue/CLaderampe3.h"
 #include "catalogue/CPlanEditDialogs.h"
 #include "catalogue/CRampenDialogs.h"
 #include "catalogue/CatalogueImages.h"
+#include "catalogue/IHlbAdapterOwner.h"
 #include "catalogue/ProgramCatalogue.h"
 #include "loadsecuring/CDlgEditLgsFsmExt.h"
 #include "loadsecuring/CLgSichgDialoge.h"
@@ -304,7 +304,7 @@ TEST_F(ProgramWiringTest, BothCatalogueBrowsersLetTilesOntoThePlan)
         IHlbAdapterOwner* ziel = nullptr;
         bool bGesehen = false;
         QTimer::singleShot(0, [&] {
-            if (auto* browser = qobject_cast<CDlgEditLgsFsmExt*>(QApplication::activeModalWidget())) {
+            if (auto* browser = dynamic_cast<CDlgEditLgsFsmExt*>(QApplication::activeModalWidget())) {
                 bGesehen = true;
                 ziel = browser->m_pZiehZiel;
                 browser->reject();

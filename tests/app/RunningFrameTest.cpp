@@ -1,12 +1,12 @@
 // The main window of the program started in process, with an OpenGL probe that answers from a script:
 // the view group on the ribbon's tabs, the command-bar layout kept between runs, and 3D started from its
 // settings after a start without it.
-#include "app/HauptfensterBefehle.h"
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
 #include "app/CQOR2App.h"
 #include "app/CQORRibbonBar.h"
 #include "app/CQORRibbonSystemPopupBar.h"
+#include "app/HauptfensterBefehle.h"
 #include "app/MainRibbonLayout.h"
 #include "app/RunningProgram.h"
 #include "model/document/CQOR1Doc.h"

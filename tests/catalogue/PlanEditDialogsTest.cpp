@@ -2,13 +2,13 @@
 // the form back on OK, leaves them alone on Cancel; the loading-plan view's commands run through it.
 #include "catalogue/CDlgAddZLs.h"
 #include "catalogue/CDlgBemerkungenFhzg.h"
-#include "ui/DialogPlacement.h"
 #include "catalogue/CDlgEditGewicht.h"
 #include "catalogue/CDlgLgRename.h"
 #include "catalogue/CDlgLgUeberstand.h"
 #include "catalogue/CDlgNutzbareLF.h"
 #include "catalogue/CDlgZL.h"
 #include "catalogue/CPlanEditDialogs.h"
+#include "ui/DialogPlacement.h"
 #include "ui/ProgramRun.h"
 
 #include "FormTestSupport.h"

@@ -2,11 +2,11 @@
 #include "UiTestModule.h"
 
 #include "model/text/NumberText.h"
+#include "tests/support/ProcessUntil.h"
 #include "ui/CEditLast.h"
 #include "ui/ControlId.h"
 #include "ui/EditCommitEvent.h"
 #include "ui/NotifyEvent.h"
-#include "tests/support/ProcessUntil.h"
 #include "ui/ScriptedMessageBoxService.h"
 
 #include <QApplication>
