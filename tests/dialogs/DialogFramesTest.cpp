@@ -971,11 +971,12 @@ void TryEntry(QWidget* window, QWidget* field, const QString& typed, Weg weg,
         EXPECT_TRUE(gesagt) << "the refusal names no range: "
                             << messages.join(QLatin1Char('|')).toStdString();
         const std::optional<NumberRange> bereich = FeldBereich(field);
-        if (ausserhalb && bereich)
+        if (ausserhalb && bereich) {
             EXPECT_TRUE(std::any_of(messages.begin(), messages.end(),
                                     [&](const QString& m) { return GenannterBereich(m) == bereich; }))
                 << "the refusal names another range than the field's " << bereich->first << " to "
                 << bereich->second << ": " << messages.join(QLatin1Char('|')).toStdString();
+        }
         EXPECT_EQ(ShownText(field), typed) << "the refused text stays for correction";
         if (fieldRefused) {
             EXPECT_TRUE(SameKept(field, before)) << "a refused entry changes the field's value";
