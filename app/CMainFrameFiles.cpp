@@ -43,44 +43,15 @@ std::filesystem::path FsPath(const QString& path)
     return std::filesystem::path(path.toStdString());
 }
 
-// How many of the loads left out the message names; the others it counts, so that the message stays
-// small enough for its button to be on the screen however many there are.
-constexpr int kGenannteLadungen = 8;
-// The longest name of a load the message shows, in characters; a longer one is cut short.
-constexpr int kLaengsterLadungsName = 60;
-
-// Tells the user once which loads the file's reader left out of the vehicles' plans (a size, mass or
-// position that no load can have), naming the file and the first loads and counting the others, and
-// empties the plans' lists.
+// Tells the user once which loads the file's reader left out of the vehicles' plans, and empties the
+// plans' lists.
 void ZeigeAusgelasseneLadungen(QWidget* parent, const QString& path,
                                std::initializer_list<CFahrzeug*> fahrzeuge)
 {
-    QStringList namen;
-    qsizetype nAnzahl = 0;
-    for (CFahrzeug* pFahrzeug : fahrzeuge) {
-        CQOR* pPlan = pFahrzeug ? pFahrzeug->GetQor() : nullptr;
-        if (!pPlan)
-            continue;
-        for (const std::string& name : pPlan->m_AusgelasseneLadungen) {
-            if (++nAnzahl > kGenannteLadungen)
-                continue;
-            QString kurz = QString::fromStdString(name);
-            if (kurz.size() > kLaengsterLadungsName)
-                kurz = kurz.left(kLaengsterLadungsName - 1) + QChar(0x2026);
-            namen.append(QString::fromStdString(FormatResChecked(61451, {kurz.toStdString()})));
-        }
-        pPlan->m_AusgelasseneLadungen.clear();
-    }
-    if (namen.isEmpty())
-        return;
-    QString liste = namen.join(QStringLiteral(", "));
-    if (nAnzahl > namen.size())
-        liste += QLatin1Char(' ') +
-                 QString::fromStdString(FormatResChecked(61463, {std::to_string(nAnzahl - namen.size())}));
-    const QString text = QString::fromStdString(
-        FormatResChecked(61450, {QDir::toNativeSeparators(path).toStdString(), liste.toStdString()}));
-    MessageBoxes().Show(parent, Text(168), text, IMessageBoxService::Icon::Warning,
-                        IMessageBoxService::Buttons::Ok);
+    const QString text = VehicleFileChecks::AusgelasseneLadungenText(path, fahrzeuge);
+    if (!text.isEmpty())
+        MessageBoxes().Show(parent, Text(168), text, IMessageBoxService::Icon::Warning,
+                            IMessageBoxService::Buttons::Ok);
 }
 
 } // namespace

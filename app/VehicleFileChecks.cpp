@@ -8,13 +8,16 @@
 #include "model/files/CImpExpException.h"
 #include "model/files/FahrzeugWertAusserhalb.h"
 #include "model/files/VehicleFiles.h"
+#include "model/plan/CQOR.h"
 #include "model/text/TextFormat.h"
+#include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/FahrzeugArt.h"
 #include "platform/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <algorithm>
 #include <cerrno>
@@ -40,6 +43,11 @@ bool LesenVerweigert(const QString& path)
     }
     return errno == EACCES || errno == EPERM;
 }
+
+// How many of the loads left out the message names; the others it counts.
+constexpr int kGenannteLadungen = 8;
+// The longest name of a load the message shows, in characters; a longer one is cut short.
+constexpr int kLaengsterLadungsName = 60;
 
 } // namespace
 
@@ -112,4 +120,33 @@ bool VehicleFileChecks::CopyForCombination(const QString& zugPath, const QString
         !QFileInfo(anhaengerPath).isFile())
         return false;
     return QDir().mkpath(QFileInfo(newPath).absolutePath()) && QFile::copy(zugPath, newPath);
+}
+
+QString VehicleFileChecks::AusgelasseneLadungenText(const QString& path,
+                                                    std::initializer_list<CFahrzeug*> fahrzeuge)
+{
+    QStringList namen;
+    qsizetype nAnzahl = 0;
+    for (CFahrzeug* pFahrzeug : fahrzeuge) {
+        CQOR* pPlan = pFahrzeug ? pFahrzeug->GetQor() : nullptr;
+        if (!pPlan)
+            continue;
+        for (const std::string& name : pPlan->m_AusgelasseneLadungen) {
+            if (++nAnzahl > kGenannteLadungen)
+                continue;
+            QString kurz = QString::fromStdString(name);
+            if (kurz.size() > kLaengsterLadungsName)
+                kurz = kurz.left(kLaengsterLadungsName - 1) + QChar(0x2026);
+            namen.append(QString::fromStdString(FormatResChecked(61451, {kurz.toStdString()})));
+        }
+        pPlan->m_AusgelasseneLadungen.clear();
+    }
+    if (namen.isEmpty())
+        return QString();
+    QString liste = namen.join(QStringLiteral(", "));
+    if (nAnzahl > namen.size())
+        liste += QLatin1Char(' ') +
+                 QString::fromStdString(FormatResChecked(61463, {std::to_string(nAnzahl - namen.size())}));
+    return QString::fromStdString(
+        FormatResChecked(61450, {QDir::toNativeSeparators(path).toStdString(), liste.toStdString()}));
 }

@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <initializer_list>
+
+class CFahrzeug;
 class CQOR1Doc;
 
 class VehicleFileChecks
@@ -14,6 +17,11 @@ public:
     // of the first version, or damaged (texts 61001 to 61003 and 61500, or the reader's own words with
     // the path; a figure outside its bound, text 61520, names the file and the figure).
     static QString OpenErrorText(const QString& path);
+    // The message naming the loads that the file's reader left out of the vehicles' plans (a size, mass
+    // or position that no load can have): the file, the first loads by name and how many more, so that
+    // the message stays small enough for its button to be on the screen however many there are. Empties
+    // the plans' lists; empty when none was left out.
+    static QString AusgelasseneLadungenText(const QString& path, std::initializer_list<CFahrzeug*> fahrzeuge);
     // The same file, however the two paths are written.
     static bool SamePath(const QString& a, const QString& b);
     // 0 when the document (or none) shows another file, 1 when it shows `path` with `entry` as its
