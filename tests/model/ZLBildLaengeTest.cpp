@@ -3,6 +3,7 @@
 #include "model/vehicle/ZLBildLaenge.h"
 #include "model/vehicle/CStarrdeichsel.h"
 #include "model/vehicle/CZugmaschine.h"
+#include "model/vehicle/FahrzeugArt.h"
 #include "model/vehicle/tagZLINFO.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@ TEST(ZLBildLaenge, EachKindOnATruckAVanAndATrailerBehindAVan)
 {
     CZugmaschine lkw;
     CZugmaschine van;
+    van.m_nArt = FahrzeugArt::kZugmaschine;
     van.m_nAchsFlags[9] = 1;
     ASSERT_TRUE(van.IsArt5());
     CStarrdeichsel anhaenger;
@@ -72,6 +74,7 @@ TEST(ZLBildLaenge, EachKindOnATruckAVanAndATrailerBehindAVan)
 TEST(ZLBildLaenge, TheVehicleTakesItWhereItTakesTheItemAndInTheRecalculation)
 {
     CZugmaschine van;
+    van.m_nArt = FahrzeugArt::kZugmaschine;
     van.m_nAchsFlags[9] = 1;
     CStarrdeichsel anhaenger;
     auto item = std::make_unique<tagZLINFO>(Item(1));
