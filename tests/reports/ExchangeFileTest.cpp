@@ -29,6 +29,10 @@ std::unique_ptr<CImpExp> Root(const std::vector<std::string>& pictures)
     root->m_strTitel = "Tour";
     auto fzg = std::make_unique<SIMPEXP_FZG>();
     fzg->m_strName = "Truck";
+    // A load area as the vehicle forms make one: the reader refuses figures outside their bounds.
+    fzg->m_nAchsanzahl = 2;
+    fzg->m_dLFLaenge = 7.2;
+    fzg->m_dLFBreite = 2.48;
     auto qor = std::make_unique<SIMPEXP_QOR>();
     qor->m_strName = "Plan";
     for (const std::string& p : pictures) {

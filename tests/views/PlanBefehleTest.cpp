@@ -685,7 +685,7 @@ TEST_F(PlanBefehleTest, WidthSliderClampsAndRecalculatesOncePerChange)
     {
         double w, erwartet;
     };
-    for (const Fall& fall : {Fall{5.0, 4.0}, Fall{0.5, 0.8}, Fall{2.45, 2.45}}) {
+    for (const Fall& fall : {Fall{6.0, 5.0}, Fall{4.5, 4.5}, Fall{0.5, 1.0}, Fall{2.45, 2.45}}) {
         SCOPED_TRACE(fall.w);
         SliderValueEvent e(0x807E, fall.w);
         QCoreApplication::sendEvent(view.get(), &e);
