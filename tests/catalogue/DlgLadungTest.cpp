@@ -191,7 +191,7 @@ TEST_F(DlgLadungTest, ACentreOfGravityBeyondItsSizeStaysAsTypedUntilTheSaveRefus
         EXPECT_FALSE(dialog.Save());
         ASSERT_EQ(notices.size(), 1u);
         EXPECT_TRUE(notices[0].contains(QStringLiteral("between 0 and")) &&
-                    notices[0].contains(QStringLiteral("(%1 mm)").arg(size)))
+                    notices[0].contains(QStringLiteral(" %1 mm ").arg(size)))
             << notices[0].toStdString();
         EXPECT_EQ(field->text(), QString::fromLatin1(typed));
         EXPECT_TRUE(fs::is_empty(folders.loadUnits)) << "nothing was saved";
@@ -215,7 +215,7 @@ TEST_F(DlgLadungTest, ValuesOutsideTheBoundsAreRefusedWithTheBoundsNamed)
     const Fall faelle[] = {
         {1041, huge, QString::fromStdString(FormatResChecked(290, {1, 25000})) + QLatin1Char('.')},
         {1015, "0", QString::fromStdString(FormatResChecked(99, {1, 5000})) + QLatin1Char('.')},
-        {1043, "5001", QString::fromStdString(FormatResChecked(340, {5000})) + QLatin1Char('.')},
+        {1043, "5001", QString::fromStdString(FormatResChecked(340, {1, 5000})) + QLatin1Char('.')},
         {1018, "100000", QString::fromStdString(FormatResChecked(291, {0, 99990})) + QLatin1Char('.')},
         {1042, "1201", QString::fromStdString(FormatResChecked(61990, {1200})) + QLatin1Char('.')},
     };
