@@ -170,7 +170,7 @@ TEST_F(DlgFsmTest, SizesAndMassBeyondTheBoundsAreRefusedNamingThem)
         {1018, "2000000", true, "from 0 to 99990"},    {1041, "25001", true, "from 0 to 25000"},
         {1015, "5001", true, "from 0 to 5000"},        {1043, "5001", true, "from 0 to 5000"},
         {1018, "-1", true, "from 0 to 99990"},         {1018, "2000000", false, "between 0 and 99990 kg"},
-        {1041, "30000", false, "between 1 and 25000"}, {1043, "5001", false, "at most 5000 mm"},
+        {1041, "30000", false, "between 1 and 25000"}, {1043, "5001", false, "between 0 and 5000 mm"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.fieldId) + " " + c.text + (c.typed ? " typed" : " set"));
