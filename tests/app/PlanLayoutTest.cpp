@@ -336,6 +336,38 @@ protected:
 
 const QSize kSizes[] = {QSize(1024, 768), QSize(1280, 720), QSize(1920, 1080)};
 
+// A unit of two loads side by side ("Machine" 1 and 2, 1.5 t each) inserted into the plan; with
+// `bMaengel` its securing is set and has found a defect.
+void FuegeMaschinenEinheitHinzu(CQOR& q, bool bMaengel)
+{
+    const int nId = q.GetFreeLadeeinheitId();
+    auto le = std::make_unique<CLadeeinheit>(nId);
+    for (int i = 0; i < 2; ++i) {
+        auto lg = std::make_unique<tagLGINFO>();
+        lg->m_strName = "Machine";
+        lg->m_nNummer = i + 1;
+        lg->m_dLaenge = 2.0;
+        lg->m_dBreite = 1.0;
+        lg->m_dHoehe = 1.0;
+        lg->m_dSPLaenge = 1.0;
+        lg->m_dSPBreite = 0.5;
+        lg->m_dMasse = lg->m_dSPMasse = 1.5;
+        lg->m_dPosX = 1.0;
+        lg->m_dPosY = 0.2 + 1.0 * i;
+        lg->SetLeId(nId);
+        le->AddLadung(lg->m_strName.c_str(), lg->m_nNummer, lg.get());
+        q.AddLgInfo(std::move(lg), false);
+    }
+    le->RebuildLgMap(&q);
+    le->CalcAbmessungen();
+    le->m_bVorhanden = 1;
+    if (bMaengel)
+        le->m_nZurrParam[0] = 2;
+    CLadeeinheit* pNeu = q.InsertLadeeinheit(std::move(le), 0);
+    if (bMaengel)
+        pNeu->AddMangel(new CLgsMangel(2, 0, pNeu), true);
+}
+
 } // namespace
 
 TEST_F(PlanLayoutTest, PlanRampButtonAndTilesAreInSightAtEverySizeAndThePlanGrowsWithTheWindow)
@@ -513,30 +545,7 @@ TEST_F(PlanLayoutTest, TheSplitViewsSmallPlanShowsAUnitsDefectMarkWhole)
             // the one already open, which has it).
             CQOR& q = *plan->GetPlan();
             if (q.GetLadeeinheiten().empty()) {
-                const int nId = q.GetFreeLadeeinheitId();
-                auto le = std::make_unique<CLadeeinheit>(nId);
-                for (int i = 0; i < 2; ++i) {
-                    auto lg = std::make_unique<tagLGINFO>();
-                    lg->m_strName = "Machine";
-                    lg->m_nNummer = i + 1;
-                    lg->m_dLaenge = 2.0;
-                    lg->m_dBreite = 1.0;
-                    lg->m_dHoehe = 1.0;
-                    lg->m_dSPLaenge = 1.0;
-                    lg->m_dSPBreite = 0.5;
-                    lg->m_dMasse = lg->m_dSPMasse = 1.5;
-                    lg->m_dPosX = 1.0;
-                    lg->m_dPosY = 0.2 + 1.0 * i;
-                    lg->SetLeId(nId);
-                    le->AddLadung(lg->m_strName.c_str(), lg->m_nNummer, lg.get());
-                    q.AddLgInfo(std::move(lg), false);
-                }
-                le->RebuildLgMap(&q);
-                le->CalcAbmessungen();
-                le->m_bVorhanden = 1;
-                le->m_nZurrParam[0] = 2;
-                CLadeeinheit* pNeu = q.InsertLadeeinheit(std::move(le), 0);
-                pNeu->AddMangel(new CLgsMangel(2, 0, pNeu), true);
+                FuegeMaschinenEinheitHinzu(q, true);
             }
             CLadeeinheit* pLe = q.GetLadeeinheiten().front();
             ASSERT_EQ(GetSicherungsStand(*pLe), SicherungsStand::kMaengel);
@@ -607,28 +616,7 @@ TEST_F(PlanLayoutTest, AUnitWithDefectsKeepsItsLoadsNamesAndTheTargetLeavesItsMa
                 CQOR& q = *plan->GetPlan();
                 CPlanAnzeige(q).SetSchwerpunktZeigen(true);
                 if (q.GetLadeeinheiten().empty()) {
-                    const int nId = q.GetFreeLadeeinheitId();
-                    auto le = std::make_unique<CLadeeinheit>(nId);
-                    for (int i = 0; i < 2; ++i) {
-                        auto lg = std::make_unique<tagLGINFO>();
-                        lg->m_strName = "Machine";
-                        lg->m_nNummer = i + 1;
-                        lg->m_dLaenge = 2.0;
-                        lg->m_dBreite = 1.0;
-                        lg->m_dHoehe = 1.0;
-                        lg->m_dSPLaenge = 1.0;
-                        lg->m_dSPBreite = 0.5;
-                        lg->m_dMasse = lg->m_dSPMasse = 1.5;
-                        lg->m_dPosX = 1.0;
-                        lg->m_dPosY = 0.2 + 1.0 * i;
-                        lg->SetLeId(nId);
-                        le->AddLadung(lg->m_strName.c_str(), lg->m_nNummer, lg.get());
-                        q.AddLgInfo(std::move(lg), false);
-                    }
-                    le->RebuildLgMap(&q);
-                    le->CalcAbmessungen();
-                    le->m_bVorhanden = 1;
-                    q.InsertLadeeinheit(std::move(le), 0);
+                    FuegeMaschinenEinheitHinzu(q, false);
                 }
                 CLadeeinheit* pLe = q.GetLadeeinheiten().front();
                 q.UpdateSchwerpunkt();
