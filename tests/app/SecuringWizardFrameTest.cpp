@@ -36,6 +36,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -166,6 +167,31 @@ protected:
     QString m_truck;
 };
 
+// A way of ending the wizard, named for the test's trace.
+struct Way
+{
+    const char* name;
+    std::function<void(CPshLgSichgWizard*)> end;
+};
+
+// The wizard's own ways of closing: the strip's close button, Escape and the window's close box.
+std::vector<Way> SchliessWege()
+{
+    return {
+        {"the strip's close button",
+         [](CPshLgSichgWizard* w) {
+             CommandEvent close(CPshLgSichgWizard::kIdClose);
+             QCoreApplication::sendEvent(w, &close);
+         }},
+        {"Escape", [](CPshLgSichgWizard* w) { QTest::keyClick(w, Qt::Key_Escape); }},
+        {"the window's close box",
+         [](CPshLgSichgWizard* w) {
+             QCloseEvent close;
+             QCoreApplication::sendEvent(w->windowHandle(), &close);
+         }},
+    };
+}
+
 } // namespace
 
 TEST_F(SecuringWizardFrameTest, TheWizardOpensOverAMaximisedMainWindowThatStaysMaximised)
@@ -246,53 +272,41 @@ TEST_F(SecuringWizardFrameTest, EscapeClosesTheWizardAndSecureLoadsOpensItAgain)
 TEST_F(SecuringWizardFrameTest, NoWayOfEndingTheWizardLeavesTheFrameHeld)
 {
     PalletOnThePlan();
-    struct Way
-    {
-        const char* name;
-        std::function<void(CPshLgSichgWizard*)> end;
-    };
-    const Way ways[] = {
-        {"Close button",
-         [](CPshLgSichgWizard* w) {
-             CommandEvent close(CPshLgSichgWizard::kIdClose);
-             QCoreApplication::sendEvent(w, &close);
-         }},
-        {"Escape", [](CPshLgSichgWizard* w) { QTest::keyClick(w, Qt::Key_Escape); }},
-        {"the window's close box",
-         [](CPshLgSichgWizard* w) {
-             QCloseEvent close;
-             QCoreApplication::sendEvent(w->windowHandle(), &close);
-         }},
-        {"discarded and saved",
-         [this](CPshLgSichgWizard* w) {
-             // The plan's only unit is worked on as secured (mode 2): its Close asks, "Discard" saves.
-             ASSERT_EQ(w->GetStartMode(), 2);
-             m_boxes.Clear();
-             m_boxes.AddAnswer(668);
-             CommandEvent close(CPshLgSichgWizard::kIdClose);
-             QCoreApplication::sendEvent(w, &close);
-         }},
-        {"another tab, then Escape",
-         [&](CPshLgSichgWizard* w) {
-             // Another tab leaves the wizard on the screen, still holding the frame.
-             Host()->SelectTab(Host()->FindTabOfKind(CTabbedViewView::kTemplate));
-             QCoreApplication::processEvents();
-             EXPECT_TRUE(w->isVisible());
-             EXPECT_NE(Held(), "");
-             QTest::keyClick(w, Qt::Key_Escape);
-         }},
-        {"the view told its trailer went",
-         [this](CPshLgSichgWizard*) { View()->OnFrameNotify(DokumentMeldung::kAbgekoppelt, 3); }},
-        {"the document's window gone",
-         [this](CPshLgSichgWizard* w) {
-             // Closing the document is refused while the wizard is open, which stays on the screen.
-             EXPECT_FALSE(Frame()->CloseActiveChild());
-             EXPECT_TRUE(w->isVisible());
-             EXPECT_NE(Held(), "");
-             // The window going regardless takes the view and its wizard along.
-             delete Frame()->ActiveChild();
-         }},
-    };
+    std::vector<Way> ways = SchliessWege();
+    ways.insert(ways.end(),
+                {
+                    {"discarded and saved",
+                     [this](CPshLgSichgWizard* w) {
+                         // The plan's only unit is worked on as secured (mode 2): its Close asks, "Discard"
+                         // saves.
+                         ASSERT_EQ(w->GetStartMode(), 2);
+                         m_boxes.Clear();
+                         m_boxes.AddAnswer(668);
+                         CommandEvent close(CPshLgSichgWizard::kIdClose);
+                         QCoreApplication::sendEvent(w, &close);
+                     }},
+                    {"another tab, then Escape",
+                     [&](CPshLgSichgWizard* w) {
+                         // Another tab leaves the wizard on the screen, still holding the frame.
+                         Host()->SelectTab(Host()->FindTabOfKind(CTabbedViewView::kTemplate));
+                         QCoreApplication::processEvents();
+                         EXPECT_TRUE(w->isVisible());
+                         EXPECT_NE(Held(), "");
+                         QTest::keyClick(w, Qt::Key_Escape);
+                     }},
+                    {"the view told its trailer went",
+                     [this](CPshLgSichgWizard*) { View()->OnFrameNotify(DokumentMeldung::kAbgekoppelt, 3); }},
+                    {"the document's window gone",
+                     [this](CPshLgSichgWizard* w) {
+                         // Closing the document is refused while the wizard is open, which stays on the
+                         // screen.
+                         EXPECT_FALSE(Frame()->CloseActiveChild());
+                         EXPECT_TRUE(w->isVisible());
+                         EXPECT_NE(Held(), "");
+                         // The window going regardless takes the view and its wizard along.
+                         delete Frame()->ActiveChild();
+                     }},
+                });
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
         if (!CMainFrame::GetActiveDoc()) {
@@ -332,24 +346,7 @@ TEST_F(SecuringWizardFrameTest, AReopenedSecuredUnitKeepsItsRecalculatedSecuring
     Plan()->m_bModified = 1;
     ASSERT_EQ(CMainFrame::GetActiveDoc()->SaveFahrzeugDateien(false, false, false), CQOR1Doc::kGespeichert);
 
-    struct Way
-    {
-        const char* name;
-        std::function<void(CPshLgSichgWizard*)> end;
-    };
-    const Way ways[] = {
-        {"the strip's close button",
-         [](CPshLgSichgWizard* w) {
-             CommandEvent close(CPshLgSichgWizard::kIdClose);
-             QCoreApplication::sendEvent(w, &close);
-         }},
-        {"Escape", [](CPshLgSichgWizard* w) { QTest::keyClick(w, Qt::Key_Escape); }},
-        {"the window's close box",
-         [](CPshLgSichgWizard* w) {
-             QCloseEvent close;
-             QCoreApplication::sendEvent(w->windowHandle(), &close);
-         }},
-    };
+    const std::vector<Way> ways = SchliessWege();
     int nZurrkraft = 1200;
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
