@@ -105,6 +105,16 @@ struct Lkw
     }
 };
 
+// The program's own English report template of the simple method (text 897), empty when it is missing.
+std::string EinfacheMethodeVorlage()
+{
+    const fs::path quelle = (fs::path(QOR_TEST_DATA_DIR) / ".." / ".." / "..").lexically_normal();
+    std::ifstream vorlage(quelle / "resources" / "en" / "html" / "897.html");
+    std::ostringstream inhalt;
+    inhalt << vorlage.rdbuf();
+    return inhalt.str();
+}
+
 } // namespace
 
 TEST(ZurrmittelWahl, TheFirstRatingIsTheTensionForceAndTheSecondTheLashingCapacity)
@@ -178,12 +188,9 @@ TEST(ZurrmittelWahl, SampleTruckLashingCountsFollowTheStandard)
     };
     // The program's own report template of the simple method.
     CTableTextProvider texte;
-    const fs::path quelle = (fs::path(QOR_TEST_DATA_DIR) / ".." / ".." / "..").lexically_normal();
-    std::ifstream vorlage(quelle / "resources" / "en" / "html" / "897.html");
-    std::ostringstream inhalt;
-    inhalt << vorlage.rdbuf();
-    ASSERT_FALSE(inhalt.str().empty());
-    texte.SetItem(897, RES_TYPE_TEXT, inhalt.str());
+    const std::string vorlage = EinfacheMethodeVorlage();
+    ASSERT_FALSE(vorlage.empty());
+    texte.SetItem(897, RES_TYPE_TEXT, vorlage);
     ScopedTextProvider scope(&texte);
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -217,12 +224,9 @@ TEST(ZurrmittelWahl, SampleTruckLashingCountsFollowTheStandard)
 TEST(ZurrmittelWahl, ATensionForceAboveTheOldFieldLimitIsCalculatedAsTheDeviceHasIt)
 {
     CTableTextProvider texte;
-    const fs::path quelle = (fs::path(QOR_TEST_DATA_DIR) / ".." / ".." / "..").lexically_normal();
-    std::ifstream vorlage(quelle / "resources" / "en" / "html" / "897.html");
-    std::ostringstream inhalt;
-    inhalt << vorlage.rdbuf();
-    ASSERT_FALSE(inhalt.str().empty());
-    texte.SetItem(897, RES_TYPE_TEXT, inhalt.str());
+    const std::string vorlage = EinfacheMethodeVorlage();
+    ASSERT_FALSE(vorlage.empty());
+    texte.SetItem(897, RES_TYPE_TEXT, vorlage);
     ScopedTextProvider scope(&texte);
     Lkw lkw;
     ASSERT_NE(lkw.pEinheit, nullptr);
