@@ -7,8 +7,10 @@
 #include "catalogue/FolderPaths.h"
 #include "model/text/TextFormat.h"
 #include "model/text/TextProvider.h"
+#include "model/vehicle/FahrzeugGrenzen.h"
 #include "ui/CommandUpdateEvent.h"
 #include "ui/ControlId.h"
+#include "ui/FieldRange.h"
 #include "ui/FileNameValidator.h"
 #include "ui/IMessageBoxService.h"
 #include "ui/NumberRefusal.h"
@@ -36,7 +38,7 @@ QString Text(quint32 id)
 
 QString CDlgKombiNeu::PruefeKupplung(const QString& typed, int& nMm)
 {
-    const NumberRange range{kKupplungMinMm, kKupplungMaxMm};
+    const NumberRange range = ToNumberRange(FahrzeugGrenzen::kKombiKupplungMm);
     const NumberEntry entry = ReadNumberEntry(typed, true, range);
     if (entry.IsTaken()) {
         nMm = static_cast<int>(entry.value);
@@ -58,8 +60,10 @@ CDlgKombiNeu::CDlgKombiNeu(const VehicleFolders& folders, QWidget* parent)
     if (QLineEdit* name = Field(kIdName))
         SubclassFileNameEdit(name);
     // No validator: what is typed stays, and OK refuses what the field does not take.
-    if (QLineEdit* integer = Field(kIdInteger))
+    if (QLineEdit* integer = Field(kIdInteger)) {
         integer->setText(QString::number(kKupplungVorschlagMm));
+        SetFieldRange(integer, ToNumberRange(FahrzeugGrenzen::kKombiKupplungMm));
+    }
     if (m_pZugTree)
         connect(m_pZugTree, &QTreeWidget::currentItemChanged, this,
                 [this](QTreeWidgetItem* current) { OnZugSelected(current); });

@@ -27,10 +27,8 @@ public:
     static constexpr int kIdFolder = 1324;
     static constexpr int kIdInteger = 1325;
     static constexpr int kIdChooseFolder = 1273;
-    // The coupling distance the integer field proposes, and the whole millimetres it takes.
+    // The coupling distance the integer field proposes (it takes FahrzeugGrenzen::kKombiKupplungMm).
     static constexpr int kKupplungVorschlagMm = 1000;
-    static constexpr int kKupplungMinMm = 1;
-    static constexpr int kKupplungMaxMm = 99999;
     // Reads a typed coupling distance into `nMm`; the message naming the range when it is refused
     // (empty, not a number, a decimal, outside), else an empty text.
     static QString PruefeKupplung(const QString& typed, int& nMm);

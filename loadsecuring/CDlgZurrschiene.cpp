@@ -4,6 +4,7 @@
 #include "model/text/TextFormat.h"
 #include "model/text/TextProvider.h"
 #include "model/vehicle/CFahrzeug.h"
+#include "model/vehicle/FahrzeugGrenzen.h"
 #include "model/vehicle/ZurrpunktRegeln.h"
 #include "ui/CEditLast.h"
 #include "ui/CommandUpdateEvent.h"
@@ -12,6 +13,8 @@
 #include "ui/ResourcePictures.h"
 
 #include <QPainter>
+
+#include <cmath>
 
 namespace {
 
@@ -50,14 +53,17 @@ bool CDlgZurrschiene::OnInitDialog()
     }
     // A distance beyond half the load area's width less the rail, or a spacing beyond the longest, is
     // refused with the range, never brought to it.
+    // The field shows whole millimetres: it takes the whole ones up to the largest distance.
     if (CEditLast* e = Edit(kAbstandId); e && MaxAbstandMm(m_pFahrzeug) >= 0.0)
-        e->SetRange(0.0, MaxAbstandMm(m_pFahrzeug));
+        e->SetRange(0.0, std::floor(MaxAbstandMm(m_pFahrzeug) + 1e-6));
     if (CEditLast* e = Edit(kRasterId))
         e->SetRange(0.0, kMaxRasterMm);
     if (CEditLast* e = Edit(kAnzahlId)) {
         e->SetFormat(1, QStringLiteral("%i"), frage, frage);
         e->SetAllowedChars(CEditLast::kDigits);
         e->SetEmptyValueInt(0);
+        // The rail's anchors are a row of lashing points: as many as such a row takes.
+        e->SetRange(FahrzeugGrenzen::kZurrpunktAnzahl);
     }
     if (CEditLast* e = Edit(kAbstandId))
         e->SetDouble(m_dAbstand < 0.0 ? -1.0 : m_dAbstand * 1000.0);
@@ -92,9 +98,11 @@ void CDlgZurrschiene::OnEditCommit(int ctrlId, EditValue& value, int /*reserved*
 
 void CDlgZurrschiene::Verweigere(int id, int nText)
 {
-    MessageBoxes().Show(this, Text(273),
-                        QString::fromStdString(FormatS("$S!", 1, static_cast<std::uint32_t>(nText))),
-                        IMessageBoxService::Icon::Warning, IMessageBoxService::Buttons::Ok);
+    QString text = QString::fromStdString(FormatS("$S!", 1, static_cast<std::uint32_t>(nText)));
+    if (const CEditLast* e = Edit(id))
+        text += QLatin1Char(' ') + e->RangeText();
+    MessageBoxes().Show(this, Text(273), text, IMessageBoxService::Icon::Warning,
+                        IMessageBoxService::Buttons::Ok);
     if (CEditLast* e = Edit(id)) {
         e->setFocus();
         e->selectAll();

@@ -45,7 +45,7 @@ protected:
     void OnOK() override;
 
 private:
-    // Refuses an empty field: message "$S!" of the text, the focus back in the field.
+    // Refuses an empty field: message "$S!" of the text and the field's range, the focus back in it.
     void Verweigere(int id, int nText);
 
     QImage m_bild;

@@ -138,7 +138,10 @@ int CPgLgSichgPage5::Validate(int nTarget)
     if (!(f >= 0.0f)) {
         IMessageBoxService::HtmlBox box;
         const quint32 nText = GeltendesFeld() == kIdMitMatte ? 463 : 464;
-        box.text = QString::fromStdString(FormatResChecked(455, {LoadResString(nText)}));
+        std::string was = LoadResString(nText);
+        if (edit)
+            was += ' ' + edit->RangeText().toHtmlEscaped().toStdString();
+        box.text = QString::fromStdString(FormatResChecked(455, {was}));
         box.captionId = 273;
         box.buttons = {{668, 668}};
         MessageBoxes().ShowHtml(this, box, nullptr);

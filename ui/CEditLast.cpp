@@ -542,6 +542,11 @@ bool CEditLast::IsWholeNumberField() const
            ((mode == EditValue::kFloat || mode == EditValue::kDouble) && ShownDecimals() == 0);
 }
 
+QString CEditLast::RangeText() const
+{
+    return NumberRangeText(IsWholeNumberField(), m_range, ShownDecimals());
+}
+
 void CEditLast::Refuse(const QString& typed, NumberEntry::Status why, CommitTrigger trigger)
 {
     const bool again = m_isRefused && m_refusedText == typed;

@@ -111,6 +111,9 @@ public:
     // A number field that shows no decimals (an int, or a "%.0f" format) takes whole numbers only: a
     // decimal is refused with a message naming the whole numbers it takes, never rounded.
     bool IsWholeNumberField() const;
+    // The sentence naming what the field takes ("Enter a whole number from 0 to 1190."), for a refusal
+    // its dialog makes itself (an empty field it needs filled).
+    QString RangeText() const;
     // Commits a pending entry; when the field's text is refused its message is shown (once) and the
     // field takes the focus. False when refused: a dialog goes no further.
     bool CommitPending();

@@ -56,6 +56,8 @@ public:
     static constexpr WertBereich kZLHoeheMm{1.0, 3000.0};
     static constexpr WertBereich kZLMasseKg{1.0, 10000.0};
     static constexpr WertBereich kZLAbstandMm{-5000.0, 5000.0};
+    // The coupling distance a new combination's trailer keeps for the reports, in whole millimetres.
+    static constexpr WertBereich kKombiKupplungMm{1.0, 99999.0};
     // The places and sizes of a lashing point, a lashing rail and a fitted item on the load area (its
     // distances from the load area's edges, its extent): no farther either way than the longest load
     // area is long.

@@ -18,6 +18,7 @@
 #include "catalogue/CDlgTooltipAddMultiLg.h"
 #include "catalogue/CDlgTooltipLgAusrichten.h"
 #include "catalogue/CDlgZL.h"
+#include "catalogue/CFileTreeCtrlFilter.h"
 #include "catalogue/CLastDlg.h"
 #include "catalogue/CPlanEditDialogs.h"
 #include "catalogue/IAddMultiLgOwner.h"
@@ -55,6 +56,7 @@
 #include "ui/CommandEvent.h"
 #include "ui/ControlId.h"
 #include "ui/DialogTemplateLoader.h"
+#include "ui/FieldRange.h"
 #include "ui/IMessageBoxService.h"
 #include "ui/IStripFactory.h"
 #include "ui/NumberRefusal.h"
@@ -75,6 +77,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QDoubleValidator>
 #include <QFile>
 #include <QFontMetrics>
@@ -88,6 +91,7 @@
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QSet>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -99,6 +103,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -273,6 +278,9 @@ struct Row
     Opener open;
     // Popup panels have a caption bar of their own and no window title.
     bool titled = true;
+    // The window's own check of its fields, for a dialog without a default button: true when it went
+    // on with what they hold. None: the default button, or a panel's one button.
+    std::function<bool(QWidget*)> ownCheck = {};
 };
 
 // Runs `exec` (which shows a modal dialog) and, once the dialog is up and idle, hands it to `seen`
@@ -297,6 +305,14 @@ std::unique_ptr<QWidget> Shown(std::unique_ptr<QWidget> w)
 {
     w->show();
     return w;
+}
+
+// OK of a dialog that has no default button (Return does not press it): true when the dialog closed.
+bool PressOk(QWidget* window)
+{
+    CommandEvent press{quint32(CDlgBase::kIdOk)};
+    QCoreApplication::sendEvent(window, &press);
+    return !window->isVisible();
 }
 
 QList<Row> Rows()
@@ -368,8 +384,18 @@ QList<Row> Rows()
                      return Shown(std::make_unique<CDlgFileAction2>(CDlgFileAction2::kNewName, false,
                                                                     s.folders, &s.owner));
                  }});
+    // Both vehicles chosen (which names the combination): OK reads the coupling distance.
     rows.append({"new combination",
-                 [](Setting& s) { return Shown(std::make_unique<CDlgKombiNeu>(s.folders, &s.owner)); }});
+                 [](Setting& s) {
+                     std::unique_ptr<QWidget> w = Shown(std::make_unique<CDlgKombiNeu>(s.folders, &s.owner));
+                     auto* d = static_cast<CDlgKombiNeu*>(w.get());
+                     const QString root = s.folders.sampleVehicleRoot + QLatin1Char('/');
+                     EXPECT_NE(d->ZugTree()->SelectPath(root + Text(260) + QStringLiteral(".qor")), nullptr);
+                     EXPECT_NE(d->AnhTree()->SelectPath(root + Text(283) + QStringLiteral(".qor")), nullptr);
+                     EXPECT_TRUE(d->IsReady());
+                     return w;
+                 },
+                 true, PressOk});
     rows.append({"combination folder", [](Setting& s) {
                      return Shown(std::make_unique<CDlgSelectFolder>(CDlgSelectFolder::kKombinationen,
                                                                      s.folders, 454, 0, 0, &s.owner));
@@ -378,9 +404,12 @@ QList<Row> Rows()
                      static tagItemData item;
                      return Shown(std::make_unique<CDlgLadung>(item, 1, s.catalogue, &s.owner));
                  }});
-    rows.append({"edit load unit", [](Setting& s) {
+    // The editor saves by its Save button, over the unit's own file, and stays open for the next entry.
+    rows.append({"edit load unit",
+                 [](Setting& s) {
                      static tagItemData item;
                      item.m_strName = "Pallet";
+                     item.m_strPfad = (s.catalogue.loadUnits / "Pallet.lgs").string();
                      item.m_dLaenge = 1.2;
                      item.m_dBreite = 0.8;
                      item.m_dHoehe = 1.0;
@@ -389,7 +418,8 @@ QList<Row> Rows()
                      item.m_dSPBreite = 0.4;
                      item.m_dSPHoehe = 0.5;
                      return Shown(std::make_unique<CDlgLadung>(item, 0, s.catalogue, &s.owner));
-                 }});
+                 },
+                 true, [](QWidget* window) { return static_cast<CDlgLadung*>(window)->Save(); }});
     rows.append({"payload at position", [](Setting& s) -> std::unique_ptr<QWidget> {
                      s.planDialogs.ToggleLastDlg(s.view.get(), 1500.0);
                      return std::unique_ptr<QWidget>(s.planDialogs.LastDlg());
@@ -840,13 +870,47 @@ QMap<QString, QString> OtherTexts(QWidget* window, QWidget* field)
     return texts;
 }
 
-// A refusal says what the field takes: the bounds, or the kind of number.
-bool SaysWhatItTakes(const QString& message)
+// The range a refusal names ("from 0 to 99,999", "von 0 bis 99.999"), read as the interface language
+// writes numbers; none when it names no range.
+std::optional<NumberRange> GenannterBereich(const QString& message)
 {
-    static const QRegularExpression bereich(
-        QStringLiteral("(from|between|von|zwischen) -?[0-9][0-9.,]* (to|and|bis|und) -?[0-9]"));
-    return bereich.match(message).hasMatch() || message.contains(QLatin1String("Enter a")) ||
-           message.contains(QLatin1String("Geben Sie eine"));
+    static const QRegularExpression bereich(QStringLiteral(
+        "(?:from|between|von|zwischen) (-?[0-9][0-9.,]*) (?:to|and|bis|und) (-?[0-9](?:[0-9.,]*[0-9])?)"));
+    const QRegularExpressionMatch m = bereich.match(message);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const NumberReading von = ReadNumberText(m.captured(1));
+    const NumberReading bis = ReadNumberText(m.captured(2));
+    if (!von.IsNumber() || !bis.IsNumber())
+        return std::nullopt;
+    return NumberRange{von.value, bis.value};
+}
+
+// The range a field takes, as its own check knows it: an edit field's range, the range its dialog
+// marks a plain field with, a spin box's or a validator's bounds; none for a field that takes any number.
+std::optional<NumberRange> FeldBereich(QWidget* field)
+{
+    if (auto* e = qobject_cast<CEditLast*>(field))
+        return e->Range();
+    if (const std::optional<NumberRange> markiert = FieldRange(field))
+        return markiert;
+    if (auto* spin = qobject_cast<QSpinBox*>(field))
+        return NumberRange{double(spin->minimum()), double(spin->maximum())};
+    if (auto* spin = qobject_cast<QDoubleSpinBox*>(field))
+        return NumberRange{spin->minimum(), spin->maximum()};
+    if (auto* line = qobject_cast<QLineEdit*>(field)) {
+        if (auto* v = qobject_cast<const QIntValidator*>(line->validator()))
+            return NumberRange{double(v->bottom()), double(v->top())};
+        if (auto* v = qobject_cast<const QDoubleValidator*>(line->validator()))
+            return NumberRange{v->bottom(), v->top()};
+    }
+    return std::nullopt;
+}
+
+// Entries just outside a field's range: one below its lowest figure and one above its highest.
+QStringList AusserhalbDesBereichs(const NumberRange& bereich)
+{
+    return {QString::number(bereich.first - 1.0, 'f', 0), QString::number(bereich.second + 1.0, 'f', 0)};
 }
 
 // Swallows what Return would do beyond the field: the dialog's default button. The field commits (and
@@ -885,10 +949,23 @@ void Flush()
 
 // Types `typed` into the field key by key, leaves it `weg` (`knopf` presses the window's own button and
 // answers whether the window went on), and checks what the user sees: every key stays in the field, and
-// afterwards the field shows what was typed, or a refusal that says what the field takes is on the screen;
-// a refused entry changes no stored value, the field's nor another's. Puts the field back.
+// afterwards the field shows what was typed, or a refusal that names the range of figures the field takes
+// is on the screen (`ausserhalb`: a figure outside the field's range, which must be refused naming that
+// very range); a refused entry changes no stored value, the field's nor another's. Puts the field back.
+// The texts of the message boxes shown since the service was cleared.
+QStringList Meldungen(const ScriptedMessageBoxService& boxes)
+{
+    QStringList messages;
+    for (const auto& r : boxes.Records())
+        messages << (!r.isHtml ? r.text : r.html.text.isEmpty() ? Text(quint32(r.html.textId)) : r.html.text);
+    return messages;
+}
+
+// `seitenPruefung`: what the window's button says with the field as it stands (a wizard page's own check
+// of what else it holds), no refusal of the entry.
 void TryEntry(QWidget* window, QWidget* field, const QString& typed, Weg weg,
-              const std::function<bool()>& knopf, ScriptedMessageBoxService& boxes)
+              const std::function<bool()>& knopf, ScriptedMessageBoxService& boxes, bool ausserhalb,
+              const QStringList& seitenPruefung)
 {
     SCOPED_TRACE(std::string(WegName(weg)) + " \"" + typed.toStdString() + "\"");
     const Kept before = Keep(field);
@@ -913,19 +990,32 @@ void TryEntry(QWidget* window, QWidget* field, const QString& typed, Weg weg,
         weiter = knopf();
     }
     Flush();
-    QStringList messages;
-    for (const auto& r : boxes.Records())
-        messages << (!r.isHtml ? r.text : r.html.text.isEmpty() ? Text(quint32(r.html.textId)) : r.html.text);
+    QStringList messages = Meldungen(boxes);
     auto* edit = qobject_cast<CEditLast*>(field);
+    // A page that keeps the wizard whatever the field holds says so again: the entry was taken.
+    if (edit && !edit->IsRefused())
+        messages.removeIf([&](const QString& m) { return seitenPruefung.contains(m); });
     // Refused by the field itself, or (an entry the field took) by the window's own check.
     const bool fieldRefused = edit ? edit->IsRefused() : !messages.isEmpty();
+    // An edit field of the toolkit refuses as it is left; a plain field that its window checks, when the
+    // window's own button reads it.
+    const bool mussAbweisen = ausserhalb && (edit || weg == Weg::kKnopf);
+    EXPECT_TRUE(!mussAbweisen || fieldRefused || !messages.isEmpty())
+        << "a figure outside the range was taken";
     if (fieldRefused || !messages.isEmpty()) {
         EXPECT_FALSE(weiter) << "the window went on with a refused entry";
         EXPECT_FALSE(messages.isEmpty()) << "refused without a word";
-        const bool gesagt = std::any_of(messages.begin(), messages.end(), SaysWhatItTakes);
-        EXPECT_TRUE(gesagt || ShownText(field) == typed)
-            << "the refusal says nothing of what the field takes: "
-            << messages.join(QLatin1Char('|')).toStdString();
+        const bool gesagt = std::any_of(messages.begin(), messages.end(),
+                                        [](const QString& m) { return GenannterBereich(m).has_value(); });
+        EXPECT_TRUE(gesagt) << "the refusal names no range: "
+                            << messages.join(QLatin1Char('|')).toStdString();
+        const std::optional<NumberRange> bereich = FeldBereich(field);
+        if (ausserhalb && bereich) {
+            EXPECT_TRUE(std::any_of(messages.begin(), messages.end(),
+                                    [&](const QString& m) { return GenannterBereich(m) == bereich; }))
+                << "the refusal names another range than the field's " << bereich->first << " to "
+                << bereich->second << ": " << messages.join(QLatin1Char('|')).toStdString();
+        }
         EXPECT_EQ(ShownText(field), typed) << "the refused text stays for correction";
         if (fieldRefused) {
             EXPECT_TRUE(SameKept(field, before)) << "a refused entry changes the field's value";
@@ -958,6 +1048,28 @@ void TryEntry(QWidget* window, QWidget* field, const QString& typed, Weg weg,
     Flush();
 }
 
+// What the window's button says with the lowest figure of the field's range in it: a wizard page's own
+// check of what else it holds (too few lashing points for an automatic placement), none of the field's.
+QStringList SeitenPruefung(QWidget* field, const std::function<bool()>& knopf,
+                           ScriptedMessageBoxService& boxes)
+{
+    auto* edit = qobject_cast<CEditLast*>(field);
+    const std::optional<NumberRange> bereich = FeldBereich(field);
+    if (!edit || !bereich)
+        return {};
+    const Kept before = Keep(field);
+    edit->setText(QString::number(bereich->first));
+    edit->CommitText(false);
+    boxes.Clear();
+    knopf();
+    Flush();
+    const QStringList messages = Meldungen(boxes);
+    boxes.Clear();
+    PutBack(field, before);
+    Flush();
+    return messages;
+}
+
 // Keys a field takes as commands, not as text, named without the language: the payload position steps
 // on '+' and '-' (tested with its keys in its own suite).
 QString BefehlsTasten(const QString& name)
@@ -967,28 +1079,48 @@ QString BefehlsTasten(const QString& name)
                : QString();
 }
 
+// Every number field takes a range of figures and names it when it refuses one: the common entries,
+// then one figure below and one above its range.
 void TryField(QWidget* window, QWidget* field, const std::function<bool()>& knopf,
-              ScriptedMessageBoxService& boxes, QStringList& tried, const QString& name)
+              ScriptedMessageBoxService& boxes, QStringList& tried, const QString& name,
+              const QStringList& seitenPruefung = {})
 {
     tried << name;
     SCOPED_TRACE(name.toStdString());
+    const std::optional<NumberRange> bereich = FeldBereich(field);
+    EXPECT_TRUE(bereich.has_value()) << "the field has no range of figures it takes";
     const QString befehle = BefehlsTasten(name);
+    QList<std::pair<QString, bool>> eingaben;
     for (const QString& typed : Eingaben())
+        eingaben.append({typed, false});
+    if (bereich)
+        for (const QString& typed : AusserhalbDesBereichs(*bereich))
+            eingaben.append({typed, true});
+    for (const std::pair<QString, bool>& eingabe : eingaben) {
+        const QString& typed = eingabe.first;
+        const bool ausserhalb = eingabe.second;
         for (Weg weg : {Weg::kTab, Weg::kReturn, Weg::kKnopf}) {
             if (std::any_of(befehle.begin(), befehle.end(), [&](QChar c) { return typed.contains(c); }))
                 continue;
             // A field the window hides or disables meanwhile (a page's settings decide) takes no keys.
             if (!field->isVisible() || !field->isEnabled() || !window->isVisible())
                 return;
-            TryEntry(window, field, typed, weg, knopf, boxes);
+            TryEntry(window, field, typed, weg, knopf, boxes, ausserhalb, seitenPruefung);
         }
+    }
 }
 
 // The window's own button for going on: what the dialog base runs before any of its buttons acts (a
 // refused entry keeps the dialog), or a plain dialog's default button (pressed only while it cannot
-// close the dialog). True when the dialog went on.
-bool PressOwnButton(QWidget* window, QWidget* field)
+// close the dialog), or the row's own check. True when the dialog went on.
+bool PressOwnButton(QWidget* window, QWidget* field, const Row& row)
 {
+    if (row.ownCheck) {
+        auto* dlg = qobject_cast<CDlgBase*>(window);
+        if (dlg && !CommitPendingEdits(dlg))
+            return false;
+        return row.ownCheck(window);
+    }
     if (auto* dlg = qobject_cast<CDlgBase*>(window)) {
         if (!CommitPendingEdits(dlg))
             return false;
@@ -1073,7 +1205,8 @@ TEST_F(DialogFramesTest, EveryNumberFieldKeepsWhatIsTypedOrRefusesItSayingWhatIt
     ForEveryDialog([&](const QString& code, const Row& row, QWidget* window) {
         for (QWidget* field : NumberFields(window))
             TryField(
-                window, field, [window, field] { return PressOwnButton(window, field); }, boxes, tried,
+                window, field, [window, field, &row] { return PressOwnButton(window, field, row); }, boxes,
+                tried,
                 code + QLatin1Char('/') + QString::fromLatin1(row.name) + QLatin1Char('/') +
                     field->objectName());
     });
@@ -1085,17 +1218,15 @@ TEST_F(DialogFramesTest, EveryNumberFieldKeepsWhatIsTypedOrRefusesItSayingWhatIt
             for (QWidget* field : NumberFields(page)) {
                 const QString name =
                     code + QStringLiteral("/wizard page %1/").arg(index) + field->objectName();
-                TryField(
-                    page, field,
-                    [&] {
-                        CommandEvent press(quint32(knopf), 0, nullptr);
-                        QCoreApplication::sendEvent(wizard, &press);
-                        const bool weiter = wizard->ActiveIndex() != index;
-                        if (weiter)
-                            wizard->GoToPage(index);
-                        return weiter;
-                    },
-                    boxes, tried, name);
+                const std::function<bool()> weiter = [&] {
+                    CommandEvent press(quint32(knopf), 0, nullptr);
+                    QCoreApplication::sendEvent(wizard, &press);
+                    const bool gegangen = wizard->ActiveIndex() != index;
+                    if (gegangen)
+                        wizard->GoToPage(index);
+                    return gegangen;
+                };
+                TryField(page, field, weiter, boxes, tried, name, SeitenPruefung(field, weiter, boxes));
             }
         });
     }
