@@ -486,9 +486,13 @@ bool CEditLast::CommitText(CommitTrigger trigger)
         }
     }
     ClearRefusal();
+    const bool typedEmptyValue = !m_empty && EqualsEmptyValue();
     if (!m_empty)
         m_empty = EqualsEmptyValue();
-    RefreshText();
+    // A figure typed that stands for an empty field (a force of 0) stays as typed: the user sees what
+    // a dialog then refuses, not an emptied field.
+    if (!typedEmptyValue)
+        RefreshText();
     if (!byReturn) {
         if (wasEmpty && m_empty)
             return true;
@@ -729,10 +733,17 @@ QString CEditLast::GetText() const
     return FormatShownText();
 }
 
+void CEditLast::CommitTyped()
+{
+    // Only what was typed since the field was set or last read: a figure set from a stored value is
+    // kept as it is, even one the field's range would refuse (a dialog's own check names it).
+    if (m_focused && text() != m_lastText)
+        CommitText(CommitTrigger::kCheck);
+}
+
 int CEditLast::GetIntOr(int ifEmpty)
 {
-    if (m_focused)
-        CommitText(CommitTrigger::kCheck);
+    CommitTyped();
     if (m_empty || m_isRefused)
         return ifEmpty;
     if (m_value.mode == EditValue::kInt)
@@ -744,8 +755,7 @@ int CEditLast::GetIntOr(int ifEmpty)
 
 float CEditLast::GetFloatOr(float ifEmpty)
 {
-    if (m_focused)
-        CommitText(CommitTrigger::kCheck);
+    CommitTyped();
     if (m_empty || m_isRefused)
         return ifEmpty;
     if (m_value.mode == EditValue::kFloat)
@@ -761,8 +771,7 @@ double CEditLast::GetDoubleOr(double ifEmpty)
 
 double CEditLast::GetDoubleOrEx(double ifEmpty, bool* empty)
 {
-    if (m_focused)
-        CommitText(CommitTrigger::kCheck);
+    CommitTyped();
     if (empty)
         *empty = m_empty || m_isRefused;
     if (m_empty || m_isRefused)
@@ -773,8 +782,7 @@ double CEditLast::GetDoubleOrEx(double ifEmpty, bool* empty)
 
 QString CEditLast::GetTextOr(const QString& ifEmpty)
 {
-    if (m_focused)
-        CommitText(CommitTrigger::kCheck);
+    CommitTyped();
     if (m_empty || m_isRefused)
         return ifEmpty;
     return m_value.mode == EditValue::kText ? m_value.s : FormatShownText();
@@ -782,8 +790,7 @@ QString CEditLast::GetTextOr(const QString& ifEmpty)
 
 bool CEditLast::IsEmpty()
 {
-    if (m_focused)
-        CommitText(CommitTrigger::kCheck);
+    CommitTyped();
     return m_empty || m_isRefused;
 }
 

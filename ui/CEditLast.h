@@ -134,6 +134,8 @@ protected:
 private:
     QString FormatNumber(const EditValue& value) const;
     int ShownDecimals() const;
+    // The getters' reading of a focused field: commits the text typed since it was set or committed.
+    void CommitTyped();
     void Refuse(const QString& typed, NumberEntry::Status why, CommitTrigger trigger);
     void ClearRefusal();
     EditValue FromDouble(double value) const;

@@ -221,11 +221,10 @@ TEST_F(LaderampeViewTest, APalletDraggedFromTheRampLandsOnThePlanTurned)
 
 // The user typed in the ramp's search field, then dragged a pallet onto the plan: the keys go to the plan
 // and the dropped pallet, so the mass key opens its mass instead of typing into the search field.
-// Disabled: it fails since the fields' one bound and the keyboard's return after a refusal came
-// together; to be mended and enabled again.
-TEST_F(LaderampeViewTest, DISABLED_AfterADropTheKeysGoToThePlanAndTheDroppedLoad)
+TEST_F(LaderampeViewTest, AfterADropTheKeysGoToThePlanAndTheDroppedLoad)
 {
-    auto* suche = qobject_cast<CEditLast*>(ControlId::Find(rampe, CLaderampe3::kIdSuche));
+    // The search field lives in the ramp's band below the plan, not inside the ramp.
+    auto* suche = qobject_cast<CEditLast*>(rampe->Control(CLaderampe3::kIdSuche));
     ASSERT_NE(suche, nullptr);
     suche->setFocus(Qt::MouseFocusReason);
     ASSERT_EQ(view->window()->focusWidget(), suche);

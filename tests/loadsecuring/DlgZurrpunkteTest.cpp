@@ -54,9 +54,7 @@ static QString Gesagt(const ScriptedMessageBoxService& boxes)
 // A place beyond the load area, or not in whole millimetres, is refused naming the range the place
 // takes on this vehicle, with the focus in its field; so is a place kept from before that the load
 // area no longer holds (a point of a vehicle made shorter), which the field shows as it is.
-// Disabled: it fails since the fields' one bound and the keyboard's return after a refusal came
-// together; to be mended and enabled again.
-TEST(DlgZurrpunkte, DISABLED_PositionsBeyondTheLoadAreaAreRefusedNamingTheRange)
+TEST(DlgZurrpunkte, PositionsBeyondTheLoadAreaAreRefusedNamingTheRange)
 {
     EnglishModule module;
     ScriptedMessageBoxService boxes;

@@ -106,14 +106,16 @@ TEST(DlgZurrschiene, MissingValuesKeepItOpenAndOkStoresMetres)
         const char* abstand;
         const char* raster;
         const char* anzahl;
-        int nText; // 0: accepted
+        const char* bereich; // named by the refusal; null: accepted
         int nFokus;
     };
+    // Without a vehicle the distance takes any whole number from 0 up.
     const Fall faelle[] = {
-        {"no distance", "", "250", "40", 494, CDlgZurrschiene::kAbstandId},
-        {"no spacing", "50", "", "40", 495, CDlgZurrschiene::kRasterId},
-        {"a count of 0", "50", "250", "0", 497, CDlgZurrschiene::kAnzahlId},
-        {"everything there", "60", "300", "20", 0, 0},
+        {"no distance", "", "250", "40", "!", CDlgZurrschiene::kAbstandId},
+        {"no spacing", "50", "", "40", "from 0 to 4000.", CDlgZurrschiene::kRasterId},
+        {"no count", "50", "250", "", "from 1 to 999.", CDlgZurrschiene::kAnzahlId},
+        {"a count of 0", "50", "250", "0", "from 1 to 999.", CDlgZurrschiene::kAnzahlId},
+        {"everything there", "60", "300", "20", nullptr, 0},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -124,7 +126,7 @@ TEST(DlgZurrschiene, MissingValuesKeepItOpenAndOkStoresMetres)
         Tippe(dlg, CDlgZurrschiene::kRasterId, QString::fromLatin1(f.raster));
         Tippe(dlg, CDlgZurrschiene::kAnzahlId, QString::fromLatin1(f.anzahl));
         Press(&dlg, CDlgBase::kIdOk);
-        if (f.nText == 0) {
+        if (!f.bereich) {
             EXPECT_EQ(dlg.result(), CDlgBase::kIdOk);
             EXPECT_TRUE(boxes.Records().isEmpty());
             EXPECT_DOUBLE_EQ(dlg.m_dAbstand, 0.06);
@@ -134,8 +136,10 @@ TEST(DlgZurrschiene, MissingValuesKeepItOpenAndOkStoresMetres)
         }
         EXPECT_NE(dlg.result(), CDlgBase::kIdOk);
         EXPECT_TRUE(dlg.isVisible());
-        ASSERT_EQ(boxes.Records().size(), 1);
-        EXPECT_TRUE(boxes.Records()[0].text.endsWith(QStringLiteral("!")));
+        ASSERT_GE(boxes.Records().size(), 1);
+        const auto& r = boxes.Records().back();
+        const QString text = r.isHtml ? r.html.text : r.text;
+        EXPECT_TRUE(text.contains(QLatin1String(f.bereich))) << text.toStdString();
         EXPECT_EQ(dlg.focusWidget(), dlg.Edit(f.nFokus));
         dlg.reject();
     }

@@ -331,9 +331,7 @@ TEST_F(ErgebnisTest, DevicePageChecksTheValuesBeforeTheResult)
 // lost the focus to Tab) is checked as leaving the field checks it: a refused entry keeps the page, the
 // typed text and the working settings, and its message names the range; an emptied field is refused
 // too. In both languages.
-// Disabled: it fails since the fields' one bound and the keyboard's return after a refusal came
-// together; to be mended and enabled again.
-TEST_F(ErgebnisTest, DISABLED_DevicePageChecksATypedEntryWhenLeftByItsButtons)
+TEST_F(ErgebnisTest, DevicePageChecksATypedEntryWhenLeftByItsButtons)
 {
     struct Fall
     {
