@@ -486,13 +486,9 @@ bool CEditLast::CommitText(CommitTrigger trigger)
         }
     }
     ClearRefusal();
-    const bool typedEmptyValue = !m_empty && EqualsEmptyValue();
     if (!m_empty)
         m_empty = EqualsEmptyValue();
-    // A figure typed that stands for an empty field (a force of 0) stays as typed: the user sees what
-    // a dialog then refuses, not an emptied field.
-    if (!typedEmptyValue)
-        RefreshText();
+    RefreshText();
     if (!byReturn) {
         if (wasEmpty && m_empty)
             return true;
@@ -735,9 +731,9 @@ QString CEditLast::GetText() const
 
 void CEditLast::CommitTyped()
 {
-    // Only what was typed since the field was set or last read: a figure set from a stored value is
-    // kept as it is, even one the field's range would refuse (a dialog's own check names it).
-    if (m_focused && text() != m_lastText)
+    // Only what was typed over the value the field shows: a figure set from a stored value is kept as
+    // it is, even one the field's range would refuse (a dialog's own check names it).
+    if (m_focused && (m_isRefused || text() != FormatShownText()))
         CommitText(CommitTrigger::kCheck);
 }
 

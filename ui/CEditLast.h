@@ -134,7 +134,7 @@ protected:
 private:
     QString FormatNumber(const EditValue& value) const;
     int ShownDecimals() const;
-    // The getters' reading of a focused field: commits the text typed since it was set or committed.
+    // The getters' reading of a focused field: commits a text typed over the value it shows.
     void CommitTyped();
     void Refuse(const QString& typed, NumberEntry::Status why, CommitTrigger trigger);
     void ClearRefusal();

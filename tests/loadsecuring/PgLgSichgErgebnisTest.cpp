@@ -370,7 +370,10 @@ TEST_F(ErgebnisTest, DevicePageChecksATypedEntryWhenLeftByItsButtons)
                     continue;
                 }
                 EXPECT_EQ(wizard->ActiveIndex(), 7) << "the page stays";
-                EXPECT_EQ(e->text(), QString::fromLatin1(f.typed)) << "the typed text stays";
+                // A typed 0 is the field's empty value (no force): it shows as the empty field it
+                // stands for, and the page's refusal names the range it needs.
+                EXPECT_EQ(e->text(), f.bGenommen ? QString() : QString::fromLatin1(f.typed))
+                    << "the typed text stays";
                 EXPECT_EQ(wizard->GetParams().m_nVorspannkraft, f.bGenommen ? 0 : 250)
                     << "the settings keep their value";
                 ASSERT_EQ(m_boxes.Records().size(), 1) << "told once";
