@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 CPgLgSichgPage5::CPgLgSichgPage5(CPshLgSichgWizard* pWizard) : CPgLgSichgBase2(kTemplate, pWizard) {}
 
@@ -135,7 +136,9 @@ int CPgLgSichgPage5::Validate(int nTarget)
     if (edit && !edit->CommitPending())
         return -2;
     const float f = edit ? edit->GetFloatOr(-1.0f) : -1.0f;
-    if (!(f >= 0.0f)) {
+    // Missing, or kept from before beyond what the standard allows now.
+    const std::optional<NumberRange> bereich = edit ? edit->Range() : std::nullopt;
+    if (!(f >= 0.0f) || (bereich && double(f) > bereich->second + 1e-6)) {
         IMessageBoxService::HtmlBox box;
         const quint32 nText = GeltendesFeld() == kIdMitMatte ? 463 : 464;
         std::string was = LoadResString(nText);
@@ -263,11 +266,10 @@ void CPgLgSichgPage5::OnHintLink(int nId, QString strArg)
         wizard->SetReach(PageIndex());
 }
 
-void CPgLgSichgPage5::OnEditCommit(int ctrlId, EditValue& value, int)
+void CPgLgSichgPage5::OnEditCommit(int, EditValue&, int)
 {
-    if (ctrlId != kIdMitMatte && ctrlId != kIdOhneMatte)
-        return;
-    value.f = float(SicherungsEingaben::KlemmeReibung(value.f, Norm(), Checked(kIdUeber02)));
+    // A typed coefficient lies in the field's range (the field refuses any other), and one kept from
+    // before stays as it is until going on names its range.
 }
 
 bool CPgLgSichgPage5::FeldOffen(int id) const

@@ -736,7 +736,7 @@ bool CDlgBase::OnCommand(int id, int notifyCode, QObject*)
     }
     if (id == kIdOk) {
         // A refused entry is not taken as its old value: the dialog stays open with it.
-        if (!CommitPendingEdits(this))
+        if (!CommitPendingEdits(this) || !CheckKeptFigures(this))
             return true;
         OnOK();
         return true;

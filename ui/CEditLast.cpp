@@ -621,6 +621,19 @@ bool CEditLast::CommitPending()
     return !m_isRefused;
 }
 
+bool CEditLast::CheckKeptFigure()
+{
+    if (m_isRefused || m_empty || !m_range || m_value.mode == EditValue::kNone ||
+        m_value.mode == EditValue::kText)
+        return !m_isRefused;
+    const QString shown = text();
+    const NumberEntry entry = ReadNumberEntry(shown, IsWholeNumberField(), m_range);
+    if (entry.status != NumberEntry::Status::kOutside)
+        return true;
+    Refuse(shown, entry.status, CommitTrigger::kCheck);
+    return false;
+}
+
 void CEditLast::StoreSetValue(const EditValue& value, bool notifyChange)
 {
     ClearRefusal();

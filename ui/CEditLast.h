@@ -117,6 +117,9 @@ public:
     // Commits a pending entry; when the field's text is refused its message is shown (once) and the
     // field takes the focus. False when refused: a dialog goes no further.
     bool CommitPending();
+    // A figure kept from before (set, not typed) that the field's range refuses: refused and named as a
+    // typed one would be, before a dialog takes it. False when refused.
+    bool CheckKeptFigure();
     // Shows the refusal message and puts the focus back into the field with its text selected.
     void ShowRefusal();
     QString FormatShownText() const;

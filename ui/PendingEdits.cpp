@@ -14,3 +14,13 @@ bool CommitPendingEdits(QWidget* window)
             return false;
     return true;
 }
+
+bool CheckKeptFigures(QWidget* window)
+{
+    if (!window)
+        return true;
+    for (CEditLast* edit : window->findChildren<CEditLast*>())
+        if (edit->isVisibleTo(window) && edit->isEnabled() && !edit->CheckKeptFigure())
+            return false;
+    return true;
+}

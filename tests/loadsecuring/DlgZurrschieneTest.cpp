@@ -145,6 +145,53 @@ TEST(DlgZurrschiene, MissingValuesKeepItOpenAndOkStoresMetres)
     }
 }
 
+// Rails kept from before with figures the fields no longer take (a spacing beyond the longest, a
+// distance beyond half of a load area made narrower): shown as they are, and OK names the range with
+// the focus in the field instead of taking them; corrected, OK takes the rails.
+TEST(DlgZurrschiene, KeptFiguresBeyondTheRangeAreShownAndNamedAtOk)
+{
+    EnglishModule module;
+    ScriptedMessageBoxService boxes;
+    auto lkw = LoadSampleVehicle("LKW"); // 2480 mm wide: the distance takes 0 to 1190 mm
+    ASSERT_TRUE(lkw);
+    struct Fall
+    {
+        const char* name;
+        double dAbstand;
+        double dRaster;
+        int nFeld;
+        const char* bereich;
+    };
+    for (const Fall& f : {Fall{"spacing", 0.05, 5.0, CDlgZurrschiene::kRasterId, "from 0 to 4000."},
+                          Fall{"distance", 1.5, 0.25, CDlgZurrschiene::kAbstandId, "from 0 to 1190."}}) {
+        SCOPED_TRACE(f.name);
+        boxes.Clear();
+        CDlgZurrschiene dlg;
+        dlg.m_pFahrzeug = lkw.get();
+        dlg.m_bEdit = 1;
+        dlg.m_dAbstand = f.dAbstand;
+        dlg.m_dRaster = f.dRaster;
+        dlg.m_nAnzahl = 20;
+        dlg.show();
+        const double dGezeigt = (f.nFeld == CDlgZurrschiene::kRasterId ? f.dRaster : f.dAbstand) * 1000.0;
+        EXPECT_DOUBLE_EQ(dlg.Edit(f.nFeld)->GetDoubleOr(-1.0), dGezeigt) << "shown as it is";
+        Press(&dlg, CDlgBase::kIdOk);
+        EXPECT_NE(dlg.result(), CDlgBase::kIdOk);
+        EXPECT_TRUE(dlg.isVisible());
+        ASSERT_EQ(boxes.Records().size(), 1);
+        const auto& r = boxes.Records().front();
+        const QString text = r.isHtml ? r.html.text : r.text;
+        EXPECT_TRUE(text.contains(QLatin1String(f.bereich))) << text.toStdString();
+        EXPECT_EQ(dlg.focusWidget(), dlg.Edit(f.nFeld));
+        EXPECT_DOUBLE_EQ(f.nFeld == CDlgZurrschiene::kRasterId ? dlg.m_dRaster : dlg.m_dAbstand,
+                         f.nFeld == CDlgZurrschiene::kRasterId ? f.dRaster : f.dAbstand)
+            << "nothing taken";
+        Tippe(dlg, f.nFeld, QStringLiteral("300"));
+        Press(&dlg, CDlgBase::kIdOk);
+        EXPECT_EQ(dlg.result(), CDlgBase::kIdOk);
+    }
+}
+
 TEST(DlgZurrschiene, DeleteEndsItOnlyWhenEditing)
 {
     EnglishModule module;

@@ -247,6 +247,32 @@ TEST_F(Page5Test, GoingOnNeedsAValidFrictionAndAJumpStopsAtTheReach)
     }
 }
 
+// A friction kept from before that the standard chosen since no longer allows (0.45 where the guideline
+// without the allowance takes 0.2 at most) is shown as it is, not cut to the limit, and going on names
+// the range; the working settings keep it until the user types another.
+TEST_F(Page5Test, AKeptFrictionBeyondTheStandardsLimitIsShownAndNamed)
+{
+    CPgLgSichgPage5* page = Open(1);
+    ASSERT_TRUE(m_wizard->GoToPage(2));
+    CWizardParams& wp = m_wizard->GetParams();
+    wp.m_nNorm = 1;
+    wp.m_bReibungUeber02 = 0;
+    wp.m_bAntirutschmatte = 0;
+    wp.m_fReibungOhneMatte = 0.45f;
+    ASSERT_TRUE(m_wizard->GoToPage(3));
+    CEditLast* ohne = Feld(page, CPgLgSichgPage5::kIdOhneMatte);
+    ASSERT_NE(ohne, nullptr);
+    EXPECT_EQ(ohne->text(), QStringLiteral("0.45"));
+    m_boxes.Clear();
+    EXPECT_FALSE(m_wizard->GoToPage(4));
+    EXPECT_EQ(m_wizard->ActiveIndex(), 3);
+    ASSERT_EQ(m_boxes.Records().size(), 1);
+    EXPECT_TRUE(m_boxes.Records()[0].html.text.contains(QStringLiteral("from 0.00 to 0.20")))
+        << m_boxes.Records()[0].html.text.toStdString();
+    EXPECT_EQ(ohne->text(), QStringLiteral("0.45"));
+    EXPECT_FLOAT_EQ(wp.m_fReibungOhneMatte, 0.45f);
+}
+
 // A click on a hint link goes from the hint pane through the wizard to the page; it changes exactly
 // the field or radio it names and restarts the reach, and a link whose argument is no usable number
 // changes nothing.
