@@ -115,3 +115,34 @@ QString BeschriftungsPlatz::FitLabelToWidth(const QFontMetrics& fm, const std::s
     }
     return QString();
 }
+
+QRect BeschriftungsPlatz::MarkenPlatz(const QRect& innen, const QPoint& mitte, const QSize& form, int nHoehe,
+                                      int nKleinste, const std::vector<QRect>& belegt, int nRand)
+{
+    const auto frei = [&belegt, nRand](const QRect& z) {
+        return std::none_of(belegt.begin(), belegt.end(), [&z, nRand](const QRect& b) {
+            return b.adjusted(-nRand, -nRand, nRand, nRand).intersects(z);
+        });
+    };
+    for (int h = nHoehe; h >= nKleinste; h -= 2) {
+        const int w = std::max(1, form.width() * h / std::max(1, form.height()));
+        const int schritt = std::max(1, h / 8);
+        QRect best;
+        long long nBest = 0;
+        for (int y = innen.top(); y + h - 1 <= innen.bottom(); y += schritt)
+            for (int x = innen.left(); x + w - 1 <= innen.right(); x += schritt) {
+                const QRect z(x, y, w, h);
+                if (!frei(z))
+                    continue;
+                const QPoint d = z.center() - mitte;
+                const long long n = 1LL * d.x() * d.x() + 1LL * d.y() * d.y();
+                if (best.isNull() || n < nBest) {
+                    best = z;
+                    nBest = n;
+                }
+            }
+        if (!best.isNull())
+            return best;
+    }
+    return QRect();
+}

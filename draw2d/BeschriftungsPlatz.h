@@ -51,6 +51,13 @@ public:
     static QRect Naechste(const std::vector<QRect>& zeilen, const QRect& wunsch,
                           const std::vector<QRect>& belegt);
 
+    // The place of a mark of the proportions of `form` inside `innen`, clear of the boxes (each widened
+    // by nRand), whose middle lies nearest `mitte`: nHoehe pixels high, else lower in steps of two down
+    // to nKleinste; at each height the nearest of the places on a grid of an eighth of the height (the
+    // first of equal distance, row by row). Empty where not even the least fits.
+    static QRect MarkenPlatz(const QRect& innen, const QPoint& mitte, const QSize& form, int nHoehe,
+                             int nKleinste, const std::vector<QRect>& belegt, int nRand = 0);
+
     // The text `voll` of the length nVoll in the rows, in their order and along each from its start (the
     // left end; the bottom of a column, which runs upwards): whole at the start of the first free stretch
     // that holds it, else shortened by `kuerzen` to the largest stretch (the first of equal length) and

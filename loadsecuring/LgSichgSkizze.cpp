@@ -545,33 +545,9 @@ QRect LgSichgSkizze::FreiesMarkenZiel(const QRect& rc, const std::vector<QRect>&
     constexpr int kKleinste = 12;
     const QSize voll = m_bildGesichert.isNull() ? QSize(40, 40) : m_bildGesichert.size();
     const QRect innen = rc.adjusted(3, 3, -3, -3);
-    const auto frei = [&texte](const QRect& z) {
-        return std::none_of(texte.begin(), texte.end(),
-                            [&z](const QRect& t) { return t.adjusted(-1, -1, 1, 1).intersects(z); });
-    };
-    for (int h = std::min(voll.height(), innen.height()); h >= kKleinste; h -= 2) {
-        const int w = std::max(1, voll.width() * h / std::max(1, voll.height()));
-        if (w > innen.width())
-            continue;
-        const int schritt = std::max(1, h / 8);
-        QRect best;
-        long long nBest = 0;
-        for (int y = innen.top(); y + h - 1 <= innen.bottom(); y += schritt)
-            for (int x = innen.left(); x + w - 1 <= innen.right(); x += schritt) {
-                const QRect z(x, y, w, h);
-                if (!frei(z))
-                    continue;
-                const QPoint d = z.center() - rc.center();
-                const long long n = 1LL * d.x() * d.x() + 1LL * d.y() * d.y();
-                if (!best.isValid() || n < nBest) {
-                    best = z;
-                    nBest = n;
-                }
-            }
-        if (best.isValid())
-            return best;
-    }
-    return QRect();
+    // The texts keep a pixel of room around them.
+    return BeschriftungsPlatz::MarkenPlatz(innen, rc.center(), voll, std::min(voll.height(), innen.height()),
+                                           kKleinste, texte, 1);
 }
 
 void LgSichgSkizze::LegeBeschriftung(const Auftrag& a, const CQOR& q)

@@ -31,29 +31,10 @@ PlanEinheitMarken::SMarken PlanEinheitMarken::Lege(const QRect& rc, SicherungsSt
     std::vector<QRect> belegt = m.ecken;
     belegt.push_back(ziel);
     const QRect innen = rc.adjusted(kEckRand, kEckRand, -kEckRand, -kEckRand);
-    for (int h = m.urteil.height(); h >= kKleinsteUrteilsMarke; h -= 2) {
-        const int w = std::max(1, m.urteil.width() * h / std::max(1, m.urteil.height()));
-        const int schritt = std::max(1, h / 8);
-        QRect best;
-        long long nBest = 0;
-        for (int y = innen.top(); y + h - 1 <= innen.bottom(); y += schritt)
-            for (int x = innen.left(); x + w - 1 <= innen.right(); x += schritt) {
-                const QRect z(x, y, w, h);
-                if (std::any_of(belegt.begin(), belegt.end(),
-                                [&z](const QRect& b) { return b.intersects(z); }))
-                    continue;
-                const QPoint d = z.center() - rc.center();
-                const long long n = 1LL * d.x() * d.x() + 1LL * d.y() * d.y();
-                if (best.isNull() || n < nBest) {
-                    best = z;
-                    nBest = n;
-                }
-            }
-        if (!best.isNull()) {
-            m.urteil = best;
-            break;
-        }
-    }
+    const QRect platz = BeschriftungsPlatz::MarkenPlatz(innen, rc.center(), m.urteil.size(),
+                                                        m.urteil.height(), kKleinsteUrteilsMarke, belegt);
+    if (!platz.isNull())
+        m.urteil = platz;
     return m;
 }
 
