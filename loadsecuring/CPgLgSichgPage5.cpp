@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 CPgLgSichgPage5::CPgLgSichgPage5(CPshLgSichgWizard* pWizard) : CPgLgSichgBase2(kTemplate, pWizard) {}
 
@@ -136,9 +135,7 @@ int CPgLgSichgPage5::Validate(int nTarget)
     if (edit && !edit->CommitPending())
         return -2;
     const float f = edit ? edit->GetFloatOr(-1.0f) : -1.0f;
-    // Missing, or kept from before beyond what the standard allows now.
-    const std::optional<NumberRange> bereich = edit ? edit->Range() : std::nullopt;
-    if (!(f >= 0.0f) || (bereich && double(f) > bereich->second + 1e-6)) {
+    if (!(f >= 0.0f)) {
         IMessageBoxService::HtmlBox box;
         const quint32 nText = GeltendesFeld() == kIdMitMatte ? 463 : 464;
         std::string was = LoadResString(nText);
@@ -264,12 +261,6 @@ void CPgLgSichgPage5::OnHintLink(int nId, QString strArg)
     }
     if (wizard && wizard->GetReach() > PageIndex())
         wizard->SetReach(PageIndex());
-}
-
-void CPgLgSichgPage5::OnEditCommit(int, EditValue&, int)
-{
-    // A typed coefficient lies in the field's range (the field refuses any other), and one kept from
-    // before stays as it is until going on names its range.
 }
 
 bool CPgLgSichgPage5::FeldOffen(int id) const

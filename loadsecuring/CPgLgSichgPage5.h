@@ -38,7 +38,6 @@ public:
 protected:
     bool OnInitDialog() override;
     bool OnCommand(int id, int notifyCode, QObject* control) override;
-    void OnEditCommit(int ctrlId, EditValue& value, int reserved) override;
     void OnUpdateCommand(CommandUpdateEvent& query) override;
 
 private:

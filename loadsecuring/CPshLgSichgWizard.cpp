@@ -275,7 +275,9 @@ bool CPshLgSichgWizard::GoToPage(int nTarget)
     if (nTarget == m_nActive)
         return true;
     if (CPgLgSichgBase2* pAktiv = GetPage(m_nActive)) {
-        if (!CommitPendingEdits(pAktiv))
+        // Going on takes the page's figures: a refused entry, or one kept from before that its field no
+        // longer takes, keeps the page. Going back leaves them for later.
+        if (!CommitPendingEdits(pAktiv) || (nTarget > m_nActive && !CheckKeptFigures(pAktiv)))
             return false;
         nTarget = LgSichgReach::ResolveTarget(nTarget, pAktiv->Validate(nTarget), kPageCount);
         if (nTarget < 0)
