@@ -17,6 +17,9 @@ public:
         Buttons buttons = Buttons::Ok;
         HtmlBox html; // for HTML boxes (textId non-zero)
         bool isHtml = false;
+
+        // The text given to the box, plain or HTML.
+        QString ShownText() const { return isHtml ? html.text : text; }
     };
 
     // Installs itself as the program's service; the destructor puts back the one before.

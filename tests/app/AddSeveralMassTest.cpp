@@ -19,6 +19,7 @@
 #include "platform/MenuResource.h"
 #include "reports/PlanReportAuswahl.h"
 #include "reports/PlanReportHtml.h"
+#include "tests/app/PlanTabSupport.h"
 #include "tests/support/ProgramSandbox.h"
 #include "tests/views/TextRecordingDevice.h"
 #include "ui/CEditLast.h"
@@ -64,29 +65,7 @@ protected:
     static CQOR* Plan() { return Fahrzeug()->GetQor(); }
 
     // The plan tab with the loading ramp shown.
-    CQOR2View* PlanMitRampe()
-    {
-        CMainFrame* frame = m_program->MainFrame();
-        frame->showNormal();
-        frame->resize(1600, 1000);
-        CTabbedViewView* host = frame->ActiveChild()->GetTabbedView();
-        EXPECT_TRUE(host->SelectTab(host->FindTabOfKind(CTabbedViewView::kPlan)));
-        auto* plan = dynamic_cast<CQOR2View*>(host->GetView(CTabbedViewView::kPlan));
-        if (!plan)
-            return nullptr;
-        if (!plan->m_bRampenModus)
-            plan->OnBefehl(32862);
-        Settle(plan);
-        return plan;
-    }
-    static void Settle(CQOR2View* plan)
-    {
-        for (int i = 0; i < 4; ++i) {
-            QCoreApplication::processEvents();
-            plan->RenderFrame();
-        }
-        QCoreApplication::processEvents();
-    }
+    CQOR2View* PlanMitRampe() { return PlanTabWithRamp(m_program->MainFrame(), QSize(1600, 1000)); }
 
     // The texts one paint of the plan draws.
     static std::vector<DrawnText> Texte(CQOR2View& plan)
@@ -154,7 +133,7 @@ TEST_F(AddSeveralMassTest, EveryPlaceShowsTheMassTheAxleLoadsAreFiguredWith)
         popup->MasseFeld()->setText(QString::number(fall.nKg));
         popup->Hinzufuegen();
         popup->HidePopup();
-        Settle(plan);
+        SettlePlan(plan);
 
         // The load added is the one selected.
         ASSERT_EQ(Plan()->CountSelectedLgInfo(true), 1);

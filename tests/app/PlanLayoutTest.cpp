@@ -17,6 +17,7 @@
 #include "model/plan/tagLGINFO.h"
 #include "model/securing/CLgsMangel.h"
 #include "model/vehicle/CFahrzeug.h"
+#include "tests/app/PlanTabSupport.h"
 #include "tests/support/ProgramSandbox.h"
 #include "tests/views/TextRecordingDevice.h"
 #include "ui/CRibBtnContainer.h"
@@ -89,30 +90,7 @@ protected:
     CMainFrame* Frame() const { return m_program->MainFrame(); }
 
     // The plan tab of the document at the window size `size`, with the loading ramp shown.
-    CQOR2View* PlanWithRamp(QSize size)
-    {
-        Frame()->showNormal();
-        Frame()->resize(size);
-        CTabbedViewView* host = Frame()->ActiveChild()->GetTabbedView();
-        EXPECT_TRUE(host->SelectTab(host->FindTabOfKind(CTabbedViewView::kPlan)));
-        auto* plan = dynamic_cast<CQOR2View*>(host->GetView(CTabbedViewView::kPlan));
-        if (!plan)
-            return nullptr;
-        if (!plan->m_bRampenModus)
-            plan->OnBefehl(32862);
-        Settle(plan);
-        return plan;
-    }
-
-    // Paints until the layout no longer changes (the ramp is laid out by the paint before it).
-    static void Settle(CQOR2View* plan)
-    {
-        for (int i = 0; i < 4; ++i) {
-            QCoreApplication::processEvents();
-            plan->RenderFrame();
-        }
-        QCoreApplication::processEvents();
-    }
+    CQOR2View* PlanWithRamp(QSize size) { return PlanTabWithRamp(Frame(), size); }
 
     static QRect InViewport(CQOR2View* plan, const QWidget* w, const QRect& rc)
     {
@@ -418,16 +396,16 @@ TEST_F(PlanLayoutTest, TheRampInTheSplitViewMakesRoomForThePlan)
         auto* plan = dynamic_cast<CQOR2View*>(host->GetView(CTabbedViewView::kPlan));
         ASSERT_NE(plan, nullptr);
         if (plan->m_bRampenModus)
-            plan->OnBefehl(32862);
+            plan->OnBefehl(PlanBefehle::kCmdRampenModus);
         ASSERT_TRUE(host->SelectTab(host->FindTabOfKind(CTabbedViewView::kSplitterTabKind)));
         QSplitter* splitter = host->GetSplitter();
         splitter->setSizes({500, 500});
-        Settle(plan);
+        SettlePlan(plan);
         ASSERT_EQ(host->GetPaneView(1), plan);
         const QList<int> equal = splitter->sizes();
 
-        plan->OnBefehl(32862);
-        Settle(plan);
+        plan->OnBefehl(PlanBefehle::kCmdRampenModus);
+        SettlePlan(plan);
         const QList<int> grown = splitter->sizes();
         EXPECT_GT(grown[1], equal[1]) << "the plan's pane did not grow";
         EXPECT_GE(grown[0], (grown[0] + grown[1]) / 4 - 1) << "the template's pane was squeezed";
@@ -436,15 +414,15 @@ TEST_F(PlanLayoutTest, TheRampInTheSplitViewMakesRoomForThePlan)
 
         // Back from the plan tab with the ramp still on, into equal panes.
         ASSERT_TRUE(host->SelectTab(host->FindTabOfKind(CTabbedViewView::kPlan)));
-        Settle(plan);
+        SettlePlan(plan);
         ASSERT_TRUE(host->SelectTab(host->FindTabOfKind(CTabbedViewView::kSplitterTabKind)));
         splitter->setSizes({500, 500});
-        Settle(plan);
+        SettlePlan(plan);
         EXPECT_EQ(splitter->sizes(), grown) << "coming back to the split view";
 
         // Once the room is given, the user may take it back.
         splitter->setSizes(equal);
-        Settle(plan);
+        SettlePlan(plan);
         EXPECT_EQ(splitter->sizes(), equal) << "the pane grew again by itself";
     }
 }
@@ -471,10 +449,10 @@ TEST_F(PlanLayoutTest, NoLabelRunsIntoAnotherAtEveryScreenSize)
             ASSERT_TRUE(host->SelectTab(host->FindTabOfKind(CTabbedViewView::kSplitterTabKind)));
             host->GetSplitter()->setSizes({500, 500});
             if (!plan->m_bRampenModus)
-                plan->OnBefehl(32862);
-            Settle(plan);
+                plan->OnBefehl(PlanBefehle::kCmdRampenModus);
+            SettlePlan(plan);
             Beladen(plan);
-            Settle(plan);
+            SettlePlan(plan);
             Keep(QStringLiteral("labels_split_%1.png").arg(groesse));
             const auto aufnahme = Aufnahme(*plan);
             const std::vector<std::string> fehler =
@@ -487,7 +465,7 @@ TEST_F(PlanLayoutTest, NoLabelRunsIntoAnotherAtEveryScreenSize)
             CQOR2View* plan = PlanWithRamp(size);
             ASSERT_NE(plan, nullptr);
             Beladen(plan);
-            Settle(plan);
+            SettlePlan(plan);
             Keep(QStringLiteral("labels_plan_%1_%2.png").arg(sample, groesse));
             const auto aufnahme = Aufnahme(*plan);
             const std::vector<std::string> fehler =
@@ -540,7 +518,7 @@ TEST_F(PlanLayoutTest, TheSplitViewsSmallPlanShowsAUnitsDefectMarkWhole)
             ASSERT_TRUE(host->SelectTab(host->FindTabOfKind(CTabbedViewView::kSplitterTabKind)));
             host->GetSplitter()->setSizes({500, 500});
             if (plan->m_bRampenModus != bRampe)
-                plan->OnBefehl(32862);
+                plan->OnBefehl(PlanBefehle::kCmdRampenModus);
             // A unit of two loads side by side whose securing found defects (the sample opened again may be
             // the one already open, which has it).
             CQOR& q = *plan->GetPlan();
@@ -549,7 +527,7 @@ TEST_F(PlanLayoutTest, TheSplitViewsSmallPlanShowsAUnitsDefectMarkWhole)
             }
             CLadeeinheit* pLe = q.GetLadeeinheiten().front();
             ASSERT_EQ(GetSicherungsStand(*pLe), SicherungsStand::kMaengel);
-            Settle(plan);
+            SettlePlan(plan);
             const QImage bild = plan->RenderFrame().convertToFormat(QImage::Format_RGB32);
             Keep(QStringLiteral("defect_mark_split_%1x%2_%3.png")
                      .arg(size.width())
@@ -612,7 +590,7 @@ TEST_F(PlanLayoutTest, AUnitWithDefectsKeepsItsLoadsNamesAndTheTargetLeavesItsMa
                 if (bSplit)
                     host->GetSplitter()->setSizes({500, 500});
                 if (plan->m_bRampenModus != bRampe)
-                    plan->OnBefehl(32862);
+                    plan->OnBefehl(PlanBefehle::kCmdRampenModus);
                 CQOR& q = *plan->GetPlan();
                 CPlanAnzeige(q).SetSchwerpunktZeigen(true);
                 if (q.GetLadeeinheiten().empty()) {
@@ -639,12 +617,12 @@ TEST_F(PlanLayoutTest, AUnitWithDefectsKeepsItsLoadsNamesAndTheTargetLeavesItsMa
                 pLe->ClearMaengel();
                 pLe->m_nZurrParam[0] = -1;
                 ASSERT_EQ(GetSicherungsStand(*pLe), SicherungsStand::kNichtBerechnet);
-                Settle(plan);
+                SettlePlan(plan);
                 const std::map<const tagLGINFO*, int> vorher = Texte();
                 pLe->m_nZurrParam[0] = 2;
                 pLe->AddMangel(new CLgsMangel(2, 0, pLe), true);
                 ASSERT_EQ(GetSicherungsStand(*pLe), SicherungsStand::kMaengel);
-                Settle(plan);
+                SettlePlan(plan);
                 Keep(QStringLiteral("unit_defects_%1.png").arg(fall).replace(' ', '_'));
                 const std::map<const tagLGINFO*, int> nachher = Texte();
                 ASSERT_EQ(nachher.size(), 2u);

@@ -47,7 +47,7 @@ static QString Gesagt(const ScriptedMessageBoxService& boxes)
 {
     QStringList texte;
     for (const auto& r : boxes.Records())
-        texte << (r.isHtml ? r.html.text : r.text);
+        texte << r.ShownText();
     return texte.join(QLatin1Char('|'));
 }
 

@@ -137,8 +137,7 @@ TEST(DlgZurrschiene, MissingValuesKeepItOpenAndOkStoresMetres)
         EXPECT_NE(dlg.result(), CDlgBase::kIdOk);
         EXPECT_TRUE(dlg.isVisible());
         ASSERT_GE(boxes.Records().size(), 1);
-        const auto& r = boxes.Records().back();
-        const QString text = r.isHtml ? r.html.text : r.text;
+        const QString text = boxes.Records().back().ShownText();
         EXPECT_TRUE(text.contains(QLatin1String(f.bereich))) << text.toStdString();
         EXPECT_EQ(dlg.focusWidget(), dlg.Edit(f.nFokus));
         dlg.reject();
@@ -179,8 +178,7 @@ TEST(DlgZurrschiene, KeptFiguresBeyondTheRangeAreShownAndNamedAtOk)
         EXPECT_NE(dlg.result(), CDlgBase::kIdOk);
         EXPECT_TRUE(dlg.isVisible());
         ASSERT_EQ(boxes.Records().size(), 1);
-        const auto& r = boxes.Records().front();
-        const QString text = r.isHtml ? r.html.text : r.text;
+        const QString text = boxes.Records().front().ShownText();
         EXPECT_TRUE(text.contains(QLatin1String(f.bereich))) << text.toStdString();
         EXPECT_EQ(dlg.focusWidget(), dlg.Edit(f.nFeld));
         EXPECT_DOUBLE_EQ(f.nFeld == CDlgZurrschiene::kRasterId ? dlg.m_dRaster : dlg.m_dAbstand,

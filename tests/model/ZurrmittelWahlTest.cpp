@@ -25,6 +25,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -102,6 +103,19 @@ struct Lkw
     {
         pPalette->m_dMasse = pPalette->m_dSPMasse = dTonnen;
         pEinheit->CalcAbmessungen();
+    }
+
+    // The unit's securing report calculated with the working settings `wp`, its HTML in `html`; null
+    // when it cannot be written.
+    std::unique_ptr<CLgspReport> Bericht(CWizardParams& wp, std::string* html) const
+    {
+        auto report = std::make_unique<CLgspReport>(pDoc.get());
+        report->SetFahrzeug(pFahrzeug);
+        report->SetLadeeinheit(pEinheit);
+        report->SetWizardParams(&wp);
+        if (!report->WriteHtml("lgsp", false, 0, 400, true, html))
+            return nullptr;
+        return report;
     }
 };
 
@@ -200,13 +214,10 @@ TEST(ZurrmittelWahl, SampleTruckLashingCountsFollowTheStandard)
         // The device chosen on the devices page goes into the wizard's working settings.
         CWizardParams wp = lkw.pEinheit->m_Wizard;
         ZurrmittelWahl::Uebernimm(wp, Katalog(*lkw.pFahrzeug, f.nKatalog));
-        CLgspReport report(lkw.pDoc.get());
-        report.SetFahrzeug(lkw.pFahrzeug);
-        report.SetLadeeinheit(lkw.pEinheit);
-        report.SetWizardParams(&wp);
         std::string html;
-        ASSERT_TRUE(report.WriteHtml("lgsp", false, 0, 400, true, &html));
-        const SLgspWerte* w = report.GetWerte();
+        const std::unique_ptr<CLgspReport> report = lkw.Bericht(wp, &html);
+        ASSERT_TRUE(report);
+        const SLgspWerte* w = report->GetWerte();
         ASSERT_NE(w, nullptr);
         EXPECT_NEAR(std::sin(w->m_fAlphaLaengs), 0.78468, 1e-4);
         EXPECT_NEAR(w->m_fNRutschen[SLgspWerte::kVorwaerts], f.dN, 5e-4);
@@ -239,13 +250,10 @@ TEST(ZurrmittelWahl, ATensionForceAboveTheOldFieldLimitIsCalculatedAsTheDeviceHa
     CWizardParams wp = lkw.pEinheit->m_Wizard;
     ZurrmittelWahl::Uebernimm(wp, kette);
     EXPECT_EQ(wp.m_nVorspannkraft, 12000);
-    CLgspReport report(lkw.pDoc.get());
-    report.SetFahrzeug(lkw.pFahrzeug);
-    report.SetLadeeinheit(lkw.pEinheit);
-    report.SetWizardParams(&wp);
     std::string html;
-    ASSERT_TRUE(report.WriteHtml("lgsp", false, 0, 400, true, &html));
-    const SLgspWerte* w = report.GetWerte();
+    const std::unique_ptr<CLgspReport> report = lkw.Bericht(wp, &html);
+    ASSERT_TRUE(report);
+    const SLgspWerte* w = report->GetWerte();
     ASSERT_NE(w, nullptr);
     EXPECT_NEAR(w->m_fNRutschen[SLgspWerte::kVorwaerts], 4.3409, 5e-4);
     EXPECT_EQ(w->m_nZurrmittel, 5);
