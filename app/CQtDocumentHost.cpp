@@ -79,6 +79,8 @@ void CQtDocumentHost::OpenPrintDialog(CFahrzeug* pVorn, CFahrzeug* pAnhaenger, C
     if (!pDoc || !pVorn)
         return;
     CDlgDrucken2 dialog(pDoc, pVorn, pAnhaenger, m_pWindow);
+    if (CQOR2App* app = CQOR2App::Instance())
+        dialog.SetProgramRun(&app->GetProgramRun());
     if (CTabbedViewView* host = GetViewHost())
         if (auto* sicherung = host->FindView<CQORLgSicherungView>())
             dialog.SetSkizzenRenderer(sicherung->SkizzenRenderer());

@@ -630,6 +630,21 @@ quint32 CHlbAdapter::PlatzhalterBild(const sHLBItemData& entry, int loadState, i
     return entry.item.m_nArt >= 5 ? kBildFsm : kBildLadeeinheit;
 }
 
+QString CHlbAdapter::KachelName(const QString& name, int nBreite)
+{
+    // The name's line keeps 4 pixels on either side of the tile.
+    return QFontMetrics(FontTable::MakeFont("Arial", -14)).elidedText(name, Qt::ElideMiddle, nBreite - 8);
+}
+
+QString CHlbAdapter::TooltipText(int index)
+{
+    if (!m_list || index < 0 || index >= static_cast<int>(m_shown.size()))
+        return {};
+    const QString name =
+        QString::fromStdString(CHlbCatalogue::DisplayName(m_shown[static_cast<std::size_t>(index)]->item));
+    return KachelName(name, m_list->GetItemRect(index).width()) == name ? QString() : name;
+}
+
 bool CHlbAdapter::DrawItem(HListboxDraw& draw)
 {
     const auto* entry = static_cast<const sHLBItemData*>(draw.ownerData);
@@ -697,8 +712,7 @@ bool CHlbAdapter::DrawItem(HListboxDraw& draw)
     p.setPen(Qt::black);
     p.setFont(nameFont);
     const QString name = QString::fromStdString(CHlbCatalogue::DisplayName(entry->item));
-    p.drawText(text, Qt::AlignLeft | Qt::AlignTop,
-               QFontMetrics(nameFont).elidedText(name, Qt::ElideRight, text.width()));
+    p.drawText(text, Qt::AlignLeft | Qt::AlignTop, KachelName(name, r.width()));
     p.setFont(smallFont);
     text.setTop(text.top() + QFontMetrics(nameFont).height());
     const tagItemData& item = entry->item;

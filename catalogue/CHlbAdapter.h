@@ -119,6 +119,11 @@ public:
     void HoverAreaLeft(int index) override;
     const sHLBItemData* HotEntry() const { return m_hot; }
     bool FindQuery(int index, const QString& key, bool flag) override;
+    // A tile whose name is shortened shows it whole in its tooltip; no tooltip where it fits.
+    QString TooltipText(int index) override;
+    // The name as a tile `nBreite` pixels wide shows it: shortened in the middle where it does not fit,
+    // so names that differ at their end (variants) stay apart.
+    static QString KachelName(const QString& name, int nBreite);
     // A tile dragged out of the strip goes to the owner with its entry.
     bool BeginDrag(const HListboxDrag& drag) override;
     void DragMove(const HListboxDrag& drag) override;

@@ -192,6 +192,8 @@ bool CLastDlg::LiesPosition()
     box.captionId = kTextTitel;
     box.buttons = {{kTextOk, kTextOk}};
     MessageBoxes().ShowHtml(this, box, nullptr);
+    // The keys go on to this dialog, Escape among them, whichever window the message handed back to.
+    activateWindow();
     pos->setText(typed);
     pos->setFocus();
     pos->selectAll();
@@ -305,6 +307,14 @@ bool CLastDlg::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void CLastDlg::reject()
+{
+    // Escape and the close box end the dialog without reading the field: a text refused a moment ago
+    // does not hold it, and the dialog is gone, not hidden for the template tab to show again.
+    QDialog::reject();
+    deleteLater();
 }
 
 void CLastDlg::accept()

@@ -63,6 +63,7 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void accept() override;
+    void reject() override;
 
     // The positions the field takes (mm), as the figures are taken on the load area: from its front
     // (a semi-trailer tractor's from its coupling) to its end; none without a vehicle.

@@ -222,8 +222,7 @@ void CDlgZurrmittel::Hinzufuegen()
     m_pFahrzeug->AddZurrmittel(neu, true);
     Benachrichtige();
     Fuelle();
-    int typ = 0;
-    DDXRadioGroup(false, kTyp0Id, &typ);
+    // The name stays, and so does the kind that goes with it.
     wert1->SetText(std::nullopt);
     wert2->SetText(std::nullopt);
     anzahl->SetInt(1);

@@ -265,6 +265,8 @@ void CPshLgSichgWizard::ShowPage(int nIndex)
     pNeu->InitDialog();
     pNeu->Activate(m_reach.IsNew(nIndex));
     OnPageTitleChanged(pNeu);
+    // The unit may have been formed or changed on the page before: the sheet and the drawing follow it.
+    Platziere();
     KickIdle();
 }
 
@@ -608,7 +610,8 @@ void CPshLgSichgWizard::OnUpdateCommand(CommandUpdateEvent& query)
             query.Enable(false);
         return;
     case kIdSave:
-        query.Enable(R >= 8 && m_nStartMode != 3);
+        // "Save and close" is not part of this edition: it stays greyed.
+        query.Enable(false);
         return;
     case kIdClose:
         query.Enable(true);

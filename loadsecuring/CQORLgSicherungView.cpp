@@ -3,6 +3,7 @@
 #include "loadsecuring/CQORLgSicherungView.h"
 
 #include "loadsecuring/ISecuringDialogs.h"
+#include "loadsecuring/LgSichgImBlick.h"
 #include "loadsecuring/LgSichgViewEvent.h"
 #include "loadsecuring/LgSichgZurrpunkte.h"
 #include "views/CTabbedViewView.h"
@@ -540,22 +541,27 @@ QRect CQORLgSicherungView::GetLadeflaecheOnScreen()
 {
     if (m_regionen.rcLadeflaeche.isEmpty())
         return {};
-    return m_regionen.rcLadeflaeche.translated(viewport()->mapToGlobal(QPoint(0, 0)) - GetScrollPosition());
+    return m_regionen.rcLadeflaeche.translated(viewport()->mapToGlobal(-m_ptWizardVersatz) -
+                                               GetScrollPosition());
 }
 
 QRect CQORLgSicherungView::GetEinheitOnScreen()
 {
-    CQOR* q = GetPlan();
-    CLadeeinheit* le = q ? q->GetAktiveLadeeinheit() : nullptr;
-    if (!le || m_regionen.rcLadeflaeche.isEmpty())
+    if (m_regionen.rcLadeflaeche.isEmpty())
         return {};
-    return EinheitRechteck(*le).translated(viewport()->mapToGlobal(QPoint(0, 0)) - GetScrollPosition());
+    LgSichgMassstab m = Massstab();
+    m.ptUrsprung -= m_ptWizardVersatz;
+    return LgSichgImBlick::Rechteck(m, GetFahrzeug())
+        .translated(viewport()->mapToGlobal(QPoint(0, 0)) - GetScrollPosition());
 }
 
 void CQORLgSicherungView::SetWizardVersatz(const QPoint& versatz)
 {
     if (versatz == m_ptWizardVersatz)
         return;
+    // Moved at once: the wizard may ask before the next paint.
+    m_ptUrsprung += versatz - m_ptWizardVersatz;
+    m_regionen.rcLadeflaeche.translate(versatz - m_ptWizardVersatz);
     m_ptWizardVersatz = versatz;
     viewport()->update();
 }
@@ -603,8 +609,7 @@ void CQORLgSicherungView::RahmenFreigeben(bool bFrei)
 void CQORLgSicherungView::WizardGeschlossen()
 {
     m_bWizardGezeigt = false;
-    m_ptWizardVersatz = QPoint(0, 0);
-    viewport()->update();
+    SetWizardVersatz(QPoint(0, 0));
     RahmenFreigeben(true);
 }
 

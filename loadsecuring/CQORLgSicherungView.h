@@ -274,8 +274,6 @@ private:
     // loads and works out its size: where the plan reaches the view or changes, so that a paint only
     // reads it.
     void VerbindeEinheiten();
-    // The load unit's box on the load area in picture coordinates.
-    QRect EinheitRechteck(const CLadeeinheit& le);
     // The hovered objects that still exist in the plan and the vehicle.
     void PruefeHover();
     bool IstImPlan(const tagLGINFO* p) const { return ImPlan(p) != nullptr; }

@@ -68,11 +68,6 @@ QRect CQORLgSicherungView::LadungRechteck(const tagLGINFO& lg)
     return LgSichgSkizze::LadungRechteck(Massstab(), GetFahrzeug(), lg);
 }
 
-QRect CQORLgSicherungView::EinheitRechteck(const CLadeeinheit& le)
-{
-    return LgSichgSkizze::EinheitRechteck(Massstab(), GetFahrzeug(), le);
-}
-
 SicherungsStand CQORLgSicherungView::EinheitKennzeichen(const CLadeeinheit& le)
 {
     return LgSichgSkizze::Kennzeichen(le, SkizzenFrage());

@@ -39,8 +39,8 @@ public:
     virtual void RepaintView() = 0;
     // The view's client rectangle in screen coordinates.
     virtual QRect GetClientRectOnScreen() const = 0;
-    // The load area and the load unit worked on as drawn, in screen coordinates; empty when the view
-    // draws none.
+    // The load area and the load unit worked on (before the wizard forms it: the loads marked for it) as
+    // drawn without the move of SetWizardVersatz, in screen coordinates; empty when the view draws none.
     virtual QRect GetLadeflaecheOnScreen() { return {}; }
     virtual QRect GetEinheitOnScreen() { return {}; }
     // Moves the view's drawing by `versatz` pixels while the wizard stands over the view, so that the

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 namespace {
 
@@ -42,6 +43,18 @@ bool Daneben(const QRect& ziel, const QRect& bereich, const QSize& groesse, QRec
     return false;
 }
 
+// The move along x that brings `einheit` into the free part of the view from `nFreiLinks` to
+// `nFreiRechts`: none when it lies there, else the shorter way; a unit wider than the free part shows
+// its left edge at the free part's left.
+int Hinein(const QRect& einheit, int nFreiLinks, int nFreiRechts)
+{
+    if (einheit.left() < nFreiLinks || einheit.width() > nFreiRechts - nFreiLinks + 1)
+        return nFreiLinks - einheit.left();
+    if (einheit.right() > nFreiRechts)
+        return nFreiRechts - einheit.right();
+    return 0;
+}
+
 } // namespace
 
 LgSichgPlacement::Ergebnis LgSichgPlacement::Platziere(const Lage& lage, const QSize& groesse)
@@ -55,26 +68,27 @@ LgSichgPlacement::Ergebnis LgSichgPlacement::Platziere(const Lage& lage, const Q
         e.blatt = QRect(lage.ansicht.topLeft(), groesse);
         return e;
     }
+    // Beside the load area or the unit only while the unit lies within the view: a sheet beside a unit
+    // scrolled out of the view would leave it out of sight.
+    const QRect& einheit = lage.einheit.isEmpty() ? lage.ladeflaeche : lage.einheit;
+    const bool bImBlick = lage.ansicht.isEmpty() || einheit.isEmpty() ||
+                          (einheit.left() >= lage.ansicht.left() && einheit.right() <= lage.ansicht.right());
     for (const QRect& ziel : {lage.ladeflaeche, lage.einheit})
-        if (!ziel.isEmpty() && Daneben(ziel, b, groesse, &e.blatt))
+        if (bImBlick && !ziel.isEmpty() && Daneben(ziel, b, groesse, &e.blatt))
             return e;
     // No room beside it: the sheet at the edge of the window that leaves the unit the smaller way to go,
-    // level with the view's top; the drawing moves the unit into the free part beside the sheet.
+    // level with the view's top; the drawing moves the unit into the free part of the view beside the
+    // sheet.
     const QRect rechts =
         InBereich(QRect(QPoint(b.right() + 1 - groesse.width(), lage.ansicht.top()), groesse), b);
     const QRect links = InBereich(QRect(QPoint(b.left(), lage.ansicht.top()), groesse), b);
-    const QRect& einheit = lage.einheit.isEmpty() ? lage.ladeflaeche : lage.einheit;
     if (einheit.isEmpty()) {
         e.blatt = rechts;
         return e;
     }
-    // The move that puts the unit beside each sheet (its near edge first when it is the wider).
-    const int nNachLinks =
-        std::max(rechts.left() - kAbstand - 1 - einheit.right(), -(einheit.left() - lage.ansicht.left()));
-    const int nNachRechts = std::max(0, links.right() + 1 + kAbstand - einheit.left());
-    const int dxRechts = std::min(0, nNachLinks);
-    const int dxLinks = nNachRechts;
-    if (-dxRechts <= dxLinks) {
+    const int dxRechts = Hinein(einheit, lage.ansicht.left(), rechts.left() - kAbstand - 1);
+    const int dxLinks = Hinein(einheit, links.right() + 1 + kAbstand, lage.ansicht.right());
+    if (std::abs(dxRechts) <= std::abs(dxLinks)) {
         e.blatt = rechts;
         e.verschiebung = QPoint(dxRechts, 0);
     } else {

@@ -15,10 +15,12 @@ public:
     // All rectangles in screen coordinates.
     struct Lage
     {
-        QRect bereich;      // where the sheet may stand: the main window within its screen's free area
-        QRect ansicht;      // the view's client rectangle
-        QRect ladeflaeche;  // the load area as drawn (empty: unknown)
-        QRect einheit;      // the load unit worked on as drawn (empty: none yet)
+        QRect bereich; // where the sheet may stand: the main window within its screen's free area
+        QRect ansicht; // the view's client rectangle
+        // The load area and what the sheet is about (the unit worked on, else the loads marked for it) as
+        // drawn without the view's move (empty: unknown, none yet).
+        QRect ladeflaeche;
+        QRect einheit;
         QRect statusLeiste; // the main window's status bar (empty: none), left free where the height allows
     };
     struct Ergebnis
@@ -28,10 +30,10 @@ public:
     };
 
     // The sheet of `groesse` goes beside the load area (right, left, below, above, the first that fits
-    // within `bereich`), else beside the unit alone; where neither fits it stands at the edge of
-    // `bereich` nearer to room for the unit, and the view's drawing is moved so the unit lies beside
-    // it. The sheet always stays within `bereich` (at its top-left when it is larger), and above the status
-    // bar where `bereich` is high enough for that.
+    // within `bereich`), else beside the unit alone, while the unit lies within the view; where neither
+    // fits it stands at the edge of `bereich` nearer to room for the unit, and the view's drawing is
+    // moved so the unit lies beside it within the view. The sheet always stays within `bereich` (at its
+    // top-left when it is larger), and above the status bar where `bereich` is high enough for that.
     static Ergebnis Platziere(const Lage& lage, const QSize& groesse);
 
     // The sheet's size with its window frame. `rahmen` is the frame the window system reports around the

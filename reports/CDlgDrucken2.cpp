@@ -19,12 +19,14 @@
 #include "ui/CommandUpdateEvent.h"
 #include "ui/ControlId.h"
 #include "ui/IMessageBoxService.h"
+#include "ui/ProgramRun.h"
 #include "ui/RibBtnStrip.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 
 #include <algorithm>
+#include <utility>
 
 #include <system_error>
 
@@ -160,8 +162,35 @@ bool CDlgDrucken2::OnInitDialog()
         SetChecked(kIdLgs2, nHinten > 0);
     }
     SetChecked(kIdPlan, true);
+    WahlZurueck();
     KickIdle();
     return true;
+}
+
+void CDlgDrucken2::WahlZurueck()
+{
+    if (!m_pRun || !m_pRun->GetBerichtswahl().nUmfang)
+        return;
+    const ProgramRun::Berichtswahl& w = m_pRun->GetBerichtswahl();
+    const std::pair<int, int> umfaenge[] = {
+        {kPlanBericht, kIdPlan}, {kSicherungsBericht, kIdSicherung}, {kBeide, kIdBeide}};
+    for (const auto& [nUmfang, id] : umfaenge)
+        SetChecked(id, nUmfang == *w.nUmfang);
+    // A section these vehicles offer keeps its tick; the others stay as the vehicles set them.
+    for (const auto& [id, bHaken] : w.abschnitte)
+        if (IsAngeboten(id))
+            SetChecked(id, bHaken);
+}
+
+void CDlgDrucken2::WahlMerken()
+{
+    if (!m_pRun)
+        return;
+    ProgramRun::Berichtswahl& w = m_pRun->GetBerichtswahl();
+    w.nUmfang = GetUmfang();
+    for (int id : {kIdA1, kIdB1, kIdC1, kIdLgs1, kIdA2, kIdB2, kIdC2, kIdLgs2})
+        if (IsAngeboten(id))
+            w.abschnitte[id] = IsChecked(id);
 }
 
 void CDlgDrucken2::OnRibBtnAdded(IButtonStrip* strip, int buttonId)
@@ -216,28 +245,41 @@ bool CDlgDrucken2::IsRunEnabled() const
     return WillPlanBericht() || WillSicherungsBericht();
 }
 
+bool CDlgDrucken2::IsAngeboten(int id) const
+{
+    switch (id) {
+    case kIdB1:
+    case kIdC1:
+        return !(m_pVorn && m_pVorn->GetArt() == FahrzeugArt::kSattelzugmaschine);
+    case kIdLgs1:
+        return Einheiten(m_pVorn) > 0;
+    case kIdA2:
+    case kIdB2:
+    case kIdC2:
+        return m_pAnhaenger != nullptr;
+    case kIdLgs2:
+        return Einheiten(m_pAnhaenger) > 0;
+    default:
+        return true;
+    }
+}
+
 bool CDlgDrucken2::IsCtrlEnabled(int id) const
 {
     const int umfang = GetUmfang();
-    const bool bPlan = umfang != kSicherungsBericht;
-    const bool bSicherung = umfang != kPlanBericht;
-    const bool bSattel = m_pVorn && m_pVorn->GetArt() == FahrzeugArt::kSattelzugmaschine;
     switch (id) {
     case kIdRun:
         return IsRunEnabled();
     case kIdA1:
-        return bPlan;
     case kIdB1:
     case kIdC1:
-        return !bSattel && bPlan;
-    case kIdLgs1:
-        return Einheiten(m_pVorn) > 0 && bSicherung;
     case kIdA2:
     case kIdB2:
     case kIdC2:
-        return m_pAnhaenger && bPlan;
+        return IsAngeboten(id) && umfang != kSicherungsBericht;
+    case kIdLgs1:
     case kIdLgs2:
-        return Einheiten(m_pAnhaenger) > 0 && bSicherung;
+        return IsAngeboten(id) && umfang != kPlanBericht;
     default:
         return true;
     }
@@ -298,6 +340,7 @@ void CDlgDrucken2::Run()
 {
     if (!IsRunEnabled())
         return;
+    WahlMerken();
     const bool bPlan = WillPlanBericht();
     const bool bSicherung = WillSicherungsBericht();
     m_planPfad.clear();

@@ -14,6 +14,7 @@
 
 class CFahrzeug;
 class CQOR1Doc;
+class ProgramRun;
 
 class CDlgDrucken2 : public CDlgBase
 {
@@ -61,6 +62,8 @@ public:
     using Export =
         std::function<bool(CQOR1Doc* pDoc, const QStringList& html, const QString& ordner, QWidget* parent)>;
     void SetExport(Export exportFn) { m_export = std::move(exportFn); }
+    // The run that keeps the choice of the last reports: the dialog opens with it and Run keeps it.
+    void SetProgramRun(ProgramRun* pRun) { m_pRun = pRun; }
 
     // The current choices as the controls show them.
     int GetUmfang() const;
@@ -97,6 +100,10 @@ private:
     void SetNameText(int id, const QString& name);
     void HideCtrl(int id);
     int Einheiten(const CFahrzeug* f) const;
+    // Whether the vehicles offer the section or scope control at all, whatever scope is chosen.
+    bool IsAngeboten(int id) const;
+    void WahlZurueck();
+    void WahlMerken();
 
     CQOR1Doc* m_pDoc;
     CFahrzeug* m_pVorn;
@@ -106,4 +113,5 @@ private:
     Export m_export;
     std::string m_planPfad;
     std::string m_sicherungsPfad;
+    ProgramRun* m_pRun = nullptr;
 };

@@ -107,9 +107,19 @@ public:
     Normen& GetNormen() { return m_normen; }
     const Normen& GetNormen() const { return m_normen; }
 
+    // The report dialog's choice when it last made reports in the run: its scope (unset before the
+    // first) and whether each of its sections was ticked, by the section's control.
+    struct Berichtswahl
+    {
+        std::optional<int> nUmfang;
+        std::map<int, bool> abschnitte;
+    };
+    Berichtswahl& GetBerichtswahl() { return m_berichtswahl; }
+
 private:
     QPointer<QWidget> m_pAktiveAnsicht;
     Normen m_normen;
+    Berichtswahl m_berichtswahl;
 };
 
 // Installs a service in a run for its own lifetime and removes it again, unless another took its place.

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QCursor>
 #include <QDataStream>
 #include <QEvent>
 #include <QFrame>
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -332,6 +334,17 @@ void RibbonBar::Wire(QWidget* control, const RibbonControlSpec& spec, QMenu* pop
 {
     OnControlAdded(control, spec.id);
     m_tip->Watch(control, spec.tipTitle, spec.tipText, spec.icon);
+    if (auto* button = qobject_cast<QToolButton*>(control); button && popup)
+        connect(popup, &QMenu::aboutToHide, button, [button] {
+            // A chosen item may open a modal window at once: the pointer leaves the button unseen, and
+            // without this the button would keep its hover look after the window is gone.
+            QTimer::singleShot(0, button, [button] {
+                if (!button->rect().contains(button->mapFromGlobal(QCursor::pos()))) {
+                    button->setAttribute(Qt::WA_UnderMouse, false);
+                    button->update();
+                }
+            });
+        });
     if (popup && popup->property("ribbonWired").isNull()) {
         // A chosen menu item is a command like a click.
         popup->setProperty("ribbonWired", true);

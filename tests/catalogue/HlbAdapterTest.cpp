@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 
@@ -553,6 +554,49 @@ TEST_F(HlbAdapterTest, ARestingPointerMakesTheTileHotUntilItLeavesOrTheListRefil
     adapter.SetFilter(0, QStringLiteral("Ki"), true);
     EXPECT_EQ(adapter.HotEntry(), nullptr);
     EXPECT_FALSE(adapter.HoverAreaEntered(5, tile.center(), &area));
+    DrainLoaders();
+}
+
+// A name too wide for its tile is shortened in the middle, so variants that differ at their end read
+// apart, and the tile's tooltip gives the whole name; a tile whose name fits has no tooltip.
+TEST_F(HlbAdapterTest, AShortenedNameReadsApartAndIsWholeInTheTooltip)
+{
+    const QStringList lang = {QStringLiteral("Filler euro pallet standing on its edge lengthwise variant 1"),
+                              QStringLiteral("Filler euro pallet standing on its edge lengthwise variant 2"),
+                              QStringLiteral("Filler euro pallet standing on its edge lengthwise variant 3")};
+    for (const QString& name : lang)
+        Write(folders.fsmItems / (name.toStdString() + ".fsm"), 6);
+    Write(folders.fsmItems / "Keil.fsm", 6);
+    StripWindow strip(kHlbOwnerDrawn);
+    CHlbAdapter adapter(catalogue);
+    adapter.Attach(strip.list, nullptr);
+    adapter.SetFilter(1, QString(), true);
+    strip.window->show();
+    strip.list->Layout();
+    QStringList gezeigt;
+    bool bKeil = false;
+    for (int i = 0; i < strip.list->GetItemCount(); ++i) {
+        const auto* entry = static_cast<const sHLBItemData*>(strip.list->GetItem(i)->ownerData);
+        ASSERT_NE(entry, nullptr);
+        const QString name = QString::fromStdString(entry->item.m_strName);
+        SCOPED_TRACE(name.toStdString());
+        if (name == QLatin1String("Keil")) {
+            bKeil = true;
+            EXPECT_TRUE(adapter.TooltipText(i).isEmpty());
+        } else if (lang.contains(name)) {
+            EXPECT_EQ(adapter.TooltipText(i), name);
+            const QString kachel = CHlbAdapter::KachelName(name, strip.list->GetItemRect(i).width());
+            EXPECT_NE(kachel, name) << "the name fits: no shortening to check";
+            EXPECT_TRUE(kachel.endsWith(name.right(1))) << kachel.toStdString();
+            gezeigt.append(kachel);
+        }
+    }
+    EXPECT_TRUE(bKeil);
+    ASSERT_EQ(gezeigt.size(), 3);
+    EXPECT_EQ(QSet<QString>(gezeigt.begin(), gezeigt.end()).size(), 3)
+        << gezeigt.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(adapter.TooltipText(-1).isEmpty());
+    EXPECT_TRUE(adapter.TooltipText(strip.list->GetItemCount()).isEmpty());
     DrainLoaders();
 }
 

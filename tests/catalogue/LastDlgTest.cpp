@@ -348,6 +348,32 @@ TEST_F(LastDlgTest, OkTakesTheFieldAndCloses)
     EXPECT_FALSE(dlg);
 }
 
+// Escape ends the dialog, also right after a refused position: it is gone, not hidden for the
+// template tab to show again.
+TEST_F(LastDlgTest, EscapeEndsTheDialogAlsoAfterARefusal)
+{
+    Oeffne("LKW");
+    for (const bool bAbgelehnt : {false, true}) {
+        SCOPED_TRACE(bAbgelehnt ? "after a refusal" : "plain");
+        CPlanEditDialogs dialogs;
+        dialogs.ToggleLastDlg(view.get(), 1500.0);
+        QPointer<CLastDlg> dlg = dialogs.LastDlg();
+        ASSERT_TRUE(dlg);
+        QLineEdit* feld = dlg->Feld(CLastDlg::kIdPosition);
+        boxes.Clear();
+        if (bAbgelehnt) {
+            feld->setText(QStringLiteral("12ab"));
+            qobject_cast<QAbstractButton*>(ControlId::Find(dlg, CLastDlg::kIdBerechnen))->click();
+            ASSERT_EQ(boxes.Records().size(), 1);
+        }
+        QTest::keyClick(feld, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(dlg);
+        EXPECT_EQ(dialogs.GetLastDlg(), nullptr);
+        EXPECT_EQ(boxes.Records().size(), bAbgelehnt ? 1 : 0) << "Escape read the field";
+    }
+}
+
 } // namespace
 
 namespace {

@@ -557,11 +557,9 @@ TEST_F(EndToEnd, Step3_TheLoadIsSecuredThroughEveryWizardPage)
     const CLadeeinheit* unit = qor->GetLadeeinheiten().front();
     EXPECT_EQ(unit->m_bVorhanden, 1) << "the unit is not marked as secured";
     EXPECT_FALSE(unit->m_Maengel.empty()) << "no defects listed";
-    // Closing the wizard: "Save and close" answers with notice 658 in this edition, so the wizard is
-    // closed with Close, which keeps the unit formed in this run with its securing, without a question.
-    EXPECT_EQ(WithModals([&] { ClickId(wizard, CPshLgSichgWizard::kIdSave); },
-                         {Answer(QStringLiteral("save-and-close"), CDlgBase::kIdOk)}),
-              1);
+    // Closing the wizard: "Save and close" is greyed in this edition, so the wizard is closed with Close,
+    // which keeps the unit formed in this run with its securing, without a question.
+    EXPECT_FALSE(ClickId(wizard, CPshLgSichgWizard::kIdSave)) << "\"Save and close\" can be clicked";
     ASSERT_TRUE(ClickId(wizard, CPshLgSichgWizard::kIdClose));
     ASSERT_TRUE(WaitFor(
         [&] {

@@ -240,8 +240,13 @@ TEST_F(DlgZurrmittelTest, AddingMergesEqualDevicesOrAddsARow)
         }
         ASSERT_NE(treffer, nullptr);
         EXPECT_EQ(treffer->text(4), QString::fromLatin1(f.erwartetAnzahl));
-        // The fields are ready for the next device.
+        // The fields are ready for the next device, with the name and the kind that goes with it.
         EXPECT_EQ(dlg.Edit(CDlgZurrmittel::kAnzahlId)->GetIntOr(0), 1);
+        EXPECT_EQ(dlg.Edit(CDlgZurrmittel::kNameId)->text(), QString::fromLatin1(f.geraet));
+        for (const int id : {CDlgZurrmittel::kTyp0Id, CDlgZurrmittel::kTyp1Id})
+            EXPECT_EQ(dlg.findChild<QAbstractButton*>(ControlId::ObjectName(id))->isChecked(),
+                      id == (f.typ == 0 ? CDlgZurrmittel::kTyp0Id : CDlgZurrmittel::kTyp1Id))
+                << id;
     }
 }
 

@@ -36,6 +36,9 @@ public:
     void MarkModified(CFahrzeug* /*pFahrzeug*/) override { Log("MarkModified"); }
     void RepaintView() override { Log("RepaintView"); }
     QRect GetClientRectOnScreen() const override { return m_rcClient; }
+    QRect GetLadeflaecheOnScreen() override { return m_rcLadeflaeche; }
+    QRect GetEinheitOnScreen() override { return m_rcEinheit; }
+    void SetWizardVersatz(const QPoint& versatz) override { m_versaetze.push_back(versatz); }
     bool IsZurrpunktInUse(const LgSichgWert& wert, CLadeeinheit* /*pEinheit*/, int nMethode) override
     {
         m_inUseChecks.emplace_back(wert, nMethode);
@@ -64,6 +67,11 @@ public:
     std::vector<std::pair<LgSichgWert, int>> m_inUseChecks;
     std::map<int, bool> m_answers;
     QRect m_rcClient{100, 100, 600, 400};
+    // The load area and the unit as the view would draw them (none unless a test sets them), and each
+    // move the wizard asked of the drawing.
+    QRect m_rcLadeflaeche;
+    QRect m_rcEinheit;
+    std::vector<QPoint> m_versaetze;
     bool m_bInUse = false;
     int m_nPageNoticeAnswer = 0;
     // The run whose answers the wizard keeps.

@@ -264,10 +264,36 @@ TEST_F(WizardTest, ButtonsFollowThePageAndTheReach)
     EXPECT_EQ(wizard->ActiveIndex(), 0);
     wizard->SetReach(8);
     EXPECT_TRUE(wizard->IsButtonEnabled(770));
-    EXPECT_TRUE(wizard->IsButtonEnabled(714));
+    EXPECT_FALSE(wizard->IsButtonEnabled(714))
+        << "\"Save and close\" is not in this edition: greyed at any reach";
     CommandEvent report(770);
     QCoreApplication::sendEvent(wizard, &report);
     EXPECT_EQ(wizard->ActiveIndex(), CPshLgSichgWizard::kResultPage);
+    delete wizard; // before the view it shows
+}
+
+// The sheet is placed again on every page: the unit the first page forms at the load area's rear is kept
+// in sight beside it, where the load area alone put it at first.
+TEST_F(WizardTest, TheSheetAndTheDrawingFollowTheUnitFromPageToPage)
+{
+    fahrzeugtest::Sicherungsaufbau aufbau = fahrzeugtest::BaueSicherungsaufbau();
+    FakeLgSicherungView view(aufbau.pDoc.get());
+    view.m_rcClient = QRect(0, 60, 800, 500);
+    view.m_rcLadeflaeche = QRect(60, 120, 730, 120);
+    CPshLgSichgWizard* wizard = Open(0, &view);
+    ASSERT_FALSE(view.m_versaetze.empty());
+    const std::size_t nVorher = view.m_versaetze.size();
+    view.m_rcEinheit = QRect(700, 120, 80, 120);
+    CommandEvent next(12324);
+    QCoreApplication::sendEvent(wizard, &next);
+    ASSERT_EQ(wizard->ActiveIndex(), 1);
+    ASSERT_GT(view.m_versaetze.size(), nVorher) << "not placed again on the new page";
+    const QRect einheit = view.m_rcEinheit.translated(view.m_versaetze.back());
+    EXPECT_FALSE(wizard->frameGeometry().intersects(einheit))
+        << "sheet " << wizard->frameGeometry().x() << "+" << wizard->frameGeometry().width() << ", unit "
+        << einheit.x() << "+" << einheit.width();
+    EXPECT_GE(einheit.left(), view.m_rcClient.left());
+    EXPECT_LE(einheit.right(), view.m_rcClient.right());
     delete wizard; // before the view it shows
 }
 
@@ -630,6 +656,15 @@ TEST(LgSichgPlacement, TheSheetLeavesTheUnitInSight)
          {700, 600},
          {0, 90, 700, 600},
          {150, 0}},
+        // 1024 x 768: the load area wider than the view and the unit at its rear beyond the view's right
+        // edge; a sheet beside a unit out of sight would not do: the drawing brings it in.
+        {"a unit beyond the view's right edge",
+         {0, 0, 1024, 768},
+         {60, 150, 1100, 250},
+         {1040, 150, 80, 250},
+         {562, 545},
+         {0, 100, 562, 545},
+         {-96, 0}},
         {"a sheet larger than the window keeps its top left",
          {0, 0, 600, 500},
          {60, 150, 500, 300},
@@ -648,9 +683,12 @@ TEST(LgSichgPlacement, TheSheetLeavesTheUnitInSight)
         const LgSichgPlacement::Ergebnis e = LgSichgPlacement::Platziere(lage, c.sheet);
         EXPECT_EQ(e.blatt, c.blatt);
         EXPECT_EQ(e.verschiebung, c.verschiebung);
-        // The unit, moved as the view moves it, is not under the sheet.
+        // The unit, moved as the view moves it, is not under the sheet and lies within the view.
         if (c.blatt.width() <= c.bereich.width()) {
-            EXPECT_FALSE(e.blatt.intersects(c.einheit.translated(e.verschiebung)));
+            const QRect einheit = c.einheit.translated(e.verschiebung);
+            EXPECT_FALSE(e.blatt.intersects(einheit));
+            EXPECT_GE(einheit.left(), lage.ansicht.left());
+            EXPECT_LE(einheit.right(), lage.ansicht.right());
         }
     }
 }

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDataStream>
 #include <QEvent>
 #include <QIODevice>
@@ -17,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -168,6 +171,29 @@ TEST_F(RibbonBarTest, ClicksMenuItemsAndComboEntriesAreCommands)
     emit combo->activated(1);
     const std::vector<std::pair<int, int>> expected = {{10, -1}, {12, -1}, {57606, -1}, {13, -1}, {14, 1}};
     EXPECT_EQ(commands, expected);
+}
+
+// An item of a popup button's menu may open a modal window at once, and the pointer leaves the button
+// unseen: when the menu has gone the button keeps its hover look only while the pointer is on it.
+TEST_F(RibbonBarTest, APopupButtonKeepsItsHoverLookOnlyWithThePointerOnItAfterItsMenu)
+{
+    RibbonGroup* group = m_ribbon.AddGroup(7, QStringLiteral("Vehicle"));
+    QMenu andere;
+    andere.addAction(QStringLiteral("Customise"))->setData(9607);
+    auto* zeile = qobject_cast<QToolButton*>(m_ribbon.AddTabRowControl(Spec(15, RIBBON_POPUP), &andere));
+    auto* gruppe = qobject_cast<QToolButton*>(m_ribbon.AddControl(group, Spec(12, RIBBON_POPUP), &m_menu));
+    ASSERT_TRUE(zeile && gruppe);
+    m_ribbon.show();
+    for (const auto& [button, menu] : {std::pair{zeile, &andere}, std::pair{gruppe, &m_menu}}) {
+        for (const bool bDarauf : {false, true}) {
+            SCOPED_TRACE(std::string(button == zeile ? "tab row" : "group") + (bDarauf ? ", on it" : ""));
+            QCursor::setPos(bDarauf ? button->mapToGlobal(button->rect().center()) : QPoint(3000, 3000));
+            button->setAttribute(Qt::WA_UnderMouse, true);
+            emit menu->aboutToHide();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(button->testAttribute(Qt::WA_UnderMouse), bDarauf);
+        }
+    }
 }
 
 TEST_F(RibbonBarTest, ACollapsedGroupDropsDownItsOwnControlsAndACommandClosesTheDropDown)

@@ -18,6 +18,7 @@
 #include "ui/CDlgBase.h"
 #include "ui/ControlId.h"
 #include "ui/IButtonStrip.h"
+#include "ui/ProgramRun.h"
 #include "ui/ScriptedMessageBoxService.h"
 #include "views/CQOR1View.h"
 #include "views/CQOR2View.h"
@@ -128,9 +129,10 @@ protected:
         m_doc->SetHost(&m_host);
     }
 
-    std::unique_ptr<CDlgDrucken2> Dialog()
+    std::unique_ptr<CDlgDrucken2> Dialog(ProgramRun* pRun = nullptr)
     {
         auto d = std::make_unique<CDlgDrucken2>(m_doc.get(), pVorn, pAnhaenger);
+        d->SetProgramRun(pRun);
         d->SetBerichtOrdner(m_dir.path().toStdString());
         d->SetExport([this](CQOR1Doc*, const QStringList& html, const QString& ordner, QWidget*) {
             m_exportiert.append(html);
@@ -400,6 +402,61 @@ TEST_F(DlgDrucken2Test, RunWritesPicturesAndReportsAndExportsThePlanReportFirst)
     EXPECT_EQ(plan->GetMassstab().GetZoom(), zoom2);
     EXPECT_EQ(m_doc->GetAktivIndex(), aktiv);
     EXPECT_TRUE(m_boxes.Records().isEmpty());
+}
+
+// Within a run the dialog opens with the scope and the sections of the last reports made; a dialog closed
+// without Run changes nothing, and a vehicle that offers fewer sections leaves the others' ticks kept.
+TEST_F(DlgDrucken2Test, TheNextDialogOfTheRunOpensWithTheLastReportsChoice)
+{
+    using D = CDlgDrucken2;
+    ProgramRun run;
+    struct Haken
+    {
+        int id;
+        bool bAn;
+    };
+    auto pruefe = [](const D& d, int nUmfang, std::initializer_list<Haken> haken) {
+        EXPECT_EQ(d.GetUmfang(), nUmfang);
+        for (const Haken& h : haken) {
+            SCOPED_TRACE(h.id);
+            EXPECT_EQ(d.IsChecked(h.id), h.bAn);
+        }
+    };
+    Oeffne(FahrzeugArt::kZugmaschine, 2, FahrzeugArt::kAnhaenger, 1);
+    {
+        auto d = Dialog(&run);
+        pruefe(*d, D::kPlanBericht, {{D::kIdB1, false}, {D::kIdA2, true}, {D::kIdLgs2, true}});
+        for (int id : {D::kIdBeide, D::kIdB1, D::kIdA2, D::kIdLgs2})
+            Klick(*d, id);
+        Run(*d);
+        ASSERT_EQ(m_exportiert.size(), 2) << "both reports made";
+    }
+    const std::initializer_list<Haken> gewaehlt = {{D::kIdA1, true},   {D::kIdB1, true},   {D::kIdC1, true},
+                                                   {D::kIdLgs1, true}, {D::kIdA2, false},  {D::kIdB2, false},
+                                                   {D::kIdC2, true},   {D::kIdLgs2, false}};
+    {
+        auto d = Dialog(&run);
+        pruefe(*d, D::kBeide, gewaehlt);
+        // Changed and closed without Run: kept as before.
+        Klick(*d, D::kIdPlan);
+        Klick(*d, D::kIdA1);
+        d->reject();
+    }
+    pruefe(*Dialog(&run), D::kBeide, gewaehlt);
+    // A truck alone without units: its securing report is not offered and stays unticked; the choice of
+    // the sections it has no part in waits for the next combination.
+    Oeffne(FahrzeugArt::kZugmaschine, 0);
+    {
+        auto d = Dialog(&run);
+        pruefe(*d, D::kBeide, {{D::kIdA1, true}, {D::kIdB1, true}, {D::kIdLgs1, false}});
+        Klick(*d, D::kIdB1);
+        Run(*d);
+    }
+    Oeffne(FahrzeugArt::kZugmaschine, 2, FahrzeugArt::kAnhaenger, 1);
+    pruefe(*Dialog(&run), D::kBeide,
+           {{D::kIdB1, false}, {D::kIdLgs1, true}, {D::kIdA2, false}, {D::kIdC2, true}, {D::kIdLgs2, false}});
+    // Without a run the dialog opens as the vehicles set it.
+    pruefe(*Dialog(), D::kPlanBericht, {{D::kIdB1, false}, {D::kIdA2, true}, {D::kIdLgs2, true}});
 }
 
 TEST_F(DlgDrucken2Test, ReportsThatCannotBeWrittenAreNamedAndNothingIsExported)
