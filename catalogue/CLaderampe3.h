@@ -36,7 +36,7 @@ class CLaderampe3 : public QWidget, public ILoadingRamp, public IHlbAdapterOwner
 {
     Q_OBJECT
 public:
-    // Control ids and commands.
+    // Control ids.
     static constexpr int kIdListe = 1341;
     static constexpr int kIdLadeeinheiten = 1348;
     static constexpr int kIdFsm = 1349;
@@ -44,8 +44,6 @@ public:
     static constexpr int kIdLeeren = 1342;
     static constexpr int kIdSuche = 1345;
     static constexpr int kIdAnsicht = 1344;
-    static constexpr int kIdEditor = 878;
-    static constexpr int kIdMehrere = 402;
     static constexpr int kStreifenEditor = 444;
     static constexpr int kStreifenMehrere = 445;
     // Colours (RGB) of the panel, a load-unit block and a form-fit block.

@@ -2,7 +2,7 @@
 // zoom handle, button hover) and the feedback figures they show over the plan while they run.
 #pragma once
 
-#include "views/PlanBefehle.h"
+#include "views/Befehle.h"
 
 #include "model/plan/CQOR.h"
 
@@ -36,9 +36,6 @@ public:
     // Answers of the form-fit edit.
     static constexpr int kFsmOk = 714;
     static constexpr int kFsmAbbruch = 705;
-    // Double-click commands: special item, ordinary load.
-    static constexpr int kCmdFsmBearbeiten = PlanBefehle::kCmdFsmBearbeiten;
-    static constexpr int kCmdLadungBearbeiten = PlanBefehle::kCmdMasse;
     // Cursors.
     static constexpr int kCursorLadung = 254;
     static constexpr int kCursorFlaeche = 196;
