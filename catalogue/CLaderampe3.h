@@ -73,7 +73,7 @@ public:
     // Opens the item browser at a screen point with the strip's category and search text; modal.
     using EditorOeffner =
         std::function<void(QWidget* pRampe, QPoint ptUntenLinks, int nKategorie, const QString& suche)>;
-    // The item browser the ramp's command 878 opens; none disables the button.
+    // The item browser the ramp's command kCmdRampenKatalog opens; none disables the button.
     static void SetEditorOeffner(EditorOeffner oeffner);
     static bool HasEditorOeffner();
 
@@ -109,7 +109,8 @@ public:
     void AnzahlGeaendert(int nAnzahl) override;
     void MehrereHinzufuegen(int nAnzahl, double dTonnen) override;
 
-    // Runs a command of the panel (878, 1342, 1344, 1348, 1349, 402); false for another id.
+    // Runs a command of the panel (kCmdRampenKatalog, kCmdMehrereHinzufuegen and the controls 1342, 1344,
+    // 1348, 1349); false for another id.
     bool OnBefehl(int nId);
     // Brings the buttons' enabled states up to date (the idle pass does it too).
     void AktualisiereKnoepfe();

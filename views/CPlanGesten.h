@@ -81,13 +81,14 @@ public:
 
     // Mouse handlers; points in client pixels.
     void Druecken(QPoint pt, bool bStrg, bool bShift);
-    // Command 33279: a copy drag of the selection, ready to start from `pt` with the next mouse move and
-    // to end at the next release; false without a selection or while a gesture runs.
+    // Command kCmdKopieren: a copy drag of the selection, ready to start from `pt` with the next mouse move
+    // and to end at the next release; false without a selection or while a gesture runs.
     bool KopierenStarten(QPoint pt);
     void Bewegen(QPoint pt, bool bStrg);
     void Loslassen(QPoint pt, bool bStrg);
     void RechtsDruecken(QPoint pt, bool bStrg);
-    // The command a double click asks for: 33310 on a special item, 33010 on a load, 0 elsewhere.
+    // The command a double click asks for: kCmdFsmBearbeiten on a special item, kCmdMasse on a load, 0
+    // elsewhere.
     int Doppelklick(QPoint pt) const;
 
     // Hit code of a point and the load under it.

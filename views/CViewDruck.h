@@ -33,8 +33,8 @@ public:
     static void Drucke(QWidget* parent, int nId, const Druck& print, const Druck& prepare);
     // `print` into the PDF file at `path`; false when it could not be written.
     static bool DruckeInPdf(const QString& path, const Druck& print);
-    // The page setup of the program (command 57606): printer, paper and margins every print starts
-    // from; and its use by a print.
+    // The page setup of the program (command kCmdDruckerEinrichten): printer, paper and margins every print
+    // starts from; and its use by a print.
     static void Einrichten(QWidget* parent);
     static void Uebernimm(QPrinter& printer);
 };

@@ -378,7 +378,7 @@ TEST_F(RunningFrameTest, TheSettingsStart3DAtOnceAfterAStartWithoutIt)
     struct Fall
     {
         const char* what;
-        bool message8099;   // through the question of 0x8099, else the command 33269
+        bool message8099;   // through the question of 0x8099, else the command kCmd3DEinstellungen
         int dialogAnswer;   // 0 OK, 2 Cancel
         bool tryWorks;      // the trial of the chosen settings
         int question;       // answer to closing the open window

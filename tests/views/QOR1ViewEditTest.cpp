@@ -709,7 +709,7 @@ TEST_F(TemplateEditTest, ItemSlidersNeedASelectedItem)
 TEST_F(TemplateEditTest, ValuesWithoutAVehicleFieldOpenNoSliderAndStoreNothing)
 {
     Oeffne("LKW");
-    // Command 344 stays disabled; a stray message of its kind is taken and dropped without marking the
+    // Command kCmdWert17 stays disabled; a stray message of its kind is taken and dropped without marking the
     // vehicle as changed.
     EXPECT_FALSE(view->IsBefehlAktiv(Befehle::kCmdWert17));
     EXPECT_FALSE(view->OnBefehl(Befehle::kCmdWert17));
