@@ -1,5 +1,5 @@
 // Every command of the program by its number in the menus, the ribbon, the views' strips and the keys:
-// one name a number, one number a name (`tests/check_command_ids.sh` holds both).
+// one name a number, one number a name (`tests/check_command_ids.py` holds both).
 #pragma once
 
 namespace Befehle {
