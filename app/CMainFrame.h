@@ -83,7 +83,7 @@ public:
     void LoadCommandBars(QSettings& settings);
     void SaveCommandBars(QSettings& settings) const;
 
-    // Command 9607: the customise sheet over the ribbon, opened on its options page; OK gives the
+    // Command kCmdAnpassen: the customise sheet over the ribbon, opened on its options page; OK gives the
     // ribbon and the keys what was chosen. Tests replace the modal run (the runner answers the
     // dialog's result and may press OK itself).
     using CustomizeRunner = std::function<int(RibbonCustomizeSheet& sheet)>;
@@ -131,8 +131,9 @@ public:
     bool OpenFile(const QString& path, int entry, bool bSingle);
     // Closes the active child (saving unless `bNoSave`); false when it refused. True without a child.
     bool CloseActiveChild(bool bNoSave = false);
-    // Before a new vehicle or combination replaces the active child: with changes not yet saved the
-    // user chooses to save them and close, to close without them, or to cancel (false, all left open).
+    // Before a new vehicle or combination replaces the active child: its views may keep it (false); with
+    // changes not yet saved the user chooses to save them and close, to close without them, or to cancel
+    // (false, all left open).
     bool CloseActiveChildForNew();
     // A child window with a new document; null (after a message) when it cannot be made.
     CChildFrame* CreateChildFrame(const QString& path, bool bMotorfahrzeug, CAppStateParams* pState);
@@ -150,7 +151,7 @@ public:
     // value in mm; never replaces an existing file.
     bool NewKombination(const QString& zugPath, const QString& newPath, const QString& anhaengerPath,
                         double dKupplungMm);
-    // Command 33124: a new vehicle from the sample of its kind.
+    // Command kCmdNeuesFahrzeug: a new vehicle from the sample of its kind.
     void OnNewFahrzeug();
     // The program-wide single-vehicle flag of the last opened file.
     bool IsEinzelFahrzeug() const { return m_bEinzel; }
@@ -164,8 +165,8 @@ public:
     static int PostViewNotifyAll(bool bDeferred, AnsichtMeldung eMeldung, const AnsichtWert& wert = {});
     static bool IsActiveViewModeSet();
     static bool Update3DViewRenderFlag();
-    // Command 33130: the selected axle of the shown template view may be removed; its removal after a
-    // question.
+    // Command kCmdAchseEntfernen: the selected axle of the shown template view may be removed; its removal
+    // after a question.
     static bool CanRemoveAchse();
     void OnRemoveAchse();
     // Group 118 with the view commands, added to the ribbon's tab while the active child shows its
@@ -226,7 +227,7 @@ private:
     bool IsTemplateViewShown() const;
     // The template view while it is shown (its tab, or a pane of the split view), else null.
     CQOR1View* ShownTemplateView() const;
-    // Command 33156: the load-position dialog closed, or opened for the template view of the tab.
+    // Command kCmdLastDlg: the load-position dialog closed, or opened for the template view of the tab.
     void OnLastDlg();
     // Loads a vehicle for opening; on failure a message names the file and null comes back.
     std::unique_ptr<CFahrzeug> LoadFahrzeug(const QString& path, int entry,

@@ -6,7 +6,6 @@
 #include "app/CChildFrame.h"
 #include "app/CQOR2App.h"
 #include "app/DokumentBefehle.h"
-#include "app/HauptfensterBefehle.h"
 #include "app/LanguageMenu.h"
 #include "app/MainRibbonLayout.h"
 #include "model/document/CQOR1Doc.h"
@@ -22,18 +21,15 @@
 #include "ui/Render3DServices.h"
 #include "ui/ShowMessage658.h"
 #include "view3d/Settings3DRecord.h"
+#include "views/Befehle.h"
 #include "views/CTabbedViewView.h"
 
 #include <QFile>
 #include <QSettings>
 
-using namespace HauptfensterBefehle;
+using namespace Befehle;
 
 namespace {
-
-constexpr unsigned kAppExit = 0xE141;
-constexpr unsigned kViewToolbar = 0xE800;
-constexpr unsigned kViewStatusBar = 0xE801;
 
 QString Text(std::uint32_t id)
 {
@@ -64,10 +60,10 @@ void CMainFrame::RegisterCommands()
         cmdUI.Enable(index < codes.size());
         cmdUI.SetCheck(index < codes.size() && codes[index] == SelectedLanguage() ? 1 : 0);
     });
-    for (unsigned id : {kAppExit, unsigned(kCmdBeendenOhneMenue)})
+    for (unsigned id : {unsigned(kCmdBeenden), unsigned(kCmdBeendenOhneMenue)})
         t.On(id,
              [this](unsigned) { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); });
-    for (unsigned id : {kViewToolbar, kViewStatusBar}) {
+    for (unsigned id : {unsigned(kCmdSymbolleiste), unsigned(kCmdStatusleiste)}) {
         t.OnUpdate(id, [](CCmdUI& cmdUI) {
             cmdUI.SetCheck(1);
             cmdUI.Enable(false);
@@ -108,7 +104,7 @@ bool CMainFrame::OnCommand(int id, int index)
 {
     if (id <= 0)
         return false;
-    if (id == MainRibbonLayout::kPercentCombo)
+    if (id == kCmdSeitenDifferenz)
         DokumentBefehle::SetSeitenProzent(GetActiveDoc(), index);
     if (m_commands.Execute(unsigned(id)))
         return true;

@@ -7,7 +7,6 @@
 #include "app/CQOR2App.h"
 #include "app/CQORRibbonBar.h"
 #include "app/DokumentBefehle.h"
-#include "app/HauptfensterBefehle.h"
 #include "app/MainRibbonLayout.h"
 #include "catalogue/IHlbAdapterOwner.h"
 #include "model/document/CQOR1Doc.h"
@@ -19,11 +18,11 @@
 #include "platform/ResourceModule.h"
 #include "reports/CDlgMailSettings.h"
 #include "ui/IMessageBoxService.h"
+#include "views/Befehle.h"
 #include "views/CQOR1View.h"
 #include "views/CQOR2View.h"
 #include "views/CTabbedViewView.h"
 #include "views/CViewDruck.h"
-#include "views/DruckBefehle.h"
 #include "views/ILastDlg.h"
 #include "views/IPlanDialogs.h"
 
@@ -33,12 +32,9 @@
 #include <QDropEvent>
 #include <QMimeData>
 
-using namespace HauptfensterBefehle;
+using namespace Befehle;
 
 namespace {
-
-constexpr unsigned kFirstRecentFile = 0xE110;
-constexpr unsigned kLastRecentFile = kFirstRecentFile + 15;
 
 QString Text(quint32 id)
 {
@@ -89,14 +85,15 @@ void CMainFrame::RegisterDocumentCommands()
         t.On(id, [this](unsigned) { OnOpen(); });
         t.OnUpdate(id, [this](CCmdUI& cmdUI) { cmdUI.Enable(bool(m_services.open)); });
     }
-    t.OnRange(kFirstRecentFile, kLastRecentFile, [](unsigned id) {
+    t.OnRange(kCmdZuletztGeoeffnet, kCmdZuletztGeoeffnetLetzte, [](unsigned id) {
         CQOR2App* app = CQOR2App::Instance();
         const QStringList files = app ? app->RecentFiles() : QStringList();
-        const int index = int(id - kFirstRecentFile);
+        const int index = int(id) - kCmdZuletztGeoeffnet;
         if (index < files.size())
             app->OpenDocumentFile(files[index]);
     });
-    t.OnUpdateRange(kFirstRecentFile, kLastRecentFile, [](CCmdUI& cmdUI) { cmdUI.Enable(true); });
+    t.OnUpdateRange(kCmdZuletztGeoeffnet, kCmdZuletztGeoeffnetLetzte,
+                    [](CCmdUI& cmdUI) { cmdUI.Enable(true); });
 
     t.On(kCmdSchliessen, [this](unsigned) { CloseActiveChild(); });
     t.OnUpdate(kCmdSchliessen, hasDoc);
@@ -160,16 +157,15 @@ void CMainFrame::RegisterDocumentCommands()
     });
 
     // The side-difference percentage: the combo shows the value of the vehicle worked on.
-    t.On(MainRibbonLayout::kPercentCombo, [](unsigned) {}); // the entry comes with OnCommand
-    t.OnUpdate(MainRibbonLayout::kPercentCombo, [this](CCmdUI& cmdUI) {
+    t.On(kCmdSeitenDifferenz, [](unsigned) {}); // the entry comes with OnCommand
+    t.OnUpdate(kCmdSeitenDifferenz, [this](CCmdUI& cmdUI) {
         CQOR1Doc* doc = GetActiveDoc();
         const CFahrzeug* v = doc ? doc->GetAktivFahrzeug(false) : nullptr;
         const int entry = v && v->GetFahrzeugTyp() != FahrzeugArt::kSattelzugmaschine
                               ? DokumentBefehle::ProzentEintrag(v->m_nSeitenProzent)
                               : -1;
         cmdUI.Enable(entry > 0);
-        auto* combo =
-            m_ribbon ? qobject_cast<QComboBox*>(m_ribbon->Control(MainRibbonLayout::kPercentCombo)) : nullptr;
+        auto* combo = m_ribbon ? qobject_cast<QComboBox*>(m_ribbon->Control(kCmdSeitenDifferenz)) : nullptr;
         if (combo && !combo->view()->isVisible())
             combo->setCurrentIndex(std::max(entry, 0));
     });
@@ -232,12 +228,12 @@ void CMainFrame::RegisterDocumentCommands()
     });
     t.OnUpdate(kCmdZLHinzufuegen, [this](CCmdUI& cmdUI) { cmdUI.Enable(ShownTemplateView() != nullptr); });
     // Printing: the view of the window prints itself; the page setup is the program's.
-    t.On(kCmdDrucken, [this](unsigned) {
+    t.On(kCmdAnsichtDrucken, [this](unsigned) {
         CChildFrame* child = ActiveChild();
         if (CTabbedViewView* host = child ? child->GetTabbedView() : nullptr)
-            host->RouteCommand(DruckBefehle::kCmdDrucken, nullptr);
+            host->RouteCommand(kCmdDrucken, nullptr);
     });
-    t.OnUpdate(kCmdDrucken, hasDoc);
+    t.OnUpdate(kCmdAnsichtDrucken, hasDoc);
     t.On(kCmdDruckerEinrichten, [this](unsigned) { CViewDruck::Einrichten(this); });
     t.OnUpdate(kCmdDruckerEinrichten, [](CCmdUI& cmdUI) { cmdUI.Enable(true); });
     // The mail settings page of the options.
@@ -332,12 +328,7 @@ void CMainFrame::OnOpen()
 
 void CMainFrame::OnNewKombination()
 {
-    if (!m_services.newKombination)
-        return;
-    if (CQOR1Doc* doc = GetActiveDoc())
-        if (!doc->CanLeaveViews(VerlassenGrund::kNeuesDokument, 0, nullptr, nullptr))
-            return;
-    if (!CloseActiveChildForNew())
+    if (!m_services.newKombination || !CloseActiveChildForNew())
         return;
     DocumentServices::KombiChoice choice;
     if (m_services.newKombination(this, choice))

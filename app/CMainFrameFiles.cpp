@@ -190,6 +190,9 @@ bool CMainFrame::CloseActiveChild(bool bNoSave)
 
 bool CMainFrame::CloseActiveChildForNew()
 {
+    if (CQOR1Doc* aktiv = GetActiveDoc())
+        if (!aktiv->CanLeaveViews(VerlassenGrund::kNeuesDokument, 0, nullptr, nullptr))
+            return false;
     CChildFrame* child = ActiveChild();
     CQOR1Doc* doc = child ? child->GetDocument() : nullptr;
     if (!doc)
@@ -413,12 +416,7 @@ bool CMainFrame::NewKombination(const QString& zugPath, const QString& newPath, 
 
 void CMainFrame::OnNewFahrzeug()
 {
-    if (!m_services.newFahrzeug)
-        return;
-    if (CQOR1Doc* doc = GetActiveDoc())
-        if (!doc->CanLeaveViews(VerlassenGrund::kNeuesDokument, 0, nullptr, nullptr))
-            return;
-    if (!CloseActiveChildForNew())
+    if (!m_services.newFahrzeug || !CloseActiveChildForNew())
         return;
     DocumentServices::NeuChoice choice;
     if (!m_services.newFahrzeug(this, choice))

@@ -11,12 +11,11 @@
 #include "app/MainRibbonLayout.h"
 #include "model/text/TextProvider.h"
 #include "platform/MenuResource.h"
-#include "platform/ribbon/QuickAccessBar.h"
 #include "ui/CXtpCmdUI.h"
+#include "views/Befehle.h"
 #include "views/CTabbedViewView.h"
 
 #include <QAction>
-#include <QFileInfo>
 #include <QMenu>
 #include <QPointer>
 #include <QSettings>
@@ -26,21 +25,8 @@
 
 namespace {
 
-constexpr int kRecentFiles = 33271;
-constexpr int kFirstRecentFile = 0xE110; // the commands of the recent files, 16 of them
-
-// Texts of the quick access toolbar's menu.
-constexpr std::uint32_t kShowBelow = 1539;
-constexpr std::uint32_t kMinimizeRibbon = 1540;
-constexpr std::uint32_t kShowAbove = 1544;
-constexpr std::uint32_t kQuickAccessMenuTip = 1545;
 // The caption of a system popup item before its key was added to it.
 constexpr const char* kCaptionWithoutKey = "captionWithoutKey";
-
-QString Text(std::uint32_t id)
-{
-    return QString::fromStdString(LoadResString(id));
-}
 
 CMainFrame::CustomizeRunner& Runner()
 {
@@ -73,7 +59,7 @@ bool CMainFrame::CreateRibbon()
     m_ribbon = ribbon;
     setMenuWidget(ribbon);
     RegisterCommands();
-    m_commands.On(MainRibbonLayout::kCustomize, [this](unsigned) { OnCustomize(); });
+    m_commands.On(Befehle::kCmdAnpassen, [this](unsigned) { OnCustomize(); });
     ribbon->SetUpdateRoute([this](CCmdUI& cmdUI) { m_commands.UpdateOrDefault(cmdUI); },
                            [this](CCmdUI& cmdUI) { RouteCommandToViews(cmdUI); });
     connect(ribbon, &RibbonBar::Command, this, [this](int id, int index) { OnCommand(id, index); });
@@ -83,7 +69,7 @@ bool CMainFrame::CreateRibbon()
     CQORRibbonSystemPopupBar* popup = ribbon->SystemPopup();
     for (QAction* action : popup->actions()) {
         const int id = MenuResource::CommandOf(action);
-        if (id <= 0 || id == kRecentFiles)
+        if (id <= 0 || id == Befehle::kCmdZuletztGeoeffnetListe)
             continue;
         connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
     }
@@ -114,38 +100,12 @@ bool CMainFrame::CreateRibbon()
     // What the user may place on the quick access toolbar and bind to keys: the commands of menu 128
     // and of the ribbon's groups, each looking as on the ribbon.
     m_customizeCategories = MainRibbonLayout::CustomizeCategories(*menu);
-    QHash<int, RibbonControlSpec> looks;
-    for (const RibbonCustomizeSheet::Category& category : m_customizeCategories) {
-        for (int id : category.commands) {
-            if (!looks.contains(id))
-                looks.insert(id, MainRibbonLayout::CommandLook(id));
-        }
-    }
-    ribbon->SetCommandDescriber([looks](int id) -> std::optional<RibbonControlSpec> {
-        const auto there = looks.constFind(id);
-        return there == looks.constEnd() ? std::nullopt : std::optional<RibbonControlSpec>(*there);
-    });
+    MainRibbonLayout::SetCommandLooks(ribbon, m_customizeCategories);
     ribbon->Keys().SetDefaults(MainRibbonLayout::DefaultKeys(*menu));
     connect(ribbon, &RibbonBar::KeysChanged, this, &CMainFrame::ApplyKeyBindings);
     ApplyKeyBindings();
 
-    // The quick access toolbar's menu: its place, the minimised ribbon, and the customise sheet.
-    QuickAccessBar* quick = ribbon->QuickAccess();
-    quick->MenuButton()->setToolTip(Text(kQuickAccessMenuTip));
-    QMenu* quickMenu = quick->Menu();
-    QAction* place = quickMenu->addAction(QString());
-    QAction* minimize = quickMenu->addAction(Text(kMinimizeRibbon));
-    minimize->setCheckable(true);
-    quickMenu->addSeparator();
-    QAction* customize = quickMenu->addAction(MenuResource::Caption(MainRibbonLayout::kCustomize));
-    connect(quickMenu, &QMenu::aboutToShow, this, [ribbon, place, minimize] {
-        place->setText(Text(ribbon->IsQuickAccessBelow() ? kShowAbove : kShowBelow));
-        minimize->setChecked(ribbon->IsMinimized());
-    });
-    connect(place, &QAction::triggered, ribbon,
-            [ribbon] { ribbon->SetQuickAccessBelow(!ribbon->IsQuickAccessBelow()); });
-    connect(minimize, &QAction::triggered, ribbon, [ribbon](bool on) { ribbon->SetMinimized(on); });
-    connect(customize, &QAction::triggered, this, [this] { OnCommand(MainRibbonLayout::kCustomize); });
+    MainRibbonLayout::BuildQuickAccessMenu(ribbon, [this] { OnCommand(Befehle::kCmdAnpassen); });
 
     if (CQOR2App* app = CQOR2App::Instance()) {
         app->AddIdleWork([frame = QPointer<CMainFrame>(this)] {
@@ -250,36 +210,10 @@ bool CMainFrame::RunKeyCommand(int id)
 
 void CMainFrame::FillRecentFiles()
 {
-    CQORRibbonSystemPopupBar* popup = m_ribbon ? m_ribbon->SystemPopup() : nullptr;
-    if (!popup)
-        return;
-    QAction* anchor = nullptr;
-    for (QAction* action : popup->actions()) {
-        const int id = MenuResource::CommandOf(action);
-        if (id == kRecentFiles)
-            anchor = action;
-        else if (id >= kFirstRecentFile && id < kFirstRecentFile + 16)
-            delete action;
-    }
-    if (!anchor)
-        return;
     const CQOR2App* app = CQOR2App::Instance();
-    const QStringList files = app ? app->RecentFiles() : QStringList();
-    // The item 33271 is the list's heading; the files follow it, newest first.
-    QAction* before = nullptr;
-    const QList<QAction*> actions = popup->actions();
-    const qsizetype at = actions.indexOf(anchor);
-    before = at + 1 < actions.size() ? actions[at + 1] : nullptr;
-    for (int i = 0; i < files.size() && i < 16; ++i) {
-        const int id = kFirstRecentFile + i;
-        auto* item =
-            new QAction(QStringLiteral("&%1  %2").arg(i + 1).arg(QFileInfo(files[i]).fileName()), popup);
-        item->setData(id);
-        item->setToolTip(files[i]);
-        popup->insertAction(before, item);
-        connect(item, &QAction::triggered, this, [this, id] { OnCommand(id); });
-    }
-    popup->UpdateCommandUI();
+    MainRibbonLayout::FillRecentFiles(m_ribbon ? m_ribbon->SystemPopup() : nullptr,
+                                      app ? app->RecentFiles() : QStringList(),
+                                      [this](int id) { OnCommand(id); });
 }
 
 void CMainFrame::AddViewRibbonGroup()

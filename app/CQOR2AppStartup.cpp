@@ -177,7 +177,8 @@ bool CQOR2App::InitInstance()
     if (HoldsLock())
         RebuildSamples();
     ProgramFileDialogs::Install(m_frame->Services(), m_userRoot);
-    // The FSM item editor for the catalogue and the plan, and the catalogue browser of command 33072.
+    // The FSM item editor for the catalogue and the plan, and the catalogue browser of command
+    // kCmdErweiterungen.
     LgsFsmEditors::Install(m_run);
     // A tile dragged out of the browser's strip goes onto the plan on show, as from the ramp's strip.
     m_frame->Services().editLgsFsmExt = [frame = m_frame.get()](QWidget* parent, CQOR1Doc*) {

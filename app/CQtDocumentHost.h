@@ -23,8 +23,8 @@ public:
     void AddToRecentFileList(const std::string& path) override;
     // The child frame brings back the tab and pane it showed when the file was last closed.
     void ZeigeLetztenTab() override;
-    // The report dialog (command 892) over the document, its securing sketches drawn by the document's
-    // load-securing view.
+    // The report dialog (command kCmdBericht) over the document, its securing sketches drawn by the
+    // document's load-securing view.
     void OpenPrintDialog(CFahrzeug* pVorn, CFahrzeug* pAnhaenger, CQOR1Doc* pDoc) override;
 
 private:

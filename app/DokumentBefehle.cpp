@@ -12,6 +12,7 @@
 #include "model/vehicle/CAuflieger.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/FahrzeugArt.h"
+#include "views/Befehle.h"
 #include "views/CQOR1View.h"
 
 #include <cmath>
@@ -37,17 +38,18 @@ bool DokumentBefehle::IstFahrzeugBefehlFrei(const CQOR1Doc* doc, unsigned id)
         return false;
     const CFahrzeug* pAnhaenger = doc->GetAnhaenger();
     switch (id) {
-    case 33070: // the coupling check: a combination whose vehicles carry the status flag
+    case Befehle::kCmdKupplungsPruefung: // the coupling check: a combination whose vehicles carry the status
+                                         // flag
         return !doc->m_bEinzelFahrzeug &&
                (pVorn->GetStatusFlag() || (pAnhaenger && pAnhaenger->GetStatusFlag()));
-    case 33080: // a motor vehicle in front, not of the sub-type
+    case Befehle::kCmdMotorfahrzeugVorn: // a motor vehicle in front, not of the sub-type
         return (pVorn->GetArt() == FahrzeugArt::kZugmaschine ||
                 pVorn->GetArt() == FahrzeugArt::kSattelzugmaschine) &&
                pVorn->GetFahrzeugTyp() != FahrzeugArt::kZugmaschineUntertyp;
-    case 33081:
-    case 33099: // the trailer is the vehicle worked on
+    case Befehle::kCmdAnhaengerBearbeitet:
+    case Befehle::kCmdAnhaengerBearbeitetHinweis: // the trailer is the vehicle worked on
         return pAnhaenger && doc->GetAktivFahrzeug(false) == pAnhaenger;
-    case 33110: // a trailer with changes or a flagged plan
+    case Befehle::kCmdAnhaengerGeaendert: // a trailer with changes or a flagged plan
         return pAnhaenger && (CQOR1Doc::IsFahrzeugModified(pAnhaenger) ||
                               (pAnhaenger->GetQor() && pAnhaenger->GetQor()->m_bStatusFlag != 0));
     default: // a document is open

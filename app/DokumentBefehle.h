@@ -30,13 +30,14 @@ public:
     static int ProzentEintrag(int nProzent);
     static void SetSeitenProzent(CQOR1Doc* doc, int nEntry);
 
-    // Command 33128 on the vehicle worked on while the template view is shown (`view`: that view when
-    // it is one, else null).
+    // Command kCmdAchseHinzufuegen on the vehicle worked on while the template view is shown (`view`: that
+    // view when it is one, else null).
     static void FuegeAchseHinzu(CQOR1Doc* doc, bool bVorlageGezeigt, CQOR1View* view);
     // Whether the selected axle of the template view may go, and its removal (after the question).
     static bool KannAchseEntfernen(CQOR1View* view);
     static void EntferneAchse(CQOR1Doc* doc, CQOR1View* view);
-    // Commands 33132/33358: the group flag of the template view's selected axle.
+    // Commands kCmdAchsGruppe and kCmdAchsGruppeOhneMenue: the group flag of the template view's selected
+    // axle.
     static void SchalteAchsGruppe(CQOR1Doc* doc, CQOR1View* view);
 
     // A new vehicle: the sample file of the kind chosen (empty for a kind without one), the name it

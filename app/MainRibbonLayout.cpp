@@ -3,17 +3,27 @@
 
 #include "app/CQORRibbonBar.h"
 #include "app/CQORRibbonSystemPopupBar.h"
+#include "app/LanguageMenu.h"
 #include "model/text/TextProvider.h"
 #include "platform/MenuResource.h"
+#include "platform/ribbon/QuickAccessBar.h"
 #include "platform/ribbon/RibbonGroup.h"
 #include "platform/ribbon/RibbonToolTip.h"
 #include "ui/CRibBtn.h"
 #include "ui/ImageManager.h"
+#include "views/Befehle.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QFileInfo>
+#include <QHash>
 #include <QMenu>
 #include <QPixmap>
 #include <QToolButton>
+
+#include <optional>
+
+using namespace Befehle;
 
 namespace {
 
@@ -31,14 +41,23 @@ RibbonControlSpec Control(int id, int type = RIBBON_BUTTON, int style = RIBBON_S
 
 const int kPercents[] = {0, 1, 2, 3, 4, 5, 10, 15, 20, 25, 30, 40, 50};
 
-constexpr int kRecentFiles = 33271;
+// Texts of the quick access toolbar's menu.
+constexpr std::uint32_t kShowBelow = 1539;
+constexpr std::uint32_t kMinimizeRibbon = 1540;
+constexpr std::uint32_t kShowAbove = 1544;
+constexpr std::uint32_t kQuickAccessMenuTip = 1545;
+
+QString Text(std::uint32_t id)
+{
+    return QString::fromStdString(LoadResString(id));
+}
 
 // The items of a menu popup that are commands one can place or bind, sub-menus left out.
 void MenuCommands(const QList<MenuResource::Item>& items, QList<int>* ids)
 {
     for (const MenuResource::Item& item : items) {
-        if (item.kind == MenuResource::Item::ITEM && item.id > 0 && item.id != kRecentFiles &&
-            !ids->contains(item.id))
+        if (item.kind == MenuResource::Item::ITEM && item.id > 0 &&
+            item.id != Befehle::kCmdZuletztGeoeffnetListe && !ids->contains(item.id))
             ids->append(item.id);
     }
 }
@@ -58,32 +77,35 @@ void MenuKeys(const QList<MenuResource::Item>& items, QList<KeyBindings::Binding
 QList<MainRibbonLayout::Group> MainRibbonLayout::TabGroups()
 {
     return {
-        {347, {Control(531), Control(532)}},
+        {347, {Control(kCmdZugfahrzeugAktiv), Control(kCmdAnhaengerAktiv)}},
         {107,
-         {Control(33124), Control(644), Control(33101), Control(33070), Control(33071), Control(33112),
-          Control(kPrintSplit, RIBBON_SPLIT_POPUP, RIBBON_STYLE_AUTO, -1, true), Control(892),
-          Control(655, RIBBON_BUTTON, RIBBON_STYLE_AUTO, -1, true), Control(656)}},
+         {Control(kCmdNeuesFahrzeug), Control(kCmdNeueKombination), Control(kCmdOeffnen),
+          Control(kCmdKupplungsPruefung), Control(kCmdFahrzeugPruefung), Control(kCmdSchliessen),
+          Control(kCmdAnsichtDrucken, RIBBON_SPLIT_POPUP, RIBBON_STYLE_AUTO, -1, true), Control(kCmdBericht),
+          Control(kCmdImport, RIBBON_BUTTON, RIBBON_STYLE_AUTO, -1, true), Control(kCmdExport)}},
         {136,
-         {Control(33128, RIBBON_BUTTON, RIBBON_STYLE_AUTO, 564, true),
-          Control(33130, RIBBON_BUTTON, RIBBON_STYLE_AUTO, 565),
-          Control(33132, RIBBON_CHECK_BOX, RIBBON_STYLE_AUTO, 566),
-          Control(33148, RIBBON_BUTTON, RIBBON_STYLE_LARGE, -1, true),
-          Control(33072, RIBBON_BUTTON, RIBBON_STYLE_LARGE, 732),
-          Control(831, RIBBON_BUTTON, RIBBON_STYLE_LARGE),
-          Control(kPercentCombo, RIBBON_COMBO, RIBBON_STYLE_CAPTION, 559, true),
-          Control(33156, RIBBON_CHECK_BOX, RIBBON_STYLE_AUTO, 560)}},
+         {Control(kCmdAchseHinzufuegen, RIBBON_BUTTON, RIBBON_STYLE_AUTO, 564, true),
+          Control(kCmdAchseEntfernen, RIBBON_BUTTON, RIBBON_STYLE_AUTO, 565),
+          Control(kCmdAchsGruppe, RIBBON_CHECK_BOX, RIBBON_STYLE_AUTO, 566),
+          Control(kCmdNutzbareLF, RIBBON_BUTTON, RIBBON_STYLE_LARGE, -1, true),
+          Control(kCmdErweiterungen, RIBBON_BUTTON, RIBBON_STYLE_LARGE, 732),
+          Control(kCmdZLHinzufuegen, RIBBON_BUTTON, RIBBON_STYLE_LARGE),
+          Control(kCmdSeitenDifferenz, RIBBON_COMBO, RIBBON_STYLE_CAPTION, 559, true),
+          Control(kCmdLastDlg, RIBBON_CHECK_BOX, RIBBON_STYLE_AUTO, 560)}},
     };
 }
 
 MainRibbonLayout::Group MainRibbonLayout::ViewGroup()
 {
-    return {kViewGroup, {Control(119), Control(120), Control(121), Control(33288), Control(122)}};
+    return {kViewGroup,
+            {Control(kCmdVorlageZeigen), Control(kCmdPlanZeigen), Control(kCmd3DZeigen),
+             Control(kCmdSicherungZeigen), Control(kCmdZeilenTauschen)}};
 }
 
 QList<RibbonControlSpec> MainRibbonLayout::TabRowControls()
 {
     return {Control(kOptionsPopup, RIBBON_POPUP, RIBBON_STYLE_CAPTION, 0),
-            Control(633, RIBBON_BUTTON, RIBBON_STYLE_ICON)};
+            Control(kCmdHilfe, RIBBON_BUTTON, RIBBON_STYLE_ICON)};
 }
 
 QStringList MainRibbonLayout::PercentEntries()
@@ -111,7 +133,9 @@ int MainRibbonLayout::EntryOfPercent(int percent)
 
 void MainRibbonLayout::LoadIcons()
 {
-    QList<int> ids = {kSystemIcon, kPrintSetup, 57665, 1400, 33269, 33338, 33333};
+    QList<int> ids = {
+        kSystemIcon,         kCmdDruckerEinrichten,       kCmdBeenden, LanguageMenu::kFirstCommand,
+        kCmd3DEinstellungen, kCmd3DEinstellungenLoeschen, kCmdUeber};
     auto add = [&ids](const RibbonControlSpec& spec) {
         if (spec.iconId > 0)
             ids << spec.iconId;
@@ -171,9 +195,9 @@ bool MainRibbonLayout::Build(CQORRibbonBar* ribbon, const MenuResource& menu)
         RibbonGroup* made = ribbon->AddGroup(group.id, MenuResource::Caption(group.id));
         for (const RibbonControlSpec& spec : group.controls) {
             QMenu* controlPopup = nullptr;
-            if (spec.id == kPrintSplit) {
+            if (spec.id == kCmdAnsichtDrucken) {
                 controlPopup = new QMenu(ribbon);
-                for (int id : {kPrintSplit, kPrintSetup}) {
+                for (int id : {kCmdAnsichtDrucken, kCmdDruckerEinrichten}) {
                     const RibbonControlSpec item = Describe(Control(id));
                     controlPopup->addAction(item.icon, item.caption)->setData(id);
                 }
@@ -272,7 +296,7 @@ QList<KeyBindings::Binding> MainRibbonLayout::DefaultKeys(const MenuResource& me
     QList<KeyBindings::Binding> keys;
     for (const MenuResource::Item& popup : menu.Popups())
         MenuKeys(popup.children, &keys);
-    keys.append({kHelp, QKeySequence(Qt::Key_F1)});
+    keys.append({kCmdHilfe, QKeySequence(Qt::Key_F1)});
     return keys;
 }
 
@@ -280,4 +304,72 @@ QMenu* MainRibbonLayout::OptionsPopup(CQORRibbonBar* ribbon)
 {
     auto* button = qobject_cast<QToolButton*>(ribbon->Control(kOptionsPopup));
     return button ? button->menu() : nullptr;
+}
+
+void MainRibbonLayout::SetCommandLooks(CQORRibbonBar* ribbon,
+                                       const QList<RibbonCustomizeSheet::Category>& categories)
+{
+    QHash<int, RibbonControlSpec> looks;
+    for (const RibbonCustomizeSheet::Category& category : categories) {
+        for (int id : category.commands) {
+            if (!looks.contains(id))
+                looks.insert(id, CommandLook(id));
+        }
+    }
+    ribbon->SetCommandDescriber([looks](int id) -> std::optional<RibbonControlSpec> {
+        const auto there = looks.constFind(id);
+        return there == looks.constEnd() ? std::nullopt : std::optional<RibbonControlSpec>(*there);
+    });
+}
+
+void MainRibbonLayout::BuildQuickAccessMenu(CQORRibbonBar* ribbon, const std::function<void()>& customise)
+{
+    QuickAccessBar* quick = ribbon->QuickAccess();
+    quick->MenuButton()->setToolTip(Text(kQuickAccessMenuTip));
+    QMenu* quickMenu = quick->Menu();
+    QAction* place = quickMenu->addAction(QString());
+    QAction* minimize = quickMenu->addAction(Text(kMinimizeRibbon));
+    minimize->setCheckable(true);
+    quickMenu->addSeparator();
+    QAction* customize = quickMenu->addAction(MenuResource::Caption(Befehle::kCmdAnpassen));
+    QObject::connect(quickMenu, &QMenu::aboutToShow, ribbon, [ribbon, place, minimize] {
+        place->setText(Text(ribbon->IsQuickAccessBelow() ? kShowAbove : kShowBelow));
+        minimize->setChecked(ribbon->IsMinimized());
+    });
+    QObject::connect(place, &QAction::triggered, ribbon,
+                     [ribbon] { ribbon->SetQuickAccessBelow(!ribbon->IsQuickAccessBelow()); });
+    QObject::connect(minimize, &QAction::triggered, ribbon, [ribbon](bool on) { ribbon->SetMinimized(on); });
+    QObject::connect(customize, &QAction::triggered, ribbon, [customise] { customise(); });
+}
+
+void MainRibbonLayout::FillRecentFiles(CQORRibbonSystemPopupBar* popup, const QStringList& files,
+                                       const std::function<void(int)>& command)
+{
+    if (!popup)
+        return;
+    QAction* anchor = nullptr;
+    for (QAction* action : popup->actions()) {
+        const int id = MenuResource::CommandOf(action);
+        if (id == Befehle::kCmdZuletztGeoeffnetListe)
+            anchor = action;
+        else if (id >= Befehle::kCmdZuletztGeoeffnet && id <= Befehle::kCmdZuletztGeoeffnetLetzte)
+            delete action;
+    }
+    if (!anchor)
+        return;
+    // The item kCmdZuletztGeoeffnetListe is the list's heading; the files follow it, newest first.
+    QAction* before = nullptr;
+    const QList<QAction*> actions = popup->actions();
+    const qsizetype at = actions.indexOf(anchor);
+    before = at + 1 < actions.size() ? actions[at + 1] : nullptr;
+    for (int i = 0; i < files.size() && i < Befehle::kZuletztGeoeffnetAnzahl; ++i) {
+        const int id = Befehle::kCmdZuletztGeoeffnet + i;
+        auto* item =
+            new QAction(QStringLiteral("&%1  %2").arg(i + 1).arg(QFileInfo(files[i]).fileName()), popup);
+        item->setData(id);
+        item->setToolTip(files[i]);
+        popup->insertAction(before, item);
+        QObject::connect(item, &QAction::triggered, popup, [command, id] { command(id); });
+    }
+    popup->UpdateCommandUI();
 }

@@ -2,15 +2,18 @@
 // view group added while the divided view shows, and the icons they need.
 #pragma once
 
-#include "app/HauptfensterBefehle.h"
 #include "platform/ribbon/KeyBindings.h"
 #include "platform/ribbon/RibbonControlSpec.h"
 #include "platform/ribbon/RibbonCustomizeSheet.h"
+#include "views/Befehle.h"
 
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 class CQORRibbonBar;
+class CQORRibbonSystemPopupBar;
 class MenuResource;
 class QMenu;
 
@@ -30,19 +33,14 @@ public:
     // The ribbon tab that holds the view group: the one the layout builds.
     static constexpr int kViewGroupTab = 0;
     static constexpr int kOptionsPopup = 802;
-    static constexpr int kPercentCombo = 130;
-    static constexpr int kPrintSplit = HauptfensterBefehle::kCmdDrucken;
-    static constexpr int kPrintSetup = HauptfensterBefehle::kCmdDruckerEinrichten;
-    static constexpr int kCustomize = 9607;
-    static constexpr int kHelp = HauptfensterBefehle::kCmdHilfe;
 
     // The groups of the tab, controls by id, kind, style and icon bitmap (no texts).
     static QList<Group> TabGroups();
     // The view group 118.
     static Group ViewGroup();
-    // The tab-row controls: the options popup 802 and help 633.
+    // The tab-row controls: the options popup 802 and help.
     static QList<RibbonControlSpec> TabRowControls();
-    // The entries of the percentage combo 130, and the percentage of each entry (0 for "n/a").
+    // The entries of the percentage combo, and the percentage of each entry (0 for "n/a").
     static QStringList PercentEntries();
     static int PercentOfEntry(int entry);
     // The entry that shows a stored percentage; 0 ("n/a") for a value without an entry.
@@ -74,4 +72,13 @@ public:
 
     // The options popup of the tab row, once built.
     static QMenu* OptionsPopup(CQORRibbonBar* ribbon);
+    // The ribbon describes each command of `categories` as the ribbon shows it (CommandLook).
+    static void SetCommandLooks(CQORRibbonBar* ribbon,
+                                const QList<RibbonCustomizeSheet::Category>& categories);
+    // The quick access toolbar's menu: its place, the minimised ribbon, and `customise` for the sheet.
+    static void BuildQuickAccessMenu(CQORRibbonBar* ribbon, const std::function<void()>& customise);
+    // The system popup's recent files after their heading, newest first, at most
+    // Befehle::kZuletztGeoeffnetAnzahl; each runs `command` with its id.
+    static void FillRecentFiles(CQORRibbonSystemPopupBar* popup, const QStringList& files,
+                                const std::function<void(int)>& command);
 };

@@ -17,6 +17,7 @@
 #include "ui/CommandUpdateEvent.h"
 #include "ui/ControlId.h"
 #include "ui/ResourcePictures.h"
+#include "views/Befehle.h"
 #include "views/IRampenView.h"
 
 #include <QCheckBox>
@@ -200,19 +201,19 @@ void CLaderampe3::ErzeugeControls()
     m_pStreifenEditor = new CRibBtnContainer(true, true, false);
     if (m_pStreifenEditor->Create(kStreifenEditor, leiste, 0, 0, 0, QString())) {
         m_pStreifenEditor->SetNotifyWindow(this);
-        m_pStreifenEditor->AddButton(kIdEditor, this);
-        m_pStreifenEditor->SetButtonIcon(kIdEditor, 732);
-        m_pStreifenEditor->SetButtonToolTip(kIdEditor, 684);
+        m_pStreifenEditor->AddButton(Befehle::kCmdRampenKatalog, this);
+        m_pStreifenEditor->SetButtonIcon(Befehle::kCmdRampenKatalog, 732);
+        m_pStreifenEditor->SetButtonToolTip(Befehle::kCmdRampenKatalog, 684);
         m_pStreifenEditor->SetBackgroundBitmapColor(1, 0xEDD8C8);
         m_pStreifenEditor->SetBackgroundBitmapColor(2, 0xEDD8C8);
-        if (CRibBtn* b = m_pStreifenEditor->FindButton(kIdEditor))
+        if (CRibBtn* b = m_pStreifenEditor->FindButton(Befehle::kCmdRampenKatalog))
             b->installEventFilter(this);
     }
     m_pStreifenMehrere = new CRibBtnContainer(true, false, false);
     if (m_pStreifenMehrere->Create(kStreifenMehrere, leiste, 0, 0, 0, Text(521))) {
         // The strip stands in the band, but the ramp decides whether its button can be pressed.
         m_pStreifenMehrere->SetNotifyWindow(this);
-        m_pStreifenMehrere->AddButton(kIdMehrere, this, MehrereText());
+        m_pStreifenMehrere->AddButton(Befehle::kCmdMehrereHinzufuegen, this, MehrereText());
     }
 
     m_pPopup = new CDlgTooltipAddMultiLg(this, this);
@@ -245,8 +246,8 @@ QWidget* CLaderampe3::Control(int nId) const
         return m_pSuche;
     case kIdAnsicht:
         return m_pAnsicht;
-    case kIdEditor:
-        return m_pStreifenEditor ? m_pStreifenEditor->FindButton(kIdEditor) : nullptr;
+    case Befehle::kCmdRampenKatalog:
+        return m_pStreifenEditor ? m_pStreifenEditor->FindButton(Befehle::kCmdRampenKatalog) : nullptr;
     default:
         return nullptr;
     }
@@ -498,7 +499,7 @@ void CLaderampe3::ListRefilled()
 
 void CLaderampe3::EntryActivated(const sHLBItemData* /*entry*/)
 {
-    QCoreApplication::postEvent(this, new CommandEvent(kIdEditor));
+    QCoreApplication::postEvent(this, new CommandEvent(Befehle::kCmdRampenKatalog));
 }
 
 // --- commands -------------------------------------------------------------------------------------
@@ -510,7 +511,7 @@ bool CLaderampe3::OnBefehl(int nId)
     if (m_pAdapter)
         m_pAdapter->GetFilter(&nKategorie, &suche);
     switch (nId) {
-    case kIdEditor: {
+    case Befehle::kCmdRampenKatalog: {
         if (!Oeffner())
             return true;
         QWidget* panel[] = {m_pLadeeinheiten,  m_pFsm,   m_pLabelFilter, m_pFilter, m_pLeeren,
@@ -547,7 +548,7 @@ bool CLaderampe3::OnBefehl(int nId)
     case kIdLeeren:
         m_pSuchfelder->Clear();
         return true;
-    case kIdMehrere:
+    case Befehle::kCmdMehrereHinzufuegen:
         if (nKategorie != 0 || !m_pEintrag)
             return true;
         if (m_pStreifenMehrere)
@@ -577,7 +578,7 @@ QString CLaderampe3::MehrereText() const
 void CLaderampe3::SchreibeMehrere()
 {
     if (m_pStreifenMehrere && m_pStreifenMehrere->HasWindow())
-        m_pStreifenMehrere->SetButtonText(kIdMehrere, MehrereText());
+        m_pStreifenMehrere->SetButtonText(Befehle::kCmdMehrereHinzufuegen, MehrereText());
 }
 
 void CLaderampe3::AnzahlGeaendert(int /*nAnzahl*/)
@@ -627,9 +628,9 @@ bool CLaderampe3::event(QEvent* e)
         int nKategorie = 0;
         if (m_pAdapter)
             m_pAdapter->GetFilter(&nKategorie, nullptr);
-        if (u->Id() == kIdMehrere)
+        if (u->Id() == Befehle::kCmdMehrereHinzufuegen)
             u->Enable(nKategorie == 0 && m_pEintrag != nullptr);
-        else if (u->Id() == kIdEditor)
+        else if (u->Id() == Befehle::kCmdRampenKatalog)
             u->Enable(static_cast<bool>(Oeffner()));
         return true;
     }
@@ -645,16 +646,17 @@ bool CLaderampe3::event(QEvent* e)
 
 const std::vector<int>& CLaderampe3::TabReihe()
 {
-    static const std::vector<int> reihe = {kIdListe,  kIdLadeeinheiten, kIdFsm,     kIdFilter,
-                                           kIdLeeren, kIdSuche,         kIdAnsicht, kIdEditor};
+    static const std::vector<int> reihe = {
+        kIdListe,  kIdLadeeinheiten, kIdFsm,     kIdFilter,
+        kIdLeeren, kIdSuche,         kIdAnsicht, Befehle::kCmdRampenKatalog};
     return reihe;
 }
 
 void CLaderampe3::FokusAuf(int nId)
 {
-    if (nId == kIdEditor) {
+    if (nId == Befehle::kCmdRampenKatalog) {
         if (m_pStreifenEditor)
-            m_pStreifenEditor->SetButtonFocus(kIdEditor);
+            m_pStreifenEditor->SetButtonFocus(Befehle::kCmdRampenKatalog);
         return;
     }
     if (nId == kIdListe) {
@@ -731,7 +733,8 @@ bool CLaderampe3::eventFilter(QObject* watched, QEvent* e)
         !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         return TabWeiter(static_cast<QWidget*>(watched),
                          k->key() == Qt::Key_Tab && !(k->modifiers() & Qt::ShiftModifier));
-    if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && (nId == kIdEditor || nId == kIdLeeren)) {
+    if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+        (nId == Befehle::kCmdRampenKatalog || nId == kIdLeeren)) {
         OnBefehl(nId);
         return true;
     }

@@ -36,7 +36,7 @@ class CLaderampe3 : public QWidget, public ILoadingRamp, public IHlbAdapterOwner
 {
     Q_OBJECT
 public:
-    // Control ids and commands.
+    // Control ids.
     static constexpr int kIdListe = 1341;
     static constexpr int kIdLadeeinheiten = 1348;
     static constexpr int kIdFsm = 1349;
@@ -44,8 +44,6 @@ public:
     static constexpr int kIdLeeren = 1342;
     static constexpr int kIdSuche = 1345;
     static constexpr int kIdAnsicht = 1344;
-    static constexpr int kIdEditor = 878;
-    static constexpr int kIdMehrere = 402;
     static constexpr int kStreifenEditor = 444;
     static constexpr int kStreifenMehrere = 445;
     // Colours (RGB) of the panel, a load-unit block and a form-fit block.
@@ -75,7 +73,7 @@ public:
     // Opens the item browser at a screen point with the strip's category and search text; modal.
     using EditorOeffner =
         std::function<void(QWidget* pRampe, QPoint ptUntenLinks, int nKategorie, const QString& suche)>;
-    // The item browser the ramp's command 878 opens; none disables the button.
+    // The item browser the ramp's command kCmdRampenKatalog opens; none disables the button.
     static void SetEditorOeffner(EditorOeffner oeffner);
     static bool HasEditorOeffner();
 
@@ -111,7 +109,8 @@ public:
     void AnzahlGeaendert(int nAnzahl) override;
     void MehrereHinzufuegen(int nAnzahl, double dTonnen) override;
 
-    // Runs a command of the panel (878, 1342, 1344, 1348, 1349, 402); false for another id.
+    // Runs a command of the panel (kCmdRampenKatalog, kCmdMehrereHinzufuegen and the controls 1342, 1344,
+    // 1348, 1349); false for another id.
     bool OnBefehl(int nId);
     // Brings the buttons' enabled states up to date (the idle pass does it too).
     void AktualisiereKnoepfe();

@@ -5,10 +5,13 @@
 #include "loadsecuring/CDlgZurrpunkte.h"
 #include "loadsecuring/CDlgZurrschiene.h"
 #include "loadsecuring/CQORLgSicherungView.h"
+#include "views/Befehle.h"
 
 bool CLgSichgDialoge::HasEditor(int nCommand) const
 {
-    return nCommand == 748 || nCommand == 398 || nCommand == 397 || nCommand == 33290 || nCommand == 33295;
+    using namespace Befehle;
+    return nCommand == kCmdZurrschienen || nCommand == kCmdZurrmittel || nCommand == kCmdZurrpunkte ||
+           nCommand == kCmdNeuerZurrpunkt || nCommand == kCmdZurrpunktBearbeiten;
 }
 
 bool CLgSichgDialoge::EditZurrpunkt(QWidget* pParent, ZurrpunktWerte& werte)

@@ -6,8 +6,8 @@
 class CLgSichgDialoge : public ISecuringDialogs
 {
 public:
-    // The lashing-point editor (397, 33290, 33295), the lashing-rail editor (748) and the
-    // lashing-device editor (398).
+    // The lashing-point editor (kCmdZurrpunkte, kCmdNeuerZurrpunkt, kCmdZurrpunktBearbeiten), the
+    // lashing-rail editor (kCmdZurrschienen) and the lashing-device editor (kCmdZurrmittel).
     bool HasEditor(int nCommand) const override;
     // Runs CDlgZurrpunkte with the values and writes the accepted ones back.
     bool EditZurrpunkt(QWidget* pParent, ZurrpunktWerte& werte) override;

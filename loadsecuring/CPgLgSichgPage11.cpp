@@ -18,6 +18,7 @@
 #include "ui/CommandUpdateEvent.h"
 #include "ui/ControlId.h"
 #include "ui/IMessageBoxService.h"
+#include "views/Befehle.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -392,7 +393,7 @@ void CPgLgSichgPage11::OptionGeklickt(int id)
             QPointer<QWidget> window = pView ? pView->GetViewWindow() : nullptr;
             wizard->CloseWizard(kSchliessen);
             if (window)
-                QCoreApplication::postEvent(window, new CommandEvent(397));
+                QCoreApplication::postEvent(window, new CommandEvent(Befehle::kCmdZurrpunkte));
             return;
         }
         SetChecked(id, false);

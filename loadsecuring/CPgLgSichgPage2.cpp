@@ -18,6 +18,7 @@
 #include "ui/ControlId.h"
 #include "ui/IMessageBoxService.h"
 #include "ui/ResourcePictures.h"
+#include "views/Befehle.h"
 #include "views/CTabbedViewView.h"
 #include "views/IViewShell.h"
 
@@ -91,7 +92,7 @@ void CPgLgSichgPage2::OnHintLink(int nId, QString)
         // The usable load area is set in the main window.
         ILgSicherungView* pView = GetWizard() ? GetWizard()->GetView() : nullptr;
         if (QWidget* pWindow = pView ? pView->GetViewWindow() : nullptr)
-            QCoreApplication::postEvent(pWindow->window(), new CommandEvent(33148));
+            QCoreApplication::postEvent(pWindow->window(), new CommandEvent(Befehle::kCmdNutzbareLF));
         return;
     }
     if (nId != 0x8001 && nId != 0x8002)

@@ -34,6 +34,7 @@
 #include "ui/ResourcePictures.h"
 #include "ui/RibBtnStrip.h"
 #include "ui/ShowMessage658.h"
+#include "views/Befehle.h"
 #include "views/CTabbedViewView.h"
 #include "views/IViewShell.h"
 
@@ -52,11 +53,14 @@ namespace {
 constexpr int kStripArea = 76;
 constexpr int kStripX = 10;
 
-// Frame commands disabled while the wizard is open; 33070 keeps its own state on the first two pages.
-constexpr int kFrameCommands[] = {57602, 57606, 57665, 33101, 33112, 33124, 33148, 748,
-                                  397,   398,   644,   130,   33071, 33072, 33095};
-constexpr int kFileListFirst = 57616;
-constexpr int kFileListLast = 57631;
+// Frame commands disabled while the wizard is open, the recent files among them; the coupling check
+// keeps its own state on the first two pages.
+constexpr int kFrameCommands[] = {
+    Befehle::kCmdDateiSchliessen,  Befehle::kCmdDruckerEinrichten, Befehle::kCmdBeenden,
+    Befehle::kCmdOeffnen,          Befehle::kCmdSchliessen,        Befehle::kCmdNeuesFahrzeug,
+    Befehle::kCmdNutzbareLF,       Befehle::kCmdZurrschienen,      Befehle::kCmdZurrpunkte,
+    Befehle::kCmdZurrmittel,       Befehle::kCmdNeueKombination,   Befehle::kCmdSeitenDifferenz,
+    Befehle::kCmdFahrzeugPruefung, Befehle::kCmdErweiterungen,     Befehle::kCmdAnsichtDrucken};
 
 } // namespace
 
@@ -556,10 +560,11 @@ bool CPshLgSichgWizard::OnUpdateFrameCmdUI(int nCommand, CCmdUI* pCmdUI)
 {
     if (!pCmdUI)
         return false;
-    const bool bListe = nCommand >= kFileListFirst && nCommand <= kFileListLast;
+    const bool bListe =
+        nCommand >= Befehle::kCmdZuletztGeoeffnet && nCommand <= Befehle::kCmdZuletztGeoeffnetLetzte;
     const bool bGesperrt = bListe || std::find(std::begin(kFrameCommands), std::end(kFrameCommands),
                                                nCommand) != std::end(kFrameCommands);
-    if (nCommand == 33070) {
+    if (nCommand == Befehle::kCmdKupplungsPruefung) {
         if (m_nActive <= 1)
             return false;
         pCmdUI->Enable(false);

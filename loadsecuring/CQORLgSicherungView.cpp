@@ -2,10 +2,12 @@
 // the view-action rules, the wizard it owns and the start of load securing.
 #include "loadsecuring/CQORLgSicherungView.h"
 
+#include "loadsecuring/CLgSichgStart.h"
 #include "loadsecuring/ISecuringDialogs.h"
 #include "loadsecuring/LgSichgImBlick.h"
 #include "loadsecuring/LgSichgViewEvent.h"
 #include "loadsecuring/LgSichgZurrpunkte.h"
+#include "views/Befehle.h"
 #include "views/CTabbedViewView.h"
 #include "views/IViewShell.h"
 #include "views/ViewNotifyEvent.h"
@@ -29,6 +31,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+using namespace Befehle;
 
 namespace {
 
@@ -58,19 +62,19 @@ CQORLgSicherungView::CQORLgSicherungView(CQOR1Doc* pDoc, QWidget* parent) : CGet
     // The three strips above the load area; their commands and enabling reach the view as events.
     m_pStreifenZoom = new CRibBtnContainer(true, true, true);
     if (m_pStreifenZoom->Create(kStreifenZoom, viewport(), 0, 0, 0, QStringLiteral("Zoom ( 100 % )")))
-        for (int id : {kIdZoom100, kIdZoomKleiner, kIdZoomGroesser})
+        for (int id : {kCmdZoom100, kCmdZoomKleiner, kCmdZoomGroesser})
             m_pStreifenZoom->AddButton(id, this);
     m_pStreifenSichg = new CRibBtnContainer(true, true, true);
     if (m_pStreifenSichg->Create(kStreifenSichg, viewport(), 0, 0, 0)) {
-        m_pStreifenSichg->AddButton(kIdSichern, this);
-        m_pStreifenSichg->SetButtonCheckMode(kIdSichern, 1);
+        m_pStreifenSichg->AddButton(kCmdSichern, this);
+        m_pStreifenSichg->SetButtonCheckMode(kCmdSichern, 1);
         m_pStreifenSichg->AddSeparator();
-        for (int id : {kIdZurrpunkte, kIdZurrschienen, kIdZurrmittel})
+        for (int id : {kCmdZurrpunkte, kCmdZurrschienen, kCmdZurrmittel})
             m_pStreifenSichg->AddButton(id, this);
     }
     m_pStreifenHilfe = new CRibBtnContainer(true, true, true);
     if (m_pStreifenHilfe->Create(kStreifenHilfe, viewport(), 0, 0, 0))
-        m_pStreifenHilfe->AddButton(kIdHilfe, this);
+        m_pStreifenHilfe->AddButton(kCmdAnsichtHilfe, this);
     // The strips live on the viewport, but their buttons' enabling and check marks are the view's to give.
     for (CRibBtnContainer* pStreifen : {m_pStreifenZoom, m_pStreifenSichg, m_pStreifenHilfe})
         pStreifen->SetNotifyWindow(this);
@@ -289,52 +293,52 @@ bool CQORLgSicherungView::OnUpdateFrameCmdUI(int nCommand, CCmdUI* pCmdUI)
 bool CQORLgSicherungView::OnBefehl(int nId)
 {
     switch (nId) {
-    case kIdZoom100:
+    case kCmdZoom100:
         SetZoomIndex(1);
         return true;
-    case kIdZoomGroesser:
+    case kCmdZoomGroesser:
         if (m_nZoomIndex < static_cast<int>(kZoomStufen.size()) - 1)
             SetZoomIndex(m_nZoomIndex + 1);
         return true;
-    case kIdZoomKleiner:
+    case kCmdZoomKleiner:
         if (m_nZoomIndex > 0)
             SetZoomIndex(m_nZoomIndex - 1);
         return true;
-    case kIdSichern:
-        StarteLgSicherung();
+    case kCmdSichern:
+        CLgSichgStart::Starte(*this);
         return true;
-    case kIdHilfe:
+    case kCmdAnsichtHilfe:
         ISecuringDialogs::Of(&GetProgramRun()).ShowHelp(this, kHilfeThema);
         return true;
-    case kIdErgebnis:
+    case kCmdSicherungsErgebnis:
         ShowWizard(true, false, 3);
         return true;
-    case kIdEinheitAufloesen:
+    case kCmdEinheitAufloesen:
         LoescheAktiveEinheit();
         return true;
-    case kIdMaengel:
+    case kCmdMaengel:
         ShowMaengel(nullptr);
         return true;
-    case kIdZurrpunkte:
+    case kCmdZurrpunkte:
         EditZurrpunkte(true);
         return true;
-    case kIdZurrpunktBearbeiten:
+    case kCmdZurrpunktBearbeiten:
         if (m_pAuswahlPunkt)
             EditZurrpunkte(true);
         return true;
-    case kIdZurrschienen:
+    case kCmdZurrschienen:
         EditZurrschienen();
         return true;
-    case kIdZurrmittel:
+    case kCmdZurrmittel:
         EditZurrmittel();
         return true;
-    case kIdNeuerZurrpunkt:
+    case kCmdNeuerZurrpunkt:
         NeuerZurrpunktHier();
         return true;
-    case kIdZurrpunktLoeschen:
+    case kCmdZurrpunktLoeschen:
         LoescheAuswahlPunkt();
         return true;
-    case kIdAlleZurrpunkteLoeschen:
+    case kCmdAlleZurrpunkteLoeschen:
         LoescheAllePunkte();
         return true;
     default:
@@ -345,31 +349,31 @@ bool CQORLgSicherungView::OnBefehl(int nId)
 bool CQORLgSicherungView::OnUpdateBefehl(int nId, CCmdUI* pCmdUI)
 {
     switch (nId) {
-    case kIdZoom100:
+    case kCmdZoom100:
         pCmdUI->Enable(std::abs(m_dZoom - kBasisZoom) > 1e-9);
         return true;
-    case kIdZoomGroesser:
+    case kCmdZoomGroesser:
         pCmdUI->Enable(m_nZoomIndex < static_cast<int>(kZoomStufen.size()) - 1);
         return true;
-    case kIdZoomKleiner:
+    case kCmdZoomKleiner:
         pCmdUI->Enable(m_nZoomIndex > 0);
         return true;
-    case kIdHilfe:
+    case kCmdAnsichtHilfe:
         pCmdUI->Enable(true);
         return true;
-    case kIdSichern:
-    case kIdEinheitBilden:
-    case kIdNeuBeginnen:
-    case kIdZurrpunkte:
-    case kIdZurrschienen:
-    case kIdZurrmittel:
-    case kIdNeuerZurrpunkt:
-    case kIdZurrpunktBearbeiten:
-    case kIdZurrpunktLoeschen:
-    case kIdAlleZurrpunkteLoeschen:
-    case kIdErgebnis:
-    case kIdEinheitAufloesen:
-    case kIdMaengel:
+    case kCmdSichern:
+    case kCmdEinheitBilden:
+    case kCmdNeuBeginnen:
+    case kCmdZurrpunkte:
+    case kCmdZurrschienen:
+    case kCmdZurrmittel:
+    case kCmdNeuerZurrpunkt:
+    case kCmdZurrpunktBearbeiten:
+    case kCmdZurrpunktLoeschen:
+    case kCmdAlleZurrpunkteLoeschen:
+    case kCmdSicherungsErgebnis:
+    case kCmdEinheitAufloesen:
+    case kCmdMaengel:
         break;
     default:
         return false;
@@ -381,36 +385,36 @@ bool CQORLgSicherungView::OnUpdateBefehl(int nId, CCmdUI* pCmdUI)
     CFahrzeug* f = GetFahrzeug();
     const ISecuringDialogs& dlg = ISecuringDialogs::Of(&GetProgramRun());
     switch (nId) {
-    case kIdSichern:
+    case kCmdSichern:
         pCmdUI->SetCheck(m_pWizard ? 1 : 0);
         break;
-    case kIdEinheitBilden:
+    case kCmdEinheitBilden:
         pCmdUI->Enable(q && q->CountMarkedLgInfo() != 0);
         break;
-    case kIdNeuBeginnen:
-    case kIdErgebnis:
-    case kIdEinheitAufloesen:
+    case kCmdNeuBeginnen:
+    case kCmdSicherungsErgebnis:
+    case kCmdEinheitAufloesen:
         pCmdUI->Enable(q && q->GetAktiveLadeeinheit() != nullptr);
         break;
-    case kIdMaengel: {
+    case kCmdMaengel: {
         CLadeeinheit* le = q ? q->GetAktiveLadeeinheit() : nullptr;
         pCmdUI->Enable(le && le->CountMaengel(1) > 0);
         break;
     }
-    case kIdZurrpunktLoeschen: {
+    case kCmdZurrpunktLoeschen: {
         int nOut = -1;
         pCmdUI->Enable(m_pAuswahlPunkt && QueryAction(LgSichgAktion::kZurrpunktLoeschen, m_pAuswahlPunkt,
                                                       &nOut, nullptr, true, nullptr));
         break;
     }
-    case kIdAlleZurrpunkteLoeschen: {
+    case kCmdAlleZurrpunkteLoeschen: {
         int nOut = -1;
         pCmdUI->Enable(f && !f->GetZurrpunktListe().empty() &&
                        QueryAction(LgSichgAktion::kAlleZurrpunkteLoeschen, std::intptr_t(0), &nOut, nullptr,
                                    true, nullptr));
         break;
     }
-    case kIdZurrpunktBearbeiten:
+    case kCmdZurrpunktBearbeiten:
         pCmdUI->Enable(m_pAuswahlPunkt && dlg.HasEditor(nId));
         break;
     default:
@@ -697,104 +701,6 @@ int CQORLgSicherungView::FrageBox(int nText, int nTitel, std::initializer_list<s
 void CQORLgSicherungView::Meldung(int nText)
 {
     FrageBox(nText, 273, {{668, 668}});
-}
-
-void CQORLgSicherungView::StarteLgSicherung()
-{
-    if (m_pWizard) {
-        if (!m_bWizardGezeigt)
-            ShowWizard(true, false, 0);
-        return;
-    }
-    CQOR1Doc* pDoc = GetDocument();
-    CFahrzeug* f = GetFahrzeug();
-    CQOR* q = GetPlan();
-    if (!pDoc || !f || !q || f->GetFahrzeugTyp() == FahrzeugArt::kSattelzugmaschine)
-        return;
-    ISecuringDialogs& dlg = ISecuringDialogs::Of(&GetProgramRun());
-    // 1. A unit is active: go on with it, dissolve it or see its defects.
-    if (CLadeeinheit* le = q->GetAktiveLadeeinheit()) {
-        const int r = le->CountMaengel(1) != 0
-                          ? FrageBox(695, 273, {{879, 874}, {821, 883}, {880, 877}, {705, 705}})
-                          : FrageBox(695, 273, {{879, 874}, {821, 883}, {705, 705}});
-        if (r == 879)
-            ShowWizard(true, false, 3);
-        else if (r == 821)
-            LoescheAktiveEinheit();
-        else if (r == 880)
-            ShowMaengel(le);
-        return;
-    }
-    // 2. How load securing works, unless the user asked not to see it again.
-    ProgramRun::Antworten& antworten = GetProgramRun().GetAntworten();
-    if (!antworten.bSicherungsHinweisAus && !(IViewShell::Of(&GetProgramRun()).GetFrameFlags() & 1)) {
-        bool bNicht = false;
-        const int r = FrageBox(533, 273, {{668, 668}, {708, 708}}, true, &bNicht);
-        antworten.bSicherungsHinweisAus = bNicht;
-        if (r != 668)
-            return;
-    }
-    // 3. Nothing on the plan.
-    if (q->GetLgInfos().empty()) {
-        if (FrageBox(534, 273, {{791, 791}, {705, 705}}) == 791)
-            if (CTabbedViewView* host = GetHost())
-                host->SelectTab(kTabPlan);
-        return;
-    }
-    // 4. No lashing points and no rails: the editors may add them, the question comes again.
-    while (f->GetZurrpunktListe().empty() && f->m_Zurrschienen.empty()) {
-        int r = 0;
-        if (dlg.HasEditor(397) && dlg.HasEditor(748))
-            r = FrageBox(535, 273, {{397, 537}, {748, 536}, {770, 538}, {705, 705}});
-        else
-            r = FrageBox(535, 273, {{770, 538}, {705, 705}});
-        if (r == 397 || r == 748) {
-            if (r == 397)
-                EditZurrpunkte(false);
-            else
-                EditZurrschienen();
-            continue;
-        }
-        if (r == 770)
-            break;
-        return;
-    }
-    // 5. No lashing devices of its own.
-    while (f->m_ZurrmittelBenutzt.empty() && !antworten.bZurrmittelHinweisAus) {
-        bool bNicht = false;
-        const int r = dlg.HasEditor(398)
-                          ? FrageBox(688, 273, {{398, 689}, {770, 538}, {705, 705}}, true, &bNicht, 814)
-                          : FrageBox(688, 273, {{770, 538}, {705, 705}}, true, &bNicht, 814);
-        antworten.bZurrmittelHinweisAus = bNicht;
-        if (r == 398) {
-            EditZurrmittel();
-            continue;
-        }
-        if (r == 770)
-            break;
-        return;
-    }
-    // 6. The plan's only unit holds every load: it becomes active.
-    if (q->GetLadeeinheiten().size() == 1 && q->CountFreeLgInfo(false) == 0) {
-        q->m_nAktiveLadeeinheit = q->GetLadeeinheiten().front()->GetId();
-        viewport()->repaint();
-        ShowWizard(true, false, 2);
-        return;
-    }
-    // 7. A single load of no unit gets a unit of its own; otherwise the wizard helps choose.
-    tagLGINFO* pEinzeln = nullptr;
-    int nFrei = 0;
-    for (tagLGINFO* p : q->GetLgInfos())
-        if (p->m_nTyp < tagLGINFO::kFsmTyp && p->GetLeId() == 0) {
-            ++nFrei;
-            pEinzeln = p;
-        }
-    if (nFrei == 1) {
-        if (BildeEinheit(pEinzeln))
-            ShowWizard(true, false, 1);
-        return;
-    }
-    ShowWizard(true, false, 0);
 }
 
 CLadeeinheit* CQORLgSicherungView::BildeEinheit(tagLGINFO* pLg)

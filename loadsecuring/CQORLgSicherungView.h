@@ -37,6 +37,8 @@ struct tagLGINFO;
 class CQORLgSicherungView : public CGetAnsView, public ILgSicherungView
 {
     Q_OBJECT
+    // The questions before the wizard when securing starts.
+    friend class CLgSichgStart;
 
 public:
     // The base zoom and the zoom steps in percent.
@@ -56,24 +58,6 @@ public:
     static constexpr int kStreifenSichg = 199;
     static constexpr int kStreifenHilfe = 635;
     static constexpr int kKontextMenu = 602;
-    // The view's commands.
-    static constexpr int kIdZoom100 = 338;
-    static constexpr int kIdZoomGroesser = 666;
-    static constexpr int kIdZoomKleiner = 667;
-    static constexpr int kIdSichern = 636;
-    static constexpr int kIdHilfe = 827;
-    static constexpr int kIdErgebnis = 33317;
-    static constexpr int kIdEinheitAufloesen = 33318;
-    static constexpr int kIdMaengel = 33320;
-    static constexpr int kIdZurrpunkte = 397;
-    static constexpr int kIdZurrpunktBearbeiten = 33295;
-    static constexpr int kIdZurrschienen = 748;
-    static constexpr int kIdZurrmittel = 398;
-    static constexpr int kIdNeuerZurrpunkt = 33290;
-    static constexpr int kIdZurrpunktLoeschen = 33296;
-    static constexpr int kIdAlleZurrpunkteLoeschen = 33307;
-    static constexpr int kIdEinheitBilden = 406;
-    static constexpr int kIdNeuBeginnen = 407;
     // The help topic of the help button.
     static constexpr int kHilfeThema = 894;
     // Start-flow answers of the message boxes.
@@ -178,8 +162,7 @@ public:
     ISecuringWizard* GetWizard() const { return m_pWizard.get(); }
     bool IsWizardShown() const { return m_bWizardGezeigt; }
 
-    // Start load securing (kIdSichern) and dissolving the active load unit (kIdEinheitAufloesen).
-    void StarteLgSicherung();
+    // Dissolving the active load unit (kCmdEinheitAufloesen).
     void LoescheAktiveEinheit();
     // A new load unit of the plan for a single load that belongs to none; null, with a message, when
     // the plan has no free unit id.

@@ -41,9 +41,9 @@ public:
         int nAnzahl = 0;
     };
 
-    // Whether the editor behind a command exists: 397 lashing points, 748 lashing rails, 398 lashing
-    // devices, 33290 a new lashing point at the right-click, 33295 the selected lashing point, 33296 and
-    // 33307 deleting lashing points.
+    // Whether the editor behind a command exists (Befehle): kCmdZurrpunkte, kCmdZurrschienen,
+    // kCmdZurrmittel, kCmdNeuerZurrpunkt at the right-click, kCmdZurrpunktBearbeiten for the selected
+    // lashing point, kCmdZurrpunktLoeschen and kCmdAlleZurrpunkteLoeschen.
     virtual bool HasEditor(int /*nCommand*/) const { return false; }
     // The lashing-point editor; true when the user accepted the values.
     virtual bool EditZurrpunkt(QWidget* /*pParent*/, ZurrpunktWerte& /*werte*/) { return false; }

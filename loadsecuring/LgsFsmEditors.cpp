@@ -43,8 +43,8 @@ void LgsFsmEditors::Install(ProgramRun& run)
     IPlanDialogs::SetFsmEditor([pRun = &run](QWidget* parent, IPlanDialogs::FsmValues& values) {
         return EditPlacedItem(parent, values, pRun);
     });
-    // The loading ramp's command 878: the browser at the ramp's bottom-left corner, on the program's
-    // catalogue, which the ramp's strip shares.
+    // The loading ramp's command kCmdRampenKatalog: the browser at the ramp's bottom-left corner, on the
+    // program's catalogue, which the ramp's strip shares.
     CLaderampe3::SetEditorOeffner([](QWidget* ramp, QPoint bottomLeft, int category, const QString& search) {
         OpenBrowserAt(ramp, ProgramCatalogue::Get(), bottomLeft, category, search);
     });

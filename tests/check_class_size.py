@@ -4,7 +4,7 @@
 A class's own files are its header and every source named after it (CQOR2View.cpp, CQOR2ViewRegler.cpp,
 ...); a source with a header of its own beside it (CMainFrameViewShell.h) is another class. Sizes are
 counted in bytes, as `wc -c` counts them. A class fails once it comes within the margin of the limit, so
-that the next mend still fits without squeezing: from 78,000 on. Usage: check_class_size.py <source root>
+that the next mend still fits without squeezing: from 76,000 on. Usage: check_class_size.py <source root>
 [limit [margin]]
 """
 import pathlib
@@ -17,9 +17,10 @@ CLASSES = [
     "views/CPlanPainter",
     "app/CMainFrame",
     "model/vehicle/CFahrzeug",
+    "loadsecuring/CQORLgSicherungView",
 ]
 LIMIT = 80000
-MARGIN = 2000
+MARGIN = 4000
 
 
 def own_files(root, entry):

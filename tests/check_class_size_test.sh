@@ -7,9 +7,10 @@ here="$(cd "$(dirname "$0")" && pwd)"
 check="$here/check_class_size.py"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/views" "$work/app" "$work/model/vehicle"
+mkdir -p "$work/views" "$work/app" "$work/model/vehicle" "$work/loadsecuring"
 bytes() { head -c "$1" /dev/zero | tr '\0' 'x'; }
-for c in views/CQOR1View views/CQOR2View views/CPlanPainter app/CMainFrame model/vehicle/CFahrzeug; do
+for c in views/CQOR1View views/CQOR2View views/CPlanPainter app/CMainFrame model/vehicle/CFahrzeug \
+    loadsecuring/CQORLgSicherungView; do
     bytes 400 >"$work/$c.h"
     bytes 400 >"$work/$c.cpp"
 done

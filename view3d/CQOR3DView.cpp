@@ -16,6 +16,7 @@
 #include "view3d/CDlg3DViewSettings.h"
 #include "view3d/ModelCache.h"
 #include "view3d/OffscreenFrame.h"
+#include "views/Befehle.h"
 #include "views/CQOR1View.h"
 #include "views/CTabbedViewView.h"
 #include "views/IViewShell.h"
@@ -114,15 +115,15 @@ CQOR3DView::CQOR3DView(CQOR1Doc* pDoc, View3DDevice& device, QWidget* parent)
     m_pTracker->setVisible(false);
     m_pStrip1 = new CRibBtnContainer(true, false, true);
     if (m_pStrip1->Create(637, viewport(), 0, 0, 0)) {
-        m_pStrip1->AddButton(kCmdSolid, this);
-        m_pStrip1->AddButton(kCmdWire, this);
+        m_pStrip1->AddButton(Befehle::kCmd3DLadung, this);
+        m_pStrip1->AddButton(Befehle::kCmd3DZurrung, this);
         m_pStrip1->AddSeparator();
-        m_pStrip1->AddButton(kCmdSettings, this);
-        m_pStrip1->AddButton(kCmdScreenshot, this);
+        m_pStrip1->AddButton(Befehle::kCmd3DSzene, this);
+        m_pStrip1->AddButton(Befehle::kCmd3DBildschirmfoto, this);
     }
     m_pStrip2 = new CRibBtnContainer(true, false, true);
     if (m_pStrip2->Create(635, viewport(), 0, 0, 400))
-        m_pStrip2->AddButton(kCmdHelp, this);
+        m_pStrip2->AddButton(Befehle::kCmdAnsichtHilfe, this);
     PlaceStrips(QPoint(0, 0));
 }
 
@@ -577,11 +578,11 @@ void CQOR3DView::SwitchVehicle()
 bool CQOR3DView::OnBefehl(int nId)
 {
     switch (nId) {
-    case kCmdWire:
-    case kCmdSolid:
-    case kCmdSettings:
-    case kCmdScreenshot:
-    case kCmdHelp:
+    case Befehle::kCmd3DZurrung:
+    case Befehle::kCmd3DLadung:
+    case Befehle::kCmd3DSzene:
+    case Befehle::kCmd3DBildschirmfoto:
+    case Befehle::kCmdAnsichtHilfe:
         OnCommand(nId);
         return true;
     default:
@@ -592,20 +593,20 @@ bool CQOR3DView::OnBefehl(int nId)
 void CQOR3DView::OnCommand(int id)
 {
     switch (id) {
-    case kCmdWire:
-    case kCmdSolid:
-        m_nRenderMode = id == kCmdWire ? 1 : 0;
+    case Befehle::kCmd3DZurrung:
+    case Befehle::kCmd3DLadung:
+        m_nRenderMode = id == Befehle::kCmd3DZurrung ? 1 : 0;
         m_bDirty = 1;
         Present();
         break;
-    case kCmdSettings:
+    case Befehle::kCmd3DSzene:
         ShowSettingsDialog(1);
         break;
-    case kCmdScreenshot:
+    case Befehle::kCmd3DBildschirmfoto:
         m_bScreenshot = 1;
         m_bDirty = 1;
         break;
-    case kCmdHelp: {
+    case Befehle::kCmdAnsichtHilfe: {
         CDlgHelpText dialog(this);
         if (const ResourceModule* module = ResourceModule::Current())
             dialog.SetTitle(module->String(634));
@@ -631,9 +632,9 @@ bool CQOR3DView::event(QEvent* e)
     }
     if (e->type() == CommandUpdateEvent::EventType()) {
         auto* query = static_cast<CommandUpdateEvent*>(e);
-        if (query->Id() == kCmdSolid)
+        if (query->Id() == Befehle::kCmd3DLadung)
             query->Enable(m_nRenderMode == 1);
-        else if (query->Id() == kCmdWire)
+        else if (query->Id() == Befehle::kCmd3DZurrung)
             query->Enable(m_nRenderMode == 0);
         else
             query->Enable(true);

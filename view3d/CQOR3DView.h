@@ -26,12 +26,6 @@ class CQOR3DView : public CGetAnsView, public CTimerManager
 public:
     // The commands of the view's strips, also when routed from the frame.
     bool OnBefehl(int nId) override;
-    // Commands of the strips.
-    static constexpr int kCmdSolid = 825;
-    static constexpr int kCmdWire = 826;
-    static constexpr int kCmdSettings = 638;
-    static constexpr int kCmdScreenshot = 828;
-    static constexpr int kCmdHelp = 827;
     // The private message that opens the view settings; its value is the dialog's render-all flag.
     static constexpr int kMsgSettings = 0x8063;
     // The largest screenshot.

@@ -19,7 +19,8 @@ public:
     // The whole plan as the screen shows it, fitted onto one page; false when it could not be printed.
     bool PrintPlan(QPrinter& printer);
     bool PrintToPdf(const QString& path);
-    // A print command (DruckBefehle): after the dialog, without it, or the preview.
+    // A print command (Befehle::kCmdDrucken and its neighbours): after the dialog, without it, or the
+    // preview.
     void Drucken(int nId);
 
     // Writes the view's export picture (CQOR2View::RenderExport) into `folder` as "BP_SUP.bmp"

@@ -1,6 +1,7 @@
 // The mouse gestures of the loading-plan view and their feedback figures.
 #include "views/CPlanGesten.h"
 
+#include "views/Befehle.h"
 #include "views/CQOR2View.h"
 #include "views/PlanGestenZustand.h"
 
@@ -942,5 +943,5 @@ int CPlanGesten::Doppelklick(QPoint pt) const
     tagLGINFO* pLg = nullptr;
     if (HitTest(pt, &pLg) != kTrefferLadung)
         return 0;
-    return pLg->m_nTyp >= 5 ? kCmdFsmBearbeiten : kCmdLadungBearbeiten;
+    return pLg->m_nTyp >= 5 ? Befehle::kCmdFsmBearbeiten : Befehle::kCmdMasse;
 }

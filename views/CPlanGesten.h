@@ -2,7 +2,7 @@
 // zoom handle, button hover) and the feedback figures they show over the plan while they run.
 #pragma once
 
-#include "views/PlanBefehle.h"
+#include "views/Befehle.h"
 
 #include "model/plan/CQOR.h"
 
@@ -36,9 +36,6 @@ public:
     // Answers of the form-fit edit.
     static constexpr int kFsmOk = 714;
     static constexpr int kFsmAbbruch = 705;
-    // Double-click commands: special item, ordinary load.
-    static constexpr int kCmdFsmBearbeiten = PlanBefehle::kCmdFsmBearbeiten;
-    static constexpr int kCmdLadungBearbeiten = PlanBefehle::kCmdMasse;
     // Cursors.
     static constexpr int kCursorLadung = 254;
     static constexpr int kCursorFlaeche = 196;
@@ -84,13 +81,14 @@ public:
 
     // Mouse handlers; points in client pixels.
     void Druecken(QPoint pt, bool bStrg, bool bShift);
-    // Command 33279: a copy drag of the selection, ready to start from `pt` with the next mouse move and
-    // to end at the next release; false without a selection or while a gesture runs.
+    // Command kCmdKopieren: a copy drag of the selection, ready to start from `pt` with the next mouse move
+    // and to end at the next release; false without a selection or while a gesture runs.
     bool KopierenStarten(QPoint pt);
     void Bewegen(QPoint pt, bool bStrg);
     void Loslassen(QPoint pt, bool bStrg);
     void RechtsDruecken(QPoint pt, bool bStrg);
-    // The command a double click asks for: 33310 on a special item, 33010 on a load, 0 elsewhere.
+    // The command a double click asks for: kCmdFsmBearbeiten on a special item, kCmdMasse on a load, 0
+    // elsewhere.
     int Doppelklick(QPoint pt) const;
 
     // Hit code of a point and the load under it.

@@ -306,15 +306,9 @@ private:
     // it shrinks with the plan, to the size of a load's mark at the least.
     QRect SchwerpunktZiel(const PlanLage& g) const;
     void ZeichneGummiband(QPainter& painter, const PlanLage& g) const;
-    // The grid with its figures; a figure that would lie under the current load's side-position button
-    // `rcKnopfY` is left out.
-    void ZeichneRaster(QPainter& painter, double L, double W, const double e[4], int x0, int y0,
-                       const QRect& rcKnopfY);
     // Where the current load's side-position button stands left of the load area, in the drawing's pixels;
     // empty when it is not shown.
     QRect KnopfY(const PlanLage& g) const;
-    // The least room between neighbouring figures of the grid.
-    static constexpr int kRasterTextAbstand = 6;
     void ZeichneLadeeinheiten(QPainter& painter);
     // Lays out the marks of the plan's units for this paint, before the loads' labels keep clear of them,
     // beside the centre of gravity's target `rcZiel` where a unit has room for them.

@@ -3,12 +3,12 @@
 
 #include "views/PlanDialogWerte.h"
 
+#include "views/Befehle.h"
 #include "views/CHinweisAnimationen.h"
 #include "views/CTabbedViewView.h"
 #include "views/IFrameAnimation.h"
 #include "views/IValueSlider.h"
 #include "views/IViewShell.h"
-#include "views/VorlageBefehle.h"
 
 #include "model/document/CQOR1Doc.h"
 #include "model/vehicle/CFahrzeug.h"
@@ -64,7 +64,7 @@ CQOR1View::CQOR1View(CQOR1Doc* pDoc, QWidget* parent) : CGetAnsView(pDoc, parent
     viewport()->setMouseTracking(true);
     m_pBtnsHilfe = new CRibBtnContainer(true, true, true);
     if (m_pBtnsHilfe->Create(kStreifenHilfe, viewport(), 0, 0, 0))
-        m_pBtnsHilfe->AddButton(VorlageBefehle::kCmdHilfe, this);
+        m_pBtnsHilfe->AddButton(Befehle::kCmdAnsichtHilfe, this);
     m_pHinweise = std::make_unique<CHinweisAnimationen>(this);
 }
 

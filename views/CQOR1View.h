@@ -44,6 +44,8 @@ class CQOR1View : public CGetAnsView,
                   private IVorlageReglerQuelle
 {
     Q_OBJECT
+    // The forms and questions on the vehicle worked on.
+    friend class CVorlageDialoge;
 
 public:
     static constexpr int kPixProMeter = CVorlagePainter::kPixProMeter;
@@ -256,7 +258,7 @@ public:
     bool IsBefehlAktiv(int nId) const;
     // Adds an axle behind the last (CFahrzeug::AddAchse); false when the vehicle takes no more.
     bool AddAchse();
-    // Asks for a new additional item and adds it when its kind is allowed.
+    // Asks for a new additional item and adds it when its kind is allowed (CVorlageDialoge).
     void AddZL();
     // Edits the usable load area of the vehicle worked on (mode 1: as the load-securing view asks).
     void EditNutzbareLF(int nMode);
@@ -332,12 +334,8 @@ protected:
     void RechtsDruecken(const QPoint& pt);
     void ZeigeLaengenHinweis();
     void Geaendert(bool bVollUpdate) override;
-    void OnDeleteZL();
     void OnMoveZL();
-    void OnEditZL();
     void OnEditZLMasse();
-    // The remarks on the vehicle worked on, in their dialog; a changed text is kept trimmed.
-    void OnEditBemerkung();
     void OnToggleDiagramm();
     void OnTogglePlanFlag();
     // The vehicle whose values the sliders and drags edit (the document's active one).

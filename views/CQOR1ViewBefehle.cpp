@@ -4,18 +4,18 @@
 
 #include "platform/CCmdUI.h"
 
+#include "views/Befehle.h"
 #include "views/CGewichtsTip.h"
 #include "views/CHinweisAnimationen.h"
 #include "views/CQOR2View.h"
 #include "views/CTabbedViewView.h"
+#include "views/CVorlageDialoge.h"
 #include "views/CVorlageKontextMenue.h"
-#include "views/DruckBefehle.h"
 #include "views/IFrameAnimation.h"
 #include "views/IPlanDialogs.h"
 #include "views/IViewShell.h"
 #include "views/PlanDialogWerte.h"
 #include "views/SliderValueEvent.h"
-#include "views/VorlageBefehle.h"
 #include "views/VorlageToolTip.h"
 
 #include "model/document/CQOR1Doc.h"
@@ -48,7 +48,7 @@
 #include <array>
 #include <cmath>
 
-using namespace VorlageBefehle;
+using namespace Befehle;
 
 namespace {
 
@@ -57,38 +57,13 @@ std::string Text(std::uint32_t id)
     return FormatS("$S", 1, id);
 }
 
-// Events after which the kept drawing still shows the view: paints, timers (the hint animations draw
-// over it), the pointer moving without a button and the hover and tooltip events that go with it. Any
-// other may change what the picture shows.
-bool LaesstBildStehen(const QEvent* e)
-{
-    switch (e->type()) {
-    case QEvent::Paint:
-    case QEvent::UpdateRequest:
-    case QEvent::Timer:
-    case QEvent::ToolTip:
-    case QEvent::Enter:
-    case QEvent::Leave:
-    case QEvent::HoverEnter:
-    case QEvent::HoverLeave:
-    case QEvent::HoverMove:
-    case QEvent::CursorChange:
-    case QEvent::StatusTip:
-        return true;
-    case QEvent::MouseMove:
-        return static_cast<const QMouseEvent*>(e)->buttons() == Qt::NoButton;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 // --- events ---------------------------------------------------------------------------------------------
 
 bool CQOR1View::viewportEvent(QEvent* e)
 {
-    if (!LaesstBildStehen(e))
+    if (!CVorlageBildSpeicher::LaesstBildStehen(e))
         m_BildSpeicher.Verwirf();
     // The hover frame belongs to the pointer: it goes when the pointer leaves the view.
     if (e->type() == QEvent::Leave && m_bFocus) {
@@ -100,7 +75,7 @@ bool CQOR1View::viewportEvent(QEvent* e)
 
 bool CQOR1View::event(QEvent* e)
 {
-    if (!LaesstBildStehen(e))
+    if (!CVorlageBildSpeicher::LaesstBildStehen(e))
         m_BildSpeicher.Verwirf();
     if (e->type() == CommandEvent::kType) {
         // The help button of the strip, and commands sent by id.
@@ -170,7 +145,7 @@ void CQOR1View::keyPressEvent(QKeyEvent* e)
             return;
         }
         if (key == Qt::Key_Delete) {
-            OnDeleteZL();
+            CVorlageDialoge::DeleteZL(*this);
             return;
         }
     } else if (m_bHitAchse && key == Qt::Key_Delete) {
@@ -248,7 +223,7 @@ bool CQOR1View::IsBefehlAktiv(int nId) const
         return false;
     case kCmdBemerkung:
         return f != nullptr;
-    case kCmdNutzbareLF:
+    case kCmdNutzbareLFVorlage:
         return f && f->GetArt() != FahrzeugArt::kSattelzugmaschine;
     case kCmdWert19:
         return f && f->GetFahrzeugTyp() == FahrzeugArt::kSattelzugmaschine;
@@ -257,7 +232,7 @@ bool CQOR1View::IsBefehlAktiv(int nId) const
     case kCmdPlanFlag:
         return f && f->GetQor() && f->GetArt() != FahrzeugArt::kSattelzugmaschine;
     case kCmdDiagramm:
-    case kCmdLastDlg:
+    case kCmdLastDlgVorlage:
         return f != nullptr;
     case kCmdAchseEntfernen:
         return m_bHitAchse && IViewShell::Of(ProgramRunIfAny()).CanRemoveAchse();
@@ -278,9 +253,9 @@ bool CQOR1View::OnUpdateBefehl(int nId, CCmdUI& cmdUI)
     case kCmdDeleteZL:
     case kCmdMoveZL:
     case kCmdPlanFlag:
-    case kCmdNutzbareLF:
+    case kCmdNutzbareLFVorlage:
     case kCmdWert19:
-    case kCmdLastDlg:
+    case kCmdLastDlgVorlage:
     case kCmdDiagramm:
     case kCmdAchseEntfernen:
         cmdUI.Enable(IsBefehlAktiv(nId));
@@ -292,11 +267,11 @@ bool CQOR1View::OnUpdateBefehl(int nId, CCmdUI& cmdUI)
 
 bool CQOR1View::OnBefehl(int nId)
 {
-    if (nId == kCmdHilfe) {
+    if (nId == kCmdAnsichtHilfe) {
         ZeigeHilfe();
         return true;
     }
-    if (nId >= DruckBefehle::kCmdDrucken && nId <= DruckBefehle::kCmdDruckvorschau) {
+    if (nId >= Befehle::kCmdDrucken && nId <= Befehle::kCmdDruckvorschau) {
         m_Druck.Drucken(nId);
         return true;
     }
@@ -304,10 +279,10 @@ bool CQOR1View::OnBefehl(int nId)
         return false;
     switch (nId) {
     case kCmdEditZL:
-        OnEditZL();
+        CVorlageDialoge::EditZL(*this);
         return true;
     case kCmdDeleteZL:
-        OnDeleteZL();
+        CVorlageDialoge::DeleteZL(*this);
         return true;
     case kCmdMoveZL:
         OnMoveZL();
@@ -331,47 +306,22 @@ bool CQOR1View::OnBefehl(int nId)
     case kCmdDiagramm:
         OnToggleDiagramm();
         return true;
-    case kCmdLastDlg:
+    case kCmdLastDlgVorlage:
         IViewShell::Of(&GetProgramRun())
             .ShowLoadDialog(IViewShell::Of(&GetProgramRun()).GetLoadDialog() == nullptr);
         return true;
     case kCmdAchseEntfernen:
         IViewShell::Of(&GetProgramRun()).OnRemoveAchse();
         return true;
-    case kCmdNutzbareLF:
+    case kCmdNutzbareLFVorlage:
         EditNutzbareLF(0);
         return true;
     case kCmdBemerkung:
-        OnEditBemerkung();
+        CVorlageDialoge::EditBemerkung(*this);
         return true;
     default:
         return false;
     }
-}
-
-void CQOR1View::OnEditBemerkung()
-{
-    CFahrzeug* f = GetEditFahrzeug();
-    if (!f)
-        return;
-    std::string text = f->m_strBemerkung;
-    bool bGeaendert = false;
-    // The form opens beside the remarks link, from the link and from the command alike.
-    const QRect rcLink = GetHotSpot(IPlanDrawView::kHotBemerkung);
-    const QRect rcAnker =
-        rcLink.isEmpty() ? QRect() : QRect(viewport()->mapToGlobal(rcLink.topLeft()), rcLink.size());
-    if (!IPlanDialogs::Of(&GetProgramRun())
-             .EditBemerkungen(this, FormatResChecked(240, {f->m_strName}), text, bGeaendert, rcAnker) ||
-        !bGeaendert)
-        return;
-    const auto anfang = text.find_first_not_of(" \t\r\n");
-    text = anfang == std::string::npos ? std::string()
-                                       : text.substr(anfang, text.find_last_not_of(" \t\r\n") - anfang + 1);
-    if (text == f->m_strBemerkung)
-        return;
-    f->SetBemerkung(text);
-    MarkModified(f);
-    viewport()->update();
 }
 
 void CQOR1View::ZeigeHilfe()
@@ -465,75 +415,7 @@ void CQOR1View::ZeigeAchsHinweis()
 
 void CQOR1View::AddZL()
 {
-    CQOR1Doc* pDoc = GetDocument();
-    CFahrzeug* f = GetEditFahrzeug();
-    if (!pDoc || !f)
-        return;
-    IPlanDialogs::ZLValues werte;
-    werte.nArt = 5;
-    if (!IPlanDialogs::Of(&GetProgramRun()).EditZL(this, werte))
-        return;
-    // Refused: picture 816 with text 631; a kind other than the tail lift and the loading crane is added
-    // with the hint picture 814 and text 632.
-    const auto meldung = [this](int nText, int nBild) {
-        IMessageBoxService::HtmlBox box;
-        box.textId = nText;
-        box.captionId = 273;
-        box.iconId = nBild;
-        box.buttons.append({668, 668});
-        MessageBoxes().ShowHtml(this, box, nullptr);
-    };
-    if (!CanAddZL(werte.nArt)) {
-        meldung(631, 816);
-        return;
-    }
-    PlanDialogWerte::NeuesZL(*f, werte);
-    if (werte.nArt != 1 && werte.nArt != 5)
-        meldung(632, 814);
-    MarkModified(f);
-    pDoc->OnFahrzeugChanged(true);
-    viewport()->update();
-}
-
-void CQOR1View::OnEditZL()
-{
-    CQOR1Doc* pDoc = GetDocument();
-    CFahrzeug* f = GetEditFahrzeug();
-    tagZLINFO* p = m_pSelZL;
-    if (!pDoc || !f || !p || !f->HasZL(p))
-        return;
-    IPlanDialogs::AddZLValues werte = PlanDialogWerte::ZLWerte(*f, *p);
-    if (!IPlanDialogs::Of(&GetProgramRun()).EditAddZL(this, werte))
-        return;
-    PlanDialogWerte::UebernimmZL(*p, werte);
-    Geaendert(false);
-    pDoc->OnFahrzeugChanged(true);
-    viewport()->update();
-}
-
-void CQOR1View::OnDeleteZL()
-{
-    CQOR1Doc* pDoc = GetDocument();
-    CFahrzeug* f = GetEditFahrzeug();
-    tagZLINFO* p = m_pSelZL;
-    if (!pDoc || !f || !p || !f->HasZL(p))
-        return;
-    const int nAntwort =
-        MessageBoxes().Show(this, QString::fromStdString(Text(239)), QString::fromStdString(Text(238)),
-                            IMessageBoxService::Icon::Question, IMessageBoxService::Buttons::YesNo);
-    if (nAntwort != IMessageBoxService::kYes)
-        return;
-    m_Regler.VergissZL(p);
-    if (m_pHoverZL == p)
-        m_pHoverZL = nullptr;
-    f->RemoveZL(p);
-    m_pSelZL = nullptr;
-    m_rcSelZL = QRect();
-    Geaendert(false);
-    pDoc->OnFahrzeugChanged(false);
-    ResetDIBFahrzeug(); // its item records pointed at the deleted item
-    viewport()->update();
-    pDoc->UpdateOtherViews(UpdateHinweis::kBearbeitet);
+    CVorlageDialoge::AddZL(*this);
 }
 
 void CQOR1View::OnMoveZL()

@@ -2,6 +2,7 @@
 // items with their clamps, clicks on value labels, the hover frame and the load dialog's pick line.
 #include "views/CQOR1View.h"
 
+#include "views/CVorlageDialoge.h"
 #include "views/VorlageToolTip.h"
 
 #include "views/IViewShell.h"
@@ -518,7 +519,7 @@ void CQOR1View::Loslassen(const QPoint& pt)
     if (m_nDrawMode == kModusZiehen)
         m_nDrawMode = kModusKein;
     if (bBemerkung)
-        OnEditBemerkung();
+        CVorlageDialoge::EditBemerkung(*this);
 }
 
 void CQOR1View::RechtsDruecken(const QPoint& pt)

@@ -2,11 +2,11 @@
 // the ramp and scroll size laid out after it, the picture export and the view side of placement.
 #include "views/CQOR2View.h"
 
+#include "views/Befehle.h"
 #include "views/CTabbedViewView.h"
 #include "views/ILoadingRamp.h"
 #include "views/IPlanDialogs.h"
 #include "views/IViewShell.h"
-#include "views/PlanBefehle.h"
 #include "views/PlanDialogWerte.h"
 
 #include "draw2d/ViewCursors.h"
@@ -58,14 +58,14 @@ CQOR2View::CQOR2View(CQOR1Doc* pDoc, QWidget* parent)
     // The two strips above the plan; their commands reach the view through its command handling.
     m_pBtnsAnsicht = new CRibBtnContainer(true, true, true);
     if (m_pBtnsAnsicht->Create(399, viewport(), 0, 0, 0)) {
-        m_pBtnsAnsicht->AddButton(PlanBefehle::kCmdRampe, this);
-        m_pBtnsAnsicht->SetButtonCheckMode(PlanBefehle::kCmdRampe, 1);
+        m_pBtnsAnsicht->AddButton(Befehle::kCmdRampe, this);
+        m_pBtnsAnsicht->SetButtonCheckMode(Befehle::kCmdRampe, 1);
     }
     // The idle update asks the view (not the viewport the strip lives on) for the ramp button's check mark.
     m_pBtnsAnsicht->SetNotifyWindow(this);
     m_pBtnsHilfe = new CRibBtnContainer(true, true, true);
     if (m_pBtnsHilfe->Create(635, viewport(), 0, 0, 0))
-        m_pBtnsHilfe->AddButton(PlanBefehle::kCmdHilfe, this);
+        m_pBtnsHilfe->AddButton(Befehle::kCmdAnsichtHilfe, this);
     LoadResourceText(m_strHtmlVorlageLg, 881, RES_TYPE_HTML);
     LoadResourceText(m_strHtmlVorlageFsm, 882, RES_TYPE_HTML);
 }

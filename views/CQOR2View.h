@@ -35,6 +35,8 @@ struct tagLGINFO;
 class CQOR2View : public CGetAnsView, public IQorAnzeige, public IRampenView, public IAusrichtenOwner
 {
     Q_OBJECT
+    // The forms and questions on the selection and the vehicle.
+    friend class CPlanDialoge;
 
 public:
     // Tool areas of the plan's tool tips.
@@ -44,7 +46,7 @@ public:
     static constexpr int kToolRandHinten = CPlanPainter::kToolRandHinten;
     static constexpr int kToolRandUnten = CPlanPainter::kToolRandUnten;
     static constexpr int kToolRandOben = CPlanPainter::kToolRandOben;
-    // The grid-step commands (from PlanBefehle::kCmdRasterSchritt on) choose the plan's grid step (cm)
+    // The grid-step commands (from Befehle::kCmdRasterSchritt on) choose the plan's grid step (cm)
     // in this order.
     static constexpr int kRasterSchritte[14] = {1, 2, 3, 4, 5, 10, 15, 20, 25, 30, 40, 50, 75, 100};
     // Fills of the placed loads.
@@ -160,8 +162,6 @@ public:
 
     // Commands of the plan (menu, strips, keyboard); false for an id the view does not run.
     bool OnBefehl(int nId) override;
-    // Deletes the selection after the question unless Shift is held or the user stopped the question.
-    bool LoeschenMitFrage(bool bShift);
     // Moves the selection so that its distance to border nSeite (0 front, 1 side A, 2 rear, 3 side B)
     // becomes dWert metres.
     bool AusrichtenAuf(int nSeite, double dWert);
@@ -208,8 +208,6 @@ public:
     void EditMasse();
     IValueSlider* GetRegler() const { return m_pSlider.get(); }
     IValueSlider* GetReglerX() const { return m_pSliderX.get(); }
-    // Renames the selection (or the current load) by the name dialog, numbering equal names on.
-    void Umbenennen();
     // Numbers the loads that bear the right-clicked load's name again from 1.
     void Umnummerieren();
 
@@ -234,7 +232,7 @@ public:
     const CPlanPainter::SErgebnis& GetZeichnung() const { return m_zeichnung; }
     QSize GetPageSize() const { return m_sizePage; }
     // The button strips above the plan: 399 with the ramp toggle, 635 with the help button
-    // (PlanBefehle).
+    // (Befehle).
     CRibBtnContainer* GetStreifenAnsicht() const { return m_pBtnsAnsicht; }
     CRibBtnContainer* GetStreifenHilfe() const { return m_pBtnsHilfe; }
     // The tool-tip templates of ordinary loads (881) and of special items (882).
@@ -323,9 +321,6 @@ protected:
     void EditNutzbareLF();
     // Stores a grid step in the vehicle and its plan, recalculates and repaints.
     void SetRasterSchritt(int nSchritt);
-    // The overhang dialog: overhangs free the borders they lie on; loads counted from side B keep
-    // their place.
-    void EditUeberstand();
 
 private:
     void MakeLaderampe();

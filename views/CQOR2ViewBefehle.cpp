@@ -1,13 +1,13 @@
 // The loading-plan view's commands, keys and private messages.
 #include "views/CQOR2View.h"
 
+#include "views/Befehle.h"
+#include "views/CPlanDialoge.h"
 #include "views/CPlanToolTip.h"
-#include "views/DruckBefehle.h"
 #include "views/IPlanDialogs.h"
 #include "views/IViewShell.h"
 #include "views/PlanAnzeigeBefehl.h"
 #include "views/PlanAusrichtEvent.h"
-#include "views/PlanBefehle.h"
 #include "views/PlanDialogWerte.h"
 #include "views/PlanMasseEvent.h"
 #include "views/SliderValueEvent.h"
@@ -42,7 +42,7 @@
 #include <iterator>
 #include <vector>
 
-using namespace PlanBefehle;
+using namespace Befehle;
 
 namespace {
 
@@ -85,44 +85,6 @@ void CQOR2View::MeldeStopp(const std::string& caption, const std::string& text)
                                 QString::fromStdString(text), QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
-}
-
-bool CQOR2View::LoeschenMitFrage(bool bShift)
-{
-    CQOR* q = GetPlan();
-    if (!q)
-        return false;
-    // A form-fit item of a load unit goes only with its unit.
-    if (tagLGINFO* h = GetHover(); h && h->m_nTyp >= LADUNGTYP_FSM_FIRST && h->GetLeId() != 0) {
-        MeldeLadeeinheit(LoadResString(273), FormatResChecked(621, {h->GetLeId()}));
-        return false;
-    }
-    const int nAnzahl = q->CountSelectedLgInfo(true);
-    if (nAnzahl == 0 || q->HasSelectedAssignedLgInfo())
-        return false;
-    if (!bShift && !GetProgramRun().GetAntworten().bLoeschenNichtFragen) {
-        std::string text;
-        if (nAnzahl > 1) {
-            const int nFsm = q->CountSelectedFsm(true);
-            const int nId = nFsm == 0 ? 33 : (nFsm == nAnzahl ? 449 : 451);
-            text = FormatResChecked(nId, {nAnzahl});
-        } else {
-            const tagLGINFO* p = q->GetFirstSelectedLgInfo();
-            const std::string typ = GetLadungTypText(p->m_nTyp, 0);
-            if (p->m_nTyp >= LADUNGTYP_FSM_FIRST)
-                text = FormatResChecked(529, {p->m_nTyp == LADUNGTYP_FSM_USER ? p->m_strName : typ});
-            else if (p->m_nNummer > 0)
-                text = FormatResChecked(35, {p->m_strName, p->m_nNummer, typ});
-            else
-                text = FormatResChecked(34, {p->m_strName, typ});
-        }
-        bool bNichtMehr = false;
-        const bool bJa = FrageLoeschen(LoadResString(425), text, bNichtMehr);
-        GetProgramRun().GetAntworten().bLoeschenNichtFragen = bNichtMehr;
-        if (!bJa)
-            return false;
-    }
-    return LoeschenAuswahl();
 }
 
 bool CQOR2View::AusrichtenAuf(int nSeite, double dWert)
@@ -197,12 +159,12 @@ bool CQOR2View::OnBefehl(int nId)
         return true;
     }
     switch (nId) {
-    case DruckBefehle::kCmdDrucken:
-    case DruckBefehle::kCmdDruckenDirekt:
-    case DruckBefehle::kCmdDruckvorschau:
+    case Befehle::kCmdDrucken:
+    case Befehle::kCmdDruckenDirekt:
+    case Befehle::kCmdDruckvorschau:
         m_druck.Drucken(nId);
         return true;
-    case kCmdHilfe:
+    case kCmdAnsichtHilfe:
         ZeigeHilfe();
         return true;
     case kCmdRampe:
@@ -219,7 +181,8 @@ bool CQOR2View::OnBefehl(int nId)
         return true;
     case kCmdLoeschen:
     case kCmdLoeschenOhneMenue:
-        LoeschenMitFrage(QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier));
+        CPlanDialoge::LoeschenMitFrage(*this,
+                                       QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier));
         return true;
     case kCmdLinksDrehen:
     case kCmdRechtsDrehen:
@@ -239,7 +202,7 @@ bool CQOR2View::OnBefehl(int nId)
         KopiereAuswahl();
         return true;
     case kCmdUmbenennen:
-        Umbenennen();
+        CPlanDialoge::Umbenennen(*this);
         return true;
     case kCmdAusrichten: {
         // The popup shows the selection's distance to the front; -1 without a selection.
@@ -264,11 +227,11 @@ bool CQOR2View::OnBefehl(int nId)
     case kCmdLadeflaechenBreite:
         ShowBreitenSlider();
         return true;
-    case kCmdNutzbareLF:
+    case kCmdNutzbareLFPlan:
         EditNutzbareLF();
         return true;
     case kCmdUeberstand:
-        EditUeberstand();
+        CPlanDialoge::EditUeberstand(*this);
         return true;
     case kCmdMitteQuer: {
         CFahrzeug* f = GetFahrzeug();
@@ -280,28 +243,6 @@ bool CQOR2View::OnBefehl(int nId)
     default:
         return false;
     }
-}
-
-void CQOR2View::Umbenennen()
-{
-    CQOR* q = GetPlan();
-    if (!q)
-        return;
-    tagLGINFO* pErste = q->GetFirstSelectedLgInfo();
-    tagLGINFO* pAktuell = GetAuswahl();
-    if (!pErste && !pAktuell)
-        return;
-    std::string name = (pErste ? pErste : pAktuell)->m_strName;
-    if (!IPlanDialogs::Of(&GetProgramRun()).EditName(this, name))
-        return;
-    PlanDialogWerte::BenenneUm(*q, pErste, pAktuell, name);
-    if (CQOR1Doc* pDoc = GetDocument())
-        pDoc->SetModifiedFlag(true);
-    q->m_bModified = 1;
-    if (pErste)
-        ClearAktuell(true);
-    q->NumberEqualNames(true);
-    viewport()->update();
 }
 
 void CQOR2View::Umnummerieren()
@@ -335,7 +276,7 @@ void CQOR2View::keyPressEvent(QKeyEvent* e)
     }
     switch (e->key()) {
     case Qt::Key_Delete:
-        LoeschenMitFrage(bShift);
+        CPlanDialoge::LoeschenMitFrage(*this, bShift);
         return;
     case Qt::Key_Left:
     case Qt::Key_Right:
@@ -454,27 +395,6 @@ void CQOR2View::EditNutzbareLF()
     Benachrichtige(true);
     InvalidateNachbarn(true, false);
     InvalidateVorlage();
-}
-
-void CQOR2View::EditUeberstand()
-{
-    CFahrzeug* f = GetFahrzeug();
-    if (!f || f->GetArt() == FahrzeugArt::kSattelzugmaschine)
-        return;
-    double werte[4];
-    for (int i = 0; i < 4; ++i)
-        werte[i] = f->m_Ueberstand.m_dWert[i];
-    int nFlag = f->HasUeberstand() ? 1 : 0;
-    if (!IPlanDialogs::Of(&GetProgramRun()).EditUeberstand(this, werte, nFlag) ||
-        !PlanDialogWerte::UebernimmUeberstand(*f, GetPlan(), werte, nFlag))
-        return;
-    f->SetModified();
-    if (CQOR1Doc* pDoc = GetDocument()) {
-        pDoc->SetModifiedFlag(true);
-        pDoc->OnFahrzeugChanged(true);
-        pDoc->UpdateFrameTitle();
-    }
-    viewport()->update();
 }
 
 void CQOR2View::customEvent(QEvent* e)

@@ -1,7 +1,7 @@
 // Printing of the views' pictures.
 #include "views/CViewDruck.h"
 
-#include "views/DruckBefehle.h"
+#include "views/Befehle.h"
 
 #include "model/text/TextProvider.h"
 #include "ui/IMessageBoxService.h"
@@ -99,11 +99,11 @@ void CViewDruck::Drucke(QWidget* parent, int nId, const Druck& print, const Druc
 {
     QPrinter printer(QPrinter::HighResolution);
     Uebernimm(printer);
-    if (nId == DruckBefehle::kCmdDruckvorschau) {
+    if (nId == Befehle::kCmdDruckvorschau) {
         Preview(parent, printer, [&print](QPrinter* p) { print(*p); });
         return;
     }
-    if (nId == DruckBefehle::kCmdDrucken && !prepare(printer))
+    if (nId == Befehle::kCmdDrucken && !prepare(printer))
         return;
     if (!print(printer))
         MeldeFehler(parent);

@@ -1,6 +1,8 @@
 // The template view's kept picture: handing it out again, drawing over it and drawing it anew.
 #include "views/CVorlageBildSpeicher.h"
 
+#include <QEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 QImage CVorlageBildSpeicher::Bild(const SSchluessel& k, const SZeichner& z)
@@ -49,4 +51,26 @@ void CVorlageBildSpeicher::Merke(const SDazu& d)
 {
     m_nAnimSchritt = d.nAnimSchritt;
     m_Diagramm = d.diagramm;
+}
+
+bool CVorlageBildSpeicher::LaesstBildStehen(const QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::Paint:
+    case QEvent::UpdateRequest:
+    case QEvent::Timer:
+    case QEvent::ToolTip:
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::HoverEnter:
+    case QEvent::HoverLeave:
+    case QEvent::HoverMove:
+    case QEvent::CursorChange:
+    case QEvent::StatusTip:
+        return true;
+    case QEvent::MouseMove:
+        return static_cast<const QMouseEvent*>(e)->buttons() == Qt::NoButton;
+    default:
+        return false;
+    }
 }

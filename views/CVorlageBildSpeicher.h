@@ -9,11 +9,16 @@
 
 #include <functional>
 
+class QEvent;
 class QPainter;
 
 class CVorlageBildSpeicher
 {
 public:
+    // Events after which the kept drawing still shows the view: paints, timers (the hint animations draw
+    // over it), the pointer moving without a button and the hover and tooltip events that go with it. Any
+    // other may change what the picture shows.
+    static bool LaesstBildStehen(const QEvent* e);
     // What the kept drawing was made for.
     struct SSchluessel
     {

@@ -64,7 +64,8 @@ public:
     // drawn nDpi / kBildschirmDpi times as large, so that lines, dots, pictures and texts keep their
     // proportions to each other.
     QImage DruckBild(QSize seite, int nDpi);
-    // A print command (DruckBefehle): after the dialog, without it, or the preview.
+    // A print command (Befehle::kCmdDrucken and its neighbours): after the dialog, without it, or the
+    // preview.
     void Drucken(int nId);
 
 private:

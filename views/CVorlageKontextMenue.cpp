@@ -2,7 +2,7 @@
 // with its items enabled by the view and the values in their texts.
 #include "views/CVorlageKontextMenue.h"
 
-#include "views/VorlageBefehle.h"
+#include "views/Befehle.h"
 #include "views/VorlageTreffer.h"
 
 #include "model/plan/CPlanAnzeige.h"
@@ -18,7 +18,7 @@
 
 #include <optional>
 
-using namespace VorlageBefehle;
+using namespace Befehle;
 using namespace VorlageTreffer;
 
 namespace {
@@ -76,7 +76,7 @@ QMenu* CVorlageKontextMenue::Baue(const SLage& lage, const std::function<bool(in
         if (const int id = MenuResource::CommandOf(a))
             a->setEnabled(aktiv(id));
     if (popup == kPopupFahrzeug) {
-        MenuResource::SetChecked(m, kCmdLastDlg, lage.bLastDialog);
+        MenuResource::SetChecked(m, kCmdLastDlgVorlage, lage.bLastDialog);
         MenuResource::SetChecked(m, kCmdPlanFlag,
                                  f->GetQor() && CPlanAnzeigeLeser(*f->GetQor()).GetSchwerpunktZeigen());
         MenuResource::SetChecked(m, kCmdDiagramm, lage.bDiagramm);

@@ -2,8 +2,9 @@
 #include "views/PlanAnzeigeBefehl.h"
 
 #include "model/plan/CPlanAnzeige.h"
+#include "views/Befehle.h"
 
-using namespace PlanBefehle;
+using namespace Befehle;
 
 bool PlanAnzeigeBefehl::Fuehre(CPlanAnzeige& anz, int nId)
 {

@@ -1,7 +1,7 @@
 // The loading plan's display commands: toggles and grid options written into the plan's display options.
 #pragma once
 
-#include "views/PlanBefehle.h"
+#include "views/Befehle.h"
 
 class CPlanAnzeige;
 
@@ -14,11 +14,11 @@ struct SRasterVorgabe
     double dX, dY;
 };
 inline constexpr SRasterVorgabe kRasterVorgaben[] = {
-    {PlanBefehle::kCmdRaster400x400, 0.4, 0.4},   {PlanBefehle::kCmdRaster200x200, 0.2, 0.2},
-    {PlanBefehle::kCmdRaster1000x1000, 1.0, 1.0}, {PlanBefehle::kCmdRaster500x500, 0.5, 0.5},
-    {PlanBefehle::kCmdRaster800x1200, 0.8, 1.2},  {PlanBefehle::kCmdRaster1200x800, 1.2, 0.8}};
+    {Befehle::kCmdRaster400x400, 0.4, 0.4},   {Befehle::kCmdRaster200x200, 0.2, 0.2},
+    {Befehle::kCmdRaster1000x1000, 1.0, 1.0}, {Befehle::kCmdRaster500x500, 0.5, 0.5},
+    {Befehle::kCmdRaster800x1200, 0.8, 1.2},  {Befehle::kCmdRaster1200x800, 1.2, 0.8}};
 
-// Runs display command nId (PlanBefehle) on `anz`; false for a command that is none of them. The
+// Runs display command nId (Befehle) on `anz`; false for a command that is none of them. The
 // centre-of-gravity toggle is the view's own (it recalculates first).
 bool Fuehre(CPlanAnzeige& anz, int nId);
 

@@ -1,9 +1,9 @@
 // The loading plan's context menu: a popup of menu 245 with the marks and captions of the plan's state.
 #include "views/PlanKontextMenue.h"
 
+#include "views/Befehle.h"
 #include "views/CQOR2View.h"
 #include "views/PlanAnzeigeBefehl.h"
-#include "views/PlanBefehle.h"
 
 #include "model/plan/CPlanAnzeige.h"
 #include "model/plan/CQOR.h"
@@ -21,7 +21,7 @@
 #include <iterator>
 #include <optional>
 
-using namespace PlanBefehle;
+using namespace Befehle;
 
 namespace {
 

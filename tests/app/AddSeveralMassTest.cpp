@@ -23,6 +23,7 @@
 #include "tests/support/ProgramSandbox.h"
 #include "tests/views/TextRecordingDevice.h"
 #include "ui/CEditLast.h"
+#include "views/Befehle.h"
 #include "views/CPlanToolTip.h"
 #include "views/CQOR2View.h"
 #include "views/CTabbedViewView.h"
@@ -125,7 +126,7 @@ TEST_F(AddSeveralMassTest, EveryPlaceShowsTheMassTheAxleLoadsAreFiguredWith)
         double dVornVorher = 0.0, dHintenVorher = 0.0;
         Fahrzeug()->CalcAchslastenBeladen(&dVornVorher, &dHintenVorher);
 
-        rampe->OnBefehl(CLaderampe3::kIdMehrere);
+        rampe->OnBefehl(Befehle::kCmdMehrereHinzufuegen);
         QCoreApplication::processEvents();
         CDlgTooltipAddMultiLg* popup = rampe->Popup();
         ASSERT_TRUE(popup->isVisible());
@@ -169,7 +170,7 @@ TEST_F(AddSeveralMassTest, EveryPlaceShowsTheMassTheAxleLoadsAreFiguredWith)
         {
             std::unique_ptr<QMenu> menu(plan->KontextMenu(rc.center()));
             ASSERT_TRUE(menu);
-            QAction* masse = MenuResource::FindAction(menu.get(), 33010);
+            QAction* masse = MenuResource::FindAction(menu.get(), Befehle::kCmdMasse);
             ASSERT_TRUE(masse);
             EXPECT_EQ(masse->text().toStdString(), FormatResChecked(32, {double(fall.nKg)}));
         }

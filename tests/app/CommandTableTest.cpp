@@ -8,7 +8,6 @@
 #include "app/CQOR2App.h"
 #include "app/CQORRibbonBar.h"
 #include "app/CQORRibbonSystemPopupBar.h"
-#include "app/HauptfensterBefehle.h"
 #include "app/RunningProgram.h"
 #include "catalogue/CDlgDataOnNewFzg.h"
 #include "catalogue/CDlgFileAction2.h"
@@ -31,6 +30,7 @@
 #include "ui/CRibBtn.h"
 #include "ui/CRibBtnContainer.h"
 #include "ui/ScriptedMessageBoxService.h"
+#include "views/Befehle.h"
 #include "views/CGetAnsView.h"
 #include "views/CQOR1View.h"
 #include "views/CQOR2View.h"
@@ -172,18 +172,18 @@ protected:
 const std::map<int, const char*>& RegelGesperrt()
 {
     static const std::map<int, const char*> liste = {
-        {123, "uncouple: no trailer"},
-        {532, "work on the trailer: a single truck"},
-        {119, "split-view commands: the split tab is not shown"},
-        {120, "split-view commands: the split tab is not shown"},
-        {121, "split-view commands: the split tab is not shown"},
-        {122, "split-view commands: the split tab is not shown"},
-        {33288, "split-view commands: the split tab is not shown"},
-        {33070, "coupling check: no vehicle with its status flag"},
-        {33130, "remove axle: no axle selected"},
-        {33132, "axle group: no axle selected"},
-        {0xE104, "view toolbar: always disabled"},
-        {0xE105, "status bar: always disabled"},
+        {Befehle::kCmdAbkoppeln, "uncouple: no trailer"},
+        {Befehle::kCmdAnhaengerAktiv, "work on the trailer: a single truck"},
+        {Befehle::kCmdVorlageZeigen, "split-view commands: the split tab is not shown"},
+        {Befehle::kCmdPlanZeigen, "split-view commands: the split tab is not shown"},
+        {Befehle::kCmd3DZeigen, "split-view commands: the split tab is not shown"},
+        {Befehle::kCmdZeilenTauschen, "split-view commands: the split tab is not shown"},
+        {Befehle::kCmdSicherungZeigen, "split-view commands: the split tab is not shown"},
+        {Befehle::kCmdKupplungsPruefung, "coupling check: no vehicle with its status flag"},
+        {Befehle::kCmdAchseEntfernen, "remove axle: no axle selected"},
+        {Befehle::kCmdAchsGruppe, "axle group: no axle selected"},
+        {Befehle::kCmdSymbolleiste, "view toolbar: always disabled"},
+        {Befehle::kCmdStatusleiste, "status bar: always disabled"},
     };
     return liste;
 }
@@ -191,7 +191,8 @@ const std::map<int, const char*>& RegelGesperrt()
 // Commands that end the program or stand for the recent-file list: not run here.
 bool Sonderfall(int id)
 {
-    return id == 0xE141 /* exit */ || id == 33096 /* exit */ || id == 33271 /* recent files */;
+    return id == Befehle::kCmdBeenden || id == Befehle::kCmdBeendenOhneMenue ||
+           id == Befehle::kCmdZuletztGeoeffnetListe;
 }
 
 // Commands whose handler belongs to work still open elsewhere, with the issue that owns it.
@@ -241,7 +242,7 @@ TEST_F(CommandTableTest, EveryRibbonCommandEnabledByItsRulesReachesItsHandler)
         EXPECT_FALSE(RegelGesperrt().count(b.id)) << "enabled, though its rule should disable it here";
         m_boxes.Clear();
         watcher.Take();
-        const bool bLief = Frame()->OnCommand(b.id, b.id == 130 ? 1 : -1);
+        const bool bLief = Frame()->OnCommand(b.id, b.id == Befehle::kCmdSeitenDifferenz ? 1 : -1);
         QCoreApplication::processEvents();
         EXPECT_TRUE(bLief) << "enabled without a handler";
         std::string was = bLief ? "handled" : "NO HANDLER";
@@ -266,19 +267,19 @@ TEST_F(CommandTableTest, DialogCommandsOpenTheirDialogAndNoticesCount)
     };
     const auto vorlage = [](quint32 id) { return "template " + std::to_string(id); };
     const Fall faelle[] = {
-        {33101, vorlage(CDlgFileAction2::kTemplateId)},
-        {127, vorlage(CDlgFileAction2::kTemplateId)},
-        {33124, vorlage(CDlgDataOnNewFzg::kTemplateId)},
-        {644, vorlage(CDlgKombiNeu::kTemplateId)},
-        {655, vorlage(CDlgImport::kTemplateId)},
-        {656, vorlage(CDlgExport::kTemplateId)},
-        {33148, vorlage(CDlgNutzbareLF::kTemplateId)},
-        {33072, vorlage(CDlgEditLgsFsmExt::kTemplateId)},
-        {831, vorlage(CDlgZL::kTemplateId)},
-        {892, vorlage(CDlgDrucken2::kTemplateId)},
-        {33333, vorlage(CAboutDlg::kTemplateId)},
-        {633, vorlage(CDlgHelpText::kTemplateId)},
-        {0xE106, "QPageSetupDialog"},
+        {Befehle::kCmdOeffnen, vorlage(CDlgFileAction2::kTemplateId)},
+        {Befehle::kCmdOeffnenOhneMenue, vorlage(CDlgFileAction2::kTemplateId)},
+        {Befehle::kCmdNeuesFahrzeug, vorlage(CDlgDataOnNewFzg::kTemplateId)},
+        {Befehle::kCmdNeueKombination, vorlage(CDlgKombiNeu::kTemplateId)},
+        {Befehle::kCmdImport, vorlage(CDlgImport::kTemplateId)},
+        {Befehle::kCmdExport, vorlage(CDlgExport::kTemplateId)},
+        {Befehle::kCmdNutzbareLF, vorlage(CDlgNutzbareLF::kTemplateId)},
+        {Befehle::kCmdErweiterungen, vorlage(CDlgEditLgsFsmExt::kTemplateId)},
+        {Befehle::kCmdZLHinzufuegen, vorlage(CDlgZL::kTemplateId)},
+        {Befehle::kCmdBericht, vorlage(CDlgDrucken2::kTemplateId)},
+        {Befehle::kCmdUeber, vorlage(CAboutDlg::kTemplateId)},
+        {Befehle::kCmdHilfe, vorlage(CDlgHelpText::kTemplateId)},
+        {Befehle::kCmdDruckerEinrichten, "QPageSetupDialog"},
     };
     ModalWatcher watcher;
     for (const Fall& f : faelle) {
@@ -292,11 +293,11 @@ TEST_F(CommandTableTest, DialogCommandsOpenTheirDialogAndNoticesCount)
         ASSERT_FALSE(offen.empty()) << "no dialog";
         EXPECT_EQ(offen.front(), f.dialog);
     }
-    // The notices: 33070 and 33071 show text 658.
-    for (int id : {33070, 33071}) {
+    // The notices: the coupling and the vehicle check show text 658.
+    for (int id : {Befehle::kCmdKupplungsPruefung, Befehle::kCmdFahrzeugPruefung}) {
         SCOPED_TRACE(id);
         Wiederherstellen();
-        if (id == 33070) {
+        if (id == Befehle::kCmdKupplungsPruefung) {
             // The coupling check wants a vehicle with its status flag, outside single-vehicle mode.
             CMainFrame::GetActiveDoc()->GetFahrzeug()->m_bMaskeHalten = 1;
             CMainFrame::GetActiveDoc()->m_bEinzelFahrzeug = false;
@@ -369,10 +370,21 @@ TEST_F(CommandTableTest, WithoutADocumentTheCommandsThatNeedNoneStayEnabled)
     QCoreApplication::processEvents();
     ASSERT_EQ(CMainFrame::GetActiveDoc(), nullptr);
     const std::pair<int, bool> faelle[] = {
-        {127, true},    {33101, true},  {33124, true}, {644, true},    {655, true},
-        {33072, true}, // the catalogue browser works on the catalogue, not on a document
-        {656, false},   {33112, false}, {123, false},  {531, false},   {532, false},
-        {33148, false}, {33128, false}, {831, false},  {33071, false},
+        {Befehle::kCmdOeffnenOhneMenue, true},
+        {Befehle::kCmdOeffnen, true},
+        {Befehle::kCmdNeuesFahrzeug, true},
+        {Befehle::kCmdNeueKombination, true},
+        {Befehle::kCmdImport, true},
+        {Befehle::kCmdErweiterungen, true}, // the catalogue browser works on the catalogue, not on a document
+        {Befehle::kCmdExport, false},
+        {Befehle::kCmdSchliessen, false},
+        {Befehle::kCmdAbkoppeln, false},
+        {Befehle::kCmdZugfahrzeugAktiv, false},
+        {Befehle::kCmdAnhaengerAktiv, false},
+        {Befehle::kCmdNutzbareLF, false},
+        {Befehle::kCmdAchseHinzufuegen, false},
+        {Befehle::kCmdZLHinzufuegen, false},
+        {Befehle::kCmdFahrzeugPruefung, false},
     };
     for (const auto& [id, aktiv] : faelle) {
         SCOPED_TRACE(id);
@@ -380,7 +392,7 @@ TEST_F(CommandTableTest, WithoutADocumentTheCommandsThatNeedNoneStayEnabled)
     }
     // It opens the browser then too.
     ModalWatcher watcher;
-    ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdErweiterungen));
+    ASSERT_TRUE(Frame()->OnCommand(Befehle::kCmdErweiterungen));
     QCoreApplication::processEvents();
     const std::vector<std::string> offen = watcher.Take();
     ASSERT_FALSE(offen.empty());
@@ -420,7 +432,7 @@ TEST_F(CommandTableTest, TheCatalogueBrowserWaitsOnlyForAPressHeldOnTheShownPlan
         ASSERT_GE(tab, 0);
         ASSERT_TRUE(host->SelectTab(tab));
         GestenZugang::Von(*plan).bTasteUnten = f.gedrueckt;
-        EXPECT_EQ(Aktiv(33072), f.aktiv);
+        EXPECT_EQ(Aktiv(Befehle::kCmdErweiterungen), f.aktiv);
         GestenZugang::Von(*plan).bTasteUnten = false;
     }
 }

@@ -6,7 +6,6 @@
 #include "app/CQOR2App.h"
 #include "app/CQOR2StatusBar.h"
 #include "app/CQORRibbonBar.h"
-#include "app/HauptfensterBefehle.h"
 #include "app/MainRibbonLayout.h"
 #include "app/OpenFileEvent.h"
 #include "app/VehicleFileChecks.h"
@@ -49,6 +48,7 @@
 #include "ui/ScriptedMessageBoxService.h"
 #include "ui/SliderHint.h"
 #include "view3d/CQOR3DView.h"
+#include "views/Befehle.h"
 #include "views/CQOR1View.h"
 #include "views/CQORMultiView.h"
 #include "views/CTabbedViewView.h"
@@ -786,7 +786,7 @@ TEST_F(DocumentFilesTest, TheVehicleButtonsFollowTheDocument)
                 ASSERT_TRUE(Frame()->LoadPartnerFromFile(Sample(c.partner)));
             }
             if (c.bAktivZug) {
-                ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdZugfahrzeugAktiv));
+                ASSERT_TRUE(Frame()->OnCommand(Befehle::kCmdZugfahrzeugAktiv));
             }
         }
         for (const auto& [id, enable, check] :
@@ -862,12 +862,13 @@ TEST_F(DocumentFilesTest, TheChecksAndNoticesFollowTheVehiclesAndTheirFlags)
             if (c.aenderung & kAnhaengerGeaendert)
                 pAnhaenger->m_bModified = 1;
             if (c.aenderung & kZugAktiv) {
-                ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdZugfahrzeugAktiv));
+                ASSERT_TRUE(Frame()->OnCommand(Befehle::kCmdZugfahrzeugAktiv));
             }
         }
-        const std::pair<unsigned, bool> expected[] = {{33070, c.e33070}, {33071, c.e33071},
-                                                      {33080, c.e33080}, {33081, c.e33081},
-                                                      {33099, c.e33081}, {33110, c.e33110}};
+        const std::pair<unsigned, bool> expected[] = {
+            {Befehle::kCmdKupplungsPruefung, c.e33070},          {Befehle::kCmdFahrzeugPruefung, c.e33071},
+            {Befehle::kCmdMotorfahrzeugVorn, c.e33080},          {Befehle::kCmdAnhaengerBearbeitet, c.e33081},
+            {Befehle::kCmdAnhaengerBearbeitetHinweis, c.e33081}, {33110, c.e33110}};
         for (const auto& [id, enable] : expected) {
             SCOPED_TRACE(id);
             RecordingCmdUI ui(true);
@@ -879,15 +880,15 @@ TEST_F(DocumentFilesTest, TheChecksAndNoticesFollowTheVehiclesAndTheirFlags)
     }
     // The withdrawn functions answer with their notice; the empty ones do nothing.
     m_boxes.Clear();
-    for (int id : HauptfensterBefehle::kCmdZurueckgezogen)
+    for (int id : Befehle::kCmdZurueckgezogen)
         EXPECT_TRUE(Frame()->OnCommand(id));
-    EXPECT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdZurueckgezogenHinweis));
-    const qsizetype nZurueckgezogen = std::size(HauptfensterBefehle::kCmdZurueckgezogen);
+    EXPECT_TRUE(Frame()->OnCommand(Befehle::kCmdZurueckgezogenHinweis));
+    const qsizetype nZurueckgezogen = std::size(Befehle::kCmdZurueckgezogen);
     ASSERT_EQ(m_boxes.Records().size(), nZurueckgezogen + 1);
     EXPECT_EQ(m_boxes.Records()[0].text, QString::fromStdString(LoadResString(1401)));
     EXPECT_EQ(m_boxes.Records()[nZurueckgezogen].text, QString::fromStdString(LoadResString(1402)));
     m_boxes.Clear();
-    for (int id : HauptfensterBefehle::kCmdOhneWirkung)
+    for (int id : Befehle::kCmdOhneWirkung)
         EXPECT_TRUE(Frame()->OnCommand(id));
     EXPECT_TRUE(m_boxes.Records().isEmpty());
     ASSERT_TRUE(Frame()->CloseActiveChild(true));
@@ -899,7 +900,10 @@ TEST_F(DocumentFilesTest, ACommandWhoseDialogIsMissingIsDisabled)
     ASSERT_TRUE(Frame()->OpenFile(Sample(kTruck), 0, false));
     DocumentServices& services = Frame()->Services();
     services = DocumentServices();
-    const unsigned ids[] = {127, 33101, 33124, 644, 655, 656, 33148, 33072};
+    const unsigned ids[] = {Befehle::kCmdOeffnenOhneMenue, Befehle::kCmdOeffnen,
+                            Befehle::kCmdNeuesFahrzeug,    Befehle::kCmdNeueKombination,
+                            Befehle::kCmdImport,           Befehle::kCmdExport,
+                            Befehle::kCmdNutzbareLF,       Befehle::kCmdErweiterungen};
     for (unsigned id : ids) {
         SCOPED_TRACE(id);
         RecordingCmdUI ui(true);
@@ -930,7 +934,7 @@ TEST_F(DocumentFilesTest, TheCatalogueCommandOpensTheBrowserOnTheUsersCatalogue)
     Start();
     ASSERT_TRUE(Frame()->OpenFile(Sample(kTruck), 0, false));
     RecordingCmdUI ui(true);
-    ui.m_nID = 33072;
+    ui.m_nID = Befehle::kCmdErweiterungen;
     ASSERT_TRUE(Frame()->Commands().Update(ui));
     EXPECT_TRUE(ui.enabled);
     int tiles = -1;
@@ -942,7 +946,7 @@ TEST_F(DocumentFilesTest, TheCatalogueCommandOpensTheBrowserOnTheUsersCatalogue)
         tiles = browser->List()->GetItemCount();
         browser->reject();
     });
-    ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdErweiterungen));
+    ASSERT_TRUE(Frame()->OnCommand(Befehle::kCmdErweiterungen));
     // The sample load units copied at start-up are in the catalogue.
     EXPECT_GT(tiles, 0);
 }
@@ -954,10 +958,10 @@ TEST_F(DocumentFilesTest, AnAxleIsAddedWhileTheVehicleViewIsShownAndWrittenOnClo
     ASSERT_TRUE(Frame()->OpenFile(path, -1, false));
     const int before = Doc()->GetFahrzeug()->GetAchsanzahl();
     RecordingCmdUI ui(true);
-    ui.m_nID = 33128;
+    ui.m_nID = Befehle::kCmdAchseHinzufuegen;
     ASSERT_TRUE(Frame()->Commands().Update(ui));
     EXPECT_TRUE(ui.enabled);
-    ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdAchseHinzufuegen));
+    ASSERT_TRUE(Frame()->OnCommand(Befehle::kCmdAchseHinzufuegen));
     EXPECT_EQ(Doc()->GetFahrzeug()->GetAchsanzahl(), before + 1);
     EXPECT_TRUE(Frame()->ActiveChild()->windowTitle().endsWith(QStringLiteral("*]")))
         << Frame()->ActiveChild()->windowTitle().toStdString();
@@ -975,7 +979,7 @@ TEST_F(DocumentFilesTest, ThePercentageComboShowsAndSetsTheSideDifference)
 {
     Start();
     ASSERT_TRUE(Frame()->OpenFile(Sample(kTruck), 0, false));
-    auto* combo = qobject_cast<QComboBox*>(Frame()->Ribbon()->Control(130));
+    auto* combo = qobject_cast<QComboBox*>(Frame()->Ribbon()->Control(Befehle::kCmdSeitenDifferenz));
     ASSERT_NE(combo, nullptr);
     CFahrzeug* v = Doc()->GetAktivFahrzeug(false);
     const struct
@@ -991,19 +995,19 @@ TEST_F(DocumentFilesTest, ThePercentageComboShowsAndSetsTheSideDifference)
         EXPECT_EQ(combo->isEnabled(), c.nEntry > 0);
     }
     v->m_nSeitenProzent = 4;
-    ASSERT_TRUE(Frame()->OnCommand(MainRibbonLayout::kPercentCombo, 9)); // 25 %
+    ASSERT_TRUE(Frame()->OnCommand(Befehle::kCmdSeitenDifferenz, 9)); // 25 %
     EXPECT_EQ(v->m_nSeitenProzent, 25);
     ASSERT_NE(v->GetQor(), nullptr);
     EXPECT_EQ(v->GetQor()->m_nSeitenProzent, 25);
     EXPECT_TRUE(v->m_bModified);
-    ASSERT_TRUE(Frame()->OnCommand(MainRibbonLayout::kPercentCombo, 0)); // "n/a" changes nothing
+    ASSERT_TRUE(Frame()->OnCommand(Befehle::kCmdSeitenDifferenz, 0)); // "n/a" changes nothing
     EXPECT_EQ(v->m_nSeitenProzent, 25);
 
     // A semi-trailer tractor has no side difference of its own.
     ASSERT_TRUE(Frame()->OpenFile(Sample(kTractor), 0, false));
     Frame()->UpdateCommandUI();
     EXPECT_FALSE(combo->isEnabled());
-    ASSERT_TRUE(Frame()->OnCommand(MainRibbonLayout::kPercentCombo, 3));
+    ASSERT_TRUE(Frame()->OnCommand(Befehle::kCmdSeitenDifferenz, 3));
     EXPECT_NE(Doc()->GetAktivFahrzeug(false)->m_nSeitenProzent, 3);
 }
 
@@ -1015,10 +1019,10 @@ TEST_F(DocumentFilesTest, TheOpenCommandOpensWhatTheDialogChose)
         choice.path = truck;
         return true;
     };
-    ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdOeffnen));
+    ASSERT_TRUE(Frame()->OnCommand(Befehle::kCmdOeffnen));
     ASSERT_NE(Doc(), nullptr);
     EXPECT_EQ(QString::fromStdString(Doc()->GetPathName()), truck);
-    ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdSchliessen));
+    ASSERT_TRUE(Frame()->OnCommand(Befehle::kCmdSchliessen));
     EXPECT_EQ(Doc(), nullptr);
 }
 
@@ -1282,7 +1286,7 @@ TEST_F(DocumentFilesTest, NewVehicleRunsItsFormsInTurn)
             QCoreApplication::sendEvent(&d, &ok);
             return d.result();
         });
-        ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdNeuesFahrzeug));
+        ASSERT_TRUE(Frame()->OnCommand(Befehle::kCmdNeuesFahrzeug));
         EXPECT_EQ(formen, f.formen);
         ASSERT_NE(Doc(), nullptr);
         const CFahrzeug* v = Doc()->GetFirstFahrzeug();
@@ -1351,7 +1355,7 @@ TEST_F(DocumentFilesTest, NewVehicleGetsTheWidthTypedAndTheSampleWidthWhenThePro
         // The width typed is the load area's, and the usable area lies within it by the margins.
         double vorschlag = 0.0;
         NeuesFahrzeugFormen(Frame()->PlanDialogs(), f.eintrag, QString::fromLatin1(f.breite), &vorschlag);
-        ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdNeuesFahrzeug));
+        ASSERT_TRUE(Frame()->OnCommand(Befehle::kCmdNeuesFahrzeug));
         EXPECT_EQ(vorschlag, dBeispielMm) << "the field proposes the sample's own width";
         ASSERT_NE(Doc(), nullptr);
         const CFahrzeug* v = Doc()->GetFirstFahrzeug();
@@ -1385,11 +1389,11 @@ TEST_F(DocumentFilesTest, NewVehicleGetsTheWidthTypedAndTheSampleWidthWhenThePro
                     choice.dLFBreite = 0.0;
                     return ok;
                 };
-                ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdNeuesFahrzeug));
+                ASSERT_TRUE(Frame()->OnCommand(Befehle::kCmdNeuesFahrzeug));
                 Frame()->Services().newFahrzeug = echt;
             }
             if (weg == 0) {
-                ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdNeuesFahrzeug));
+                ASSERT_TRUE(Frame()->OnCommand(Befehle::kCmdNeuesFahrzeug));
             }
             ASSERT_NE(Doc(), nullptr);
             EXPECT_EQ(Doc()->GetFirstFahrzeug()->GetLFBreite(), beispiel->GetLFBreite());
@@ -1460,7 +1464,7 @@ TEST_F(DocumentFilesTest, UsableAreaCommandWritesBothRecordsAndKeepsLoadsInPlace
             QCoreApplication::sendEvent(&d, &befehl);
             return d.result();
         });
-        ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdNutzbareLF));
+        ASSERT_TRUE(Frame()->OnCommand(Befehle::kCmdNutzbareLF));
         EXPECT_NEAR(v->m_NutzLF[0].m_dRand[0], ok ? vorn + 0.3 : vorn, 1e-6);
         EXPECT_NEAR(v->m_NutzLF[1].m_dRand[0], ok ? vorn + 0.3 : vorn, 1e-6);
         if (ok) {
@@ -1484,7 +1488,7 @@ TEST_F(DocumentFilesTest, LoadDialogOpensHidesWithItsTabAndClosesFromTheView)
     ASSERT_TRUE(vorlage);
     IViewShell& shell = IViewShell::Of(&Frame()->GetProgramRun());
     EXPECT_EQ(shell.GetLoadDialog(), nullptr);
-    ASSERT_TRUE(vorlage->OnBefehl(32978));
+    ASSERT_TRUE(vorlage->OnBefehl(Befehle::kCmdLastDlgVorlage));
     QPointer<QWidget> dlg = shell.GetLoadDialog();
     ASSERT_TRUE(dlg);
     EXPECT_TRUE(dlg->isVisible());
@@ -1495,13 +1499,13 @@ TEST_F(DocumentFilesTest, LoadDialogOpensHidesWithItsTabAndClosesFromTheView)
     ASSERT_TRUE(host->SelectTab(0));
     EXPECT_TRUE(dlg->isVisible());
     // The view's command switches it off: it goes, and a closed document takes an open one along.
-    ASSERT_TRUE(vorlage->OnBefehl(32978));
+    ASSERT_TRUE(vorlage->OnBefehl(Befehle::kCmdLastDlgVorlage));
     EXPECT_FALSE(dlg);
     EXPECT_EQ(shell.GetLoadDialog(), nullptr);
-    ASSERT_TRUE(vorlage->OnBefehl(32978));
+    ASSERT_TRUE(vorlage->OnBefehl(Befehle::kCmdLastDlgVorlage));
     dlg = shell.GetLoadDialog();
     ASSERT_TRUE(dlg);
-    ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdSchliessen));
+    ASSERT_TRUE(Frame()->OnCommand(Befehle::kCmdSchliessen));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(dlg);
 }
@@ -1524,7 +1528,7 @@ TEST_F(DocumentFilesTest, OpenShowsTheVehicleFolderAndOpensTheChosenFile)
             Press(dialog, CDlgBase::kIdOk);
         },
         &done);
-    ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdOeffnen));
+    ASSERT_TRUE(Frame()->OnCommand(Befehle::kCmdOeffnen));
     EXPECT_TRUE(done);
     EXPECT_EQ(startedIn, my);
     ASSERT_NE(Doc(), nullptr);
@@ -1545,7 +1549,7 @@ TEST_F(DocumentFilesTest, ACombinationChosenInTheOpenDialogOpensWithItsTrailer)
             Press(dialog, CDlgBase::kIdOk);
         },
         &done);
-    ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdOeffnen));
+    ASSERT_TRUE(Frame()->OnCommand(Befehle::kCmdOeffnen));
     EXPECT_TRUE(done);
     ASSERT_NE(Doc(), nullptr);
     EXPECT_EQ(QString::fromStdString(Doc()->GetPathName()), target);
@@ -1561,7 +1565,7 @@ TEST_F(DocumentFilesTest, AnUnnamedVehicleIsSavedWhereTheUserChose)
         choice.name = QStringLiteral("Fresh");
         return true;
     };
-    ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdNeuesFahrzeug));
+    ASSERT_TRUE(Frame()->OnCommand(Befehle::kCmdNeuesFahrzeug));
     ASSERT_NE(Doc(), nullptr);
     EXPECT_TRUE(Doc()->GetPathName().empty());
     const QString folder = m_app->UserRoot() + QStringLiteral("vehicles/Fleet");
@@ -1605,7 +1609,7 @@ TEST_F(DocumentFilesTest, ANewCombinationOfSampleVehiclesOpens)
             newPath = dialog.NewPath();
         },
         &done);
-    ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdNeueKombination));
+    ASSERT_TRUE(Frame()->OnCommand(Befehle::kCmdNeueKombination));
     EXPECT_TRUE(done);
     ASSERT_FALSE(newPath.isEmpty());
     EXPECT_TRUE(newPath.startsWith(m_app->UserRoot() + QStringLiteral("combinations/")));
@@ -1747,10 +1751,10 @@ TEST_F(DocumentFilesTest, TheSelectedAxleIsRemovedAfterTheQuestionWhenTheRulesAl
     ASSERT_TRUE(Frame()->OpenFile(path, -1, false));
     CFahrzeug* v = Doc()->GetFahrzeug();
     // Four axle records counted apart from their groups, so any but the first may go.
-    ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdAchseHinzufuegen));
+    ASSERT_TRUE(Frame()->OnCommand(Befehle::kCmdAchseHinzufuegen));
     const int vorher = v->GetAchsanzahl();
     RecordingCmdUI ui(true);
-    ui.m_nID = 33130;
+    ui.m_nID = Befehle::kCmdAchseEntfernen;
 
     // Nothing selected, or the first axle: not offered.
     ASSERT_TRUE(Frame()->Commands().Update(ui));
@@ -1767,14 +1771,14 @@ TEST_F(DocumentFilesTest, TheSelectedAxleIsRemovedAfterTheQuestionWhenTheRulesAl
     // No keeps the axle.
     m_boxes.Clear();
     m_boxes.AddAnswer(IMessageBoxService::kNo);
-    ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdAchseEntfernen));
+    ASSERT_TRUE(Frame()->OnCommand(Befehle::kCmdAchseEntfernen));
     ASSERT_EQ(m_boxes.Records().size(), 1);
     EXPECT_EQ(m_boxes.Records().front().text, QString::fromStdString(LoadResString(148)));
     EXPECT_EQ(v->GetAchsanzahl(), vorher);
     // Yes removes it, clears the selection and marks the document; no note outside German.
     m_boxes.Clear();
     m_boxes.AddAnswer(IMessageBoxService::kYes);
-    ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdAchseEntfernen));
+    ASSERT_TRUE(Frame()->OnCommand(Befehle::kCmdAchseEntfernen));
     EXPECT_EQ(v->GetAchsanzahl(), vorher - 1);
     EXPECT_FALSE(view->IsAchseSelected());
     EXPECT_TRUE(Doc()->IsModified());
@@ -1791,15 +1795,15 @@ TEST_F(DocumentFilesTest, TheGroupFlagOfTheSelectedAxleIsToggledAndShown)
     ASSERT_TRUE(Frame()->OpenFile(Sample(kTruck), -1, false));
     CFahrzeug* v = Doc()->GetFahrzeug();
     RecordingCmdUI ui(true);
-    ui.m_nID = 33132;
+    ui.m_nID = Befehle::kCmdAchsGruppe;
     // Another tab: no template view, indeterminate and disabled.
     ASSERT_TRUE(Frame()->ActiveChild()->GetTabbedView()->SelectTab(1));
     ASSERT_TRUE(Frame()->Commands().Update(ui));
     EXPECT_FALSE(ui.enabled);
     EXPECT_EQ(ui.check, 2);
     ASSERT_TRUE(Frame()->ActiveChild()->GetTabbedView()->SelectTab(0));
-    ASSERT_TRUE(Frame()->OnCommand(
-        HauptfensterBefehle::kCmdAchseHinzufuegen)); // a third axle, so the second may be grouped
+    ASSERT_TRUE(
+        Frame()->OnCommand(Befehle::kCmdAchseHinzufuegen)); // a third axle, so the second may be grouped
     CQOR1View* view = WaehleAchse(Frame()->ActiveChild(), 1);
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->IsAchseSelected());
@@ -1808,7 +1812,7 @@ TEST_F(DocumentFilesTest, TheGroupFlagOfTheSelectedAxleIsToggledAndShown)
     ASSERT_TRUE(Frame()->Commands().Update(ui));
     EXPECT_TRUE(ui.enabled);
     EXPECT_EQ(ui.check, alt != 0 ? 1 : 0);
-    ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdAchsGruppe));
+    ASSERT_TRUE(Frame()->OnCommand(Befehle::kCmdAchsGruppe));
     EXPECT_EQ(v->m_nAchsFlags[nAchse] != 0, alt == 0);
     ASSERT_TRUE(Frame()->Commands().Update(ui));
     EXPECT_EQ(ui.check, alt == 0 ? 1 : 0);
@@ -1844,12 +1848,12 @@ TEST_F(DocumentFilesTest, TheAxleNoteFollowsTheRegionalVersionOncePerRunUnlessTi
     EXPECT_EQ(RegionalVersion::Current(), QStringLiteral("EU")) << "a fresh user's regional version";
     // A German interface with the regional version "EU": no note.
     ResourceModule::SetCurrent(de.get());
-    ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdAchseHinzufuegen));
+    ASSERT_TRUE(Frame()->OnCommand(Befehle::kCmdAchseHinzufuegen));
     EXPECT_EQ(nBoxen, 0);
     // An English interface with the regional version "DE": the note.
     ResourceModule::SetCurrent(vorher);
     RegionalVersion::Set(QStringLiteral("de"));
-    ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdAchseHinzufuegen));
+    ASSERT_TRUE(Frame()->OnCommand(Befehle::kCmdAchseHinzufuegen));
     EXPECT_EQ(nBoxen, 1);
     EXPECT_TRUE(run.GetAntworten().bSliderHinweisAus) << "the ticked box is remembered for the run";
     EXPECT_TRUE(m_boxes.Records().isEmpty());
@@ -1862,11 +1866,11 @@ TEST_F(DocumentFilesTest, TheLoadPositionCommandOpensAndClosesTheDialogOfTheTemp
     Start();
     ASSERT_TRUE(Frame()->OpenFile(Sample(kTruck), -1, false));
     RecordingCmdUI ui(true);
-    ui.m_nID = 33156;
+    ui.m_nID = Befehle::kCmdLastDlg;
     ASSERT_TRUE(Frame()->Commands().Update(ui));
     EXPECT_TRUE(ui.enabled);
     EXPECT_EQ(ui.check, 0);
-    ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdLastDlg));
+    ASSERT_TRUE(Frame()->OnCommand(Befehle::kCmdLastDlg));
     ILastDlg* dlg = IPlanDialogs::Of(&Frame()->GetProgramRun()).GetLastDlg();
     ASSERT_NE(dlg, nullptr);
     EXPECT_EQ(dlg->GetOwnerView(), Frame()->ActiveChild()->GetTabbedView()->GetTemplateView());
@@ -1876,13 +1880,13 @@ TEST_F(DocumentFilesTest, TheLoadPositionCommandOpensAndClosesTheDialogOfTheTemp
     ASSERT_TRUE(Frame()->ActiveChild()->GetTabbedView()->SelectTab(1));
     ASSERT_TRUE(Frame()->Commands().Update(ui));
     EXPECT_TRUE(ui.enabled);
-    ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdLastDlg));
+    ASSERT_TRUE(Frame()->OnCommand(Befehle::kCmdLastDlg));
     EXPECT_EQ(IPlanDialogs::Of(&Frame()->GetProgramRun()).GetLastDlg(), nullptr);
     ASSERT_TRUE(Frame()->Commands().Update(ui));
     EXPECT_FALSE(ui.enabled);
     // The dialog goes with the window whose view it belongs to.
     ASSERT_TRUE(Frame()->ActiveChild()->GetTabbedView()->SelectTab(0));
-    ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdLastDlg));
+    ASSERT_TRUE(Frame()->OnCommand(Befehle::kCmdLastDlg));
     ASSERT_NE(IPlanDialogs::Of(&Frame()->GetProgramRun()).GetLastDlg(), nullptr);
     EXPECT_TRUE(Frame()->CloseActiveChild());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -1896,7 +1900,7 @@ TEST_F(DocumentFilesTest, TheReportCommandOpensTheReportDialogAndRunWritesTheRep
     Start();
     ASSERT_TRUE(Frame()->OpenFile(Sample(kTruck), 0, false));
     RecordingCmdUI ui(true);
-    ui.m_nID = 892;
+    ui.m_nID = Befehle::kCmdBericht;
     ASSERT_TRUE(Frame()->Commands().Update(ui));
     EXPECT_TRUE(ui.enabled);
     QStringList reports;
@@ -1914,7 +1918,7 @@ TEST_F(DocumentFilesTest, TheReportCommandOpensTheReportDialogAndRunWritesTheRep
             QTest::mouseClick(run, Qt::LeftButton, {}, run->rect().center());
         },
         &done);
-    ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdBericht));
+    ASSERT_TRUE(Frame()->OnCommand(Befehle::kCmdBericht));
     EXPECT_TRUE(done);
     EXPECT_EQ(templateId, CDlgDrucken2::kTemplateId);
     EXPECT_TRUE(m_boxes.Records().isEmpty())
@@ -1947,7 +1951,7 @@ TEST_F(DocumentFilesTest, UncouplingSavesTheCombinationAndLeavesTheTowingVehicle
         Doc()->GetAnhaenger()->m_bModified = 1;
         const QByteArray before = ReadAll(truckPath);
         m_boxes.Clear();
-        EXPECT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdAbkoppeln));
+        EXPECT_TRUE(Frame()->OnCommand(Befehle::kCmdAbkoppeln));
         ASSERT_NE(Doc()->GetAnhaenger(), nullptr);
         ASSERT_EQ(m_boxes.Records().size(), 1);
         EXPECT_TRUE(m_boxes.Records()[0].text.contains(QStringLiteral("trailer stays coupled")));
@@ -1961,13 +1965,13 @@ TEST_F(DocumentFilesTest, UncouplingSavesTheCombinationAndLeavesTheTowingVehicle
     ASSERT_NE(Doc()->GetAnhaenger(), nullptr);
     Doc()->GetAnhaenger()->m_strBemerkung = "KV-AH 7";
     Doc()->GetAnhaenger()->m_bModified = 1;
-    ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdZugfahrzeugAktiv));
+    ASSERT_TRUE(Frame()->OnCommand(Befehle::kCmdZugfahrzeugAktiv));
     ASSERT_EQ(Doc()->GetAktivIndex(), CQOR1Doc::kAktivZugfahrzeug);
     CQOR1View* view = WaehleAchse(Frame()->ActiveChild(), 1);
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->IsAchseSelected());
     m_boxes.Clear();
-    ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmdAbkoppeln));
+    ASSERT_TRUE(Frame()->OnCommand(Befehle::kCmdAbkoppeln));
     EXPECT_TRUE(m_boxes.Records().isEmpty());
     EXPECT_EQ(Doc()->GetAnhaenger(), nullptr);
     ASSERT_NE(Doc()->GetFahrzeug(), nullptr);

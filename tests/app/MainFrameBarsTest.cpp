@@ -1,7 +1,7 @@
 // The main window with its ribbon and status bar: what it shows without a document, the recent files,
 // the frame's own commands, and its picture.
 #include "AppTestModule.h"
-#include "app/HauptfensterBefehle.h"
+#include "views/Befehle.h"
 
 #include "app/CMainFrame.h"
 #include "app/CQOR2App.h"
@@ -76,7 +76,7 @@ TEST_F(MainFrameBarsTest, WithoutADocumentOnlyCommandsWithHandlersAreEnabled)
     m_frame.UpdateCommandUI();
     for (const RibbonBar::ControlRef& control : m_frame.Ribbon()->Controls()) {
         SCOPED_TRACE(control.spec.id);
-        const bool expected = control.spec.id == 633 || control.spec.id == 802;
+        const bool expected = control.spec.id == Befehle::kCmdHilfe || control.spec.id == 802;
         EXPECT_EQ(control.widget->isEnabled(), expected);
         if (control.spec.id != 802 && control.widget->isEnabled()) {
             // Only a command with a handler is ever enabled; the document commands need a document
@@ -88,7 +88,8 @@ TEST_F(MainFrameBarsTest, WithoutADocumentOnlyCommandsWithHandlersAreEnabled)
     for (QAction* action : m_frame.Ribbon()->SystemPopup()->actions()) {
         const int id = MenuResource::CommandOf(action);
         if (id > 0) {
-            EXPECT_EQ(action->isEnabled(), id == 0xE141 || id == 0xE106) << id;
+            EXPECT_EQ(action->isEnabled(), id == Befehle::kCmdBeenden || id == Befehle::kCmdDruckerEinrichten)
+                << id;
         }
     }
     // No 3D services: the 3D settings are disabled; the configuration file can always be deleted.
@@ -97,7 +98,7 @@ TEST_F(MainFrameBarsTest, WithoutADocumentOnlyCommandsWithHandlersAreEnabled)
     for (QAction* action : options->actions()) {
         const int id = MenuResource::CommandOf(action);
         if (id > 0) {
-            EXPECT_EQ(action->isEnabled(), id != 33269) << id;
+            EXPECT_EQ(action->isEnabled(), id != Befehle::kCmd3DEinstellungen) << id;
         }
     }
     for (int pane : {CQOR2StatusBar::kMassPane, CQOR2StatusBar::kLoadPane})
@@ -115,12 +116,13 @@ TEST_F(MainFrameBarsTest, SystemPopupListsTheRecentFilesNewestFirst)
     bool afterHeading = false;
     for (QAction* action : popup->actions()) {
         const int id = MenuResource::CommandOf(action);
-        if (id == 33271) {
+        if (id == Befehle::kCmdZuletztGeoeffnetListe) {
             afterHeading = true;
             EXPECT_EQ(action->text(), QStringLiteral("Recent files"));
             continue;
         }
-        if (id >= 0xE110 && id < 0xE120) {
+        if (id >= Befehle::kCmdZuletztGeoeffnet &&
+            id < Befehle::kCmdZuletztGeoeffnet + Befehle::kZuletztGeoeffnetAnzahl) {
             EXPECT_TRUE(afterHeading);
             shown << action->text();
         }
@@ -135,8 +137,10 @@ TEST_F(MainFrameBarsTest, SystemPopupListsTheRecentFilesNewestFirst)
     emit popup->aboutToShow();
     int count = 0;
     for (QAction* action : popup->actions())
-        count +=
-            MenuResource::CommandOf(action) >= 0xE110 && MenuResource::CommandOf(action) < 0xE120 ? 1 : 0;
+        count += MenuResource::CommandOf(action) >= Befehle::kCmdZuletztGeoeffnet &&
+                         MenuResource::CommandOf(action) <= Befehle::kCmdZuletztGeoeffnetLetzte
+                     ? 1
+                     : 0;
     EXPECT_EQ(count, 2);
 }
 
@@ -149,17 +153,17 @@ TEST_F(MainFrameBarsTest, DeletingThe3DSettingsRemovesTheFileAndSaysSo)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(72, '\1'));
     }
-    EXPECT_TRUE(m_frame.OnCommand(HauptfensterBefehle::kCmd3DEinstellungenLoeschen));
+    EXPECT_TRUE(m_frame.OnCommand(Befehle::kCmd3DEinstellungenLoeschen));
     EXPECT_FALSE(QFile::exists(path));
     ASSERT_EQ(m_boxes.Records().size(), 1);
     EXPECT_EQ(m_boxes.Records()[0].caption, QStringLiteral("3D settings"));
     EXPECT_EQ(m_boxes.Records()[0].text,
               QStringLiteral("The 3D settings apply the next time you start the program."));
     // Without the file there is nothing to say.
-    EXPECT_TRUE(m_frame.OnCommand(HauptfensterBefehle::kCmd3DEinstellungenLoeschen));
+    EXPECT_TRUE(m_frame.OnCommand(Befehle::kCmd3DEinstellungenLoeschen));
     EXPECT_EQ(m_boxes.Records().size(), 1);
     // Without its dialog, Open does nothing.
-    EXPECT_TRUE(m_frame.OnCommand(HauptfensterBefehle::kCmdOeffnen));
+    EXPECT_TRUE(m_frame.OnCommand(Befehle::kCmdOeffnen));
     EXPECT_EQ(m_boxes.Records().size(), 1);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ribbon/RibbonToolTip.h"
 #include "ui/CCmdUIEx.h"
 #include "ui/ControlId.h"
+#include "views/Befehle.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -53,28 +54,28 @@ TEST_F(MainRibbonTest, GroupsAndControlsStandInOrderWithKindStyleAndIcon)
     };
     const int B = RIBBON_BUTTON, A = RIBBON_STYLE_AUTO;
     const Row rows[] = {
-        {347, 531, B, A, 531},
-        {347, 532, B, A, 532},
-        {107, 33124, B, A, 33124},
-        {107, 644, B, A, 644},
-        {107, 33101, B, A, 33101},
-        {107, 33070, B, A, 33070},
-        {107, 33071, B, A, 33071},
-        {107, 33112, B, A, 33112},
-        {107, 33095, RIBBON_SPLIT_POPUP, A, 33095},
-        {107, 892, B, A, 892},
-        {107, 655, B, A, 655},
-        {107, 656, B, A, 656},
-        {136, 33128, B, A, 564},
-        {136, 33130, B, A, 565},
-        {136, 33132, RIBBON_CHECK_BOX, A, 566},
-        {136, 33148, B, RIBBON_STYLE_LARGE, 33148},
-        {136, 33072, B, RIBBON_STYLE_LARGE, 732},
-        {136, 831, B, RIBBON_STYLE_LARGE, 831},
-        {136, 130, RIBBON_COMBO, RIBBON_STYLE_CAPTION, 559},
-        {136, 33156, RIBBON_CHECK_BOX, A, 560},
+        {347, Befehle::kCmdZugfahrzeugAktiv, B, A, 531},
+        {347, Befehle::kCmdAnhaengerAktiv, B, A, 532},
+        {107, Befehle::kCmdNeuesFahrzeug, B, A, 33124},
+        {107, Befehle::kCmdNeueKombination, B, A, 644},
+        {107, Befehle::kCmdOeffnen, B, A, 33101},
+        {107, Befehle::kCmdKupplungsPruefung, B, A, 33070},
+        {107, Befehle::kCmdFahrzeugPruefung, B, A, 33071},
+        {107, Befehle::kCmdSchliessen, B, A, 33112},
+        {107, Befehle::kCmdAnsichtDrucken, RIBBON_SPLIT_POPUP, A, 33095},
+        {107, Befehle::kCmdBericht, B, A, 892},
+        {107, Befehle::kCmdImport, B, A, 655},
+        {107, Befehle::kCmdExport, B, A, 656},
+        {136, Befehle::kCmdAchseHinzufuegen, B, A, 564},
+        {136, Befehle::kCmdAchseEntfernen, B, A, 565},
+        {136, Befehle::kCmdAchsGruppe, RIBBON_CHECK_BOX, A, 566},
+        {136, Befehle::kCmdNutzbareLF, B, RIBBON_STYLE_LARGE, 33148},
+        {136, Befehle::kCmdErweiterungen, B, RIBBON_STYLE_LARGE, 732},
+        {136, Befehle::kCmdZLHinzufuegen, B, RIBBON_STYLE_LARGE, 831},
+        {136, Befehle::kCmdSeitenDifferenz, RIBBON_COMBO, RIBBON_STYLE_CAPTION, 559},
+        {136, Befehle::kCmdLastDlg, RIBBON_CHECK_BOX, A, 560},
         {0, 802, RIBBON_POPUP, RIBBON_STYLE_CAPTION, 0},
-        {0, 633, B, RIBBON_STYLE_ICON, 633},
+        {0, Befehle::kCmdHilfe, B, RIBBON_STYLE_ICON, 633},
     };
     const QList<RibbonBar::ControlRef> controls = m_ribbon.Controls();
     ASSERT_EQ(controls.size(), int(std::size(rows)));
@@ -103,15 +104,15 @@ TEST_F(MainRibbonTest, GroupsAndControlsStandInOrderWithKindStyleAndIcon)
         EXPECT_NE(control.spec.tipText, QStringLiteral("This command has no description."))
             << "string missing";
     }
-    auto* combo = qobject_cast<QComboBox*>(m_ribbon.Control(130));
+    auto* combo = qobject_cast<QComboBox*>(m_ribbon.Control(Befehle::kCmdSeitenDifferenz));
     ASSERT_TRUE(combo);
     EXPECT_EQ(combo->count(), 13);
     EXPECT_EQ(combo->itemText(0), QStringLiteral("n/a"));
     EXPECT_EQ(combo->itemText(12), QStringLiteral("50 %"));
-    auto* print = qobject_cast<QToolButton*>(m_ribbon.Control(33095));
+    auto* print = qobject_cast<QToolButton*>(m_ribbon.Control(Befehle::kCmdAnsichtDrucken));
     ASSERT_TRUE(print && print->menu());
     ASSERT_EQ(print->menu()->actions().size(), 2);
-    EXPECT_EQ(MenuResource::CommandOf(print->menu()->actions()[1]), 0xE106);
+    EXPECT_EQ(MenuResource::CommandOf(print->menu()->actions()[1]), Befehle::kCmdDruckerEinrichten);
 }
 
 TEST_F(MainRibbonTest, SystemAndOptionsPopupsHoldTheirCommands)
@@ -122,7 +123,10 @@ TEST_F(MainRibbonTest, SystemAndOptionsPopupsHoldTheirCommands)
     for (QAction* action : m_ribbon.SystemPopup()->actions())
         ids << MenuResource::CommandOf(action);
     ids.removeAll(0);
-    EXPECT_EQ(ids, (QList<int>{33124, 644, 33101, 33112, 892, 0xE106, 655, 656, 33271, 57665}));
+    EXPECT_EQ(ids, (QList<int>{Befehle::kCmdNeuesFahrzeug, Befehle::kCmdNeueKombination, Befehle::kCmdOeffnen,
+                               Befehle::kCmdSchliessen, Befehle::kCmdBericht, Befehle::kCmdDruckerEinrichten,
+                               Befehle::kCmdImport, Befehle::kCmdExport, Befehle::kCmdZuletztGeoeffnetListe,
+                               Befehle::kCmdBeenden}));
     QMenu* options = MainRibbonLayout::OptionsPopup(&m_ribbon);
     ASSERT_TRUE(options);
     ASSERT_TRUE(options->actions().value(0) && options->actions()[0]->menu());
@@ -131,7 +135,8 @@ TEST_F(MainRibbonTest, SystemAndOptionsPopupsHoldTheirCommands)
     for (QAction* action : options->actions())
         ids << MenuResource::CommandOf(action);
     ids.removeAll(0);
-    EXPECT_EQ(ids, (QList<int>{33269, 33338, 1750, 9607, 33333}));
+    EXPECT_EQ(ids, (QList<int>{Befehle::kCmd3DEinstellungen, Befehle::kCmd3DEinstellungenLoeschen,
+                               Befehle::kCmdMailEinstellungen, Befehle::kCmdAnpassen, Befehle::kCmdUeber}));
 }
 
 TEST_F(MainRibbonTest, ViewGroupIsAddedOnceAtTheEndAndRemoved)
@@ -144,8 +149,10 @@ TEST_F(MainRibbonTest, ViewGroupIsAddedOnceAtTheEndAndRemoved)
     QList<int> ids;
     for (const RibbonGroup::Entry& entry : views->Entries())
         ids << entry.spec.id;
-    EXPECT_EQ(ids, (QList<int>{119, 120, 121, 33288, 122}));
-    EXPECT_EQ(ControlId::Find(&m_ribbon, 33288), views->Control(33288));
+    EXPECT_EQ(ids, (QList<int>{Befehle::kCmdVorlageZeigen, Befehle::kCmdPlanZeigen, Befehle::kCmd3DZeigen,
+                               Befehle::kCmdSicherungZeigen, Befehle::kCmdZeilenTauschen}));
+    EXPECT_EQ(ControlId::Find(&m_ribbon, Befehle::kCmdSicherungZeigen),
+              views->Control(Befehle::kCmdSicherungZeigen));
 
     EXPECT_TRUE(MainRibbonLayout::RemoveViewGroup(&m_ribbon));
     EXPECT_FALSE(MainRibbonLayout::RemoveViewGroup(&m_ribbon));
@@ -243,7 +250,7 @@ TEST_F(MainRibbonTest, UpdatePassAppliesTheLastAnswerOnceAndTheViewsWin)
     table.On(633, [](unsigned) {});
     table.On(656, [](unsigned) {});
     table.OnUpdate(656, [](CCmdUI& ui) { ui.Enable(false); }); // no document: the frame says no
-    table.OnUpdate(33156, [](CCmdUI& ui) {
+    table.OnUpdate(Befehle::kCmdLastDlg, [](CCmdUI& ui) {
         ui.Enable(true);
         ui.SetCheck(1);
     });
@@ -254,25 +261,25 @@ TEST_F(MainRibbonTest, UpdatePassAppliesTheLastAnswerOnceAndTheViewsWin)
                                 if (ui.m_nID == 656)
                                     ui.Enable(true); // the view handles the export
                             });
-    QWidget* exportButton = m_ribbon.Control(656);
+    QWidget* exportButton = m_ribbon.Control(Befehle::kCmdExport);
     EnableCounter counter;
     exportButton->installEventFilter(&counter);
 
     m_ribbon.UpdateCommandUI();
     EXPECT_TRUE(exportButton->isEnabled());
     EXPECT_EQ(counter.changes, 0); // the frame's "no" was never applied
-    EXPECT_TRUE(m_ribbon.Control(633)->isEnabled());
-    EXPECT_TRUE(m_ribbon.Control(802)->isEnabled());    // the popup carries no command of its own
-    EXPECT_FALSE(m_ribbon.Control(33101)->isEnabled()); // no handler in this table
-    EXPECT_FALSE(m_ribbon.Control(130)->isEnabled());
-    EXPECT_TRUE(qobject_cast<QCheckBox*>(m_ribbon.Control(33156))->isChecked());
+    EXPECT_TRUE(m_ribbon.Control(Befehle::kCmdHilfe)->isEnabled());
+    EXPECT_TRUE(m_ribbon.Control(802)->isEnabled()); // the popup carries no command of its own
+    EXPECT_FALSE(m_ribbon.Control(Befehle::kCmdOeffnen)->isEnabled()); // no handler in this table
+    EXPECT_FALSE(m_ribbon.Control(Befehle::kCmdSeitenDifferenz)->isEnabled());
+    EXPECT_TRUE(qobject_cast<QCheckBox*>(m_ribbon.Control(Befehle::kCmdLastDlg))->isChecked());
     EXPECT_EQ(viewsAsked, m_ribbon.Controls().size() - 1);
 
     // The system popup's items go the same way when it opens.
     m_ribbon.SystemPopup()->UpdateCommandUI();
     for (QAction* action : m_ribbon.SystemPopup()->actions()) {
         if (MenuResource::CommandOf(action) > 0) {
-            EXPECT_EQ(action->isEnabled(), MenuResource::CommandOf(action) == 656)
+            EXPECT_EQ(action->isEnabled(), MenuResource::CommandOf(action) == Befehle::kCmdExport)
                 << MenuResource::CommandOf(action);
         }
     }
@@ -281,7 +288,7 @@ TEST_F(MainRibbonTest, UpdatePassAppliesTheLastAnswerOnceAndTheViewsWin)
 TEST_F(MainRibbonTest, PictureShowsCaptionsIconsAndDisabledButtons)
 {
     CommandTable table;
-    table.On(33101, [](unsigned) {});
+    table.On(Befehle::kCmdOeffnen, [](unsigned) {});
     m_ribbon.SetUpdateRoute([&table](CCmdUI& ui) { table.UpdateOrDefault(ui); }, {});
     MainRibbonLayout::AddViewGroup(&m_ribbon);
     m_ribbon.UpdateCommandUI();
@@ -315,12 +322,12 @@ TEST_F(MainRibbonTest, PictureShowsCaptionsIconsAndDisabledButtons)
         }
         return most;
     };
-    EXPECT_GT(saturation(33101), 120);
-    EXPECT_LT(saturation(33112), 60);
+    EXPECT_GT(saturation(Befehle::kCmdOeffnen), Befehle::kCmdPlanZeigen);
+    EXPECT_LT(saturation(Befehle::kCmdSchliessen), 60);
 
     // A tooltip: title, icon and the wrapped description within 180 pixels.
     RibbonToolTip* tip = m_ribbon.ToolTip();
-    ASSERT_TRUE(tip->ShowFor(m_ribbon.Control(33148)));
+    ASSERT_TRUE(tip->ShowFor(m_ribbon.Control(Befehle::kCmdNutzbareLF)));
     const QImage tipPicture = tip->grab().toImage();
     tipPicture.save(QStringLiteral(QOR_TEST_ARTIFACT_DIR "/main_ribbon_tooltip.png"));
     EXPECT_LE(tipPicture.width(), RibbonToolTip::kMaxWidth);

@@ -22,6 +22,7 @@
 #include "tests/views/TextRecordingDevice.h"
 #include "ui/CRibBtnContainer.h"
 #include "ui/ScriptedMessageBoxService.h"
+#include "views/Befehle.h"
 #include "views/CQOR1View.h"
 #include "views/CQOR2View.h"
 #include "views/CTabbedViewView.h"
@@ -176,7 +177,7 @@ protected:
         }
         // The add-several button's strip stands beside the panel's controls, not over them.
         if (CRibBtnContainer* mehrere = ramp->StreifenMehrere(); mehrere && mehrere->isVisible())
-            placed[CLaderampe3::kIdMehrere] = mehrere->geometry();
+            placed[Befehle::kCmdMehrereHinzufuegen] = mehrere->geometry();
         for (QLabel* label : ramp->Leiste()->findChildren<QLabel*>()) {
             EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString() << " is cut";
             for (const auto& [id, rc] : placed)
@@ -396,7 +397,7 @@ TEST_F(PlanLayoutTest, TheRampInTheSplitViewMakesRoomForThePlan)
         auto* plan = dynamic_cast<CQOR2View*>(host->GetView(CTabbedViewView::kPlan));
         ASSERT_NE(plan, nullptr);
         if (plan->m_bRampenModus)
-            plan->OnBefehl(PlanBefehle::kCmdRampenModus);
+            plan->OnBefehl(Befehle::kCmdRampenModus);
         ASSERT_TRUE(host->SelectTab(host->FindTabOfKind(CTabbedViewView::kSplitterTabKind)));
         QSplitter* splitter = host->GetSplitter();
         splitter->setSizes({500, 500});
@@ -404,7 +405,7 @@ TEST_F(PlanLayoutTest, TheRampInTheSplitViewMakesRoomForThePlan)
         ASSERT_EQ(host->GetPaneView(1), plan);
         const QList<int> equal = splitter->sizes();
 
-        plan->OnBefehl(PlanBefehle::kCmdRampenModus);
+        plan->OnBefehl(Befehle::kCmdRampenModus);
         SettlePlan(plan);
         const QList<int> grown = splitter->sizes();
         EXPECT_GT(grown[1], equal[1]) << "the plan's pane did not grow";
@@ -449,7 +450,7 @@ TEST_F(PlanLayoutTest, NoLabelRunsIntoAnotherAtEveryScreenSize)
             ASSERT_TRUE(host->SelectTab(host->FindTabOfKind(CTabbedViewView::kSplitterTabKind)));
             host->GetSplitter()->setSizes({500, 500});
             if (!plan->m_bRampenModus)
-                plan->OnBefehl(PlanBefehle::kCmdRampenModus);
+                plan->OnBefehl(Befehle::kCmdRampenModus);
             SettlePlan(plan);
             Beladen(plan);
             SettlePlan(plan);
@@ -518,7 +519,7 @@ TEST_F(PlanLayoutTest, TheSplitViewsSmallPlanShowsAUnitsDefectMarkWhole)
             ASSERT_TRUE(host->SelectTab(host->FindTabOfKind(CTabbedViewView::kSplitterTabKind)));
             host->GetSplitter()->setSizes({500, 500});
             if (plan->m_bRampenModus != bRampe)
-                plan->OnBefehl(PlanBefehle::kCmdRampenModus);
+                plan->OnBefehl(Befehle::kCmdRampenModus);
             // A unit of two loads side by side whose securing found defects (the sample opened again may be
             // the one already open, which has it).
             CQOR& q = *plan->GetPlan();
@@ -590,7 +591,7 @@ TEST_F(PlanLayoutTest, AUnitWithDefectsKeepsItsLoadsNamesAndTheTargetLeavesItsMa
                 if (bSplit)
                     host->GetSplitter()->setSizes({500, 500});
                 if (plan->m_bRampenModus != bRampe)
-                    plan->OnBefehl(PlanBefehle::kCmdRampenModus);
+                    plan->OnBefehl(Befehle::kCmdRampenModus);
                 CQOR& q = *plan->GetPlan();
                 CPlanAnzeige(q).SetSchwerpunktZeigen(true);
                 if (q.GetLadeeinheiten().empty()) {

@@ -3,9 +3,9 @@
 
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
+#include "views/Befehle.h"
 #include "views/CQOR2View.h"
 #include "views/CTabbedViewView.h"
-#include "views/PlanBefehle.h"
 
 #include <QCoreApplication>
 #include <QSize>
@@ -34,7 +34,7 @@ inline CQOR2View* PlanTabWithRamp(CMainFrame* frame, QSize size)
     if (!plan)
         return nullptr;
     if (!plan->m_bRampenModus)
-        plan->OnBefehl(PlanBefehle::kCmdRampenModus);
+        plan->OnBefehl(Befehle::kCmdRampenModus);
     SettlePlan(plan);
     return plan;
 }

@@ -36,6 +36,7 @@
 #include "view3d/CTimerManager.h"
 #include "view3d/InputState.h"
 #include "view3d/Render3DServiceProvider.h"
+#include "views/Befehle.h"
 #include "views/CQOR1View.h"
 #include "views/CQOR2View.h"
 #include "views/CTTFrameAnimation.h"
@@ -249,9 +250,9 @@ TEST_F(ProgramWiringTest, TheFrameAnswersFromTheActiveWindowsViews)
     ASSERT_NE(view3D, nullptr);
 
     EXPECT_FALSE(CMainFrame::IsActiveViewModeSet());
-    ASSERT_TRUE(vorlage->OnBefehl(33255));
+    ASSERT_TRUE(vorlage->OnBefehl(Befehle::kCmdDiagramm));
     EXPECT_TRUE(CMainFrame::IsActiveViewModeSet());
-    ASSERT_TRUE(vorlage->OnBefehl(33255));
+    ASSERT_TRUE(vorlage->OnBefehl(Befehle::kCmdDiagramm));
     EXPECT_FALSE(CMainFrame::IsActiveViewModeSet());
     view3D->SetShowFrame(1);
     EXPECT_TRUE(CMainFrame::IsActiveViewModeSet());
@@ -293,7 +294,7 @@ TEST_F(ProgramWiringTest, TheRampsCatalogueBrowserLetsTilesOntoThePlan)
     host->ShowView(CTabbedViewView::kPlan);
     auto* plan = host->FindView<CQOR2View>();
     ASSERT_NE(plan, nullptr);
-    ASSERT_TRUE(plan->OnBefehl(400)); // the ramp
+    ASSERT_TRUE(plan->OnBefehl(Befehle::kCmdRampe)); // the ramp
     auto* rampe = dynamic_cast<CLaderampe3*>(plan->GetLaderampe());
     ASSERT_NE(rampe, nullptr);
     QCoreApplication::processEvents();
@@ -315,7 +316,7 @@ TEST_F(ProgramWiringTest, TheRampsCatalogueBrowserLetsTilesOntoThePlan)
     };
     const IHlbAdapterOwner* rampenZiel = dynamic_cast<IHlbAdapterOwner*>(rampe);
     ASSERT_NE(rampenZiel, nullptr);
-    EXPECT_EQ(ziehZielDesBrowsers([&] { rampe->OnBefehl(CLaderampe3::kIdEditor); }), rampenZiel)
+    EXPECT_EQ(ziehZielDesBrowsers([&] { rampe->OnBefehl(Befehle::kCmdRampenKatalog); }), rampenZiel)
         << "from the ramp's Catalogue button";
     frame->close();
 }

@@ -6,7 +6,6 @@
 #include "app/CQOR2App.h"
 #include "app/CQORRibbonBar.h"
 #include "app/CQORRibbonSystemPopupBar.h"
-#include "app/HauptfensterBefehle.h"
 #include "app/MainRibbonLayout.h"
 #include "app/RunningProgram.h"
 #include "model/document/CQOR1Doc.h"
@@ -19,6 +18,7 @@
 #include "ui/ScriptedMessageBoxService.h"
 #include "view3d/Render3DServiceProvider.h"
 #include "view3d/Settings3DRecord.h"
+#include "views/Befehle.h"
 #include "views/CTabbedViewView.h"
 
 #include <QCheckBox>
@@ -239,7 +239,8 @@ TEST_F(RunningFrameTest, ADamagedOrForeignSavedLayoutStartsWithTheDefaults)
         EXPECT_FALSE(Frame()->Ribbon()->IsMinimized());
         EXPECT_TRUE(Frame()->Ribbon()->QuickAccessCommands().isEmpty());
         EXPECT_TRUE(Frame()->Ribbon()->Keys().IsDefault());
-        EXPECT_EQ(Frame()->Ribbon()->Keys().CommandOf(QKeySequence(Qt::CTRL | Qt::Key_O)), 33101);
+        EXPECT_EQ(Frame()->Ribbon()->Keys().CommandOf(QKeySequence(Qt::CTRL | Qt::Key_O)),
+                  Befehle::kCmdOeffnen);
     }
 }
 
@@ -258,17 +259,20 @@ TEST_F(RunningFrameTest, QuickAccessAndKeysChosenInTheCustomiseSheetWorkAndSurvi
                                       QStringLiteral("Work on"), QStringLiteral("Vehicle"),
                                       QStringLiteral("Views"), QStringLiteral("All commands")}));
         const QList<int> all = sheet.Categories().constLast().commands;
-        for (int id : {33101, 57665, 33338, 9607, 633, 531, 33128, 119})
+        for (int id : {Befehle::kCmdOeffnen, Befehle::kCmdBeenden, Befehle::kCmd3DEinstellungenLoeschen,
+                       Befehle::kCmdAnpassen, Befehle::kCmdHilfe, Befehle::kCmdZugfahrzeugAktiv,
+                       Befehle::kCmdAchseHinzufuegen, Befehle::kCmdVorlageZeigen})
             EXPECT_TRUE(all.contains(id)) << id;
-        for (int id : {130, 802, 33271, 1400}) // the combo, a pure popup, a heading, a language
+        for (int id : {Befehle::kCmdSeitenDifferenz, 802, Befehle::kCmdZuletztGeoeffnetListe,
+                       1400}) // the combo, a pure popup, a heading, a language
             EXPECT_FALSE(all.contains(id)) << id;
         if (opened > 1)
             return int(QDialog::Rejected);
-        sheet.AddToQuickAccess(33101);
-        sheet.AddToQuickAccess(33338);
+        sheet.AddToQuickAccess(Befehle::kCmdOeffnen);
+        sheet.AddToQuickAccess(Befehle::kCmd3DEinstellungenLoeschen);
         sheet.SelectCategory(RibbonCustomizeSheet::kKeyboardPage,
                              int(names.indexOf(QStringLiteral("Options"))));
-        sheet.SelectCommand(RibbonCustomizeSheet::kKeyboardPage, 33338);
+        sheet.SelectCommand(RibbonCustomizeSheet::kKeyboardPage, Befehle::kCmd3DEinstellungenLoeschen);
         sheet.SetPendingKey(key);
         EXPECT_TRUE(sheet.AssignPendingKey());
         sheet.findChild<QCheckBox*>(QStringLiteral("optionBelow"))->click();
@@ -281,7 +285,7 @@ TEST_F(RunningFrameTest, QuickAccessAndKeysChosenInTheCustomiseSheetWorkAndSurvi
     // The sheet is reached from the options popup and from the quick access toolbar's menu.
     QAction* fromOptions = nullptr;
     for (QAction* action : MainRibbonLayout::OptionsPopup(ribbon)->actions()) {
-        if (MenuResource::CommandOf(action) == MainRibbonLayout::kCustomize)
+        if (MenuResource::CommandOf(action) == Befehle::kCmdAnpassen)
             fromOptions = action;
     }
     ASSERT_NE(fromOptions, nullptr);
@@ -291,7 +295,8 @@ TEST_F(RunningFrameTest, QuickAccessAndKeysChosenInTheCustomiseSheetWorkAndSurvi
     EXPECT_EQ(opened, 2);
 
     // The choices are at work in the window: the bar's buttons run their commands, the key its own.
-    EXPECT_EQ(ribbon->QuickAccessCommands(), (QList<int>{33101, 33338}));
+    EXPECT_EQ(ribbon->QuickAccessCommands(),
+              (QList<int>{Befehle::kCmdOeffnen, Befehle::kCmd3DEinstellungenLoeschen}));
     EXPECT_TRUE(ribbon->IsQuickAccessBelow());
     auto deleteByKey = [&] {
         QFile record(RecordFile());
@@ -308,13 +313,14 @@ TEST_F(RunningFrameTest, QuickAccessAndKeysChosenInTheCustomiseSheetWorkAndSurvi
     };
     deleteByKey();
     Frame()->UpdateCommandUI();
-    EXPECT_TRUE(ribbon->QuickAccess()->Button(33101)->isEnabled());
+    EXPECT_TRUE(ribbon->QuickAccess()->Button(Befehle::kCmdOeffnen)->isEnabled());
 
     Restart();
     ribbon = Frame()->Ribbon();
-    EXPECT_EQ(ribbon->QuickAccessCommands(), (QList<int>{33101, 33338}));
+    EXPECT_EQ(ribbon->QuickAccessCommands(),
+              (QList<int>{Befehle::kCmdOeffnen, Befehle::kCmd3DEinstellungenLoeschen}));
     EXPECT_TRUE(ribbon->IsQuickAccessBelow());
-    EXPECT_EQ(ribbon->Keys().CommandOf(key), 33338);
+    EXPECT_EQ(ribbon->Keys().CommandOf(key), Befehle::kCmd3DEinstellungenLoeschen);
     deleteByKey();
     CMainFrame::SetCustomizeRunner({});
 }
@@ -328,15 +334,15 @@ TEST_F(RunningFrameTest, AKeyRunsItsCommandOnlyWhileTheCommandIsEnabled)
     // Ctrl+W closes the open vehicle; without one it is disabled and does nothing.
     QTest::keyClick(Frame(), Qt::Key_W, Qt::ControlModifier);
     ASSERT_TRUE(ProcessUntil([&] { return CMainFrame::GetActiveDoc() == nullptr; }));
-    EXPECT_FALSE(Frame()->RunKeyCommand(33112));
+    EXPECT_FALSE(Frame()->RunKeyCommand(Befehle::kCmdSchliessen));
     // The system popup shows the keys of the key table.
     KeyBindings keys = Frame()->Ribbon()->Keys();
-    ASSERT_TRUE(keys.Unbind(33112, QKeySequence(Qt::CTRL | Qt::Key_W)));
-    keys.Bind(33112, QKeySequence(Qt::Key_F9));
+    ASSERT_TRUE(keys.Unbind(Befehle::kCmdSchliessen, QKeySequence(Qt::CTRL | Qt::Key_W)));
+    keys.Bind(Befehle::kCmdSchliessen, QKeySequence(Qt::Key_F9));
     ASSERT_TRUE(Frame()->Ribbon()->SetKeyBindings(keys.Bindings()));
     int shown = 0;
     for (QAction* action : Frame()->Ribbon()->SystemPopup()->actions()) {
-        if (MenuResource::CommandOf(action) == 33112) {
+        if (MenuResource::CommandOf(action) == Befehle::kCmdSchliessen) {
             EXPECT_EQ(action->text(), QStringLiteral("Close\tF9"));
             ++shown;
         }
@@ -372,7 +378,7 @@ TEST_F(RunningFrameTest, TheSettingsStart3DAtOnceAfterAStartWithoutIt)
     struct Fall
     {
         const char* what;
-        bool message8099;   // through the question of 0x8099, else the command 33269
+        bool message8099;   // through the question of 0x8099, else the command kCmd3DEinstellungen
         int dialogAnswer;   // 0 OK, 2 Cancel
         bool tryWorks;      // the trial of the chosen settings
         int question;       // answer to closing the open window
@@ -414,7 +420,7 @@ TEST_F(RunningFrameTest, TheSettingsStart3DAtOnceAfterAStartWithoutIt)
             QEvent unavailable(QEvent::Type(0x8099));
             QCoreApplication::sendEvent(Frame(), &unavailable);
         } else {
-            ASSERT_TRUE(Frame()->OnCommand(HauptfensterBefehle::kCmd3DEinstellungen));
+            ASSERT_TRUE(Frame()->OnCommand(Befehle::kCmd3DEinstellungen));
         }
         QCoreApplication::processEvents();
 

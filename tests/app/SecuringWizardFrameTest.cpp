@@ -23,6 +23,7 @@
 #include "ui/ProgramRun.h"
 #include "ui/ScriptedMessageBoxService.h"
 #include "ui/WindowHelpers.h"
+#include "views/Befehle.h"
 #include "views/CTabbedViewView.h"
 
 #include <QApplication>
@@ -41,8 +42,9 @@
 namespace {
 
 // New vehicle, new combination, Open, Close and Exit: what must never stay locked.
-constexpr int kClose = 33112;
-constexpr int kFrameCommands[] = {33124, 644, 33101, kClose, 57665};
+constexpr int kClose = Befehle::kCmdSchliessen;
+constexpr int kFrameCommands[] = {Befehle::kCmdNeuesFahrzeug, Befehle::kCmdNeueKombination,
+                                  Befehle::kCmdOeffnen, kClose, Befehle::kCmdBeenden};
 
 class SecuringWizardFrameTest : public ::testing::Test
 {
@@ -115,7 +117,7 @@ protected:
     {
         m_boxes.Clear();
         m_boxes.AddAnswer(879);
-        View()->OnBefehl(636);
+        View()->OnBefehl(Befehle::kCmdSichern);
         QCoreApplication::processEvents();
         ISecuringWizard* link = View()->GetWizard();
         return link ? qobject_cast<CPshLgSichgWizard*>(link->Window()) : nullptr;

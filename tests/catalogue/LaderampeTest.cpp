@@ -18,6 +18,7 @@
 #include "ui/CEditLast.h"
 #include "ui/CRibBtn.h"
 #include "ui/CRibBtnContainer.h"
+#include "views/Befehle.h"
 #include "views/IRampenView.h"
 
 #include "../ui/UiTestModule.h"
@@ -456,7 +457,7 @@ TEST_F(LaderampeTest, ButtonAddSeveralShowsCountAndMass)
 
     // The popup closing with a count rewrites the button.
     Waehle("Box");
-    rampe->OnBefehl(402);
+    rampe->OnBefehl(Befehle::kCmdMehrereHinzufuegen);
     CDlgTooltipAddMultiLg* popup = rampe->Popup();
     ASSERT_TRUE(popup->isVisible());
     EXPECT_FALSE(streifen->isVisible());
@@ -468,7 +469,7 @@ TEST_F(LaderampeTest, ButtonAddSeveralShowsCountAndMass)
 
     // Adding asks the view for the copies with the block's rotation, then gives it the focus.
     rampe->SetDrehung(90);
-    rampe->OnBefehl(402);
+    rampe->OnBefehl(Befehle::kCmdMehrereHinzufuegen);
     popup->MasseFeld()->setText(QStringLiteral("120"));
     popup->Hinzufuegen();
     ASSERT_EQ(view->mehrere.size(), 1u);
@@ -705,7 +706,7 @@ TEST_F(LaderampeTest, TabRunsThroughTheFixedOrderVisitingOnlyTheCheckedRadio)
 
     // Enter on the editor button opens the editor with the strip's filter; on the clear button it clears.
     rampe->Adapter()->SetFilter(0, QStringLiteral("Eu"), true);
-    QTest::keyClick(rampe->Control(878), Qt::Key_Return);
+    QTest::keyClick(rampe->Control(Befehle::kCmdRampenKatalog), Qt::Key_Return);
     ASSERT_EQ(editorAufrufe.size(), 1u);
     EXPECT_EQ(editorAufrufe[0], std::make_pair(QStringLiteral("0"), QStringLiteral("Eu")));
     EXPECT_TRUE(rampe->Control(1341)->isVisible()) << "the panel is back after the editor";

@@ -17,6 +17,7 @@
 #include "ui/CRibBtnContainer.h"
 #include "ui/ControlId.h"
 #include "ui/ProgramRun.h"
+#include "views/Befehle.h"
 #include "views/CPlanGesten.h"
 #include "views/CQOR2View.h"
 
@@ -103,7 +104,7 @@ protected:
         rampe = dynamic_cast<CLaderampe3*>(view->GetLaderampe());
         ASSERT_NE(rampe, nullptr) << "the view has the real ramp";
         EXPECT_FALSE(rampe->IsVisible());
-        ASSERT_TRUE(view->OnBefehl(400));
+        ASSERT_TRUE(view->OnBefehl(Befehle::kCmdRampe));
         EXPECT_TRUE(rampe->IsVisible());
         view->RenderFrame();
     }
@@ -164,7 +165,7 @@ TEST_F(LaderampeViewTest, TheRampLiesUnderThePlanAndFollowsTheRampCommand)
     view->horizontalScrollBar()->setValue(20);
     EXPECT_EQ(rampe->pos(), vorher - QPoint(20, 30));
     EXPECT_EQ(rampe->StreifenEditor()->pos(), streifen);
-    view->OnBefehl(400);
+    view->OnBefehl(Befehle::kCmdRampe);
     EXPECT_FALSE(rampe->IsVisible());
     EXPECT_FALSE(rampe->StreifenEditor()->isVisible());
 }
@@ -307,7 +308,7 @@ TEST_F(LaderampeViewTest, ATileDraggedOutOfTheStripLandsWhereItIsDropped)
 TEST_F(LaderampeViewTest, SeveralCopiesAreAddedAtOnce)
 {
     const size_t n = Plan().GetLgInfos().size();
-    rampe->OnBefehl(CLaderampe3::kIdMehrere);
+    rampe->OnBefehl(Befehle::kCmdMehrereHinzufuegen);
     CDlgTooltipAddMultiLg* popup = rampe->Popup();
     ASSERT_TRUE(popup->isVisible());
     popup->AnzahlFeld()->setText(QStringLiteral("3"));
@@ -333,7 +334,7 @@ TEST_F(LaderampeViewTest, TheAddSeveralPopupProposesTheTilesMassAndTakesTheKeybo
     QCoreApplication::processEvents();
 
     // Return: the typed count of copies, each of the tile's own mass, and the panel closes.
-    rampe->OnBefehl(CLaderampe3::kIdMehrere);
+    rampe->OnBefehl(Befehle::kCmdMehrereHinzufuegen);
     QCoreApplication::processEvents();
     ASSERT_TRUE(popup->isVisible());
     EXPECT_EQ(popup->MasseFeld()->text(), QStringLiteral("400")) << "the pallet's mass, in kg";
@@ -351,7 +352,7 @@ TEST_F(LaderampeViewTest, TheAddSeveralPopupProposesTheTilesMassAndTakesTheKeybo
     // active again, as it is after the panel closed under a window manager.
     view->activateWindow();
     QCoreApplication::processEvents();
-    rampe->OnBefehl(CLaderampe3::kIdMehrere);
+    rampe->OnBefehl(Befehle::kCmdMehrereHinzufuegen);
     QCoreApplication::processEvents();
     ASSERT_EQ(QApplication::focusWidget(), popup->AnzahlFeld());
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));

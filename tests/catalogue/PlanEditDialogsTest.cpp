@@ -15,6 +15,7 @@
 
 #include "model/plan/CQOR.h"
 #include "model/plan/tagLGINFO.h"
+#include "views/Befehle.h"
 #include "views/CGetAnsView.h"
 #include "views/CQOR2View.h"
 
@@ -188,13 +189,13 @@ TEST_F(PlanEditDialogsTest, PlanViewRenamesAndWeighsThroughTheForms)
     }
     // Several loads chosen: the mass form sets each of them.
     fuellen = [](QDialog& d) { Tippe(&d, CDlgEditGewicht::kIdMasse, QStringLiteral("1750")); };
-    EXPECT_TRUE(view.OnBefehl(33010));
+    EXPECT_TRUE(view.OnBefehl(Befehle::kCmdMasse));
     EXPECT_EQ(geoeffnet, 1);
     for (tagLGINFO* p : lasten)
         EXPECT_DOUBLE_EQ(p->m_dMasse, 1.75);
 
     fuellen = [](QDialog& d) { dynamic_cast<CDlgLgRename&>(d).Feld()->setText(QStringLiteral("Kiste")); };
-    EXPECT_TRUE(view.OnBefehl(33281));
+    EXPECT_TRUE(view.OnBefehl(Befehle::kCmdUmbenennen));
     EXPECT_EQ(geoeffnet, 2);
     for (tagLGINFO* p : lasten)
         EXPECT_EQ(p->m_strName, "Kiste");

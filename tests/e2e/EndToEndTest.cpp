@@ -35,6 +35,7 @@
 #include "ui/CXTPTabControlMM.h"
 #include "view3d/C3DViewport.h"
 #include "view3d/CQOR3DView.h"
+#include "views/Befehle.h"
 #include "views/CQOR2View.h"
 #include "views/CTabbedViewView.h"
 
@@ -859,7 +860,8 @@ TEST_F(EndToEnd, Step8_ClosingSavesThePlanAndLeavesNoLockAndNoProcess)
     ASSERT_NE(fileButton, nullptr);
     Frame()->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(Frame(), 5000));
-    ASSERT_TRUE(ChooseFromMenu(fileButton, 0xE141, QStringLiteral("exit"))) << "no Exit in the File menu";
+    ASSERT_TRUE(ChooseFromMenu(fileButton, Befehle::kCmdBeenden, QStringLiteral("exit")))
+        << "no Exit in the File menu";
     ASSERT_TRUE(WaitFor([] { return !Frame()->isVisible(); })) << "the main window stays open";
     Shutdown();
     p.exited = true;

@@ -32,6 +32,7 @@
 #include "ui/CXTPTabControlMM.h"
 #include "view3d/C3DViewport.h"
 #include "view3d/CQOR3DView.h"
+#include "views/Befehle.h"
 #include "views/CQOR2View.h"
 #include "views/CTabbedViewView.h"
 
@@ -722,7 +723,8 @@ TEST_F(RealInput, Step7_TheAddSeveralPopupIsTypedInto)
     const size_t before = qor->GetLgInfos().size();
     QWidget* several = nullptr;
     ASSERT_TRUE(WaitFor(
-        [&] { return (several = VisibleId(ramp->Leiste(), CLaderampe3::kIdMehrere)) != nullptr; }, 10000))
+        [&] { return (several = VisibleId(ramp->Leiste(), Befehle::kCmdMehrereHinzufuegen)) != nullptr; },
+        10000))
         << "no \"add several\" button in the ramp";
     X().Click(several);
     ASSERT_TRUE(X().Finish());
@@ -764,7 +766,8 @@ TEST_F(RealInput, Step7b_ATileDraggedFromTheCatalogueBrowserOntoThePlanPlacesALo
     CQOR* qor = vehicle->GetQor();
     const size_t before = qor->GetLgInfos().size();
     QWidget* command = nullptr;
-    ASSERT_TRUE(WaitFor([&] { return (command = VisibleId(Frame(), 33072)) != nullptr; }, 10000))
+    ASSERT_TRUE(
+        WaitFor([&] { return (command = VisibleId(Frame(), Befehle::kCmdErweiterungen)) != nullptr; }, 10000))
         << "no catalogue browser command in the ribbon";
     float length = 0.0f, width = 0.0f;
     ASSERT_TRUE(vehicle->GetNutzbareLFFloat(&length, &width));

@@ -20,6 +20,7 @@
 #include "view3d/OffscreenFrame.h"
 #include "view3d/TextureManager.h"
 #include "view3d/View3DDevice.h"
+#include "views/Befehle.h"
 #include "views/CQOR1View.h"
 #include "views/CQOR2View.h"
 #include "views/CTabbedViewView.h"
@@ -294,7 +295,7 @@ TEST_F(View3DGlTest, TheCentreOfGravityMarkerShowsInTheNormalModeAndTheOrthograp
     Open("LKW");
     AddLoads();
     Show();
-    CommandEvent solid(CQOR3DView::kCmdSolid);
+    CommandEvent solid(Befehle::kCmd3DLadung);
     QCoreApplication::sendEvent(m_view, &solid);
     EXPECT_EQ(m_view->GetRenderMode(), 0);
     Step(1);
@@ -501,7 +502,7 @@ TEST_F(View3DGlTest, TheScreenshotIsTheCentreOfTheFrameAndNeverLargerThanItsBoun
         ProgramRun run;
         StatusShell shell(run);
         m_host->SetProgramRun(&run);
-        CommandEvent shoot(CQOR3DView::kCmdScreenshot);
+        CommandEvent shoot(Befehle::kCmd3DBildschirmfoto);
         QCoreApplication::sendEvent(m_view, &shoot);
         Step(1);
         EXPECT_TRUE(m_view->LastScreenshotError().isEmpty()) << m_view->LastScreenshotError().toStdString();

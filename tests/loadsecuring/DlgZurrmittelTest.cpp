@@ -14,6 +14,7 @@
 #include "ui/ControlId.h"
 #include "ui/FadeClock.h"
 #include "ui/ScriptedMessageBoxService.h"
+#include "views/Befehle.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -468,6 +469,7 @@ TEST_F(DlgZurrmittelTest, WithoutAVehicleTheListIsEmptyAndAddingDisabled)
 TEST(LgSichgDialoge, TheDeviceEditorIsThereForCommand398)
 {
     CLgSichgDialoge dialoge;
-    for (int id : {397, 748, 398, 33290, 33295})
+    for (int id : {Befehle::kCmdZurrpunkte, Befehle::kCmdZurrschienen, Befehle::kCmdZurrmittel,
+                   Befehle::kCmdNeuerZurrpunkt, Befehle::kCmdZurrpunktBearbeiten})
         EXPECT_TRUE(dialoge.HasEditor(id)) << id;
 }

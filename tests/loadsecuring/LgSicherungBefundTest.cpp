@@ -16,6 +16,7 @@
 #include "model/text/TextProvider.h"
 #include "ui/CEditLast.h"
 #include "ui/ControlId.h"
+#include "views/Befehle.h"
 
 #include <QAbstractButton>
 #include <QTemporaryDir>
@@ -91,7 +92,7 @@ TEST_F(LgSichgViewTest, ResultPageDefectListAndViewMarkSayTheSame)
         // result: the simple method to the vehicle's lashing points, friction 0.3, a strap of STF 250 daN
         // and LC 2500 daN.
         boxes.Clear();
-        view->OnBefehl(636);
+        view->OnBefehl(Befehle::kCmdSichern);
         ASSERT_NE(view->GetWizard(), nullptr);
         auto* wizard = qobject_cast<CPshLgSichgWizard*>(view->GetWizard()->Window());
         ASSERT_NE(wizard, nullptr);

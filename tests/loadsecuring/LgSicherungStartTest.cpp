@@ -12,6 +12,7 @@
 #include "tests/support/views/StandInViews.h"
 #include "ui/CRibBtn.h"
 #include "ui/CRibBtnContainer.h"
+#include "views/Befehle.h"
 #include "views/CTabbedViewView.h"
 
 #include <QCoreApplication>
@@ -77,7 +78,7 @@ TEST_F(LgSichgViewTest, StartOpensTheWizardInTheModeThePlanCallsFor)
         }
         if (frei)
             frei->m_nState |= tagLGINFO::kStateMarked;
-        view->OnBefehl(636);
+        view->OnBefehl(Befehle::kCmdSichern);
         ASSERT_EQ(wizards.modes, std::vector<int>{fall.nModus});
         EXPECT_TRUE(Boxen(boxes).empty());
         EXPECT_EQ(shell.bClose, false);
@@ -113,14 +114,14 @@ TEST_F(LgSichgViewTest, StartStopsWhereTheUserOrThePlanSaysSo)
     run.GetAntworten().bSicherungsHinweisAus = false;
     // The note first; declining it ends the start, ticking its box keeps it away.
     boxes.AddAnswer(708, true);
-    view->OnBefehl(636);
+    view->OnBefehl(Befehle::kCmdSichern);
     EXPECT_EQ(Boxen(boxes), std::vector<int>{533});
     EXPECT_TRUE(run.GetAntworten().bSicherungsHinweisAus);
     // No loads: 534, and its button goes to the loading plan.
     boxes.Clear();
     host.SelectTab(2);
     boxes.AddAnswer(791);
-    view->OnBefehl(636);
+    view->OnBefehl(Befehle::kCmdSichern);
     EXPECT_EQ(Boxen(boxes), std::vector<int>{534});
     EXPECT_EQ(host.GetSelectedTab(), 1);
     EXPECT_TRUE(wizards.modes.empty());
@@ -129,7 +130,7 @@ TEST_F(LgSichgViewTest, StartStopsWhereTheUserOrThePlanSaysSo)
     shell.nFlags = 1;
     boxes.Clear();
     boxes.AddAnswer(705);
-    view->OnBefehl(636);
+    view->OnBefehl(Befehle::kCmdSichern);
     EXPECT_EQ(Boxen(boxes), std::vector<int>{534});
     view->SetHost(nullptr);
 }
@@ -148,7 +149,7 @@ TEST_F(LgSichgViewTest, NoEquipmentAsksAgainAfterEachEditor)
     dialoge.schiene.dAbstand = 0.05;
     boxes.AddAnswer(748);
     boxes.AddAnswer(748);
-    view->OnBefehl(636);
+    view->OnBefehl(Befehle::kCmdSichern);
     EXPECT_EQ(Boxen(boxes), (std::vector<int>{535, 535}));
     EXPECT_EQ(dialoge.runs, (std::vector<int>{748, 748}));
     EXPECT_EQ(Fahrzeug().m_Zurrschienen.size(), 2u);
@@ -158,7 +159,7 @@ TEST_F(LgSichgViewTest, NoEquipmentAsksAgainAfterEachEditor)
     Fahrzeug().m_Zurrschienen.clear();
     boxes.Clear();
     boxes.AddAnswer(705);
-    view->OnBefehl(636);
+    view->OnBefehl(Befehle::kCmdSichern);
     EXPECT_EQ(Boxen(boxes), std::vector<int>{535});
     EXPECT_EQ(wizards.modes.size(), 1u);
     // Without lashing devices, note 688 comes with its picture and a box not to show it again.
@@ -168,7 +169,7 @@ TEST_F(LgSichgViewTest, NoEquipmentAsksAgainAfterEachEditor)
     run.GetAntworten().bZurrmittelHinweisAus = false;
     boxes.Clear();
     boxes.AddAnswer(770, true);
-    view->OnBefehl(636);
+    view->OnBefehl(Befehle::kCmdSichern);
     ASSERT_EQ(Boxen(boxes), std::vector<int>{688});
     EXPECT_EQ(boxes.Records().front().html.iconId, 814);
     EXPECT_TRUE(boxes.Records().front().html.checkBox);
@@ -202,7 +203,7 @@ TEST_F(LgSichgViewTest, TheTickedSecuringNoteStaysAwayForItsRunOnly)
         SCOPED_TRACE(fall.name);
         boxes.Clear();
         boxes.AddAnswer(708, true);
-        fall.pView->OnBefehl(636);
+        fall.pView->OnBefehl(Befehle::kCmdSichern);
         ASSERT_FALSE(Boxen(boxes).empty());
         EXPECT_EQ(Boxen(boxes).front() == 533, fall.bGefragt);
     }
@@ -222,16 +223,16 @@ TEST_F(LgSichgViewTest, WithAnActiveUnitTheUserGoesOnOrDissolvesIt)
     Plan().m_nAktiveLadeeinheit = le->GetId();
     // Go on: the wizard opens on its result.
     boxes.AddAnswer(879);
-    view->OnBefehl(636);
+    view->OnBefehl(Befehle::kCmdSichern);
     EXPECT_EQ(Boxen(boxes), std::vector<int>{695});
     EXPECT_EQ(boxes.Records().front().html.buttons.size(), 3); // no defects: no 880
     EXPECT_EQ(wizards.modes, std::vector<int>{3});
     // While the wizard exists 636 shows pressed and does nothing.
     RecordingCmdUI ui;
-    view->OnUpdateBefehl(636, &ui);
+    view->OnUpdateBefehl(Befehle::kCmdSichern, &ui);
     EXPECT_EQ(ui.check, 1);
     boxes.Clear();
-    view->OnBefehl(636);
+    view->OnBefehl(Befehle::kCmdSichern);
     EXPECT_TRUE(Boxen(boxes).empty());
     EXPECT_EQ(wizards.modes.size(), 1u);
     // The wizard closes itself: the view lets it go and the frame's close box comes back.
@@ -240,18 +241,18 @@ TEST_F(LgSichgViewTest, WithAnActiveUnitTheUserGoesOnOrDissolvesIt)
     EXPECT_EQ(view->GetWizard(), nullptr);
     EXPECT_TRUE(shell.bClose);
     EXPECT_TRUE(shell.controls[802]);
-    view->OnUpdateBefehl(636, &ui);
+    view->OnUpdateBefehl(Befehle::kCmdSichern, &ui);
     EXPECT_EQ(ui.check, 0);
     // Dissolve, declined and then confirmed.
     boxes.AddAnswer(821);
     boxes.AddAnswer(708);
-    view->OnBefehl(636);
+    view->OnBefehl(Befehle::kCmdSichern);
     EXPECT_EQ(Boxen(boxes), (std::vector<int>{695, 355}));
     EXPECT_EQ(Plan().GetAktiveLadeeinheit(), le);
     boxes.Clear();
     boxes.AddAnswer(821);
     boxes.AddAnswer(668);
-    view->OnBefehl(636);
+    view->OnBefehl(Befehle::kCmdSichern);
     EXPECT_EQ(Boxen(boxes), (std::vector<int>{695, 355}));
     EXPECT_EQ(Plan().m_nAktiveLadeeinheit, 0);
     EXPECT_TRUE(Plan().GetLadeeinheiten().empty());
@@ -277,11 +278,11 @@ TEST_F(LgSichgViewTest, TheStripsButtonsFollowTheWizardAndTheZoom)
     // A click checks the button before its command runs; the user then declines.
     sichern->SetCheck(1);
     boxes.AddAnswer(705);
-    view->OnBefehl(636);
+    view->OnBefehl(Befehle::kCmdSichern);
     CRibBtnContainer::UpdateAllStrips();
     EXPECT_EQ(sichern->Checked(), 0) << "no wizard";
     boxes.AddAnswer(879);
-    view->OnBefehl(636);
+    view->OnBefehl(Befehle::kCmdSichern);
     ASSERT_NE(view->GetWizard(), nullptr);
     CRibBtnContainer::UpdateAllStrips();
     EXPECT_EQ(sichern->Checked(), 1) << "while the wizard exists";
@@ -310,7 +311,7 @@ TEST_F(LgSichgViewTest, WithADefectiveActiveUnitTheUserCanSeeItsDefects)
     le->AddMangel(p, true);
     // "Defects" shows the unit's defect list, and nothing else happens.
     boxes.AddAnswer(880);
-    view->OnBefehl(636);
+    view->OnBefehl(Befehle::kCmdSichern);
     ASSERT_EQ(boxes.Records().size(), 2);
     EXPECT_EQ(boxes.Records()[0].html.textId, 695);
     EXPECT_EQ(boxes.Records()[0].html.buttons.size(), 4);
@@ -332,7 +333,7 @@ TEST_F(LgSichgViewTest, AFullPlanFormsNoUnitAndSaysWhy)
     }
     ASSERT_EQ(Plan().GetFreeLadeeinheitId(), 0);
     tagLGINFO* frei = Last("Box", 6.5, 1.5, 0.3, 0.3, 0.01);
-    view->OnBefehl(636);
+    view->OnBefehl(Befehle::kCmdSichern);
     EXPECT_EQ(Boxen(boxes), std::vector<int>{4121});
     EXPECT_EQ(Plan().GetLadeeinheiten().size(), 63u);
     EXPECT_EQ(frei->GetLeId(), 0);
@@ -355,7 +356,9 @@ TEST_F(LgSichgViewTest, WhileAWizardExistsTheUnitMenuStaysShut)
         QPoint pt;
         int nPopup; // first command of the popup, 0 for none
     };
-    for (const Fall& f : {Fall{inEinheit, 33317}, Fall{amPunkt, 33295}, Fall{frei, 33290}}) {
+    for (const Fall& f :
+         {Fall{inEinheit, Befehle::kCmdSicherungsErgebnis}, Fall{amPunkt, Befehle::kCmdZurrpunktBearbeiten},
+          Fall{frei, Befehle::kCmdNeuerZurrpunkt}}) {
         view->HitTest(f.pt);
         std::unique_ptr<QMenu> m(view->KontextMenu(f.pt));
         ASSERT_TRUE(m);
@@ -396,10 +399,10 @@ TEST_F(LgSichgViewTest, AWizardOutOfSightHoldsNothingOfTheFrame)
     FakeWizardFactory wizards;
     const auto gehalten = [&] {
         RecordingCmdUI ui;
-        ui.m_nID = 57602;
-        return view->OnUpdateBefehl(57602, static_cast<CCmdUI&>(ui));
+        ui.m_nID = Befehle::kCmdDateiSchliessen;
+        return view->OnUpdateBefehl(Befehle::kCmdDateiSchliessen, static_cast<CCmdUI&>(ui));
     };
-    view->OnBefehl(636);
+    view->OnBefehl(Befehle::kCmdSichern);
     ASSERT_EQ(wizards.modes, std::vector<int>{1});
     EXPECT_FALSE(shell.bClose);
     EXPECT_FALSE(shell.controls.at(802));
@@ -426,7 +429,7 @@ TEST_F(LgSichgViewTest, AWizardOutOfSightHoldsNothingOfTheFrame)
         EXPECT_TRUE(shell.controls.at(802));
         EXPECT_FALSE(gehalten()) << "the frame's commands are free";
         // "Secure loads" shows the same wizard again, which holds the frame again.
-        view->OnBefehl(636);
+        view->OnBefehl(Befehle::kCmdSichern);
         EXPECT_EQ(wizards.modes.size(), 1u);
         EXPECT_TRUE(view->IsWizardShown());
         EXPECT_TRUE(wizards.last->Window()->isVisible());
@@ -479,7 +482,7 @@ TEST_F(LgSichgViewTest, TheSecuringTabOfADocumentShowsTheView)
     ASSERT_TRUE(v);
     ASSERT_TRUE(host.SelectTab(host.FindTabOfKind(CTabbedViewView::kLgSicherung)));
     EXPECT_EQ(host.GetSelectedView(), v);
-    v->OnBefehl(827);
+    v->OnBefehl(Befehle::kCmdAnsichtHilfe);
     EXPECT_EQ(dialoge.helps, std::vector<quint32>{894});
     // The window as the user sees it: the strips above the load area.
     host.show();

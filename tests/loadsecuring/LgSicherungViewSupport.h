@@ -19,6 +19,7 @@
 #include "tests/support/SampleDocument.h"
 #include "ui/ProgramRun.h"
 #include "ui/ScriptedMessageBoxService.h"
+#include "views/Befehle.h"
 
 #include <QDir>
 #include <QImage>
@@ -59,7 +60,10 @@ public:
         notified.push_back({eMeldung, wert});
         return 0;
     }
-    bool OnUpdateFrameCmdUI(int nCommand, CCmdUI* /*pCmdUI*/) override { return nCommand == 57602; }
+    bool OnUpdateFrameCmdUI(int nCommand, CCmdUI* /*pCmdUI*/) override
+    {
+        return nCommand == Befehle::kCmdDateiSchliessen;
+    }
     int GetStartMode() const override { return m_nMode == 1 ? 0 : m_nMode; }
     void Release() override { m_bReleased = true; }
 

@@ -5,6 +5,7 @@
 
 #include "model/base/LockedFile.h"
 #include "model/files/VehicleFiles.h"
+#include "views/Befehle.h"
 
 #include <QTemporaryDir>
 
@@ -78,7 +79,7 @@ TEST_F(LgSichgViewTest, RightClickPresetsTheNewPoint)
         // A click at the pixel of the place: the preset is that place within one pixel.
         view->SetRechtsklick(view->GetUrsprung() +
                              QPoint(view->MetresToPixels(f.x) + 1, view->MetresToPixels(f.y) + 1));
-        view->OnBefehl(33290);
+        view->OnBefehl(Befehle::kCmdNeuerZurrpunkt);
         const ISecuringDialogs::ZurrpunktWerte& w = dialoge.gegeben;
         EXPECT_EQ(w.nFlags, f.nFlags);
         EXPECT_NEAR(w.dX, f.laengs, 0.025);
@@ -131,16 +132,16 @@ TEST_F(LgSichgViewTest, NewPointsByClickRowAndBothSides)
         SCOPED_TRACE(fall.name);
         dialoge.punkt = fall.werte;
         wizards.last->notified.clear();
-        view->OnBefehl(397);
+        view->OnBefehl(Befehle::kCmdZurrpunkte);
         n += static_cast<std::size_t>(fall.nNeu);
         EXPECT_EQ(f.GetZurrpunktListe().size(), n);
         PruefeInvarianten(f);
     }
     // The replacement told the wizard of the point that went.
-    view->OnBefehl(397);
+    view->OnBefehl(Befehle::kCmdZurrpunkte);
     dialoge.punkt = werte(2.6, 0.05, 0, false, true, 1, 1, false);
     wizards.last->notified.clear();
-    view->OnBefehl(397);
+    view->OnBefehl(Befehle::kCmdZurrpunkte);
     EXPECT_EQ(Codes(*wizards.last), (std::vector<int>{39, 38}));
 }
 
@@ -160,7 +161,7 @@ TEST_F(LgSichgViewTest, APointASecuredUnitUsesStaysPut)
     dialoge.punkt.dX = 1.6;
     dialoge.punkt.dY = 0.05;
     dialoge.punkt.bErsetzen = true;
-    view->OnBefehl(397);
+    view->OnBefehl(Befehle::kCmdZurrpunkte);
     EXPECT_EQ(Fahrzeug().GetZurrpunktListe().size(), n0);
     ASSERT_FALSE(boxes.Records().empty());
     EXPECT_EQ(boxes.Records().back().html.textId, 549);
@@ -168,15 +169,15 @@ TEST_F(LgSichgViewTest, APointASecuredUnitUsesStaysPut)
     boxes.Clear();
     dialoge.runs.clear();
     view->SetAuswahlPunkt(benutzt);
-    view->OnBefehl(397);
+    view->OnBefehl(Befehle::kCmdZurrpunkte);
     EXPECT_TRUE(dialoge.runs.empty());
     EXPECT_EQ(boxes.Records().front().html.textId, 549);
-    view->OnBefehl(33296);
+    view->OnBefehl(Befehle::kCmdZurrpunktLoeschen);
     EXPECT_EQ(Fahrzeug().GetZurrpunktListe().size(), n0);
     // Another point may go; its neighbours close up their numbers.
     CZurrpunkt* frei = Punkte().at(4);
     view->SetAuswahlPunkt(frei);
-    view->OnBefehl(33296);
+    view->OnBefehl(Befehle::kCmdZurrpunktLoeschen);
     EXPECT_EQ(Fahrzeug().GetZurrpunktListe().size(), n0 - 1);
     EXPECT_EQ(view->GetAuswahlPunkt(), nullptr);
     PruefeInvarianten(Fahrzeug());
@@ -210,7 +211,7 @@ TEST_F(LgSichgViewTest, DeletingAllPointsClearsEveryUnitsReferences)
     offen->GetZurrpunkt(0, 0)->m_pFahrzeugPunkt = Punkte().at(2);
     paar->m_ZPPtrTupel.push_back(std::make_unique<sZPPtrTupel>(Punkte().at(3), Punkte().at(11), 0));
     view->ShowWizard(true, false, 0);
-    view->OnBefehl(33307);
+    view->OnBefehl(Befehle::kCmdAlleZurrpunkteLoeschen);
     EXPECT_TRUE(Fahrzeug().GetZurrpunktListe().empty());
     EXPECT_EQ(offen->GetZurrpunkt(0, 0), nullptr);
     EXPECT_TRUE(paar->m_ZPPtrTupel.empty());
@@ -231,7 +232,7 @@ TEST_F(LgSichgViewTest, RailsAreMadeInPairsChangedTogetherAndDeletedTogether)
     dialoge.schiene.nAnzahl = 60;
     // None yet: two rails, side 0 first and side 2 last.
     dialoge.schienenAntworten = {668};
-    view->OnBefehl(748);
+    view->OnBefehl(Befehle::kCmdZurrschienen);
     ASSERT_EQ(f.m_Zurrschienen.size(), 2u);
     EXPECT_EQ(f.GetZurrschienen().front()->m_nSeite, 0);
     EXPECT_EQ(f.GetZurrschienen().back()->m_nSeite, 2);
@@ -239,7 +240,7 @@ TEST_F(LgSichgViewTest, RailsAreMadeInPairsChangedTogetherAndDeletedTogether)
     // Changed: both take the values, and the editor was preset with the first one's.
     dialoge.schiene.dAbstand = 0.2;
     dialoge.schienenAntworten = {668};
-    view->OnBefehl(748);
+    view->OnBefehl(Befehle::kCmdZurrschienen);
     EXPECT_TRUE(dialoge.schieneGegeben.bEdit);
     EXPECT_DOUBLE_EQ(dialoge.schieneGegeben.dAbstand, 0.1);
     EXPECT_EQ(dialoge.schieneGegeben.nAnzahl, 60);
@@ -248,19 +249,19 @@ TEST_F(LgSichgViewTest, RailsAreMadeInPairsChangedTogetherAndDeletedTogether)
     // Deleted: both go, and points on them let go.
     Punkte().at(2)->SetZurrschiene(f.GetZurrschienen().front());
     dialoge.schienenAntworten = {755};
-    view->OnBefehl(748);
+    view->OnBefehl(Befehle::kCmdZurrschienen);
     EXPECT_TRUE(f.m_Zurrschienen.empty());
     EXPECT_EQ(Punkte().at(2)->GetZurrschiene(), nullptr);
     EXPECT_EQ(Codes(*wizards.last), (std::vector<int>{45, 31, 32}));
     // Rails a secured unit is lashed to cannot be changed: 586, no editor.
     view->OnFrameNotify(DokumentMeldung::kAbgekoppelt, 3);
     dialoge.schienenAntworten = {668};
-    view->OnBefehl(748);
+    view->OnBefehl(Befehle::kCmdZurrschienen);
     tagLGINFO* a = Last("Pallet", 1.0, 0.4, 1.2, 0.8, 0.6);
     CLadeeinheit* le = Einheit({a}, true, 0);
     le->m_nZurrParam[1] = 1;
     dialoge.runs.clear();
-    view->OnBefehl(748);
+    view->OnBefehl(Befehle::kCmdZurrschienen);
     EXPECT_TRUE(dialoge.runs.empty());
     EXPECT_EQ(boxes.Records().back().html.textId, 586);
 }
@@ -279,13 +280,13 @@ TEST_F(LgSichgViewTest, ARowOnBothSidesIsDrawnAndKeptByTheVehicleFile)
     dialoge.punkt.bBeideSeiten = true;
     dialoge.punkt.dAbstand = 2.0;
     dialoge.punkt.nAnzahl = 5;
-    view->OnBefehl(397);
+    view->OnBefehl(Befehle::kCmdZurrpunkte);
     ASSERT_EQ(f.GetZurrpunktListe().size(), n0 + 10);
     dialoge.schiene.dAbstand = 0.2;
     dialoge.schiene.dRaster = 0.025;
     dialoge.schiene.nAnzahl = 500;
     dialoge.schienenAntworten = {668};
-    view->OnBefehl(748);
+    view->OnBefehl(Befehle::kCmdZurrschienen);
     view->SetZoomIndex(3);
     const QImage img = Bild();
     Speichere(img, QStringLiteral("securing_row_both_sides.png"));

@@ -16,6 +16,7 @@
 #include "ui/ControlId.h"
 #include "ui/ProgramRun.h"
 #include "ui/ScriptedMessageBoxService.h"
+#include "views/Befehle.h"
 #include "views/CTabbedViewView.h"
 #include "views/IViewShell.h"
 
@@ -328,6 +329,6 @@ TEST_F(Page2Test, HintLinksSwitchTheDocumentsTab)
     page->findChild<CQorBrowser*>()->OnBeforeNavigate(QStringLiteral("app:usableArea"));
     QCoreApplication::sendPostedEvents(); // the link's command reaches the page
     QCoreApplication::sendPostedEvents(); // the page's command reaches the main window
-    EXPECT_EQ(hauptfenster.m_commands, std::vector<quint32>{33148});
+    EXPECT_EQ(hauptfenster.m_commands, std::vector<quint32>{Befehle::kCmdNutzbareLF});
     EXPECT_EQ(host.GetSelectedTab(), 1);
 }

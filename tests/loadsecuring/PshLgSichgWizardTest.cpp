@@ -21,6 +21,7 @@
 #include "ui/CRibBtnContainer.h"
 #include "ui/CommandEvent.h"
 #include "ui/ScriptedMessageBoxService.h"
+#include "views/Befehle.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -353,11 +354,31 @@ TEST_F(WizardTest, FrameCommandsAreDisabledWhileTheWizardIsOpen)
         bool bHandled;
     };
     const Case cases[] = {
-        {57602, 0, true},  {57606, 0, true}, {57665, 3, true},  {33101, 0, true},  {33112, 0, true},
-        {33124, 0, true},  {33148, 0, true}, {748, 0, true},    {397, 0, true},    {398, 0, true},
-        {644, 0, true},    {130, 0, true},   {33071, 0, true},  {33072, 0, true},  {33095, 0, true},
-        {57616, 0, true},  {57631, 0, true}, {57615, 0, false}, {57632, 0, false}, {33070, 0, false},
-        {33070, 1, false}, {33070, 2, true}, {33070, 8, true},  {57601, 0, false}, {636, 0, false},
+        {Befehle::kCmdDateiSchliessen, 0, true},
+        {Befehle::kCmdDruckerEinrichten, 0, true},
+        {Befehle::kCmdBeenden, 3, true},
+        {Befehle::kCmdOeffnen, 0, true},
+        {Befehle::kCmdSchliessen, 0, true},
+        {Befehle::kCmdNeuesFahrzeug, 0, true},
+        {Befehle::kCmdNutzbareLF, 0, true},
+        {Befehle::kCmdZurrschienen, 0, true},
+        {Befehle::kCmdZurrpunkte, 0, true},
+        {Befehle::kCmdZurrmittel, 0, true},
+        {Befehle::kCmdNeueKombination, 0, true},
+        {Befehle::kCmdSeitenDifferenz, 0, true},
+        {Befehle::kCmdFahrzeugPruefung, 0, true},
+        {Befehle::kCmdErweiterungen, 0, true},
+        {Befehle::kCmdAnsichtDrucken, 0, true},
+        {Befehle::kCmdZuletztGeoeffnet, 0, true},
+        {Befehle::kCmdZuletztGeoeffnetLetzte, 0, true},
+        {Befehle::kCmdZuletztGeoeffnet - 1, 0, false},
+        {Befehle::kCmdZuletztGeoeffnetLetzte + 1, 0, false},
+        {Befehle::kCmdKupplungsPruefung, 0, false},
+        {Befehle::kCmdKupplungsPruefung, 1, false},
+        {Befehle::kCmdKupplungsPruefung, 2, true},
+        {Befehle::kCmdKupplungsPruefung, 8, true},
+        {57601, 0, false},
+        {Befehle::kCmdSichern, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.nCommand) + " on page " + std::to_string(c.nPage));

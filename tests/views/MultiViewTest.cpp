@@ -5,6 +5,7 @@
 
 #include "tests/support/FahrzeugStand.h"
 #include "tests/support/SampleDocument.h"
+#include "views/Befehle.h"
 #include "views/CQORMultiView.h"
 
 #include "SampleVehicles.h"
@@ -374,7 +375,7 @@ TEST_F(MultiViewTest, ClickInsideTheItemBeingEditedDoesNothing)
     const QPoint pt = items.front().m_rc.center();
     Klicke(pt);
     ASSERT_EQ(view->GetSelZL(), zl);
-    ASSERT_TRUE(view->OnBefehl(32848)); // move the item: it is the one being edited now
+    ASSERT_TRUE(view->OnBefehl(Befehle::kCmdMoveZL)); // move the item: it is the one being edited now
     ASSERT_TRUE(view->GetLadeflaecheRect().contains(pt));
     const ScriptedSlider* vorher = sliders.m_pLast;
     view->ClearSelection(false);

@@ -3,6 +3,7 @@
 #include "ViewTestSupport.h"
 
 #include "tests/support/views/StandInViews.h"
+#include "views/Befehle.h"
 #include "views/CPlanToolTip.h"
 #include "views/CQOR1View.h"
 #include "views/CQOR2View.h"
@@ -201,7 +202,7 @@ TEST_F(PlanBefehleTest, DeleteAsksByTheSelectionAndDeletesOnlyOnYes)
                 ->m_bSelected = 1;
         view->fragen.clear();
         view->bAntwort = false;
-        view->OnBefehl(32863);
+        view->OnBefehl(Befehle::kCmdLoeschen);
         ASSERT_EQ(view->fragen.size(), 1u);
         EXPECT_EQ(view->fragen[0], fall.text());
         EXPECT_EQ(Anzahl(), fall.typen.size() + 1) << "no keeps every load";
@@ -225,10 +226,10 @@ TEST_F(PlanBefehleTest, ShiftAndTheTickedBoxSkipTheQuestion)
     Last("B", 0.0, 0.0, 0.5)->m_bSelected = 1;
     view->bHaken = true;
     view->bAntwort = false;
-    view->OnBefehl(33311);
+    view->OnBefehl(Befehle::kCmdLoeschenOhneMenue);
     EXPECT_EQ(view->fragen.size(), 1u);
     EXPECT_EQ(Anzahl(), 1u);
-    view->OnBefehl(33311);
+    view->OnBefehl(Befehle::kCmdLoeschenOhneMenue);
     EXPECT_EQ(view->fragen.size(), 1u);
     EXPECT_EQ(Anzahl(), 0u);
 }
@@ -242,7 +243,7 @@ TEST_F(PlanBefehleTest, TheTickedDeleteQuestionStaysOffForItsRunOnly)
     andere.SetProgramRun(&zweiter);
     view->bHaken = true;
     Last("A", 0.0, 0.0, 0.5)->m_bSelected = 1;
-    view->OnBefehl(33311);
+    view->OnBefehl(Befehle::kCmdLoeschenOhneMenue);
     ASSERT_EQ(view->fragen.size(), 1u);
     EXPECT_TRUE(erster.GetAntworten().bLoeschenNichtFragen);
     EXPECT_FALSE(zweiter.GetAntworten().bLoeschenNichtFragen);
@@ -262,7 +263,7 @@ TEST_F(PlanBefehleTest, TheTickedDeleteQuestionStaysOffForItsRunOnly)
         SCOPED_TRACE(fall.name);
         const std::size_t vorher = fall.pView->fragen.size();
         Last("B", 0.0, 0.0, 0.5)->m_bSelected = 1;
-        fall.pView->OnBefehl(33311);
+        fall.pView->OnBefehl(Befehle::kCmdLoeschenOhneMenue);
         EXPECT_EQ(fall.pView->fragen.size(), vorher + (fall.bGefragt ? 1 : 0));
         EXPECT_EQ(Anzahl(), 0u);
     }
@@ -279,7 +280,7 @@ TEST_F(PlanBefehleTest, AFormFitItemOfALoadUnitIsNotDeleted)
     EXPECT_EQ(view->einheiten[0], FormatResChecked(621, {3}));
     EXPECT_EQ(Anzahl(), 1u);
     // Its edit is refused the same way.
-    view->OnBefehl(33310);
+    view->OnBefehl(Befehle::kCmdFsmBearbeiten);
     ASSERT_EQ(view->einheiten.size(), 2u);
     EXPECT_TRUE(view->stopps.empty());
     // Nothing selected: nothing asked, nothing deleted.
@@ -368,9 +369,11 @@ TEST_F(PlanBefehleTest, DisplayCommandsWriteThePlansOptions)
         std::function<bool()> lesen;
     };
     const Fall toggles[] = {
-        {32875, [&] { return anz.GetRichtungZeigen(); }},    {32892, [&] { return anz.GetZulBereich(); }},
-        {32907, [&] { return anz.GetLadungenZeigen(); }},    {2000, [&] { return anz.GetNurUmrisse(); }},
-        {32872, [&] { return anz.GetSchwerpunktZeigen(); }},
+        {Befehle::kCmdRichtungZeigen, [&] { return anz.GetRichtungZeigen(); }},
+        {Befehle::kCmdZulBereich, [&] { return anz.GetZulBereich(); }},
+        {Befehle::kCmdLadungenZeigen, [&] { return anz.GetLadungenZeigen(); }},
+        {Befehle::kCmdNurUmrisse, [&] { return anz.GetNurUmrisse(); }},
+        {Befehle::kCmdSchwerpunktZeigen, [&] { return anz.GetSchwerpunktZeigen(); }},
     };
     for (const Fall& f : toggles) {
         SCOPED_TRACE(f.nId);
@@ -383,30 +386,31 @@ TEST_F(PlanBefehleTest, DisplayCommandsWriteThePlansOptions)
     // The grid toggle sets its labels alike; labels on switch the grid on.
     anz.SetRasterZeigen(false);
     anz.SetRasterBeschriftung(true);
-    view->OnBefehl(32894);
+    view->OnBefehl(Befehle::kCmdRasterZeigen);
     EXPECT_TRUE(anz.GetRasterZeigen());
     EXPECT_TRUE(anz.GetRasterBeschriftung());
-    view->OnBefehl(32894);
+    view->OnBefehl(Befehle::kCmdRasterZeigen);
     EXPECT_FALSE(anz.GetRasterBeschriftung());
-    view->OnBefehl(32908);
+    view->OnBefehl(Befehle::kCmdRasterBeschriftung);
     EXPECT_TRUE(anz.GetRasterZeigen());
     // Origin sides and a preset, each showing the grid.
     anz.SetRasterZeigen(false);
-    view->OnBefehl(32897);
+    view->OnBefehl(Befehle::kCmdRasterSeiteBOhneMenue);
     EXPECT_EQ(anz.GetRasterSeite(), 2);
     EXPECT_TRUE(anz.GetRasterZeigen());
-    view->OnBefehl(32895);
+    view->OnBefehl(Befehle::kCmdRasterSeiteA);
     EXPECT_EQ(anz.GetRasterSeite(), 0);
     anz.SetRasterZeigen(false);
-    view->OnBefehl(33340);
+    view->OnBefehl(Befehle::kCmdRaster800x1200);
     EXPECT_DOUBLE_EQ(anz.GetRasterX(), 0.8);
     EXPECT_DOUBLE_EQ(anz.GetRasterY(), 1.2);
     EXPECT_TRUE(anz.GetRasterZeigen());
     // View toggles and an unknown id.
     const bool bRampe = view->m_bRampenModus;
-    view->OnBefehl(32862);
+    view->OnBefehl(Befehle::kCmdRampenModus);
     EXPECT_NE(view->m_bRampenModus, bRampe);
-    EXPECT_FALSE(view->OnBefehl(12345));
+    constexpr int kKeinBefehl = 12345;
+    EXPECT_FALSE(view->OnBefehl(kKeinBefehl));
 }
 
 TEST_F(PlanBefehleTest, ARefusedTurnTellsWhyAndLeavesTheLoad)
@@ -415,12 +419,12 @@ TEST_F(PlanBefehleTest, ARefusedTurnTellsWhyAndLeavesTheLoad)
     tagLGINFO* p = Last("Beam", 2.0, 0.0, 0.5);
     p->m_dLaenge = 3.0;
     p->m_bSelected = 1;
-    view->OnBefehl(32867);
+    view->OnBefehl(Befehle::kCmdRechtsDrehen);
     ASSERT_EQ(view->stopps.size(), 1u);
     EXPECT_EQ(view->stopps[0], FormatS("$S $S", 2, 38u, 300u));
     EXPECT_EQ(p->m_nDrehung, 0);
     // Turning by 180 keeps it in place.
-    view->OnBefehl(32868);
+    view->OnBefehl(Befehle::kCmdHalbDrehen);
     EXPECT_EQ(view->stopps.size(), 1u);
 }
 
@@ -432,7 +436,7 @@ TEST_F(PlanBefehleTest, AlignAndCentreAcrossMoveTheSelection)
     view->AusrichtenAuf(0, 0.5004);
     EXPECT_NEAR(p->m_dPosX, 0.5, 1e-9);
     EXPECT_EQ(view->AntwortAusrichten(0), 501);
-    view->OnBefehl(33345);
+    view->OnBefehl(Befehle::kCmdMitteQuer);
     // Side A and side B now lie within a centimetre of each other.
     EXPECT_LE(std::abs(view->AntwortAusrichten(1) - view->AntwortAusrichten(3)), 10);
 }
@@ -555,7 +559,7 @@ TEST_F(PlanBefehleTest, ContextMenuShowsThePlansStateReadBackFromTheMenu)
     const QPoint aufP = view->GetGuiLg().at(p).rc.center();
     CPlanAnzeige anz(Plan());
 
-    // Cell presets: 33340 is marked only within 0.001 of 0.8 x 1.2.
+    // Cell presets: 800 x 1200 is marked only within 0.001 of 0.8 x 1.2.
     struct Fall
     {
         double x, y;
@@ -568,8 +572,8 @@ TEST_F(PlanBefehleTest, ContextMenuShowsThePlansStateReadBackFromTheMenu)
         anz.SetRasterY(f.y);
         std::unique_ptr<QMenu> m(view->KontextMenu(leer));
         ASSERT_TRUE(m);
-        EXPECT_EQ(MenuResource::FindAction(m.get(), 33340)->isChecked(), f.b33340);
-        EXPECT_EQ(MenuResource::FindAction(m.get(), 33342)->isChecked(), f.x == 1.2);
+        EXPECT_EQ(MenuResource::FindAction(m.get(), Befehle::kCmdRaster800x1200)->isChecked(), f.b33340);
+        EXPECT_EQ(MenuResource::FindAction(m.get(), Befehle::kCmdRaster1200x800)->isChecked(), f.x == 1.2);
     }
     anz.SetRasterZeigen(false);
     anz.SetRasterSeite(2);
@@ -577,14 +581,15 @@ TEST_F(PlanBefehleTest, ContextMenuShowsThePlansStateReadBackFromTheMenu)
     {
         std::unique_ptr<QMenu> m(view->KontextMenu(leer));
         ASSERT_TRUE(m);
-        EXPECT_TRUE(MenuResource::FindAction(m.get(), 32907)->isChecked());
-        EXPECT_TRUE(MenuResource::FindAction(m.get(), 32872)->isEnabled());
-        EXPECT_FALSE(MenuResource::FindAction(m.get(), 32894)->isChecked());
-        EXPECT_FALSE(MenuResource::FindAction(m.get(), 32895)->isChecked());
-        EXPECT_TRUE(MenuResource::FindAction(m.get(), 32896)->isChecked());
-        EXPECT_EQ(
-            qobject_cast<QMenu*>(MenuResource::FindAction(m.get(), 32894)->parent())->title().toStdString(),
-            FormatS("$S ($S)", 2, 28u, 29u));
+        EXPECT_TRUE(MenuResource::FindAction(m.get(), Befehle::kCmdLadungenZeigen)->isChecked());
+        EXPECT_TRUE(MenuResource::FindAction(m.get(), Befehle::kCmdSchwerpunktZeigen)->isEnabled());
+        EXPECT_FALSE(MenuResource::FindAction(m.get(), Befehle::kCmdRasterZeigen)->isChecked());
+        EXPECT_FALSE(MenuResource::FindAction(m.get(), Befehle::kCmdRasterSeiteA)->isChecked());
+        EXPECT_TRUE(MenuResource::FindAction(m.get(), Befehle::kCmdRasterSeiteB)->isChecked());
+        EXPECT_EQ(qobject_cast<QMenu*>(MenuResource::FindAction(m.get(), Befehle::kCmdRasterZeigen)->parent())
+                      ->title()
+                      .toStdString(),
+                  FormatS("$S ($S)", 2, 28u, 29u));
     }
 
     // Over a load: only a selected one has a menu; one selected names it, several are a selection.
@@ -593,20 +598,20 @@ TEST_F(PlanBefehleTest, ContextMenuShowsThePlansStateReadBackFromTheMenu)
     {
         std::unique_ptr<QMenu> m(view->KontextMenu(aufP));
         ASSERT_TRUE(m);
-        EXPECT_EQ(MenuResource::FindAction(m.get(), 33010)->text().toStdString(),
+        EXPECT_EQ(MenuResource::FindAction(m.get(), Befehle::kCmdMasse)->text().toStdString(),
                   FormatResChecked(32, {750.0}));
-        EXPECT_EQ(MenuResource::FindAction(m.get(), 33283)->text().toStdString(),
+        EXPECT_EQ(MenuResource::FindAction(m.get(), Befehle::kCmdUmnummerieren)->text().toStdString(),
                   FormatResChecked(31, {std::string("Box")}));
-        EXPECT_TRUE(MenuResource::FindAction(m.get(), 33283)->isEnabled());
+        EXPECT_TRUE(MenuResource::FindAction(m.get(), Befehle::kCmdUmnummerieren)->isEnabled());
         EXPECT_EQ(view->GetKontext(), p);
     }
     r->m_bSelected = 1;
     {
         std::unique_ptr<QMenu> m(view->KontextMenu(aufP));
         ASSERT_TRUE(m);
-        EXPECT_EQ(MenuResource::FindAction(m.get(), 33279)->text().toStdString(),
+        EXPECT_EQ(MenuResource::FindAction(m.get(), Befehle::kCmdKopieren)->text().toStdString(),
                   FormatS("$S: $S", 2, 33075u, 33076u));
-        EXPECT_FALSE(MenuResource::FindAction(m.get(), 33283)->isEnabled());
+        EXPECT_FALSE(MenuResource::FindAction(m.get(), Befehle::kCmdUmnummerieren)->isEnabled());
     }
     // Ctrl held: no menu.
     Taste(Qt::Key_B, Qt::ControlModifier);
@@ -678,7 +683,7 @@ TEST_F(PlanBefehleTest, PositionSlidersMoveTheCurrentLoadAndColourByTheResult)
 TEST_F(PlanBefehleTest, WidthSliderClampsAndRecalculatesOncePerChange)
 {
     ScriptedSliderFactory regler{run};
-    view->OnBefehl(32909);
+    view->OnBefehl(Befehle::kCmdLadeflaechenBreite);
     EXPECT_EQ(regler.m_nLastKind, 14);
     CFahrzeug& f = *doc.GetFahrzeug();
     struct Fall
@@ -799,7 +804,7 @@ TEST_F(PlanBefehleTest, MassEditUsesTheSliderForOneLoadAndTheDialogForSeveral)
     tagLGINFO* p = Last("Box", 3.0, 0.5, 0.5);
     tagLGINFO* r = Last("Rest", 6.0, 0.5, 0.25);
     p->m_bSelected = 1;
-    view->OnBefehl(33010);
+    view->OnBefehl(Befehle::kCmdMasse);
     ASSERT_TRUE(view->GetRegler());
     EXPECT_EQ(regler.m_nLastKind, 16);
     EXPECT_EQ(dialoge.m_nOpened, 0);
@@ -818,7 +823,7 @@ TEST_F(PlanBefehleTest, MassEditUsesTheSliderForOneLoadAndTheDialogForSeveral)
     EXPECT_DOUBLE_EQ(p->m_dMasse, 1.75);
     EXPECT_DOUBLE_EQ(r->m_dSPMasse, 1.75);
     dialoge.m_bCancel = true;
-    view->OnBefehl(33010);
+    view->OnBefehl(Befehle::kCmdMasse);
     EXPECT_DOUBLE_EQ(p->m_dMasse, 1.75);
 }
 
@@ -861,10 +866,12 @@ TEST_F(PlanBefehleTest, AValueTypedIntoARealSliderReachesTheView)
         bool bAbgelehnt; // the field stays open with its note until Esc
     };
     const Fall faelle[] = {
-        {"width in mm", 32909, "3000", [&] { return f.GetLFBreite(); }, 3.0, false},
-        {"width out of range is refused", 32909, "9000", [&] { return f.GetLFBreite(); }, 3.0, true},
-        {"mass in kg", 33010, "2500", [&] { return p->m_dMasse; }, 2.5, false},
-        {"mass out of range is refused", 33010, "100000", [&] { return p->m_dMasse; }, 2.5, true},
+        {"width in mm", Befehle::kCmdLadeflaechenBreite, "3000", [&] { return f.GetLFBreite(); }, 3.0, false},
+        {"width out of range is refused", Befehle::kCmdLadeflaechenBreite, "9000",
+         [&] { return f.GetLFBreite(); }, 3.0, true},
+        {"mass in kg", Befehle::kCmdMasse, "2500", [&] { return p->m_dMasse; }, 2.5, false},
+        {"mass out of range is refused", Befehle::kCmdMasse, "100000", [&] { return p->m_dMasse; }, 2.5,
+         true},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -982,7 +989,7 @@ TEST_F(PlanBefehleTest, TheMassCommandGivesTheKeyboardToTheMassSlider)
     tagLGINFO* p = Last("Box", 3.0, 0.5, 0.5);
     p->m_bSelected = 1;
     Aktuell(p);
-    view->OnBefehl(33010);
+    view->OnBefehl(Befehle::kCmdMasse);
     CWndSlider* s = EchteRegler::Fenster(view->GetRegler());
     ASSERT_TRUE(s);
     ASSERT_EQ(QApplication::focusWidget(), s->Edit());
@@ -1125,7 +1132,7 @@ TEST_F(PlanBefehleTest, ARealSliderClosesApplyingOnlyWhereItShould)
         p->m_dMasse = p->m_dSPMasse = 0.5;
         p->m_bSelected = 1;
         Aktuell(p);
-        view->OnBefehl(33010);
+        view->OnBefehl(Befehle::kCmdMasse);
         CWndSlider* s = EchteRegler::Fenster(view->GetRegler());
         ASSERT_TRUE(s);
         s->Edit()->setText(QStringLiteral("1250"));
@@ -1218,7 +1225,7 @@ TEST_F(PlanBefehleTest, FormFitEditOffersWhereItLiesAndTakesBackOnlyOnOk)
 
     dialoge.bOk = false;
     view->SetHover(p);
-    view->OnBefehl(33310);
+    view->OnBefehl(Befehle::kCmdFsmBearbeiten);
     // Resting on the front wall: side 3 against the boundary found, the height of that side offered;
     // the chosen side, contact kind and cells are still the item's own.
     EXPECT_EQ(dialoge.angeboten.nKatSeite, 3);
@@ -1237,7 +1244,7 @@ TEST_F(PlanBefehleTest, FormFitEditOffersWhereItLiesAndTakesBackOnlyOnOk)
 
     dialoge.bOk = true;
     const int n = view->m_nBenachrichtigungen;
-    view->OnBefehl(33310);
+    view->OnBefehl(Befehle::kCmdFsmBearbeiten);
     EXPECT_EQ(p->m_strName, "New wedge");
     EXPECT_DOUBLE_EQ(p->m_dHoehe, 0.7);
     EXPECT_DOUBLE_EQ(p->m_dMasse, 0.08);
@@ -1276,7 +1283,7 @@ TEST_F(PlanBefehleTest, RenameToANameBorneOnceNumbersThatLoadFirst)
     tagLGINFO* b = Last("Box", 4.0, 0.0, 0.2);
     a->m_bSelected = b->m_bSelected = 1;
     dialoge.antwort = "Drum";
-    view->OnBefehl(33281);
+    view->OnBefehl(Befehle::kCmdUmbenennen);
     EXPECT_EQ(dialoge.angeboten, "Box");
     EXPECT_EQ(einzeln->m_nNummer, 1);
     EXPECT_EQ(a->m_strName, "Drum");
@@ -1287,7 +1294,7 @@ TEST_F(PlanBefehleTest, RenameToANameBorneOnceNumbersThatLoadFirst)
     // Renumbering from the right-clicked load: the loads of its name count from 1 again.
     a->m_nNummer = 7;
     view->SetKontext(b);
-    view->OnBefehl(33283);
+    view->OnBefehl(Befehle::kCmdUmnummerieren);
     EXPECT_EQ(einzeln->m_nNummer, 1);
     EXPECT_EQ(a->m_nNummer, 2);
     EXPECT_EQ(b->m_nNummer, 3);
@@ -1341,9 +1348,9 @@ TEST_F(PlanBefehleTest, AlignPopupGetsTheDistanceAndItsMessageMovesTheSelection)
 {
     AusrichtDialoge dialoge{run};
     tagLGINFO* p = Last("Box", 3.0, 0.5, 0.5);
-    view->OnBefehl(33357);
+    view->OnBefehl(Befehle::kCmdAusrichten);
     p->m_bSelected = 1;
-    view->OnBefehl(33357);
+    view->OnBefehl(Befehle::kCmdAusrichten);
     ASSERT_EQ(dialoge.abstaende.size(), 2u);
     EXPECT_DOUBLE_EQ(dialoge.abstaende[0], -1.0);
     EXPECT_NEAR(dialoge.abstaende[1], 3.0, 1e-9);
@@ -1400,7 +1407,7 @@ TEST_F(PlanBefehleTest, UsableAreaDialogTakesChangedBordersOnly)
             dialogs.m_nutzLF.nWerte[i] = alt.m_nRaster[i] + 1;
         }
         dialogs.m_nutzLF.dLaengen[0] = fall.dVorn;
-        EXPECT_TRUE(view->OnBefehl(32952));
+        EXPECT_TRUE(view->OnBefehl(Befehle::kCmdNutzbareLFPlan));
         EXPECT_DOUBLE_EQ(dialogs.m_nutzLFGezeigt.dLaengen[0], alt.m_dRand[0]);
         EXPECT_EQ(doc.IsModified(), fall.bUebernommen);
         if (fall.bUebernommen) {
@@ -1439,7 +1446,7 @@ TEST_F(PlanBefehleTest, OverhangsFreeTheirBordersAndLoadsFromSideBKeepTheirPlace
         dialogs.m_nUeberstandFlag = fall.nFlag;
         for (int i = 0; i < 4; ++i)
             dialogs.m_dUeberstand[i] = fall.werte[i];
-        EXPECT_TRUE(view->OnBefehl(33265));
+        EXPECT_TRUE(view->OnBefehl(Befehle::kCmdUeberstand));
         for (int i = 0; i < 4; ++i)
             EXPECT_DOUBLE_EQ(f.m_NutzLF[0].m_dRand[i], fall.raender[i]) << i;
         EXPECT_EQ(f.HasUeberstand(), fall.nFlag != 0);
@@ -1460,24 +1467,26 @@ TEST_F(PlanBefehleTest, GridStepCommandsStoreTheStepAndTheMenuMarksIt)
     for (int i = 0; i < 14; ++i) {
         SCOPED_TRACE(schritte[i]);
         doc.SetModifiedFlag(false);
-        ASSERT_TRUE(view->OnBefehl(32878 + i));
+        ASSERT_TRUE(view->OnBefehl(Befehle::kCmdRasterSchritt + i));
         EXPECT_EQ(Plan().m_nRasterSchritt, schritte[i]);
         EXPECT_EQ(doc.GetFahrzeug()->m_nRasterSchritt, schritte[i]);
         EXPECT_TRUE(doc.IsModified());
         std::unique_ptr<QMenu> m(view->KontextMenu(leer));
         ASSERT_TRUE(m);
-        QMenu* popup = qobject_cast<QMenu*>(MenuResource::FindAction(m.get(), 32878)->parent());
+        QMenu* popup =
+            qobject_cast<QMenu*>(MenuResource::FindAction(m.get(), Befehle::kCmdRasterSchritt)->parent());
         ASSERT_NE(popup, nullptr);
         EXPECT_TRUE(popup->isEnabled());
         EXPECT_EQ(popup->title().toStdString(), FormatResChecked(27, {schritte[i]}));
         for (int k = 0; k < 14; ++k)
-            EXPECT_EQ(MenuResource::FindAction(m.get(), 32878 + k)->isChecked(), k == i) << k;
+            EXPECT_EQ(MenuResource::FindAction(m.get(), Befehle::kCmdRasterSchritt + k)->isChecked(), k == i)
+                << k;
     }
     // A step without an item marks the first.
     Plan().m_nRasterSchritt = 7;
     std::unique_ptr<QMenu> m(view->KontextMenu(leer));
     ASSERT_TRUE(m);
-    EXPECT_TRUE(MenuResource::FindAction(m.get(), 32878)->isChecked());
+    EXPECT_TRUE(MenuResource::FindAction(m.get(), Befehle::kCmdRasterSchritt)->isChecked());
 }
 
 TEST_F(PlanBefehleTest, CopyCommandStartsACopyDragThatTheNextClickPlaces)
@@ -1489,7 +1498,7 @@ TEST_F(PlanBefehleTest, CopyCommandStartsACopyDragThatTheNextClickPlaces)
     view->RenderPicture(view->viewport()->size());
     const QPoint mitte = view->GetAuswahlMittelpunkt();
     EXPECT_EQ(mitte, view->GetGuiLg().at(p).rc.center());
-    ASSERT_TRUE(view->OnBefehl(33279));
+    ASSERT_TRUE(view->OnBefehl(Befehle::kCmdKopieren));
     QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(view->GetGesten().IsAktiv()) << "the posted move started the drag";
     EXPECT_TRUE(view->GetGesten().IsKopie());
@@ -1512,7 +1521,7 @@ TEST_F(PlanBefehleTest, CopyCommandStartsACopyDragThatTheNextClickPlaces)
     for (tagLGINFO* q : Plan().GetLgInfos())
         q->m_bSelected = 0;
     view->ClearAktuell(true);
-    view->OnBefehl(33279);
+    view->OnBefehl(Befehle::kCmdKopieren);
     QCoreApplication::sendPostedEvents();
     EXPECT_FALSE(view->GetGesten().IsAktiv());
 }
@@ -1574,7 +1583,7 @@ TEST_F(PlanBefehleTest, PrintingAsksForPageOneUnlessTheDocumentPrintsDirectly)
     doc.m_nDruckFlags = 0;
     bOk = true;
     ziel = dir.filePath(QStringLiteral("command.pdf"));
-    view->OnBefehl(57607);
+    view->OnBefehl(Befehle::kCmdDrucken);
     EXPECT_TRUE(QFile::exists(ziel));
     CViewDruck::SetDialogHook({});
 }

@@ -3,6 +3,7 @@
 #include "ViewSeamFakes.h"
 #include "ViewTestSupport.h"
 
+#include "views/Befehle.h"
 #include "views/CPlanGesten.h"
 #include "views/CQOR2View.h"
 #include "views/PlanMassstab.h"
@@ -81,7 +82,7 @@ protected:
         anz.SetRasterZeigen(false);
         anz.SetSchwerpunktZeigen(true);
         ASSERT_NE(dynamic_cast<CLaderampe3*>(view->GetLaderampe()), nullptr);
-        view->OnBefehl(400);
+        view->OnBefehl(Befehle::kCmdRampe);
     }
     void TearDown() override { view.reset(); }
 
@@ -556,7 +557,7 @@ TEST_F(PlanGestenTest, HoverFramesTheOnPlanButtonAndDoubleClickAsksForTheEdit)
     std::vector<int> befehle;
     QObject::connect(view.get(), &CQOR2View::BefehlAngefordert, [&](int nId) { befehle.push_back(nId); });
     Maus(QEvent::MouseButtonDblClick, Mitte(a));
-    EXPECT_EQ(befehle, std::vector<int>{CPlanGesten::kCmdLadungBearbeiten});
+    EXPECT_EQ(befehle, std::vector<int>{Befehle::kCmdMasse});
 }
 
 TEST_F(PlanGestenTest, ASpecialItemFromTheRampGoesWhenItsEditIsCancelled)
@@ -807,8 +808,8 @@ TEST_F(PlanGestenTest, ThePlanFitsAChangedRoomAtOnceAndNeverDuringADrag)
         int dx;
     };
     const Fall faelle[] = {
-        {"the ramp hidden", [this] { view->OnBefehl(400); }, 30},
-        {"the ramp shown", [this] { view->OnBefehl(400); }, -30},
+        {"the ramp hidden", [this] { view->OnBefehl(Befehle::kCmdRampe); }, 30},
+        {"the ramp shown", [this] { view->OnBefehl(Befehle::kCmdRampe); }, -30},
         {"the window resized",
          [this] {
              view->resize(1300, 700);

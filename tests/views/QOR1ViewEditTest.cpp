@@ -7,6 +7,7 @@
 #include "draw2d/CDIBAuflieger.h"
 #include "platform/ResourceModule.h"
 #include "tests/support/SampleDocument.h"
+#include "views/Befehle.h"
 #include "views/CQOR1View.h"
 #include "views/CTTFrameAnimation.h"
 #include "views/CTabbedViewView.h"
@@ -701,17 +702,17 @@ TEST_F(TemplateEditTest, ItemSlidersNeedASelectedItem)
     EXPECT_DOUBLE_EQ(p->m_dMasse, 0.75);
     // The commands that need an item do nothing without one.
     view->ClearSelection(false);
-    for (int nId : {369, 32846, 32847, 32848})
+    for (int nId : {Befehle::kCmdZLMasse, Befehle::kCmdEditZL, Befehle::kCmdDeleteZL, Befehle::kCmdMoveZL})
         EXPECT_FALSE(view->OnBefehl(nId)) << nId;
 }
 
 TEST_F(TemplateEditTest, ValuesWithoutAVehicleFieldOpenNoSliderAndStoreNothing)
 {
     Oeffne("LKW");
-    // Command 344 stays disabled; a stray message of its kind is taken and dropped without marking the
+    // Command kCmdWert17 stays disabled; a stray message of its kind is taken and dropped without marking the
     // vehicle as changed.
-    EXPECT_FALSE(view->IsBefehlAktiv(344));
-    EXPECT_FALSE(view->OnBefehl(344));
+    EXPECT_FALSE(view->IsBefehlAktiv(Befehle::kCmdWert17));
+    EXPECT_FALSE(view->OnBefehl(Befehle::kCmdWert17));
     EXPECT_FALSE(view->OpenSlider(QPoint(10, 10), 17, true));
     SliderValueEvent e(0x8081, 0.42);
     QCoreApplication::sendEvent(view.get(), &e);
@@ -722,7 +723,7 @@ TEST_F(TemplateEditTest, ValuesWithoutAVehicleFieldOpenNoSliderAndStoreNothing)
 TEST_F(TemplateEditTest, TheRemarksCommandAndLinkEditTheRemarksOfTheVehicleWorkedOn)
 {
     Oeffne("LKW");
-    EXPECT_TRUE(view->IsBefehlAktiv(321));
+    EXPECT_TRUE(view->IsBefehlAktiv(Befehle::kCmdBemerkung));
     F().m_strBemerkung = "old";
     struct Fall
     {
@@ -747,7 +748,7 @@ TEST_F(TemplateEditTest, TheRemarksCommandAndLinkEditTheRemarksOfTheVehicleWorke
         dialogs.m_bBemerkungGeaendert = fall.bGeaendert;
         dialogs.m_strBemerkung = fall.eingabe;
         dialogs.m_nOpened = 0;
-        EXPECT_TRUE(view->OnBefehl(321));
+        EXPECT_TRUE(view->OnBefehl(Befehle::kCmdBemerkung));
         EXPECT_EQ(dialogs.m_nOpened, 1);
         EXPECT_EQ(dialogs.m_strBemerkungTitel, "Remarks on LKW");
         EXPECT_EQ(dialogs.m_strBemerkungGezeigt, "old");
@@ -771,7 +772,7 @@ TEST_F(TemplateEditTest, TheRemarksCommandAndLinkEditTheRemarksOfTheVehicleWorke
     const QRect linkAufSchirm(view->viewport()->mapToGlobal(link.topLeft()), link.size());
     EXPECT_EQ(dialogs.m_rcBemerkungAnker, linkAufSchirm);
     dialogs.m_rcBemerkungAnker = QRect();
-    EXPECT_TRUE(view->OnBefehl(321));
+    EXPECT_TRUE(view->OnBefehl(Befehle::kCmdBemerkung));
     EXPECT_EQ(dialogs.m_rcBemerkungAnker, linkAufSchirm);
     const QImage bild = Male();
     int blau = 0;
@@ -900,13 +901,13 @@ TEST_F(TemplateEditTest, DeletingAnItemAsksFirst)
                       Mitte(view->GetDIBFahrzeug()->GetZL().front().m_rc));
     ASSERT_EQ(view->GetSelZL(), p);
     boxes.AddAnswer(IMessageBoxService::kNo);
-    EXPECT_TRUE(view->OnBefehl(32847));
+    EXPECT_TRUE(view->OnBefehl(Befehle::kCmdDeleteZL));
     ASSERT_EQ(boxes.Records().size(), 1);
     EXPECT_EQ(boxes.Records().front().buttons, IMessageBoxService::Buttons::YesNo);
     EXPECT_TRUE(F().HasZL(p));
     EXPECT_FALSE(D().IsModified());
     boxes.AddAnswer(IMessageBoxService::kYes);
-    EXPECT_TRUE(view->OnBefehl(32847));
+    EXPECT_TRUE(view->OnBefehl(Befehle::kCmdDeleteZL));
     EXPECT_FALSE(F().HasZL(p));
     EXPECT_EQ(view->GetSelZL(), nullptr);
     EXPECT_TRUE(D().IsModified());
@@ -1075,10 +1076,11 @@ TEST_F(TemplateEditTest, ContextMenuByWhatLiesUnderThePointer)
     ASSERT_EQ(view->GetSelZL(), p);
     std::unique_ptr<QMenu> m(view->KontextMenu(item));
     ASSERT_TRUE(m);
-    EXPECT_EQ(ids(m.get()), (std::vector<int>{32846, 32847, 32848, 369}));
+    EXPECT_EQ(ids(m.get()), (std::vector<int>{Befehle::kCmdEditZL, Befehle::kCmdDeleteZL, Befehle::kCmdMoveZL,
+                                              Befehle::kCmdZLMasse}));
     bool bMasse = false;
     for (QAction* a : m->actions())
-        if (MenuResource::CommandOf(a) == 369)
+        if (MenuResource::CommandOf(a) == Befehle::kCmdZLMasse)
             bMasse = a->text() == QString::fromStdString(FormatResChecked(236, {400.0}));
     EXPECT_TRUE(bMasse);
     // The body: the vehicle's menu with the chart's mark.
@@ -1091,7 +1093,7 @@ TEST_F(TemplateEditTest, ContextMenuByWhatLiesUnderThePointer)
     ASSERT_TRUE(m);
     bool bDiagramm = false;
     for (QAction* a : m->actions())
-        if (MenuResource::CommandOf(a) == 33255)
+        if (MenuResource::CommandOf(a) == Befehle::kCmdDiagramm)
             bDiagramm = a->isChecked();
     EXPECT_TRUE(bDiagramm);
     // Nothing under the pointer: no menu.
@@ -1121,7 +1123,7 @@ TEST_F(TemplateEditTest, UsableLoadAreaEditKeepsTheLoadsInPlaceAndTellsTheViews)
         dialogs.m_nutzLF.dLaengen[0] = alt.m_dRand[0] + 0.1;
         dialogs.m_nutzLF.dLaengen[2] = fall.dHinten;
         const double vorn = f.m_NutzLF[0].m_dRand[0];
-        EXPECT_TRUE(view->OnBefehl(32950));
+        EXPECT_TRUE(view->OnBefehl(Befehle::kCmdNutzbareLFVorlage));
         EXPECT_DOUBLE_EQ(dialogs.m_nutzLFGezeigt.dLaengen[0], vorn);
         if (fall.bAbbruch) {
             EXPECT_TRUE(f.m_NutzLF[0] == alt);
@@ -1138,7 +1140,7 @@ TEST_F(TemplateEditTest, UsableLoadAreaEditKeepsTheLoadsInPlaceAndTellsTheViews)
     dialogs.m_bCancel = false;
     const SNutzbareLF vorher = f.m_NutzLF[0];
     dialogs.m_nutzLF.dLaengen[1] = -1.0;
-    view->OnBefehl(32950);
+    view->OnBefehl(Befehle::kCmdNutzbareLFVorlage);
     EXPECT_TRUE(f.m_NutzLF[0] == vorher);
 }
 
@@ -1220,7 +1222,7 @@ TEST(TemplateViewCommands, StripButtonAndCommandsReachTheView)
     CommandEvent hilfe(827);
     QCoreApplication::sendEvent(&view, &hilfe);
     EXPECT_EQ(view.nHilfe, 1);
-    CommandEvent diagramm(33255);
+    CommandEvent diagramm(Befehle::kCmdDiagramm);
     QCoreApplication::sendEvent(&view, &diagramm);
     EXPECT_TRUE(view.IsDiagrammShown());
 }
@@ -1469,7 +1471,7 @@ TEST_F(TemplateEditTest, HoverFramePickLineAndPositionMarkerAreDrawnOverThePictu
     QTest::mouseClick(VP(), Qt::RightButton, Qt::NoModifier,
                       Mitte(view->GetDIBFahrzeug()->GetZL().front().m_rc));
     ASSERT_EQ(view->GetSelZL(), p);
-    ASSERT_TRUE(view->OnBefehl(32848));
+    ASSERT_TRUE(view->OnBefehl(Befehle::kCmdMoveZL));
     EXPECT_EQ(sliders.m_nLastKind, 11);
     EXPECT_TRUE(view->IsPositionMarkerShown());
     const QImage marker = Male();

@@ -3,6 +3,7 @@
 #include "ViewTestSupport.h"
 
 #include "tests/support/views/StandInViews.h"
+#include "views/Befehle.h"
 #include "views/CQOR2View.h"
 
 #include "catalogue/CRampenDialogs.h"
@@ -949,7 +950,7 @@ TEST_F(PlanViewTest, TheRampButtonShowsTheRampMode)
     ASSERT_NE(rampe, nullptr);
     for (bool bModus : {true, false}) {
         SCOPED_TRACE(bModus);
-        view->OnBefehl(32862);
+        view->OnBefehl(Befehle::kCmdRampenModus);
         ASSERT_EQ(view->m_bRampenModus, bModus);
         CRibBtnContainer::UpdateAllStrips();
         EXPECT_EQ(rampe->Checked(), bModus ? 1 : 0);

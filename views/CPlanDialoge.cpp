@@ -1,0 +1,97 @@
+// The plan view's forms and questions: deleting the selection, renaming it, the vehicle's overhangs.
+#include "views/CPlanDialoge.h"
+
+#include "views/CQOR2View.h"
+#include "views/IPlanDialogs.h"
+#include "views/PlanDialogWerte.h"
+
+#include "model/document/CQOR1Doc.h"
+#include "model/plan/CQOR.h"
+#include "model/plan/LoadUnitTypes.h"
+#include "model/plan/tagLGINFO.h"
+#include "model/text/TextFormat.h"
+#include "model/text/TextProvider.h"
+#include "model/vehicle/CFahrzeug.h"
+#include "model/vehicle/FahrzeugArt.h"
+#include "ui/ProgramRun.h"
+
+bool CPlanDialoge::LoeschenMitFrage(CQOR2View& v, bool bShift)
+{
+    CQOR* q = v.GetPlan();
+    if (!q)
+        return false;
+    // A form-fit item of a load unit goes only with its unit.
+    if (tagLGINFO* h = v.GetHover(); h && h->m_nTyp >= LADUNGTYP_FSM_FIRST && h->GetLeId() != 0) {
+        v.MeldeLadeeinheit(LoadResString(273), FormatResChecked(621, {h->GetLeId()}));
+        return false;
+    }
+    const int nAnzahl = q->CountSelectedLgInfo(true);
+    if (nAnzahl == 0 || q->HasSelectedAssignedLgInfo())
+        return false;
+    if (!bShift && !v.GetProgramRun().GetAntworten().bLoeschenNichtFragen) {
+        std::string text;
+        if (nAnzahl > 1) {
+            const int nFsm = q->CountSelectedFsm(true);
+            const int nId = nFsm == 0 ? 33 : (nFsm == nAnzahl ? 449 : 451);
+            text = FormatResChecked(nId, {nAnzahl});
+        } else {
+            const tagLGINFO* p = q->GetFirstSelectedLgInfo();
+            const std::string typ = GetLadungTypText(p->m_nTyp, 0);
+            if (p->m_nTyp >= LADUNGTYP_FSM_FIRST)
+                text = FormatResChecked(529, {p->m_nTyp == LADUNGTYP_FSM_USER ? p->m_strName : typ});
+            else if (p->m_nNummer > 0)
+                text = FormatResChecked(35, {p->m_strName, p->m_nNummer, typ});
+            else
+                text = FormatResChecked(34, {p->m_strName, typ});
+        }
+        bool bNichtMehr = false;
+        const bool bJa = v.FrageLoeschen(LoadResString(425), text, bNichtMehr);
+        v.GetProgramRun().GetAntworten().bLoeschenNichtFragen = bNichtMehr;
+        if (!bJa)
+            return false;
+    }
+    return v.LoeschenAuswahl();
+}
+
+void CPlanDialoge::Umbenennen(CQOR2View& v)
+{
+    CQOR* q = v.GetPlan();
+    if (!q)
+        return;
+    tagLGINFO* pErste = q->GetFirstSelectedLgInfo();
+    tagLGINFO* pAktuell = v.GetAuswahl();
+    if (!pErste && !pAktuell)
+        return;
+    std::string name = (pErste ? pErste : pAktuell)->m_strName;
+    if (!IPlanDialogs::Of(&v.GetProgramRun()).EditName(&v, name))
+        return;
+    PlanDialogWerte::BenenneUm(*q, pErste, pAktuell, name);
+    if (CQOR1Doc* pDoc = v.GetDocument())
+        pDoc->SetModifiedFlag(true);
+    q->m_bModified = 1;
+    if (pErste)
+        v.ClearAktuell(true);
+    q->NumberEqualNames(true);
+    v.viewport()->update();
+}
+
+void CPlanDialoge::EditUeberstand(CQOR2View& v)
+{
+    CFahrzeug* f = v.GetFahrzeug();
+    if (!f || f->GetArt() == FahrzeugArt::kSattelzugmaschine)
+        return;
+    double werte[4];
+    for (int i = 0; i < 4; ++i)
+        werte[i] = f->m_Ueberstand.m_dWert[i];
+    int nFlag = f->HasUeberstand() ? 1 : 0;
+    if (!IPlanDialogs::Of(&v.GetProgramRun()).EditUeberstand(&v, werte, nFlag) ||
+        !PlanDialogWerte::UebernimmUeberstand(*f, v.GetPlan(), werte, nFlag))
+        return;
+    f->SetModified();
+    if (CQOR1Doc* pDoc = v.GetDocument()) {
+        pDoc->SetModifiedFlag(true);
+        pDoc->OnFahrzeugChanged(true);
+        pDoc->UpdateFrameTitle();
+    }
+    v.viewport()->update();
+}

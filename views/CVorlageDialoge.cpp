@@ -1,0 +1,120 @@
+// The template view's forms and questions: the vehicle's remarks, adding, editing and deleting an
+// additional item.
+#include "views/CVorlageDialoge.h"
+
+#include "views/CQOR1View.h"
+#include "views/IPlanDialogs.h"
+#include "views/PlanDialogWerte.h"
+
+#include "model/document/CQOR1Doc.h"
+#include "model/text/TextFormat.h"
+#include "model/vehicle/CFahrzeug.h"
+#include "model/vehicle/tagZLINFO.h"
+#include "ui/IMessageBoxService.h"
+
+namespace {
+
+std::string Text(std::uint32_t id)
+{
+    return FormatS("$S", 1, id);
+}
+
+} // namespace
+
+void CVorlageDialoge::EditBemerkung(CQOR1View& v)
+{
+    CFahrzeug* f = v.GetEditFahrzeug();
+    if (!f)
+        return;
+    std::string text = f->m_strBemerkung;
+    bool bGeaendert = false;
+    // The form opens beside the remarks link, from the link and from the command alike.
+    const QRect rcLink = v.GetHotSpot(IPlanDrawView::kHotBemerkung);
+    const QRect rcAnker =
+        rcLink.isEmpty() ? QRect() : QRect(v.viewport()->mapToGlobal(rcLink.topLeft()), rcLink.size());
+    if (!IPlanDialogs::Of(&v.GetProgramRun())
+             .EditBemerkungen(&v, FormatResChecked(240, {f->m_strName}), text, bGeaendert, rcAnker) ||
+        !bGeaendert)
+        return;
+    const auto anfang = text.find_first_not_of(" \t\r\n");
+    text = anfang == std::string::npos ? std::string()
+                                       : text.substr(anfang, text.find_last_not_of(" \t\r\n") - anfang + 1);
+    if (text == f->m_strBemerkung)
+        return;
+    f->SetBemerkung(text);
+    v.MarkModified(f);
+    v.viewport()->update();
+}
+
+void CVorlageDialoge::AddZL(CQOR1View& v)
+{
+    CQOR1Doc* pDoc = v.GetDocument();
+    CFahrzeug* f = v.GetEditFahrzeug();
+    if (!pDoc || !f)
+        return;
+    IPlanDialogs::ZLValues werte;
+    werte.nArt = 5;
+    if (!IPlanDialogs::Of(&v.GetProgramRun()).EditZL(&v, werte))
+        return;
+    // Refused: picture 816 with text 631; a kind other than the tail lift and the loading crane is added
+    // with the hint picture 814 and text 632.
+    const auto meldung = [&v](int nText, int nBild) {
+        IMessageBoxService::HtmlBox box;
+        box.textId = nText;
+        box.captionId = 273;
+        box.iconId = nBild;
+        box.buttons.append({668, 668});
+        MessageBoxes().ShowHtml(&v, box, nullptr);
+    };
+    if (!v.CanAddZL(werte.nArt)) {
+        meldung(631, 816);
+        return;
+    }
+    PlanDialogWerte::NeuesZL(*f, werte);
+    if (werte.nArt != 1 && werte.nArt != 5)
+        meldung(632, 814);
+    v.MarkModified(f);
+    pDoc->OnFahrzeugChanged(true);
+    v.viewport()->update();
+}
+
+void CVorlageDialoge::EditZL(CQOR1View& v)
+{
+    CQOR1Doc* pDoc = v.GetDocument();
+    CFahrzeug* f = v.GetEditFahrzeug();
+    tagZLINFO* p = v.m_pSelZL;
+    if (!pDoc || !f || !p || !f->HasZL(p))
+        return;
+    IPlanDialogs::AddZLValues werte = PlanDialogWerte::ZLWerte(*f, *p);
+    if (!IPlanDialogs::Of(&v.GetProgramRun()).EditAddZL(&v, werte))
+        return;
+    PlanDialogWerte::UebernimmZL(*p, werte);
+    v.Geaendert(false);
+    pDoc->OnFahrzeugChanged(true);
+    v.viewport()->update();
+}
+
+void CVorlageDialoge::DeleteZL(CQOR1View& v)
+{
+    CQOR1Doc* pDoc = v.GetDocument();
+    CFahrzeug* f = v.GetEditFahrzeug();
+    tagZLINFO* p = v.m_pSelZL;
+    if (!pDoc || !f || !p || !f->HasZL(p))
+        return;
+    const int nAntwort =
+        MessageBoxes().Show(&v, QString::fromStdString(Text(239)), QString::fromStdString(Text(238)),
+                            IMessageBoxService::Icon::Question, IMessageBoxService::Buttons::YesNo);
+    if (nAntwort != IMessageBoxService::kYes)
+        return;
+    v.m_Regler.VergissZL(p);
+    if (v.m_pHoverZL == p)
+        v.m_pHoverZL = nullptr;
+    f->RemoveZL(p);
+    v.m_pSelZL = nullptr;
+    v.m_rcSelZL = QRect();
+    v.Geaendert(false);
+    pDoc->OnFahrzeugChanged(false);
+    v.ResetDIBFahrzeug(); // its item records pointed at the deleted item
+    v.viewport()->update();
+    pDoc->UpdateOtherViews(UpdateHinweis::kBearbeitet);
+}
