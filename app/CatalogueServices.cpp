@@ -61,7 +61,8 @@ bool CatalogueServices::NeuesFahrzeug(CPlanEditDialogs& dialogs, const QString& 
             return false;
         choice.dAufliegerMass = dsr.m_nErgebnis / 1000.0;
     }
-    double rand[4] = {0.25, 0.15, 0.05, 0.05};
+    // Front, side A, rear, side B: the same margin on both sides.
+    double rand[4] = {0.25, 0.15, 0.05, 0.15};
     if (art == FahrzeugArt::kSattelzugmaschine) {
         for (double& d : rand)
             d = 0.0;
@@ -113,6 +114,8 @@ void CatalogueServices::NutzbareLF(CPlanEditDialogs& dialogs, QWidget* parent, C
         neu.m_nRaster[i] = lf.m_Werte.nRaster[i];
         neu.m_fWert[i] = lf.m_Werte.fWerte[i];
     }
+    if (neu == alt)
+        return; // taken as shown: nothing to write
     f->m_NutzLF[0] = neu;
     f->m_NutzLF[1] = neu;
     f->m_bModified = 1;

@@ -37,7 +37,7 @@ struct DocumentServices
         QString name;
         // The width typed; 0 keeps the sample's (a kind without a width field).
         double dLFBreite = 0.0;
-        double dRand[4] = {0.25, 0.15, 0.05, 0.05};
+        double dRand[4] = {0.25, 0.15, 0.05, 0.15};
         // A semi-trailer's diameter of its rounded front corners (metres), from its front swing form.
         double dAufliegerMass = 0.0;
     };

@@ -1,4 +1,4 @@
-// The usable-load-area form: its nine fields, the locked first group and the information box.
+// The usable-load-area form: its twelve fields, the locked first group and the information box.
 #include "catalogue/CDlgNutzbareLF.h"
 
 #include "model/text/TextProvider.h"
@@ -8,20 +8,6 @@
 #include "ui/CEditLast.h"
 #include "ui/ControlId.h"
 #include "ui/IMessageBoxService.h"
-
-CDlgNutzbareLF::Werte CDlgNutzbareLF::Speichern(const std::array<double, 3>& dLaengenMm,
-                                                const std::array<int, 3>& nRaster,
-                                                const std::array<double, 3>& dWerteMm)
-{
-    Werte w;
-    for (std::size_t i = 0; i < 4; ++i) {
-        const std::size_t j = i < 3 ? i : 2;
-        w.dLaengen[i] = dLaengenMm[j] / 1000.0;
-        w.nRaster[i] = nRaster[j];
-        w.fWerte[i] = float(dWerteMm[j] / 1000.0);
-    }
-    return w;
-}
 
 bool CDlgNutzbareLF::InfoVerborgen(bool bOhneInfo, const CFahrzeug* pAktiv)
 {
@@ -39,7 +25,7 @@ bool CDlgNutzbareLF::OnInitDialog()
 {
     CDlgBase::OnInitDialog();
     setWindowTitle(QString::fromStdString(LoadResString(306)));
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         const auto k = std::size_t(i);
         if (CEditLast* f = Feld(kIdLaengen + i)) {
             f->SetFormat(EditValue::kFloat, QStringLiteral("%.0f"));
@@ -47,6 +33,7 @@ bool CDlgNutzbareLF::OnInitDialog()
             f->SetRestoreValueFloat(0.0f);
             f->SetRange(FahrzeugGrenzen::kNutzbareLFRandMm);
             f->SetFloat(float(m_Werte.dLaengen[k] * 1000.0));
+            m_fLaengenGezeigt[k] = f->GetFloat();
             f->setEnabled(!m_bErsteGesperrt);
         }
         if (CEditLast* f = Feld(kIdRaster + i)) {
@@ -61,6 +48,7 @@ bool CDlgNutzbareLF::OnInitDialog()
             f->SetEmptyValueFloat(0.0f);
             f->SetRange(FahrzeugGrenzen::kNutzbareLFUnnutzbarMm);
             f->SetFloat(m_Werte.fWerte[k] * 1000.0f);
+            m_fWerteGezeigt[k] = f->GetFloat();
         }
     }
     if (QWidget* info = ControlId::Find(this, kIdInfo))
@@ -87,21 +75,18 @@ bool CDlgNutzbareLF::OnCommand(int id, int notifyCode, QObject* control)
 
 void CDlgNutzbareLF::OnOK()
 {
-    std::array<double, 3> laengen{};
-    std::array<int, 3> raster{};
-    std::array<double, 3> werte{};
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         const auto k = std::size_t(i);
         for (int id : {kIdLaengen + i, kIdRaster + i, kIdWerte + i})
             if (CEditLast* f = Feld(id); f && f->hasFocus())
                 f->CommitText(false);
-        if (CEditLast* f = Feld(kIdLaengen + i))
-            laengen[k] = f->GetFloat();
+        // A length shown rounded to the millimetre and left so keeps its value to the last digit.
+        if (CEditLast* f = Feld(kIdLaengen + i); f && f->GetFloat() != m_fLaengenGezeigt[k])
+            m_Werte.dLaengen[k] = f->GetFloat() / 1000.0;
         if (CEditLast* f = Feld(kIdRaster + i))
-            raster[k] = f->GetInt();
-        if (CEditLast* f = Feld(kIdWerte + i))
-            werte[k] = f->GetFloat();
+            m_Werte.nRaster[k] = f->GetInt();
+        if (CEditLast* f = Feld(kIdWerte + i); f && f->GetFloat() != m_fWerteGezeigt[k])
+            m_Werte.fWerte[k] = float(f->GetFloat() / 1000.0);
     }
-    m_Werte = Speichern(laengen, raster, werte);
     CDlgBase::OnOK();
 }

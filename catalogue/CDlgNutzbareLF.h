@@ -8,9 +8,11 @@
 class CEditLast;
 class CFahrzeug;
 
-// Three groups of four values, of which the form shows three each: the margins (mm), the grid counts
-// and the unusable lengths (mm), each within its bound of FahrzeugGrenzen. OK stores them and makes the
-// fourth value of each group the third.
+// Three groups of four values, one per side of the load area, each within its bound of FahrzeugGrenzen:
+// the margins (mm), the grid counts and the unusable lengths (mm). The rows run front, side A, side B,
+// rear; a field's id is its group's first id plus the side's place in the vehicle's record (front 0,
+// side A 1, rear 2, side B 3). OK gives back each value as its field holds it; a field left as it was
+// shown gives back the value it was given.
 class CDlgNutzbareLF : public CDlgBase
 {
     Q_OBJECT
@@ -22,6 +24,11 @@ public:
     static constexpr int kIdLaengen = 1103;
     static constexpr int kIdRaster = 1109;
     static constexpr int kIdWerte = 1114;
+    // The sides in the order of the vehicle's record.
+    static constexpr int kVorn = 0;
+    static constexpr int kSeiteA = 1;
+    static constexpr int kHinten = 2;
+    static constexpr int kSeiteB = 3;
 
     struct Werte
     {
@@ -30,9 +37,6 @@ public:
         std::array<float, 4> fWerte{}; // metres
     };
 
-    // The values as stored from the nine fields (lengths in mm): the fourth of each group is the third.
-    static Werte Speichern(const std::array<double, 3>& dLaengenMm, const std::array<int, 3>& nRaster,
-                           const std::array<double, 3>& dWerteMm);
     // The information button is hidden when the caller asks for it or the active vehicle is a van.
     static bool InfoVerborgen(bool bOhneInfo, const CFahrzeug* pAktiv);
 
@@ -49,4 +53,9 @@ protected:
     bool OnInitDialog() override;
     bool OnCommand(int id, int notifyCode, QObject* control) override;
     void OnOK() override;
+
+private:
+    // What each length field showed when the form opened, in mm: an unchanged field keeps its value.
+    std::array<float, 4> m_fLaengenGezeigt{};
+    std::array<float, 4> m_fWerteGezeigt{};
 };

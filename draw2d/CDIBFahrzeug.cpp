@@ -10,6 +10,7 @@
 #include "draw2d/DashedLine.h"
 #include "draw2d/FontTable.h"
 #include "draw2d/IPlanDrawView.h"
+#include "draw2d/MarkenZeiger.h"
 #include "model/document/CQOR1Doc.h"
 #include "model/plan/CQOR.h"
 #include "model/text/TextFormat.h"
@@ -557,9 +558,14 @@ void CDIBFahrzeug::DrawLastSchwerpunkt(const SZeichnung& c, const QRect& body) c
     DrawDashedLine(painter, QPoint(xc - Trunc(30 * z), yl), QPoint(x + c.lfPx, yl));
     const bool bOk = pView->IsLadungZulaessig(*v);
     const CMemBm& marker = m_bm[bOk ? kBmMarkerOk : kBmMarkerFehler];
-    const QRect rcM(xc - Trunc(30 * z) - marker.GetWidth() / 2, yl - marker.GetHeight() / 2,
-                    marker.GetWidth(), marker.GetHeight());
+    // The picture at the line's left end, and never nearer to the point than the arrow needs.
+    const QSize groesse(marker.GetWidth(), marker.GetHeight());
+    const QRect rcEnde(xc - Trunc(30 * z) - groesse.width() / 2, yl - groesse.height() / 2, groesse.width(),
+                       groesse.height());
+    const QRect rcNah = MarkenZeiger::BildLinks(QPoint(xc, yl), groesse);
+    const QRect rcM = rcEnde.right() < rcNah.right() ? rcEnde : rcNah;
     marker.DrawTransparent(painter, rcM.x(), rcM.y(), rcM.width(), rcM.height(), RGB(0, 0, 255));
+    MarkenZeiger::Zeichne(painter, rcM, QPoint(xc, yl), bOk);
     const bool bZug = c.doc && c.doc->GetZugfahrzeug() == v;
     pView->SetToolTip(bZug ? kToolSchwerpunktZug : kToolSchwerpunkt,
                       Device(painter, rcM.adjusted(-1, -1, 1, 1)),

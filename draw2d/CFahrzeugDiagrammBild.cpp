@@ -3,6 +3,7 @@
 #include "draw2d/CFahrzeugDiagrammBild.h"
 
 #include "draw2d/BeschriftungsPlatz.h"
+#include "draw2d/MarkenZeiger.h"
 
 #include "model/plan/CQOR.h"
 #include "model/text/NumberText.h"
@@ -327,9 +328,10 @@ void CFahrzeugDiagrammBild::DrawLadung(QPainter& p, CFahrzeug& f, float W)
     const bool bQuerOk = f.CheckQuerSchwerpunkt() == 1;
     m_eMarke = bOk && bQuerOk ? kMarkeGut : kMarkeSchlecht;
     const CMemBm& bm = m_eMarke == kMarkeGut ? m_bmGut : m_bmSchlecht;
+    const QRect rcBild = MarkenZeiger::BildLinks(m_ptMarke, QSize(bm.GetWidth(), bm.GetHeight()));
     if (bm.IsLoaded())
-        bm.DrawTransparent(p, px - 10 - bm.GetWidth(), py - bm.GetHeight() / 2, bm.GetWidth(), bm.GetHeight(),
-                           RGB(0, 0, 255));
+        bm.DrawTransparent(p, rcBild.x(), rcBild.y(), rcBild.width(), rcBild.height(), RGB(0, 0, 255));
+    MarkenZeiger::Zeichne(p, rcBild, m_ptMarke, m_eMarke == kMarkeGut);
 
     // The side loads at the bottom.
     const double L = f.m_Diagramm.GetLast();

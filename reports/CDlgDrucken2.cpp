@@ -49,10 +49,13 @@ CDlgDrucken2::CDlgDrucken2(CQOR1Doc* pDoc, CFahrzeug* pVorn, CFahrzeug* pAnhaeng
 {
 }
 
-std::string CDlgDrucken2::BerichtName(std::uint32_t textId, const std::string& fahrzeugName)
+std::string CDlgDrucken2::BerichtName(std::uint32_t textId, const std::vector<std::string>& fahrzeugNamen)
 {
-    // The text and the name are arguments of the format, so a "%" or "$S" in them stays as it is.
-    return SichererName(FormatChecked("%s '%s'", {LoadResString(textId), fahrzeugName}));
+    // Put together as they are, so a "%" or "$S" in a name stays as it is.
+    std::string name = LoadResString(textId);
+    for (std::size_t i = 0; i < fahrzeugNamen.size(); ++i)
+        name += (i == 0 ? " '" : ", '") + fahrzeugNamen[i] + "'";
+    return SichererName(name);
 }
 
 std::string CDlgDrucken2::SichererName(std::string name)
@@ -348,10 +351,12 @@ void CDlgDrucken2::Run()
     std::error_code ec;
     std::filesystem::create_directories(m_ordner, ec);
     const std::string vornName = m_pVorn ? m_pVorn->m_strName : std::string();
+    const bool bLgsVorn = IsChecked(kIdLgs1);
+    const bool bLgsAnhaenger = m_pAnhaenger && IsChecked(kIdLgs2);
 
     QStringList fehler;
     if (bPlan) {
-        const std::string name = BerichtName(213, vornName);
+        const std::string name = BerichtName(213, {vornName});
         if (!PlanReport::CreatePlanReport(m_pDoc, name, m_pVorn, m_pAnhaenger, GetPlanAuswahl(), m_ordner,
                                           &m_planPfad))
             m_planPfad.clear();
@@ -359,9 +364,14 @@ void CDlgDrucken2::Run()
             fehler.append(QString::fromStdString(FormatResChecked(1383, {name})));
     }
     if (bSicherung) {
-        const std::string name = BerichtName(258, vornName);
-        if (!LgspsReport::BuildLgspsReport(m_pDoc, name, IsChecked(kIdLgs1),
-                                           m_pAnhaenger && IsChecked(kIdLgs2), true, 3, 800,
+        // Named after the vehicles whose units it holds.
+        std::vector<std::string> namen;
+        if (bLgsVorn)
+            namen.push_back(vornName);
+        if (bLgsAnhaenger)
+            namen.push_back(m_pAnhaenger->m_strName);
+        const std::string name = BerichtName(258, namen);
+        if (!LgspsReport::BuildLgspsReport(m_pDoc, name, bLgsVorn, bLgsAnhaenger, true, 3, 800,
                                            &m_sicherungsPfad, m_ordner, m_skizze))
             m_sicherungsPfad.clear();
         if (m_sicherungsPfad.empty())

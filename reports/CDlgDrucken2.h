@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 class CFahrzeug;
 class CQOR1Doc;
@@ -80,9 +81,10 @@ public:
     const std::string& GetPlanPfad() const { return m_planPfad; }
     const std::string& GetSicherungsPfad() const { return m_sicherungsPfad; }
 
-    // The report's file name: "$S '%s'" with the text and the vehicle's name, made a safe file name (no
-    // "/", "\" or control character; never empty, "." or "..").
-    static std::string BerichtName(std::uint32_t textId, const std::string& fahrzeugName);
+    // The report's file name: the text and the names of the vehicles it covers, each in quotes ("Load
+    // securing 'A', 'B'"), made a safe file name (no "/", "\" or control character; never empty, "." or
+    // "..").
+    static std::string BerichtName(std::uint32_t textId, const std::vector<std::string>& fahrzeugNamen);
     // `name` made a safe file name as above.
     static std::string SichererName(std::string name);
 

@@ -30,6 +30,7 @@ constexpr std::uint32_t kZeileBlockierung = 1398;
 constexpr std::uint32_t kSpalteAbstand = 1466;
 constexpr std::uint32_t kKeineZL = 1467;
 constexpr std::uint32_t kSpalteNummer = 1468;
+constexpr std::uint32_t kSpalteNutzlaenge = 1469;
 
 // A numbered text, escaped.
 std::string T(std::uint32_t id)
@@ -242,8 +243,8 @@ private:
         m_html += "<TABLE id=\"Table5\" cellSpacing=\"1\" cellPadding=\"1\" width=\"100%\" border=\"1\">\n";
         m_html += "<TR><TD colSpan=\"3\"><STRONG>" + T(311) + "</STRONG> <FONT size=\"2\">" + T(312) +
                   "</FONT></TD></TR>\n";
-        m_html += "<TR><TD width=\"70\">" + T(220) + "</TD><TD width=\"69\">" + T(313) + "</TD><TD>" +
-                  T(bHeck ? 315 : 314) + "</TD></TR>\n";
+        m_html += "<TR><TD width=\"70\">" + T(220) + "</TD><TD width=\"69\">" + T(kSpalteNutzlaenge) +
+                  "</TD><TD>" + T(bHeck ? 315 : 314) + "</TD></TR>\n";
         if (plan.GetLgInfos().empty())
             m_html += "<TR><TD colSpan=\"3\">" + T(316) + "</TD></TR>\n";
         else if (plan.GetMasse() == 0.0)

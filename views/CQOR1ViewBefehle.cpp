@@ -341,30 +341,19 @@ void CQOR1View::EditNutzbareLF(int nMode)
     if (!pDoc->CanLeaveViews(VerlassenGrund::kNutzflaecheBearbeiten, 0, nullptr, nullptr))
         return;
     const SNutzbareLF alt = f->m_NutzLF[0];
-    IPlanDialogs::NutzbareLFValues werte;
-    for (int i = 0; i < 4; ++i) {
-        werte.dLaengen[i] = alt.m_dRand[i];
-        werte.fWerte[i] = alt.m_fWert[i];
-        werte.nWerte[i] = alt.m_nRaster[i];
-    }
+    IPlanDialogs::NutzbareLFValues werte = PlanDialogWerte::NutzbareLF(alt);
     if (!IPlanDialogs::Of(&GetProgramRun()).EditNutzbareLF(this, werte, nMode == 1))
         return;
-    for (int i = 0; i < 4; ++i)
-        if (!std::isfinite(werte.dLaengen[i]) || werte.dLaengen[i] < 0.0)
-            return; // a margin the dialog should not have let through changes nothing
-    SNutzbareLF neu;
-    for (int i = 0; i < 4; ++i) {
-        neu.m_dRand[i] = werte.dLaengen[i];
-        neu.m_fWert[i] = werte.fWerte[i];
-        neu.m_nRaster[i] = werte.nWerte[i];
-    }
-    f->SetNutzbareLF(neu);
+    const std::optional<SNutzbareLF> neu = PlanDialogWerte::NeueNutzbareLF(alt, werte);
+    if (!neu)
+        return; // taken as shown, or a margin the dialog should not have let through
+    f->SetNutzbareLF(*neu);
     MarkModified(f);
     // The placed loads keep their place on the load area when the third margin moves.
-    if (neu.m_dRand[2] != alt.m_dRand[2])
+    if (neu->m_dRand[2] != alt.m_dRand[2])
         if (CQOR* q = f->GetQor())
             for (tagLGINFO* p : q->GetLgInfos())
-                p->m_dPosX += alt.m_dRand[2] - neu.m_dRand[2];
+                p->m_dPosX += alt.m_dRand[2] - neu->m_dRand[2];
     pDoc->UpdateOtherViews(UpdateHinweis::kBearbeitet);
     pDoc->OnFahrzeugChanged(true);
     pDoc->NotifyViews(DokumentMeldung::kLadeflaecheGeaendert, 0);

@@ -62,34 +62,42 @@ void PlanDialogWerte::UebernimmFsm(tagLGINFO& lg, const IPlanDialogs::FsmValues&
 
 IPlanDialogs::NutzbareLFValues PlanDialogWerte::NutzbareLF(const CFahrzeug& f)
 {
-    const SNutzbareLF& alt = f.m_NutzLF[1];
+    return NutzbareLF(f.m_NutzLF[1]);
+}
+
+IPlanDialogs::NutzbareLFValues PlanDialogWerte::NutzbareLF(const SNutzbareLF& lf)
+{
     IPlanDialogs::NutzbareLFValues werte;
     for (int i = 0; i < 4; ++i) {
-        werte.dLaengen[i] = alt.m_dRand[i];
-        werte.fWerte[i] = alt.m_fWert[i];
-        werte.nWerte[i] = alt.m_nRaster[i];
+        werte.dLaengen[i] = lf.m_dRand[i];
+        werte.fWerte[i] = lf.m_fWert[i];
+        werte.nWerte[i] = lf.m_nRaster[i];
     }
     return werte;
 }
 
-bool PlanDialogWerte::UebernimmNutzbareLF(CFahrzeug& f, const IPlanDialogs::NutzbareLFValues& werte)
+std::optional<SNutzbareLF> PlanDialogWerte::NeueNutzbareLF(const SNutzbareLF& alt,
+                                                           const IPlanDialogs::NutzbareLFValues& werte)
 {
-    const SNutzbareLF& alt = f.m_NutzLF[1];
-    bool bAnders = false;
-    for (int i = 0; i < 4; ++i) {
-        if (!std::isfinite(werte.dLaengen[i]) || werte.dLaengen[i] < 0.0)
-            return false; // a border the dialog should not have let through changes nothing
-        bAnders = bAnders || werte.dLaengen[i] != alt.m_dRand[i];
-    }
-    if (!bAnders)
-        return false;
     SNutzbareLF neu;
     for (int i = 0; i < 4; ++i) {
+        if (!std::isfinite(werte.dLaengen[i]) || werte.dLaengen[i] < 0.0)
+            return std::nullopt; // a border the dialog should not have let through changes nothing
         neu.m_dRand[i] = werte.dLaengen[i];
         neu.m_fWert[i] = werte.fWerte[i];
         neu.m_nRaster[i] = werte.nWerte[i];
     }
-    f.SetLFRaender(neu);
+    if (neu == alt)
+        return std::nullopt;
+    return neu;
+}
+
+bool PlanDialogWerte::UebernimmNutzbareLF(CFahrzeug& f, const IPlanDialogs::NutzbareLFValues& werte)
+{
+    const std::optional<SNutzbareLF> neu = NeueNutzbareLF(f.m_NutzLF[1], werte);
+    if (!neu)
+        return false;
+    f.SetLFRaender(*neu);
     return true;
 }
 

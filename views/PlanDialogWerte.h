@@ -3,6 +3,9 @@
 
 #include "views/IPlanDialogs.h"
 
+#include "model/vehicle/SNutzbareLF.h"
+
+#include <optional>
 #include <string>
 
 class CFahrzeug;
@@ -20,10 +23,15 @@ public:
     // Takes the edited values into `lg`.
     static void UebernimmFsm(tagLGINFO& lg, const IPlanDialogs::FsmValues& werte);
 
-    // The borders of the stored usable load area of `f`.
+    // The borders of the stored usable load area of `f`, and the values of a usable-area record.
     static IPlanDialogs::NutzbareLFValues NutzbareLF(const CFahrzeug& f);
-    // Takes new borders as the stored and the current ones; false, with nothing changed, when they are the
-    // same or one of them is not a length.
+    static IPlanDialogs::NutzbareLFValues NutzbareLF(const SNutzbareLF& lf);
+    // The record the edited values make of `alt`; none when every value is as it was or a border is not
+    // a length.
+    static std::optional<SNutzbareLF> NeueNutzbareLF(const SNutzbareLF& alt,
+                                                     const IPlanDialogs::NutzbareLFValues& werte);
+    // Takes the edited values as the stored and the current ones; false, with nothing changed, when they
+    // are the same or a border is not a length.
     static bool UebernimmNutzbareLF(CFahrzeug& f, const IPlanDialogs::NutzbareLFValues& werte);
 
     // Takes the overhangs (front, rear, side B, side A; counted only with nFlag) into `f`: an overhang frees

@@ -1277,7 +1277,11 @@ TEST_F(DocumentFilesTest, NewVehicleRunsItsFormsInTurn)
                 dsr->Verlassen(CDlgDsr::kIdRadius);
             } else if (auto* lf = dynamic_cast<CDlgNutzbareLF*>(&d)) {
                 formen.push_back("area");
-                EXPECT_EQ(lf->Feld(CDlgNutzbareLF::kIdLaengen)->GetFloat(), 250.0f);
+                // Front, side A, side B, rear as proposed: the same margin on both sides.
+                for (const auto& [seite, mm] :
+                     {std::pair{CDlgNutzbareLF::kVorn, 250.0f}, std::pair{CDlgNutzbareLF::kSeiteA, 150.0f},
+                      std::pair{CDlgNutzbareLF::kSeiteB, 150.0f}, std::pair{CDlgNutzbareLF::kHinten, 50.0f}})
+                    EXPECT_EQ(lf->Feld(CDlgNutzbareLF::kIdLaengen + seite)->GetFloat(), mm) << seite;
                 auto* vorn = lf->Feld(CDlgNutzbareLF::kIdLaengen);
                 vorn->setText(QStringLiteral("400"));
                 vorn->CommitText(false);
@@ -1293,6 +1297,8 @@ TEST_F(DocumentFilesTest, NewVehicleRunsItsFormsInTurn)
         EXPECT_EQ(v->GetArt(), f.art);
         EXPECT_EQ(v->m_strName, "Neu " + std::to_string(f.art));
         EXPECT_DOUBLE_EQ(v->m_NutzLF[0].m_dRand[0], f.art == FahrzeugArt::kSattelzugmaschine ? 0.0 : 0.4);
+        EXPECT_DOUBLE_EQ(v->m_NutzLF[1].m_dRand[CDlgNutzbareLF::kSeiteB],
+                         f.art == FahrzeugArt::kSattelzugmaschine ? 0.0 : 0.15);
         EXPECT_DOUBLE_EQ(CAuflieger::GetAufliegerMass(*v), f.art == FahrzeugArt::kAuflieger ? 0.3 : 0.0);
     }
     Frame()->PlanDialogs().SetAusfuehren({});
@@ -1442,37 +1448,70 @@ TEST_F(DocumentFilesTest, UsableAreaCommandWritesBothRecordsAndKeepsLoadsInPlace
     ASSERT_TRUE(Frame()->OpenFile(Sample(kTruck), 0, false));
     CFahrzeug* v = Doc()->GetAktivFahrzeug(true);
     ASSERT_TRUE(v && v->GetQor());
-    const double vorn = v->m_NutzLF[0].m_dRand[0];
+    // Sides that differ, one of them not a whole millimetre: the form shows each as it is.
+    v->m_NutzLF[0].m_dRand[CDlgNutzbareLF::kSeiteA] = v->m_NutzLF[1].m_dRand[CDlgNutzbareLF::kSeiteA] = 0.1;
+    v->m_NutzLF[0].m_dRand[CDlgNutzbareLF::kSeiteB] = v->m_NutzLF[1].m_dRand[CDlgNutzbareLF::kSeiteB] =
+        0.2504;
+    const SNutzbareLF alt = v->m_NutzLF[0];
+    const double vorn = alt.m_dRand[0];
     auto* lg = new tagLGINFO;
     lg->m_strName = "Box";
     lg->m_dLaenge = lg->m_dBreite = lg->m_dHoehe = 1.0;
     lg->m_dMasse = lg->m_dSPMasse = 0.5;
     lg->m_dPosX = 2.0;
     v->GetQor()->AddLgInfo(std::unique_ptr<tagLGINFO>(lg), false);
-    for (bool ok : {false, true}) {
-        SCOPED_TRACE(ok);
+    enum Weg
+    {
+        kAbbruch,
+        kWieGezeigt,
+        kGeaendert
+    };
+    for (Weg weg : {kAbbruch, kWieGezeigt, kGeaendert}) {
+        SCOPED_TRACE(weg);
+        Doc()->SetModifiedFlag(false);
         Frame()->PlanDialogs().SetAusfuehren([&](QDialog& d) {
             auto& lf = dynamic_cast<CDlgNutzbareLF&>(d);
             lf.InitDialog();
-            CEditLast* feld = lf.Feld(CDlgNutzbareLF::kIdLaengen);
-            feld->setText(QString::number(vorn * 1000.0 + 300.0));
-            feld->CommitText(false);
-            CEditLast* raster = lf.Feld(CDlgNutzbareLF::kIdRaster + 2);
-            raster->setText(QStringLiteral("4"));
-            raster->CommitText(false);
-            CommandEvent befehl{quint32(ok ? CDlgBase::kIdOk : CDlgBase::kIdCancel)};
+            EXPECT_EQ(lf.Feld(CDlgNutzbareLF::kIdLaengen + CDlgNutzbareLF::kSeiteA)->text(),
+                      QStringLiteral("100"));
+            EXPECT_EQ(lf.Feld(CDlgNutzbareLF::kIdLaengen + CDlgNutzbareLF::kSeiteB)->text(),
+                      QStringLiteral("250"));
+            if (weg == kGeaendert) {
+                const auto tippe = [&](int id, const QString& text) {
+                    CEditLast* feld = lf.Feld(id);
+                    feld->setText(text);
+                    feld->CommitText(false);
+                };
+                tippe(CDlgNutzbareLF::kIdLaengen, QString::number(vorn * 1000.0 + 300.0));
+                tippe(CDlgNutzbareLF::kIdLaengen + CDlgNutzbareLF::kSeiteA, QStringLiteral("150"));
+                tippe(CDlgNutzbareLF::kIdLaengen + CDlgNutzbareLF::kSeiteB, QStringLiteral("150"));
+                tippe(CDlgNutzbareLF::kIdRaster + CDlgNutzbareLF::kSeiteB, QStringLiteral("4"));
+            }
+            CommandEvent befehl{quint32(weg == kAbbruch ? CDlgBase::kIdCancel : CDlgBase::kIdOk)};
             QCoreApplication::sendEvent(&d, &befehl);
             return d.result();
         });
         ASSERT_TRUE(Frame()->OnCommand(Befehle::kCmdNutzbareLF));
-        EXPECT_NEAR(v->m_NutzLF[0].m_dRand[0], ok ? vorn + 0.3 : vorn, 1e-6);
-        EXPECT_NEAR(v->m_NutzLF[1].m_dRand[0], ok ? vorn + 0.3 : vorn, 1e-6);
-        if (ok) {
-            EXPECT_TRUE(v->m_NutzLF[0] == v->m_NutzLF[1]);
-            EXPECT_EQ(v->m_NutzLF[0].m_nRaster[3], 4);
+        EXPECT_EQ(Doc()->IsModified(), weg == kGeaendert);
+        if (weg != kGeaendert) {
+            EXPECT_TRUE(v->m_NutzLF[0] == alt);
+            EXPECT_TRUE(v->m_NutzLF[1] == alt);
+            EXPECT_EQ(lg->m_dPosX, 2.0);
+            continue;
         }
-        EXPECT_NEAR(lg->m_dPosX, ok ? 1.7 : 2.0, 1e-6);
-        EXPECT_EQ(Doc()->IsModified(), ok);
+        EXPECT_TRUE(v->m_NutzLF[0] == v->m_NutzLF[1]);
+        EXPECT_NEAR(v->m_NutzLF[1].m_dRand[0], vorn + 0.3, 1e-6);
+        EXPECT_DOUBLE_EQ(v->m_NutzLF[1].m_dRand[CDlgNutzbareLF::kSeiteA], 0.15);
+        EXPECT_DOUBLE_EQ(v->m_NutzLF[1].m_dRand[CDlgNutzbareLF::kSeiteB], 0.15);
+        EXPECT_DOUBLE_EQ(v->m_NutzLF[1].m_dRand[CDlgNutzbareLF::kHinten],
+                         alt.m_dRand[CDlgNutzbareLF::kHinten]);
+        EXPECT_EQ(v->m_NutzLF[0].m_nRaster[CDlgNutzbareLF::kSeiteB], 4);
+        EXPECT_EQ(v->m_NutzLF[0].m_nRaster[CDlgNutzbareLF::kHinten], alt.m_nRaster[CDlgNutzbareLF::kHinten]);
+        // The plan takes the width less both side margins.
+        double dBreite = 0.0;
+        ASSERT_TRUE(v->GetNutzbareLF(nullptr, &dBreite));
+        EXPECT_NEAR(dBreite, double(v->GetLFBreite()) - 0.3, 1e-6);
+        EXPECT_NEAR(lg->m_dPosX, 1.7, 1e-6);
     }
     Frame()->PlanDialogs().SetAusfuehren({});
 }

@@ -121,8 +121,11 @@ TEST_F(PlanEditDialogsTest, EachFormReadsBackOnOkAndLeavesValuesOnCancel)
         };
         EXPECT_EQ(seam.EditNutzbareLF(&view, lf, true), !cancel);
         EXPECT_EQ(lf.dLaengen[0], 0.25);
-        EXPECT_EQ(lf.nWerte[3], cancel ? 0 : 3);
-        EXPECT_FLOAT_EQ(lf.fWerte[3], cancel ? 0.0f : 0.6f);
+        // The rear's values are the rear's; side B keeps its own.
+        EXPECT_EQ(lf.nWerte[2], 3);
+        EXPECT_EQ(lf.nWerte[3], 0);
+        EXPECT_FLOAT_EQ(lf.fWerte[2], cancel ? 0.0f : 0.6f);
+        EXPECT_FLOAT_EQ(lf.fWerte[3], 0.0f);
 
         IPlanDialogs::AddZLValues add;
         add.nFlag1 = 1;

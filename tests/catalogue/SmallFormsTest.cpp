@@ -11,6 +11,7 @@
 #include "FormTestSupport.h"
 
 #include "model/vehicle/FahrzeugArt.h"
+#include "ui/CEditLast.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -18,6 +19,8 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QValidator>
+
+#include <cmath>
 
 namespace {
 
@@ -365,15 +368,60 @@ TEST_F(SmallFormsTest, CornerDiameterAndRadiusFollowEachOther)
     EXPECT_EQ(dlg.m_nErgebnis, 80);
 }
 
-TEST_F(SmallFormsTest, UsableAreaStoresTheThirdValueTwiceLocksAndHidesByRule)
+// Each side has its own row in each group: a stored vehicle whose sides differ is shown and given back as
+// it is, a field left as shown keeps its value to the last digit, and a typed figure goes to its own side.
+TEST_F(SmallFormsTest, UsableAreaShowsAndTakesEachSideAsItIs)
 {
-    const CDlgNutzbareLF::Werte w =
-        CDlgNutzbareLF::Speichern({250.0, 150.0, 50.0}, {2, 3, 4}, {0.0, 300.0, 700.0});
-    EXPECT_DOUBLE_EQ(w.dLaengen[3], 0.05);
-    EXPECT_DOUBLE_EQ(w.dLaengen[0], 0.25);
-    EXPECT_EQ(w.nRaster[3], 4);
-    EXPECT_FLOAT_EQ(w.fWerte[3], 0.7f);
+    using D = CDlgNutzbareLF;
+    const D::Werte gespeichert{{0.25, 0.1004, 0.05, 0.3}, {1, 2, 3, 4}, {0.0f, 0.3f, 0.7f, 0.9f}};
+    // Front, side A, side B, rear from the top: each field's row in the form.
+    const int seiten[] = {D::kVorn, D::kSeiteA, D::kSeiteB, D::kHinten};
+    struct Fall
+    {
+        const char* was;
+        int nFeld; // the field typed into (0: none)
+        const char* text;
+        std::size_t nSeite; // the value it changes
+    };
+    for (const Fall& f :
+         {Fall{"as shown", 0, "", 0}, Fall{"side B's margin", D::kIdLaengen + D::kSeiteB, "150", 3},
+          Fall{"rear's grid", D::kIdRaster + D::kHinten, "7", 2},
+          Fall{"side A's unusable length", D::kIdWerte + D::kSeiteA, "400", 1}}) {
+        SCOPED_TRACE(f.was);
+        D dlg;
+        dlg.m_Werte = gespeichert;
+        dlg.InitDialog();
+        int yVorher = -1;
+        for (int k = 0; k < 4; ++k) {
+            const auto i = std::size_t(seiten[k]);
+            SCOPED_TRACE(i);
+            CEditLast* rand = dlg.Feld(D::kIdLaengen + seiten[k]);
+            ASSERT_TRUE(rand && dlg.Feld(D::kIdRaster + seiten[k]) && dlg.Feld(D::kIdWerte + seiten[k]));
+            EXPECT_GT(rand->y(), yVorher);
+            yVorher = rand->y();
+            EXPECT_EQ(rand->text(), QString::number(std::lround(gespeichert.dLaengen[i] * 1000.0)));
+            EXPECT_EQ(dlg.Feld(D::kIdRaster + seiten[k])->GetInt(), gespeichert.nRaster[i]);
+            EXPECT_FLOAT_EQ(dlg.Feld(D::kIdWerte + seiten[k])->GetFloat(), gespeichert.fWerte[i] * 1000.0f);
+        }
+        if (f.nFeld != 0)
+            Tippe(&dlg, f.nFeld, QString::fromLatin1(f.text));
+        Befehl(&dlg, CDlgBase::kIdOk);
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+        D::Werte erwartet = gespeichert;
+        if (f.nFeld == D::kIdLaengen + D::kSeiteB)
+            erwartet.dLaengen[f.nSeite] = 0.15;
+        else if (f.nFeld == D::kIdRaster + D::kHinten)
+            erwartet.nRaster[f.nSeite] = 7;
+        else if (f.nFeld != 0)
+            erwartet.fWerte[f.nSeite] = 0.4f;
+        EXPECT_EQ(dlg.m_Werte.dLaengen, erwartet.dLaengen);
+        EXPECT_EQ(dlg.m_Werte.nRaster, erwartet.nRaster);
+        EXPECT_EQ(dlg.m_Werte.fWerte, erwartet.fWerte);
+    }
+}
 
+TEST_F(SmallFormsTest, UsableAreaLocksAndHidesByRule)
+{
     auto lkw = Beispiel(QStringLiteral("LKW"));
     auto kep = Beispiel(QStringLiteral("KEP"));
     ASSERT_TRUE(lkw && kep);
@@ -400,7 +448,7 @@ TEST_F(SmallFormsTest, UsableAreaStoresTheThirdValueTwiceLocksAndHidesByRule)
     dlg.m_Werte.nRaster = {1, 2, 3, 9};
     dlg.m_bErsteGesperrt = true;
     dlg.InitDialog();
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 4; ++i)
         EXPECT_FALSE(dlg.Feld(CDlgNutzbareLF::kIdLaengen + i)->isEnabled());
     EXPECT_TRUE(dlg.Feld(CDlgNutzbareLF::kIdRaster)->isEnabled());
     EXPECT_EQ(dlg.Feld(CDlgNutzbareLF::kIdLaengen)->text(), QStringLiteral("250"));
@@ -413,7 +461,7 @@ TEST_F(SmallFormsTest, UsableAreaStoresTheThirdValueTwiceLocksAndHidesByRule)
     Befehl(&dlg, CDlgBase::kIdOk);
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(dlg.m_Werte.nRaster[2], 5);
-    EXPECT_EQ(dlg.m_Werte.nRaster[3], 5);
+    EXPECT_EQ(dlg.m_Werte.nRaster[3], 9);
     EXPECT_DOUBLE_EQ(dlg.m_Werte.dLaengen[2], 0.05);
     EXPECT_FLOAT_EQ(dlg.m_Werte.fWerte[1], 0.4f);
 
@@ -423,7 +471,7 @@ TEST_F(SmallFormsTest, UsableAreaStoresTheThirdValueTwiceLocksAndHidesByRule)
         dlg.grab().toImage().save(QStringLiteral(QOR_TEST_ARTIFACT_DIR "/catalogue/usable_area.png")));
 }
 
-// Each of the nine fields takes the bound of its group and names it when it refuses a figure: the
+// Each of the twelve fields takes the bound of its group and names it when it refuses a figure: the
 // margins and the unusable lengths whole millimetres, the grid whole counts; the highest figure of
 // each is taken and kept.
 TEST_F(SmallFormsTest, UsableAreaFieldsNameTheirRangeWhenRefused)
@@ -441,7 +489,7 @@ TEST_F(SmallFormsTest, UsableAreaFieldsNameTheirRangeWhenRefused)
         CDlgNutzbareLF dlg;
         dlg.m_Werte.dLaengen = {0.25, 0.15, 0.05, 0.05};
         dlg.InitDialog();
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 4; ++i) {
             const QString hoechster = QString::fromLatin1(g.hoechster);
             for (const QString& text :
                  {QStringLiteral("250.5"), QStringLiteral("250,5"), QStringLiteral("-5"),

@@ -3,6 +3,7 @@
 #include "PlanDrawingFixture.h"
 
 #include "draw2d/CFahrzeugDiagrammBild.h"
+#include "draw2d/MarkenZeiger.h"
 
 #include <cmath>
 #include <string>
@@ -237,6 +238,39 @@ TEST_F(DiagrammBildTest, ALoadOnTheCentrePlaneIsLaterallyOk)
     EXPECT_EQ(v->CheckQuerSchwerpunkt(), 1);
     ASSERT_EQ(v->CheckLadung(), 1);
     EXPECT_EQ(m_bild.GetMarke(), B::kMarkeGut);
+}
+
+// The good/bad picture stands left of the load's point; an arrow in the verdict's colour leads from it to
+// the point, which is marked in that colour where the two dotted lines cross, wherever the load lies.
+TEST_F(DiagrammBildTest, TheMarkPointsAtTheLoadsPointWhereverItLies)
+{
+    Open("LKW");
+    CFahrzeug* v = m_doc->GetFahrzeug();
+    const double W = v->GetLFBreite() - v->GetRandabstand(1) - v->GetRandabstand(3);
+    const double m = v->GetMaxNutzlast(true) / 2.0;
+    struct Fall
+    {
+        const char* name;
+        double y;
+    } faelle[] = {
+        {"left", W - 0.5}, {"centred", W / 2.0}, {"right", 0.5}, {"slightly right", W / 2.0 - 0.03}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Open("LKW");
+        v = m_doc->GetFahrzeug();
+        AddLoadAt(*v, m, v->GetLFLaenge() / 2.0, f.y);
+        Paint(std::string("mark_") + f.name);
+        const QImage& im = m_bild.GetImage();
+        const QPoint pt = m_bild.GetMarkenPunkt();
+        const QRgb farbe = MarkenZeiger::Farbe(m_bild.GetMarke() == B::kMarkeGut).rgb();
+        // The point itself, and the arrow's shaft between the picture and the point.
+        EXPECT_EQ(im.pixel(pt), farbe);
+        const int xSchaft = pt.x() - MarkenZeiger::kAbstand + 2;
+        EXPECT_EQ(im.pixel(xSchaft, pt.y()), farbe);
+        // Nothing of the verdict's colour right of the point in its row: the arrow points from the left.
+        for (int x = pt.x() + MarkenZeiger::kPunktRadius + 1; x < pt.x() + 12; ++x)
+            EXPECT_NE(im.pixel(x, pt.y()), farbe) << x;
+    }
 }
 
 TEST(DiagrammBildScale, LabelStepKeepsTheLabelsATextHeightApart)

@@ -6,6 +6,7 @@
 #include "draw2d/CDIBSattelzugmaschine.h"
 #include "draw2d/CDIBStarrdeichsel.h"
 #include "draw2d/CMemBm.h"
+#include "draw2d/MarkenZeiger.h"
 #include "model/vehicle/AchsPosition.h"
 #include "model/vehicle/CAuflieger.h"
 #include "model/vehicle/CSattelzugmaschine.h"
@@ -161,6 +162,36 @@ TEST_F(VehicleDrawingTest, TotalMassLabelIsRedExactlyWhenTheLadenGroupsExceedIt)
     ASSERT_TRUE(m_view.m_tips.count(12350));
     EXPECT_NE(m_view.m_tips[12350].second.find("4000"), std::string::npos);
     Keep(Render(), "LKW_loaded_over_total_mass");
+}
+
+// The payload chart's good/bad picture stands left of the load's point, clear of it at any zoom, with an
+// arrow in the verdict's colour to the point, which is marked in that colour.
+TEST_F(VehicleDrawingTest, TheLoadsMarkPointsAtItsPointOnThePayloadChart)
+{
+    for (const double dMasse : {2.0, 10.8}) {
+        SCOPED_TRACE(dMasse);
+        Open("LKW");
+        CFahrzeug* v = m_doc->GetFahrzeug();
+        AddLoad(*v, dMasse, 3.0);
+        m_doc->OnFahrzeugChanged(false);
+        const QImage image = Render(false);
+        Keep(image, dMasse < 10.0 ? "LKW_mark_good" : "LKW_mark_bad");
+        ASSERT_TRUE(m_view.m_hot.count(IPlanDrawView::kHotSchwerpunkt));
+        ASSERT_TRUE(m_view.m_tips.count(12350));
+        // The point: where the centre of gravity's line meets the mass's line, in the middle of the hot
+        // spot across and of the picture upright.
+        const QRect bild = m_view.m_tips[12350].first.adjusted(1, 1, -1, -1);
+        const QPoint punkt(m_view.m_hot[IPlanDrawView::kHotSchwerpunkt].center().x(), bild.center().y());
+        EXPECT_LT(bild.right(), punkt.x() - MarkenZeiger::kPunktRadius);
+        const QRgb farbe = MarkenZeiger::Farbe(m_view.IsLadungZulaessig(*v)).rgb();
+        EXPECT_EQ(v->CheckLadung() == 1, dMasse < 10.0);
+        EXPECT_GT(Count(image, QRect(punkt - QPoint(1, 1), QSize(3, 3)), farbe), 0);
+        const int xSchaftEnde = punkt.x() - MarkenZeiger::kPunktRadius - 2;
+        EXPECT_GT(Count(image,
+                        QRect(QPoint(bild.right() + 1, bild.top()), QPoint(xSchaftEnde, bild.bottom())),
+                        farbe),
+                  5);
+    }
 }
 
 TEST_F(VehicleDrawingTest, CaptionWiderThanTheLoadAreaStartsAtItsFront)

@@ -27,6 +27,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -389,7 +390,8 @@ TEST_F(DlgDrucken2Test, RunWritesPicturesAndReportsAndExportsThePlanReportFirst)
     const fs::path ordner = m_dir.path().toStdString();
     ASSERT_EQ(m_exportiert.size(), 2);
     EXPECT_EQ(m_exportiert[0].toStdString(), (ordner / "Vehicle data 'Motorwagen'.html").string());
-    EXPECT_EQ(m_exportiert[1].toStdString(), (ordner / "Load securing 'Motorwagen'.html").string());
+    EXPECT_EQ(m_exportiert[1].toStdString(),
+              (ordner / "Load securing 'Motorwagen', 'Anhaenger'.html").string());
     EXPECT_EQ(m_exportOrdner.toStdString(), ordner.string());
     // The loading plan is the plan from above ("BP"), the load distribution the payload chart ("Rld"): the
     // trailer's loading plan is not chosen, its load distribution is.
@@ -513,10 +515,44 @@ TEST_F(DlgDrucken2Test, ReportNamesAreSafeFileNames)
         {"Zeile\nzwei", "Vehicle data 'Zeile_zwei'"},
     };
     for (const auto& f : faelle)
-        EXPECT_EQ(CDlgDrucken2::BerichtName(213, f.fahrzeug), f.name);
+        EXPECT_EQ(CDlgDrucken2::BerichtName(213, {f.fahrzeug}), f.name);
+    EXPECT_EQ(CDlgDrucken2::BerichtName(258, {"A/B", "C"}), "Load securing 'A_B', 'C'");
     ScopedTextProvider leer(nullptr);
     // Without a module the text is empty; the name stays in its quotes.
-    EXPECT_EQ(CDlgDrucken2::BerichtName(213, "."), " '.'");
+    EXPECT_EQ(CDlgDrucken2::BerichtName(213, {"."}), " '.'");
+}
+
+TEST_F(DlgDrucken2Test, TheSecuringReportIsNamedAfterTheVehiclesWhoseUnitsItHolds)
+{
+    namespace A = FahrzeugArt;
+    struct Fall
+    {
+        const char* was;
+        int artVorn, vorn, artHinten, hinten;
+        bool ohneVorn; // the front vehicle's units unticked
+        const char* name;
+    };
+    const Fall faelle[] = {
+        {"a truck alone", A::kZugmaschine, 1, -1, 0, false, "Load securing 'Motorwagen'"},
+        {"a tractor's semi-trailer", A::kSattelzugmaschine, 0, A::kAuflieger, 2, false,
+         "Load securing 'Anhaenger'"},
+        {"the trailer's units only", A::kZugmaschine, 1, A::kAnhaenger, 1, true, "Load securing 'Anhaenger'"},
+        {"both vehicles' units", A::kZugmaschine, 1, A::kAnhaenger, 1, false,
+         "Load securing 'Motorwagen', 'Anhaenger'"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Oeffne(f.artVorn, f.vorn, f.artHinten, f.hinten);
+        m_exportiert.clear();
+        auto d = Dialog();
+        Klick(*d, CDlgDrucken2::kIdSicherung);
+        if (f.ohneVorn)
+            Klick(*d, CDlgDrucken2::kIdLgs1);
+        Run(*d);
+        ASSERT_EQ(m_exportiert.size(), 1);
+        EXPECT_EQ(QFileInfo(m_exportiert[0]).completeBaseName().toStdString(), f.name);
+        EXPECT_EQ(d->GetSicherungsPfad(), m_exportiert[0].toStdString());
+    }
 }
 
 } // namespace

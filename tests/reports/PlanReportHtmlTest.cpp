@@ -258,6 +258,11 @@ TEST_F(PlanReportHtmlTest, FiguresComeFromTheModel)
         EXPECT_NE(html.find(std::string("T1466 (T") + (bHeck ? "310" : "309") + ")"), std::string::npos);
         EXPECT_EQ(html.find("Abstand"), std::string::npos);
         EXPECT_NE(html.find("<TD width=\"17\">T1468</TD>"), std::string::npos);
+        // The centre of gravity's table heads its reference length as the usable length; the loads' table
+        // heads their own lengths as lengths.
+        EXPECT_NE(html.find("<TD width=\"69\">T1469</TD>"), std::string::npos);
+        EXPECT_NE(html.find("<TD width=\"66\">T313</TD>"), std::string::npos);
+        EXPECT_EQ(html.find("<TD width=\"69\">T313</TD>"), std::string::npos);
         // Each load's position: from the front as stored, from the rear less its extent along the vehicle
         // (the length unturned, the width turned by 90 degrees).
         for (const tagLGINFO* lg : plan.GetLgInfos()) {

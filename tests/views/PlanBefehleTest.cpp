@@ -1382,29 +1382,33 @@ TEST_F(PlanBefehleTest, StripButtonsReachTheView)
     EXPECT_NE(view->m_bRampenModus, bRampe);
 }
 
-TEST_F(PlanBefehleTest, UsableAreaDialogTakesChangedBordersOnly)
+TEST_F(PlanBefehleTest, UsableAreaDialogTakesEveryChangeAndNothingAsShown)
 {
     ScriptedPlanDialogs dialogs{run};
     CFahrzeug& f = *doc.GetFahrzeug();
     const SNutzbareLF alt = f.m_NutzLF[1];
     struct Fall
     {
+        const char* was;
         bool bAbbruch;
         double dVorn;
+        int nRasterDazu; // added to each grid count
         bool bUebernommen;
     };
-    const Fall faelle[] = {{true, alt.m_dRand[0] + 0.2, false},
-                           {false, alt.m_dRand[0], false},
-                           {false, -0.5, false},
-                           {false, alt.m_dRand[0] + 0.2, true}};
+    const Fall faelle[] = {{"cancelled", true, alt.m_dRand[0] + 0.2, 0, false},
+                           {"as shown", false, alt.m_dRand[0], 0, false},
+                           {"not a length", false, -0.5, 1, false},
+                           {"grid counts only", false, alt.m_dRand[0], 1, true},
+                           {"front border", false, alt.m_dRand[0] + 0.2, 0, true}};
     for (const Fall& fall : faelle) {
-        SCOPED_TRACE(fall.dVorn);
+        SCOPED_TRACE(fall.was);
         doc.SetModifiedFlag(false);
+        f.SetLFRaender(alt);
         dialogs.m_bCancel = fall.bAbbruch;
         for (int i = 0; i < 4; ++i) {
             dialogs.m_nutzLF.dLaengen[i] = alt.m_dRand[i];
             dialogs.m_nutzLF.fWerte[i] = alt.m_fWert[i];
-            dialogs.m_nutzLF.nWerte[i] = alt.m_nRaster[i] + 1;
+            dialogs.m_nutzLF.nWerte[i] = alt.m_nRaster[i] + fall.nRasterDazu;
         }
         dialogs.m_nutzLF.dLaengen[0] = fall.dVorn;
         EXPECT_TRUE(view->OnBefehl(Befehle::kCmdNutzbareLFPlan));
@@ -1413,7 +1417,7 @@ TEST_F(PlanBefehleTest, UsableAreaDialogTakesChangedBordersOnly)
         if (fall.bUebernommen) {
             EXPECT_DOUBLE_EQ(f.m_NutzLF[1].m_dRand[0], fall.dVorn);
             EXPECT_DOUBLE_EQ(f.m_NutzLF[0].m_dRand[0], fall.dVorn);
-            EXPECT_EQ(f.m_NutzLF[1].m_nRaster[0], alt.m_nRaster[0] + 1);
+            EXPECT_EQ(f.m_NutzLF[1].m_nRaster[3], alt.m_nRaster[3] + fall.nRasterDazu);
         } else {
             EXPECT_TRUE(f.m_NutzLF[1] == alt);
         }

@@ -15,6 +15,7 @@
 #include "views/CWndSliderFactory.h"
 #include "views/CWndValueSlider.h"
 #include "views/IFrameAnimation.h"
+#include "views/PlanDialogWerte.h"
 
 #include "SampleVehicles.h"
 #include "model/document/CQOR1Doc.h"
@@ -1136,8 +1137,19 @@ TEST_F(TemplateEditTest, UsableLoadAreaEditKeepsTheLoadsInPlaceAndTellsTheViews)
         EXPECT_NEAR(f.GetQor()->GetLgInfos().front()->m_dPosX, x - (fall.dHinten - alt.m_dRand[2]), 1e-12);
         EXPECT_GT(host.Anzahl(UpdateHinweis::kBearbeitet), 0);
     }
-    // A negative margin is not taken.
+    // OK on the values as shown writes nothing.
     dialogs.m_bCancel = false;
+    D().SetModifiedFlag(false);
+    const SNutzbareLF gezeigt = f.m_NutzLF[0];
+    const int nUpdates = host.Anzahl(UpdateHinweis::kBearbeitet);
+    const double xGezeigt = f.GetQor()->GetLgInfos().front()->m_dPosX;
+    dialogs.m_nutzLF = PlanDialogWerte::NutzbareLF(gezeigt);
+    EXPECT_TRUE(view->OnBefehl(32950));
+    EXPECT_TRUE(f.m_NutzLF[0] == gezeigt);
+    EXPECT_FALSE(D().IsModified());
+    EXPECT_EQ(host.Anzahl(UpdateHinweis::kBearbeitet), nUpdates);
+    EXPECT_EQ(f.GetQor()->GetLgInfos().front()->m_dPosX, xGezeigt);
+    // A negative margin is not taken.
     const SNutzbareLF vorher = f.m_NutzLF[0];
     dialogs.m_nutzLF.dLaengen[1] = -1.0;
     view->OnBefehl(Befehle::kCmdNutzbareLFVorlage);
@@ -1168,9 +1180,10 @@ TEST_F(TemplateEditTest, UsableLoadAreaEditTellsTheViewsOfTheHostAndTheSecuringV
     const SNutzbareLF alt = F().m_NutzLF[0];
     for (int i = 0; i < 4; ++i)
         dialogs.m_nutzLF.dLaengen[i] = alt.m_dRand[i];
-    dialogs.m_nutzLF.dLaengen[0] = alt.m_dRand[0] + 0.1;
     for (const int nModus : {0, 1}) {
         SCOPED_TRACE(nModus);
+        // Another front margin each time: a form taken as shown tells nobody.
+        dialogs.m_nutzLF.dLaengen[0] = alt.m_dRand[0] + 0.1 * (nModus + 1);
         log.clear();
         vorlage->EditNutzbareLF(nModus);
         const int nGeaendert = -int(DokumentMeldung::kLadeflaecheGeaendert);
