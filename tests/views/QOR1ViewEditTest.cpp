@@ -1144,7 +1144,7 @@ TEST_F(TemplateEditTest, UsableLoadAreaEditKeepsTheLoadsInPlaceAndTellsTheViews)
     const int nUpdates = host.Anzahl(UpdateHinweis::kBearbeitet);
     const double xGezeigt = f.GetQor()->GetLgInfos().front()->m_dPosX;
     dialogs.m_nutzLF = PlanDialogWerte::NutzbareLF(gezeigt);
-    EXPECT_TRUE(view->OnBefehl(32950));
+    EXPECT_TRUE(view->OnBefehl(Befehle::kCmdNutzbareLFVorlage));
     EXPECT_TRUE(f.m_NutzLF[0] == gezeigt);
     EXPECT_FALSE(D().IsModified());
     EXPECT_EQ(host.Anzahl(UpdateHinweis::kBearbeitet), nUpdates);
