@@ -51,6 +51,8 @@ constexpr std::uint32_t kTextLFUnnutzbar = 61547;
 constexpr std::uint32_t kTextLFRaster = 61548;
 constexpr std::uint32_t kTextUeberstand = 61549;
 constexpr std::uint32_t kTextZuggesamtgewicht = 61550;
+constexpr std::uint32_t kTextZurrpunktHoehe = 61551;
+constexpr std::uint32_t kTextZLHoehe = 61552;
 
 // A figure as the user reads it: up to three decimals, without trailing zeros; beyond a trillion as a
 // power of ten, not as hundreds of digits. Long, so that a figure of the file's unit that is too large for
@@ -160,7 +162,7 @@ std::optional<FahrzeugRecordPruefung::Verstoss> FahrzeugRecordPruefung::PruefeZu
     for (const auto& zp : r.m_Zurrpunkte)
         if (auto v = Erste({{kTextZurrpunkt, zp->m_dWert[0], G::kLageM},
                             {kTextZurrpunkt, zp->m_dWert[1], G::kLageM},
-                            {kTextZurrpunkt, zp->m_dWert[2], G::kLageM},
+                            {kTextZurrpunktHoehe, zp->m_dWert[2], G::kZurrpunktHoeheMm, kTausend},
                             {kTextZurrpunktKraft, zp->m_dWert[3], G::kZurrpunktKraftDaN}}))
             return v;
     for (const auto& zs : r.m_Zurrschienen)
@@ -185,6 +187,10 @@ std::optional<FahrzeugRecordPruefung::Verstoss> FahrzeugRecordPruefung::PruefeZL
     for (const auto& zl : r.m_ZLInfos) {
         if (auto v = Erste({{kTextZLMasse, zl->m_dMasse, G::kZLMasseKg, kTausend}}))
             return v;
+        // The height field takes 1 to 3,000 mm; an item without height keeps 0.
+        if (zl->m_dHoehe != 0.0)
+            if (auto v = Erste({{kTextZLHoehe, zl->m_dHoehe, G::kZLHoeheMm, kTausend}}))
+                return v;
         if (zl->m_nTyp == 0)
             if (auto v = Erste({{kTextZLLaenge, zl->m_dLaenge, G::kZLLaengeMm, kTausend},
                                 {kTextZLBreite, zl->m_dBreite, G::kZLBreiteMm, kTausend}}))
