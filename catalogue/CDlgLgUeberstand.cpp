@@ -9,7 +9,7 @@
 
 double CDlgLgUeberstand::Klemme(int nFeld, double dMm)
 {
-    return std::min(dMm, Obergrenze(nFeld));
+    return std::min(dMm, Bereich(nFeld).dMax);
 }
 
 FormAblehnung CDlgLgUeberstand::Pruefe(const std::array<double, 4>& dMm, bool bNullWarnung)
@@ -36,7 +36,7 @@ bool CDlgLgUeberstand::OnInitDialog()
             feld->SetFormat(EditValue::kFloat, QStringLiteral("%.0f"));
             feld->SetAllowedChars(CEditLast::kDigits);
             // An overhang beyond its bound is refused with the range, never brought to it.
-            feld->SetRange(0.0, Obergrenze(i));
+            feld->SetRange(Bereich(i));
             feld->SetFloat(float(m_dWerte[std::size_t(i)] * 1000.0));
         }
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "catalogue/FormAblehnung.h"
+#include "model/vehicle/FahrzeugGrenzen.h"
 #include "ui/CDlgBase.h"
 
 #include <array>
@@ -16,9 +17,12 @@ public:
     static constexpr quint32 kTemplateId = 567;
     static constexpr int kIdErstes = 1103; // fields 1103 to 1106
 
-    // The largest overhang in mm of field 0 to 3 (a typed one beyond it is refused): the first 2000, the
-    // others 5000.
-    static constexpr double Obergrenze(int nFeld) { return nFeld == 0 ? 2000.0 : 5000.0; }
+    // The bound of the overhang in mm of field 0 to 3 (a typed one beyond it is refused): the front's,
+    // and the rear's and the sides'.
+    static constexpr WertBereich Bereich(int nFeld)
+    {
+        return nFeld == 0 ? FahrzeugGrenzen::kUeberstandVornMm : FahrzeugGrenzen::kUeberstandMm;
+    }
     // An overhang in mm of field 0 to 3 brought within its bound (a stored value read at OK).
     static double Klemme(int nFeld, double dMm);
     // With the warning asked for, four zero values are refused.

@@ -57,7 +57,7 @@ bool CDlgZurrschiene::OnInitDialog()
     if (CEditLast* e = Edit(kAbstandId); e && MaxAbstandMm(m_pFahrzeug) >= 0.0)
         e->SetRange(0.0, std::floor(MaxAbstandMm(m_pFahrzeug) + 1e-6));
     if (CEditLast* e = Edit(kRasterId))
-        e->SetRange(0.0, kMaxRasterMm);
+        e->SetRange(FahrzeugGrenzen::kZurrschieneRasterMm);
     if (CEditLast* e = Edit(kAnzahlId)) {
         e->SetFormat(1, QStringLiteral("%i"), frage, frage);
         e->SetAllowedChars(CEditLast::kDigits);

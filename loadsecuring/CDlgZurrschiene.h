@@ -20,7 +20,6 @@ public:
     static constexpr int kRasterId = 1277;
     static constexpr int kAnzahlId = 1279;
     static constexpr int kBildId = 1195;
-    static constexpr double kMaxRasterMm = 4000.0;
 
     explicit CDlgZurrschiene(QWidget* parent = nullptr);
 

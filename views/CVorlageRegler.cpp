@@ -12,6 +12,7 @@
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/CSattelzugmaschine.h"
 #include "model/vehicle/FahrzeugArt.h"
+#include "model/vehicle/FahrzeugGrenzen.h"
 #include "model/vehicle/tagZLINFO.h"
 
 #include <algorithm>
@@ -97,7 +98,9 @@ bool CVorlageRegler::GetLaengenRange(int nTarget, double* pMin, double* pMax) co
         break;
     case 2:
         *pMin = P + (bKupplung ? std::max(0.0, f->IsArt5() ? 0.35 : f->m_dKupplungsabstand) : 0.0);
-        *pMax = art == FahrzeugArt::kSattelzugmaschine ? 7.0 : 15.0;
+        // The slider of a semi-trailer tractor shows the length with its first axle's distance.
+        *pMax = FahrzeugGrenzen::kLadeflaecheLaengeM.dMax +
+                (art == FahrzeugArt::kSattelzugmaschine ? f->GetAchse1Abstand() : 0.0);
         break;
     case 14: {
         *pMin = 0.0;
@@ -145,11 +148,11 @@ bool CVorlageRegler::OpenSlider(const QPoint& anchor, int nKind, bool bCompact)
         if (m_nLastMode == 0) {
             v = a.dLeerlast, lo = 0.01, hi = a.dZulLast;
         } else if (m_nLastMode == 1) {
-            v = a.dZulLast, lo = a.dLeerlast, hi = 999.999f;
+            v = a.dZulLast, lo = a.dLeerlast, hi = FahrzeugGrenzen::kAchslastT.dMax;
         } else {
             int von = 0, bis = 0;
             Gruppe(*f, m_nGruppe, &von, &bis);
-            double maxLeer = 0.0, minZul = 999.999;
+            double maxLeer = 0.0, minZul = FahrzeugGrenzen::kAchslastT.dMax;
             for (int i = von; i < bis; ++i) {
                 maxLeer = std::max(maxLeer, f->m_Achsen[i].dLeerlast);
                 minZul = std::min(minZul, f->m_Achsen[i].dZulLast);
@@ -157,7 +160,7 @@ bool CVorlageRegler::OpenSlider(const QPoint& anchor, int nKind, bool bCompact)
             if (m_nLastMode == 2)
                 v = maxLeer, lo = 0.01, hi = std::max(v, minZul);
             else
-                v = minZul, lo = std::min(v, maxLeer), hi = 999.999f;
+                v = minZul, lo = std::min(v, maxLeer), hi = FahrzeugGrenzen::kAchslastT.dMax;
         }
         break;
     }
@@ -190,7 +193,7 @@ bool CVorlageRegler::OpenSlider(const QPoint& anchor, int nKind, bool bCompact)
         break;
     }
     case 10:
-        v = f->m_dZulGesamtgewicht, lo = f->CalcLeergewicht(), hi = 999;
+        v = f->m_dZulGesamtgewicht, lo = f->CalcLeergewicht(), hi = FahrzeugGrenzen::kGesamtgewichtT.dMax;
         break;
     case 11:
         if (!m_Quelle.GetSelZL())
@@ -209,18 +212,19 @@ bool CVorlageRegler::OpenSlider(const QPoint& anchor, int nKind, bool bCompact)
             return false;
         m_pEditZL = m_Quelle.GetSelZL();
         m_rcEditZL = m_Quelle.GetSelZLRect();
-        v = m_pEditZL->m_dMasse, lo = 0.01, hi = 9.99;
+        v = m_pEditZL->m_dMasse, lo = 0.01, hi = FahrzeugGrenzen::kZLMasseKg.dMax / 1000.0;
         break;
     case 19:
         if (f->GetFahrzeugTyp() != FahrzeugArt::kSattelzugmaschine)
             return false;
-        v = f->m_dKupplungslast1, lo = 0.001f, hi = 99;
+        v = f->m_dKupplungslast1, lo = 0.001, hi = FahrzeugGrenzen::kStuetzlastT.dMax;
         break;
     case 20: {
         const CFahrzeug* vorn = pDoc->GetFirstFahrzeug();
         if (!vorn)
             return false;
-        v = vorn->GetAchse9Leerlast(), lo = 0, hi = 100;
+        v = vorn->GetAchse9Leerlast(), lo = FahrzeugGrenzen::kZuggesamtgewichtT.dMin,
+        hi = FahrzeugGrenzen::kZuggesamtgewichtT.dMax;
         break;
     }
     default:

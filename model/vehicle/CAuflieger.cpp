@@ -1,6 +1,8 @@
 // A semi-trailer: its front group is the kingpin on the tractor's fifth wheel.
 #include "model/vehicle/CAuflieger.h"
 
+#include "model/archive/ArchiveReader.h"
+#include "model/archive/ArchiveWriter.h"
 #include "model/vehicle/CSattelzugmaschine.h"
 #include "model/vehicle/SYs2X.h"
 
@@ -9,6 +11,29 @@
 CAuflieger::CAuflieger()
 {
     m_dKupplungswert[0] = 0.0;
+}
+
+// The semi-trailer's own figures follow the vehicle record of the first file version.
+void CAuflieger::Write(ArchiveWriter& ar) const
+{
+    CFahrzeug::Write(ar);
+    for (int i : {0, 1, 2})
+        ar.WriteDouble(m_dAufliegerWert[i]);
+    ar.WriteInt(m_nAufliegerInt[1]);
+    for (int i : {4, 3, 5})
+        ar.WriteDouble(m_dAufliegerWert[i]);
+    ar.WriteInt(m_nAufliegerInt[0]);
+}
+
+void CAuflieger::Read(ArchiveReader& ar, unsigned schema)
+{
+    CFahrzeug::Read(ar, schema);
+    for (int i : {0, 1, 2})
+        m_dAufliegerWert[i] = ar.ReadDouble();
+    m_nAufliegerInt[1] = ar.ReadInt();
+    for (int i : {4, 3, 5})
+        m_dAufliegerWert[i] = ar.ReadDouble();
+    m_nAufliegerInt[0] = ar.ReadInt();
 }
 
 double CAuflieger::GetAufliegerMass(const CFahrzeug& f)

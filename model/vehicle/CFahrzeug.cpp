@@ -9,6 +9,7 @@
 #include "model/vehicle/CZurrpunkt.h"
 #include "model/vehicle/CZurrschiene.h"
 #include "model/vehicle/CZusLast.h"
+#include "model/vehicle/FahrzeugArchiv.h"
 #include "model/vehicle/FahrzeugArtName.h"
 #include "model/vehicle/Grenzwert.h"
 #include "model/vehicle/SYs2X.h"
@@ -44,6 +45,16 @@ CFahrzeug::~CFahrzeug()
     m_pQor = nullptr;
     delete m_pFahrerhausBild;
     m_pFahrerhausBild = nullptr;
+}
+
+void CFahrzeug::Write(ArchiveWriter& ar) const
+{
+    FahrzeugArchiv::Write(ar, *this);
+}
+
+void CFahrzeug::Read(ArchiveReader& ar, unsigned)
+{
+    FahrzeugArchiv::Read(ar, *this);
 }
 
 int CFahrzeug::Reset()

@@ -74,9 +74,7 @@ public:
 
     int Reset();
 
-    // The vehicle record of the first file version: name, kind, axle count, masses, load-area length,
-    // axle records 0 to 3, the texts, minimum shares, additional loads and loads. Loading reads exactly
-    // these fields; everything else keeps its value and wants a recalculation.
+    // The vehicle record of the first file version, written and read by FahrzeugArchiv.
     void Write(ArchiveWriter& ar) const override;
     void Read(ArchiveReader& ar, unsigned schema) override;
 

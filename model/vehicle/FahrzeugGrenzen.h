@@ -46,7 +46,7 @@ public:
     static constexpr WertBereich kAchslastT{0.0, 999.999};
     // The permissible support or fifth-wheel load.
     static constexpr WertBereich kStuetzlastT{0.0, 99.0};
-    // The least shares of the total mass on the front and rear axles, and the side-load percentage.
+    // The least shares of the total mass on the front and rear axles.
     static constexpr WertBereich kAnteilProzent{0.0, 100.0};
     // Equipment fitted to a vehicle ("Equipment"), in whole millimetres and kilograms: the length and
     // width of an item of free size, its height when it has one, its mass, and the distance that places
@@ -62,4 +62,21 @@ public:
     // distances from the load area's edges, its extent): no farther either way than the longest load
     // area is long.
     static constexpr WertBereich kLageM{-15.0, 15.0};
+
+    // The side-load percentage as the menu offers it (steps from 1 to 50).
+    static constexpr WertBereich kSeitenProzent{1.0, 50.0};
+    // The overhang a load may have beyond the load area ("Overhang"), in whole millimetres: at the front,
+    // and at the rear and either side.
+    static constexpr WertBereich kUeberstandVornMm{0.0, 2000.0};
+    static constexpr WertBereich kUeberstandMm{0.0, 5000.0};
+    // The spacing of the lashing points a lashing rail places, in whole millimetres.
+    static constexpr WertBereich kZurrschieneRasterMm{0.0, 4000.0};
+    // The permissible train mass of a towing vehicle, in tonnes (the empty load of its last axle record).
+    static constexpr WertBereich kZuggesamtgewichtT{0.0, 100.0};
+    // The template view's sliders keep within these bounds but start a little inside them where a
+    // figure of 0 would make no vehicle: an axle load from 10 kg, a fitted item's mass from 10 kg, the
+    // fifth-wheel load from 1 kg, a least share from 1 % up to 99 % (the other group keeps a share).
+    // Their length ranges are narrower still: each follows from the vehicle's other figures (the axles
+    // before and behind, the load area's end), and an axle distance's own slider takes 1 m to 9.99 m.
+    // A lashing device's ratings and count are SicherungsGrenzen's.
 };

@@ -9,6 +9,7 @@
 #include "model/files/CImpExp.h"
 #include "model/files/CImpExpException.h"
 #include "model/files/FahrzeugImpExp.h"
+#include "model/files/FahrzeugRecordPruefung.h"
 #include "model/files/FahrzeugWertAusserhalb.h"
 #include "model/files/VehicleFiles.h"
 #include "model/files/tagItemData.h"
@@ -258,6 +259,36 @@ std::unique_ptr<CFahrzeug> BeispielFahrzeug(int art)
         }
     }
     return f;
+}
+
+// The file of one record: the vehicle `f`'s record changed by `setze`. The record borrows the vehicle's
+// load units until it is stored.
+Bytes DateiMitRecord(CFahrzeug& f, const std::function<void(SIMPEXP_FZG&)>& setze)
+{
+    CImpExp root;
+    auto r = std::make_unique<SIMPEXP_FZG>();
+    CopyFahrzeugToImpExp(&f, r.get());
+    setze(*r);
+    auto eintrag = std::make_unique<SFileFhzgInfo>();
+    eintrag->m_nIndex = 0;
+    eintrag->m_nTyp = r->GetFahrzeugTyp();
+    root.m_Verzeichnis.push_back(std::move(eintrag));
+    root.m_Records.push_back(std::move(r));
+    return root.Store();
+}
+
+// The message a read of `bytes` from `p` refuses them with names the file and holds `figur`.
+void ErwarteVerweigert(const Bytes& bytes, const fs::path& p, const std::string& figur)
+{
+    try {
+        CImpExp wieder;
+        wieder.Load(bytes, p.string());
+        ADD_FAILURE() << "read";
+    } catch (const FahrzeugWertAusserhalb& e) {
+        const std::string meldung = e.what();
+        EXPECT_NE(meldung.find(p.string()), std::string::npos) << meldung;
+        EXPECT_NE(meldung.find(figur), std::string::npos) << meldung;
+    }
 }
 
 // A whole catalogue item of schema 5 (an older layout its reader converts), as its file holds it.
@@ -720,21 +751,8 @@ TEST_F(ImpExpTest, AVehicleFigureOutsideItsBoundIsRefusedNamingTheFileAndTheFigu
     };
     for (const Fall& c : faelle) {
         SCOPED_TRACE(c.was);
-        CImpExp root;
-        // The record borrows the vehicle's load units until it is stored.
         const auto beispiel = BeispielFahrzeug(c.art);
-        {
-            CFahrzeug* f = beispiel.get();
-            auto r = std::make_unique<SIMPEXP_FZG>();
-            CopyFahrzeugToImpExp(f, r.get());
-            c.setze(*r);
-            auto eintrag = std::make_unique<SFileFhzgInfo>();
-            eintrag->m_nIndex = 0;
-            eintrag->m_nTyp = r->GetFahrzeugTyp();
-            root.m_Verzeichnis.push_back(std::move(eintrag));
-            root.m_Records.push_back(std::move(r));
-        }
-        const Bytes bytes = root.Store();
+        const Bytes bytes = DateiMitRecord(*beispiel, c.setze);
         const fs::path p = m_dir / "Fahrzeug.qor";
         WriteBytes(p, bytes);
         std::unique_ptr<LockedFile> file;
@@ -746,15 +764,7 @@ TEST_F(ImpExpTest, AVehicleFigureOutsideItsBoundIsRefusedNamingTheFileAndTheFigu
         EXPECT_FALSE(f);
         EXPECT_FALSE(file);
         EXPECT_EQ(ReadFileFahrzeugTyp(p, 0, nullptr), -1);
-        try {
-            CImpExp wieder;
-            wieder.Load(bytes, p.string());
-            ADD_FAILURE() << "read";
-        } catch (const FahrzeugWertAusserhalb& e) {
-            const std::string meldung = e.what();
-            EXPECT_NE(meldung.find(p.string()), std::string::npos) << meldung;
-            EXPECT_NE(meldung.find(c.figur), std::string::npos) << meldung;
-        }
+        ErwarteVerweigert(bytes, p, c.figur);
         EXPECT_EQ(ReadBytes(p), bytes);
     }
 
@@ -766,6 +776,114 @@ TEST_F(ImpExpTest, AVehicleFigureOutsideItsBoundIsRefusedNamingTheFileAndTheFigu
     EXPECT_FALSE(LoadFahrzeugFromFile(alt, 0, &file, nullptr, true, nullptr));
     EXPECT_EQ(ReadFileFahrzeugTyp(alt, 0, nullptr, true), -1);
     EXPECT_EQ(ReadBytes(alt), altBytes);
+}
+
+// Every figure of the record that a form or a menu bounds is read against that bound: each end opens,
+// one step beyond either end, a figure that is no number or infinite, and the ends of a whole number
+// are refused naming the figure and its value, and the file keeps its bytes.
+TEST_F(ImpExpTest, EveryBoundedFigureOfTheRecordIsCheckedAtItsEndsAndBeyond)
+{
+    using Setze = std::function<void(SIMPEXP_FZG&, double)>;
+    struct Figur
+    {
+        const char* was;
+        int art;
+        std::uint32_t nText; // the text naming the figure
+        double dMin, dMax, dSchritt;
+        bool bGanz; // a whole number in the file
+        Setze setze;
+    };
+    // The sample truck's fitted item, lashing point and device, and an item of free size.
+    auto zl = [](SIMPEXP_FZG& r) -> SIMPEXP_ZL2& { return *r.m_ZLInfos.front(); };
+    auto freiesZL = [](SIMPEXP_FZG& r) -> SIMPEXP_ZL2& {
+        auto neu = std::make_unique<SIMPEXP_ZL2>();
+        neu->m_nTyp = 0;
+        neu->m_dLaenge = neu->m_dBreite = 1.0;
+        neu->m_dMasse = 0.05;
+        r.m_ZLInfos.push_back(std::move(neu));
+        return *r.m_ZLInfos.back();
+    };
+    auto zm = [](SIMPEXP_FZG& r) -> CZurrmittel& { return *r.m_Zurrmittel.front(); };
+    const Figur figuren[] = {
+        {"fitted item's mass", 0, 61539, 1.0, 10000.0, 1.0, false,
+         [&](SIMPEXP_FZG& r, double d) { zl(r).m_dMasse = d / 1000.0; }},
+        {"free item's length", 0, 61540, 100.0, 5000.0, 1.0, false,
+         [&](SIMPEXP_FZG& r, double d) { freiesZL(r).m_dLaenge = d / 1000.0; }},
+        {"free item's width", 3, 61541, 100.0, 4000.0, 1.0, false,
+         [&](SIMPEXP_FZG& r, double d) { freiesZL(r).m_dBreite = d / 1000.0; }},
+        {"lashing point's height", 2, 61551, 0.0, 5000.0, 1.0, false,
+         [](SIMPEXP_FZG& r, double d) { r.m_Zurrpunkte.front()->m_dWert[2] = d / 1000.0; }},
+        {"fitted item's height (0: none)", 0, 61552, 0.0, 3000.0, 1.0, false,
+         [&](SIMPEXP_FZG& r, double d) { zl(r).m_dHoehe = d / 1000.0; }},
+        {"lashing point's force", 0, 61542, 0.0, 99999.0, 1.0, false,
+         [](SIMPEXP_FZG& r, double d) { r.m_Zurrpunkte.back()->m_dWert[3] = d; }},
+        {"device's tension force", 0, 61543, 0.0, 99999.0, 1.0, false,
+         [&](SIMPEXP_FZG& r, double d) { zm(r).m_dVorspannkraft = d; }},
+        {"device's capacity", 1, 61544, 0.0, 99999.0, 1.0, false,
+         [&](SIMPEXP_FZG& r, double d) { zm(r).m_dZurrkraft = d; }},
+        {"device count", 0, 61545, 0.0, 9999.0, 1.0, true,
+         [&](SIMPEXP_FZG& r, double d) { zm(r).m_nAnzahl = static_cast<int>(d); }},
+        {"left margin", 0, 61546, 0.0, 5000.0, 1.0, false,
+         [](SIMPEXP_FZG& r, double d) { r.m_pNutzLF->m_dRand[1] = d / 1000.0; }},
+        {"rear unusable length", 2, 61547, 0.0, 5000.0, 1.0, false,
+         [](SIMPEXP_FZG& r, double d) { r.m_pNutzLF->m_fWert[2] = static_cast<float>(d / 1000.0); }},
+        {"front grid count", 0, 61548, 0.0, 99.0, 1.0, true,
+         [](SIMPEXP_FZG& r, double d) { r.m_pNutzLF->m_nRaster[0] = static_cast<int>(d); }},
+        {"front overhang", 0, 61549, 0.0, 2000.0, 1.0, false,
+         [](SIMPEXP_FZG& r, double d) { r.m_pUeberstand->m_dWert[0] = d / 1000.0; }},
+        {"side overhang", 3, 61549, 0.0, 5000.0, 1.0, false,
+         [](SIMPEXP_FZG& r, double d) { r.m_pUeberstand->m_dWert[3] = d / 1000.0; }},
+        {"side-load percentage", 0, 61535, 1.0, 50.0, 1.0, true,
+         [](SIMPEXP_FZG& r, double d) { r.m_nSeitenProzent = static_cast<int>(d); }},
+        {"the plan's side-load percentage", 1, 61535, 1.0, 50.0, 1.0, true,
+         [](SIMPEXP_FZG& r, double d) { r.m_Qors.front()->m_nSeitenProzent = static_cast<int>(d); }},
+        {"tractor's train mass", 4, 61550, 0.0, 100.0, 0.001, false,
+         [](SIMPEXP_FZG& r, double d) { r.m_dLeerlast[SIMPEXP_FZG::kAchsen - 1] = d; }},
+    };
+    for (std::uint32_t id = 61539; id <= 61552; ++id)
+        m_texts.Set(id, "#" + std::to_string(id));
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const double intMin = std::numeric_limits<int>::min();
+    const double intMax = std::numeric_limits<int>::max();
+    int nDatei = 0;
+    for (const Figur& fig : figuren) {
+        std::vector<std::pair<double, bool>> werte = {{fig.dMin, true},
+                                                      {fig.dMax, true},
+                                                      {fig.dMin - fig.dSchritt, false},
+                                                      {fig.dMax + fig.dSchritt, false}};
+        if (fig.bGanz)
+            werte.insert(werte.end(), {{intMin, false}, {intMax, false}});
+        else
+            werte.insert(werte.end(),
+                         {{nan, false}, {inf, false}, {-inf, false}, {1e308, false}, {-1e308, false}});
+        for (const auto& [wert, offen] : werte) {
+            SCOPED_TRACE(std::string(fig.was) + " " + std::to_string(wert));
+            const auto beispiel = BeispielFahrzeug(fig.art);
+            const Bytes bytes = DateiMitRecord(*beispiel, [&](SIMPEXP_FZG& r) { fig.setze(r, wert); });
+            const fs::path p = m_dir / ("Figur" + std::to_string(++nDatei) + ".qor");
+            WriteBytes(p, bytes);
+            std::unique_ptr<LockedFile> file;
+            const auto f = LoadFahrzeugFromFile(p, 0, &file, nullptr, true, nullptr);
+            EXPECT_EQ(f != nullptr, offen);
+            if (!offen)
+                ErwarteVerweigert(bytes, p, "\"#" + std::to_string(fig.nText) + "\" is ");
+            file.reset();
+            EXPECT_EQ(ReadBytes(p), bytes);
+        }
+    }
+    // A figure too large for its unit in the message reads as what the file holds, not as infinite, and
+    // one too long to write out as a power of ten.
+    const auto beispiel = BeispielFahrzeug(0);
+    SIMPEXP_FZG r;
+    CopyFahrzeugToImpExp(beispiel.get(), &r);
+    for (const auto& [wert, text] : {std::pair{-1e308, "is -1e+311,"}, std::pair{2e12, "is 2e+15,"}}) {
+        r.m_pNutzLF->m_dRand[0] = wert;
+        const auto v = FahrzeugRecordPruefung::Pruefe(r);
+        ASSERT_TRUE(v);
+        const std::string meldung = FahrzeugRecordPruefung::Meldung("F.qor", *v);
+        EXPECT_NE(meldung.find(text), std::string::npos) << meldung;
+    }
 }
 
 TEST_F(ImpExpTest, APlacedLoadNoLoadCanHaveIsLeftOutAndTheFileKeepsIt)

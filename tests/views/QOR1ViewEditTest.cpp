@@ -20,6 +20,9 @@
 #include "SampleVehicles.h"
 #include "model/document/CQOR1Doc.h"
 #include "model/document/DocumentHost.h"
+#include "model/files/FahrzeugImpExp.h"
+#include "model/files/FahrzeugRecordPruefung.h"
+#include "model/files/SIMPEXP_FZG.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/tagLGINFO.h"
 #include "model/text/TextFormat.h"
@@ -469,6 +472,38 @@ TEST_F(TemplateEditTest, SliderMessagesCommitAsTheirKindSays)
     EXPECT_DOUBLE_EQ(f.m_Achsen[0].dLeerlast, 3.125);
 }
 
+// A figure a slider gives at either end of its range is one the vehicle file's reader takes back: the
+// sliders take their bounds from the reader's table.
+TEST_F(TemplateEditTest, EachSlidersEndsAreFiguresTheReaderTakes)
+{
+    struct Fall
+    {
+        const char* fahrzeug;
+        int nKind;
+        int nLastMode; // kind 1: the empty (0) or permissible (1) load of one axle
+    };
+    const Fall faelle[] = {{"LKW", 1, 0}, {"LKW", 1, 1},  {"LKW", 9, 0},  {"LKW", 10, 0},
+                           {"SZM", 9, 0}, {"SZM", 19, 0}, {"SZM", 20, 0}, {"SZM", 1, 1}};
+    for (const Fall& fall : faelle) {
+        for (const bool bMax : {false, true}) {
+            SCOPED_TRACE(std::string(fall.fahrzeug) + " kind " + std::to_string(fall.nKind) + " mode " +
+                         std::to_string(fall.nLastMode) + (bMax ? " max" : " min"));
+            Neu();
+            Oeffne(fall.fahrzeug);
+            view->Regler().SetLastMode(fall.nLastMode);
+            ASSERT_TRUE(view->OpenSlider(QPoint(20, 20), fall.nKind, true));
+            sliders.m_pLast->Move(bMax ? sliders.m_dMax : sliders.m_dMin);
+            SliderValueEvent zu(SliderValueEvent::kClosed, 0.0);
+            QCoreApplication::sendEvent(view.get(), &zu);
+            SIMPEXP_FZG r;
+            CopyFahrzeugToImpExp(&F(), &r);
+            const auto verstoss = FahrzeugRecordPruefung::Pruefe(r);
+            EXPECT_FALSE(verstoss) << verstoss->nFigurText << " " << verstoss->dWert;
+            view.reset();
+        }
+    }
+}
+
 // The value field of the vehicle tab, in either language: a refused entry stays with its note under the
 // field until it is corrected or dropped with Esc; a good entry and Return take the value, move the axle
 // and close the field, as on the loading plan.
@@ -798,7 +833,9 @@ TEST_F(TemplateEditTest, LengthRangesHoldTheVehicleAsItStands)
         if (f.GetArt() != FahrzeugArt::kSattelzugmaschine) {
             EXPECT_LE(lo, f.GetLFLaenge() + 1e-9);
         }
-        EXPECT_DOUBLE_EQ(hi, f.GetArt() == FahrzeugArt::kSattelzugmaschine ? 7.0 : 15.0);
+        // The longest load area the reader takes; a tractor's slider adds its first axle's distance.
+        EXPECT_DOUBLE_EQ(hi,
+                         f.GetArt() == FahrzeugArt::kSattelzugmaschine ? 15.0 + f.GetAchse1Abstand() : 15.0);
         ASSERT_TRUE(view->GetLaengenRange(1, &lo, &hi));
         EXPECT_LE(lo, hi);
         for (int t = 3; t < 3 + f.GetRecordAnzahl() - 1 && t <= 8; ++t) {
