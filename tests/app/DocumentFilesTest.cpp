@@ -1432,6 +1432,39 @@ TEST_F(DocumentFilesTest, AFileTheUserMayNotReadIsNotCalledDamaged)
     EXPECT_EQ(textBeschaedigt, QString::fromStdString(FormatResChecked(61001, {beschaedigt.toStdString()})));
 }
 
+// A combination whose trailer entry points at no record opens its towing vehicle alone and names the
+// entry that could not be read; closed without a change, the file keeps its bytes.
+TEST_F(DocumentFilesTest, AnUnreadableTrailerEntryIsNamedAndAPlainCloseKeepsTheFile)
+{
+    Start();
+    const std::unique_ptr<CFahrzeug> zug = ReadBack(Sample(kTruck));
+    const std::unique_ptr<CFahrzeug> anh = ReadBack(Sample(kDrawbarTrailer));
+    ASSERT_TRUE(zug && anh);
+    const QString path = m_sandbox.Path(QStringLiteral("work/damaged trailer.kmb"));
+    {
+        int nZug = -1, nAnh = -1;
+        const FahrzeugEintrag eintraege[] = {{zug.get(), &nZug, "truck"}, {anh.get(), &nAnh, "trailer"}};
+        std::unique_ptr<LockedFile> offen;
+        ASSERT_TRUE(
+            WriteFahrzeugeToFile(eintraege, fs::path(m_sandbox.Path(QStringLiteral("work")).toStdString()),
+                                 "damaged trailer.kmb", &offen, CQOR1Doc::SchreibeStartWert({false, 1})));
+        CImpExp root;
+        ReadImpExpFile(*offen, root);
+        root.m_Verzeichnis[1]->m_nIndex = 5;
+        ASSERT_TRUE(offen->WriteAll(root.Store()));
+    }
+    const QByteArray vorher = ReadAll(path);
+    m_boxes.Clear();
+    ASSERT_TRUE(Frame()->OpenFile(path, -1, false));
+    ASSERT_NE(Doc(), nullptr);
+    EXPECT_EQ(Doc()->GetAnhaenger(), nullptr);
+    ASSERT_EQ(m_boxes.Records().size(), 1);
+    EXPECT_EQ(m_boxes.Records()[0].text,
+              QString::fromStdString(FormatResChecked(61455, {"1", path.toStdString()})));
+    EXPECT_TRUE(Frame()->CloseActiveChild());
+    EXPECT_EQ(ReadAll(path), vorher);
+}
+
 TEST_F(DocumentFilesTest, UsableAreaCommandWritesBothRecordsAndKeepsLoadsInPlace)
 {
     Start();
