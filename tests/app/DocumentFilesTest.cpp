@@ -28,6 +28,7 @@
 #include "model/files/VehicleFiles.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/tagLGINFO.h"
+#include "model/text/HtmlText.h"
 #include "model/text/TextFormat.h"
 #include "model/text/TextProvider.h"
 #include "model/vehicle/CAuflieger.h"
@@ -1463,6 +1464,28 @@ TEST_F(DocumentFilesTest, AnUnreadableTrailerEntryIsNamedAndAPlainCloseKeepsTheF
               QString::fromStdString(FormatResChecked(61455, {"1", path.toStdString()})));
     EXPECT_TRUE(Frame()->CloseActiveChild());
     EXPECT_EQ(ReadAll(path), vorher);
+
+    // A change of the towing vehicle: the close asks before it saves it alone. Declined, the file stays
+    // as it was; agreed, the change is in the file.
+    for (const int antwort : {61458, 61457}) {
+        SCOPED_TRACE(antwort);
+        ASSERT_TRUE(Frame()->OpenFile(path, -1, false));
+        Doc()->GetFahrzeug()->m_strBemerkung = "changed";
+        Doc()->GetFahrzeug()->SetModified();
+        m_boxes.Clear();
+        m_boxes.AddAnswer(antwort);
+        m_boxes.AddAnswer(CChildFrame::kCloseWithoutSaving);
+        EXPECT_TRUE(Frame()->CloseActiveChild());
+        ASSERT_GE(m_boxes.Records().size(), 1);
+        EXPECT_EQ(m_boxes.Records()[0].ShownText(),
+                  QString::fromStdString(FormatResChecked(61456, {EscapeHtml(path.toStdString()), "1"})));
+        const std::unique_ptr<CFahrzeug> zurueck = ReadBack(path);
+        ASSERT_NE(zurueck, nullptr);
+        EXPECT_EQ(zurueck->m_strBemerkung, antwort == 61457 ? std::string("changed") : zug->m_strBemerkung);
+        if (antwort == 61458) {
+            EXPECT_EQ(ReadAll(path), vorher);
+        }
+    }
 }
 
 TEST_F(DocumentFilesTest, UsableAreaCommandWritesBothRecordsAndKeepsLoadsInPlace)
