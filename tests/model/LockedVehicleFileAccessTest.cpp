@@ -407,32 +407,36 @@ TEST_F(LockedVehicleFileAccessTest, AFileRewrittenInPlaceOrMadeReadOnlyIsNotWrit
 // edit marks the vehicle worked on, and the save still writes the vehicle that holds the figure.
 TEST_F(LockedVehicleFileAccessTest, AFigureOfEitherVehicleIsSavedWhicheverVehicleIsWorkedOn)
 {
+    using Feld = double& (*)(CFahrzeug&);
     struct Figur
     {
         const char* name;
         bool bSattel; // tractor and semi-trailer, else truck and drawbar trailer
         bool bAmZug;  // the figure is the towing vehicle's
         double dNeu;  // the figure's new value
-        double CFahrzeug::*pWert;
+        Feld wert;    // where the vehicle keeps it
     };
-    // Members that hold one figure each; the axle figures go through a lambda below.
     const Figur figuren[] = {
-        {"combination limit", false, true, 44.0, nullptr},
-        {"permissible total mass", false, true, 19.0, &CFahrzeug::m_dZulGesamtgewicht},
-        {"coupling distance", false, true, 0.8, &CFahrzeug::m_dKupplungsabstand},
-        {"permissible support load", false, true, 1.2, &CFahrzeug::m_dKupplungslast1},
-        {"trailer's load-area length", false, false, 7.0, &CFahrzeug::m_dLFLaenge},
-        {"trailer's permissible total mass", false, false, 17.0, &CFahrzeug::m_dZulGesamtgewicht},
-        {"fifth-wheel load", true, true, 9.5, &CFahrzeug::m_dKupplungslast1},
-        {"fifth-wheel offset", true, true, 0.7, &CFahrzeug::m_dSattelVersatz},
-        {"kingpin distance", true, false, 1.7, nullptr},
-    };
-    const auto wert = [](const Figur& f, CFahrzeug& v) -> double& {
-        if (f.pWert)
-            return v.*f.pWert;
-        // The combination limit is kept as the empty load of axle record 9, the kingpin distance as the
-        // distance of the semi-trailer's first record.
-        return f.bAmZug ? v.m_Achsen[9].dLeerlast : v.m_Achsen[0].dAbstand;
+        // The combination limit is kept as the empty load of axle record 9.
+        {"combination limit", false, true, 44.0,
+         [](CFahrzeug& v) -> double& { return v.m_Achsen[9].dLeerlast; }},
+        {"permissible total mass", false, true, 19.0,
+         [](CFahrzeug& v) -> double& { return v.m_dZulGesamtgewicht; }},
+        {"rear axle's permissible load", false, true, 9.5,
+         [](CFahrzeug& v) -> double& { return v.m_Achsen[1].dZulLast; }},
+        {"coupling distance", false, true, 0.8,
+         [](CFahrzeug& v) -> double& { return v.m_dKupplungsabstand; }},
+        {"permissible support load", false, true, 1.2,
+         [](CFahrzeug& v) -> double& { return v.m_dKupplungslast1; }},
+        {"trailer's load-area length", false, false, 7.0,
+         [](CFahrzeug& v) -> double& { return v.m_dLFLaenge; }},
+        {"trailer's permissible total mass", false, false, 17.0,
+         [](CFahrzeug& v) -> double& { return v.m_dZulGesamtgewicht; }},
+        {"fifth-wheel load", true, true, 9.5, [](CFahrzeug& v) -> double& { return v.m_dKupplungslast1; }},
+        {"fifth-wheel offset", true, true, 0.7, [](CFahrzeug& v) -> double& { return v.m_dSattelVersatz; }},
+        // The kingpin stands at the distance of the semi-trailer's first record.
+        {"kingpin distance", true, false, 1.7,
+         [](CFahrzeug& v) -> double& { return v.m_Achsen[0].dAbstand; }},
     };
     std::vector<std::uint8_t> bytes[2];
     fs::path path[2];
@@ -468,8 +472,8 @@ TEST_F(LockedVehicleFileAccessTest, AFigureOfEitherVehicleIsSavedWhicheverVehicl
                 ASSERT_TRUE(doc.GetZugfahrzeug() && doc.GetAnhaenger());
                 doc.SetAktivIndex(nAktiv, false, false);
                 CFahrzeug* v = figur.bAmZug ? doc.GetZugfahrzeug() : doc.GetAnhaenger();
-                ASSERT_NE(wert(figur, *v), figur.dNeu);
-                wert(figur, *v) = figur.dNeu;
+                ASSERT_NE(figur.wert(*v), figur.dNeu);
+                figur.wert(*v) = figur.dNeu;
                 // What the template view marks: the vehicle worked on.
                 doc.GetAktivFahrzeug(false)->SetModified();
                 doc.OnFahrzeugChanged(false);
@@ -478,7 +482,7 @@ TEST_F(LockedVehicleFileAccessTest, AFigureOfEitherVehicleIsSavedWhicheverVehicl
             auto zurueck =
                 LoadFahrzeugFromFile(datei, figur.bAmZug ? 0 : 1, nullptr, nullptr, false, nullptr);
             ASSERT_NE(zurueck, nullptr);
-            EXPECT_EQ(wert(figur, *zurueck), figur.dNeu);
+            EXPECT_EQ(figur.wert(*zurueck), figur.dNeu);
         }
     }
 }
