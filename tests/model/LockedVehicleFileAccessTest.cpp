@@ -1,5 +1,6 @@
-// The document over real vehicle files: saving a new combination, reopening, and the close-time
-// write-back of the entry last worked on, never into a file opened for reading only.
+// The document over real vehicle files: saving a new combination, reopening, the close-time write-back
+// of the entry last worked on (never into a file opened for reading only, nor into one opened and closed
+// without a change), a changed figure of either vehicle of a combination, and an unreadable trailer entry.
 #include "FahrzeugTestSupport.h"
 
 #include "model/base/LockedFile.h"
