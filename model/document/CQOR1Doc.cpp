@@ -36,9 +36,7 @@ CQOR1Doc::CQOR1Doc(DocumentHost* pHost, VehicleFileAccess* pAccess) : m_pHost(pH
 
 CQOR1Doc::~CQOR1Doc()
 {
-    // A file whose entry last worked on is still the one it was opened or saved with keeps its bytes,
-    // whatever its root holds.
-    if (m_nVornIndex != -1 && GetLetzterEintrag() != m_nLetzterEintragGelesen)
+    if (m_nVornIndex != -1)
         WriteBackLastEntry(GetLetzterEintrag());
     if (m_pHost && !m_strPath.empty())
         m_pHost->AddToRecentFileList(m_strPath);
@@ -68,7 +66,6 @@ void CQOR1Doc::MerkeDateiStand()
 {
     m_VornGelesen = FahrzeugRecordBytes(GetFirstFahrzeug());
     m_AnhaengerGelesen = FahrzeugRecordBytes(GetAnhaenger());
-    m_nLetzterEintragGelesen = GetLetzterEintrag();
 }
 
 bool CQOR1Doc::IsWieGelesen(CFahrzeug* pFahrzeug, const std::vector<std::uint8_t>& record)
@@ -680,7 +677,17 @@ void CQOR1Doc::WriteBackLastEntry(int nIndex)
     int nWert = 0;
     if (!m_pAccess->ReadRootValue(*m_pFile, &nWert))
         return;
-    const int nNeu = SchreibeStartWert({LeseStartWert(nWert).bEinzelFahrzeug, nIndex});
+    // The file's next opening couples the partner its root names, none in single mode or behind a
+    // vehicle that tows none. A file that opens with what the document shows keeps its bytes, and so does
+    // one whose partner entry could not be read and was not replaced.
+    const StartWert alt = LeseStartWert(nWert);
+    const CFahrzeug* pVorn = GetFirstFahrzeug();
+    const bool bZieht = pVorn && (pVorn->GetArt() == FahrzeugArt::kZugmaschine ||
+                                  pVorn->GetArt() == FahrzeugArt::kSattelzugmaschine);
+    const int nGekoppelt = bZieht && !alt.bEinzelFahrzeug ? alt.nEintrag : 0;
+    if (nIndex == nGekoppelt || (nIndex == m_nVornIndex && alt.nEintrag == m_nPartnerNichtLesbar))
+        return;
+    const int nNeu = SchreibeStartWert({alt.bEinzelFahrzeug, nIndex});
     if (nNeu != nWert)
         m_pAccess->WriteRootValue(*m_pFile, nNeu);
 }

@@ -185,9 +185,9 @@ public:
     // written back as the file holds it. The fourth argument is not read.
     SaveResult SaveFahrzeugDateien(bool bSaveAs, bool bSkipModified, bool bMayAsk, int nUnbenutzt = 0);
     // Keeps `nIndex` in the upper bits of the file root's int field; nothing when the file's folder is
-    // not writable or its path no longer names the file that was opened. The close calls it only when
-    // the entry differs from the one the document had when it opened or last saved the file, so that a
-    // file opened and closed without a change keeps its bytes.
+    // not writable or its path no longer names the file that was opened, and nothing when the file's
+    // next opening couples what the document shows already (or a partner that could not be read), so
+    // that a file opened and closed without a change keeps its bytes.
     void WriteBackLastEntry(int nIndex);
 
     // Command 892: the print dialog.
@@ -220,8 +220,7 @@ private:
     void NachRechnung(bool bNurLadung, bool bUpdateViews);
     // The entry the close notes as last worked on: the coupled trailer's, else the front vehicle's.
     int GetLetzterEintrag() const;
-    // Notes what the file holds as the document now stands: each vehicle's record and the entry last
-    // worked on.
+    // Notes the record each vehicle gives as the file now holds it.
     void MerkeDateiStand();
     // Whether the vehicle gives the record noted of it.
     static bool IsWieGelesen(CFahrzeug* pFahrzeug, const std::vector<std::uint8_t>& record);
@@ -239,10 +238,9 @@ private:
     bool m_bModifiedFlag = false;
     int m_nAktivIndex = 0;
     // The records the vehicles gave when the file was read or last written (empty: not known, the vehicle
-    // is written anew) and the entry last worked on then (-1: not known, the close notes it).
+    // is written anew).
     std::vector<std::uint8_t> m_VornGelesen;
     std::vector<std::uint8_t> m_AnhaengerGelesen;
-    int m_nLetzterEintragGelesen = -1;
     // The partner entry the file's root names that could not be read (-1: none).
     int m_nPartnerNichtLesbar = -1;
 };
