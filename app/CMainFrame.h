@@ -233,7 +233,7 @@ private:
     std::unique_ptr<CFahrzeug> LoadFahrzeug(const QString& path, int entry,
                                             std::unique_ptr<LockedFile>* pFile, int* pWert,
                                             bool bOffenHalten);
-    void ShowOpenError(const QString& path);
+    void ShowOpenError(const QString& path, int entry = 0);
     // Couples the vehicle to the document's towing vehicle and tells the user of equipment that had to
     // go; false when the document could not take it.
     bool AttachPartner(std::unique_ptr<CFahrzeug> pAnhaenger, int nEntry);

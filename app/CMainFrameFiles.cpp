@@ -43,8 +43,7 @@ std::filesystem::path FsPath(const QString& path)
     return std::filesystem::path(path.toStdString());
 }
 
-// Tells the user once which loads the file's reader left out of the vehicles' plans, and empties the
-// plans' lists.
+// Names once the loads the file's reader left out of the vehicles' plans, and empties the plans' lists.
 void ZeigeAusgelasseneLadungen(QWidget* parent, const QString& path,
                                std::initializer_list<CFahrzeug*> fahrzeuge)
 {
@@ -156,9 +155,9 @@ bool CMainFrame::Update3DViewRenderFlag()
 // ---------------------------------------------------------------------------------------------------
 // Opening and closing.
 
-void CMainFrame::ShowOpenError(const QString& path)
+void CMainFrame::ShowOpenError(const QString& path, int entry)
 {
-    MessageBoxes().Show(this, Text(168), VehicleFileChecks::OpenErrorText(path),
+    MessageBoxes().Show(this, Text(168), VehicleFileChecks::OpenErrorText(path, entry),
                         IMessageBoxService::Icon::Error, IMessageBoxService::Buttons::Ok);
 }
 
@@ -166,11 +165,10 @@ std::unique_ptr<CFahrzeug> CMainFrame::LoadFahrzeug(const QString& path, int ent
                                                     std::unique_ptr<LockedFile>* pFile, int* pWert,
                                                     bool bOffenHalten)
 {
-    std::string name;
     std::unique_ptr<CFahrzeug> pFahrzeug =
-        LoadFahrzeugFromFile(FsPath(path), entry, pFile, pWert, bOffenHalten, &name);
+        LoadFahrzeugFromFile(FsPath(path), entry, pFile, pWert, bOffenHalten, nullptr);
     if (!pFahrzeug)
-        ShowOpenError(path);
+        ShowOpenError(path, entry);
     return pFahrzeug;
 }
 
@@ -282,7 +280,7 @@ bool CMainFrame::OpenFile(const QString& path, int entry, bool bSingle)
     CQOR1Doc* doc = child->GetDocument();
     ZeigeAusgelasseneLadungen(this, path, {doc->GetFirstFahrzeug(), doc->GetAnhaenger()});
     if (ergebnis.bPartnerNichtLesbar)
-        ShowOpenError(path);
+        ShowOpenError(path, ergebnis.nPartnerEintrag);
     if (ergebnis.bZLEntfernt)
         ZeigeZLEntfernt();
     return true;
@@ -349,8 +347,8 @@ bool CMainFrame::LoadPartnerFromFile(const QString& path)
     if (!pAnhaenger)
         return false;
     ZeigeAusgelasseneLadungen(this, path, {pAnhaenger.get()});
-    // A vehicle from another file becomes a new entry of the document's file when it is saved; until
-    // then the coupling is a change of its own, written like any other.
+    // A vehicle from another file becomes a new entry of the document's file when saved; until then
+    // its coupling is a change like any other.
     if (!AttachPartner(std::move(pAnhaenger), -1))
         return false;
     doc->GetAnhaenger()->m_bModified = 1;
@@ -401,8 +399,8 @@ bool CMainFrame::NewKombination(const QString& zugPath, const QString& newPath, 
     m_bEinzel = false;
     CFahrzeug* pAnhaenger = doc->GetAnhaenger();
     CFahrzeug* pZug = doc->GetFirstFahrzeug();
-    // The towing vehicle opened from the new file would be named after it: it keeps its own name, as the
-    // trailer does, which the report dialog and the reports show beside the trailer's.
+    // Opened from the new file, the towing vehicle would be named after it; it keeps its own name, as the
+    // trailer does, which the report dialog and reports show beside it.
     pZug->m_strName = QFileInfo(zugPath).completeBaseName().toStdString();
     doc->UpdateFrameTitle();
     pZug->m_bModified = 1;

@@ -62,6 +62,19 @@ bool CQtDocumentHost::AskReplaceChangedFile(const std::string& path)
     return MessageBoxes().ShowHtml(m_pWindow, box, nullptr) == kErsetzen;
 }
 
+bool CQtDocumentHost::AskSaveOhnePartner(const std::string& path, int nEintrag)
+{
+    constexpr int kAlleinSpeichern = 61457, kNichtSpeichern = 61458;
+    constexpr int kFrageBild = 814;
+    IMessageBoxService::HtmlBox box;
+    box.caption = QString::fromStdString(LoadResString(273));
+    box.text = QString::fromStdString(FormatResChecked(61456, {EscapeHtml(path), std::to_string(nEintrag)}));
+    box.iconId = kFrageBild;
+    // Return keeps the file as it is.
+    box.buttons = {{kNichtSpeichern, kNichtSpeichern}, {kAlleinSpeichern, kAlleinSpeichern}};
+    return MessageBoxes().ShowHtml(m_pWindow, box, nullptr) == kAlleinSpeichern;
+}
+
 void CQtDocumentHost::AddToRecentFileList(const std::string& path)
 {
     if (CQOR2App* app = CQOR2App::Instance())

@@ -20,6 +20,7 @@ public:
     int AskFileName(bool bKombination, const std::string& extension, const std::string& presetName,
                     std::string& folder, std::string& name) override;
     bool AskReplaceChangedFile(const std::string& path) override;
+    bool AskSaveOhnePartner(const std::string& path, int nEintrag) override;
     void AddToRecentFileList(const std::string& path) override;
     // The child frame brings back the tab and pane it showed when the file was last closed.
     void ZeigeLetztenTab() override;

@@ -30,6 +30,7 @@
 namespace {
 
 constexpr quint32 kTextKeineLeseberechtigung = 61500;
+constexpr quint32 kTextEintragNichtLesbar = 61455;
 
 // Whether the system refuses to open the file at `path` for reading for want of permission (not
 // blocking on a named pipe).
@@ -51,7 +52,7 @@ constexpr int kLaengsterLadungsName = 60;
 
 } // namespace
 
-QString VehicleFileChecks::OpenErrorText(const QString& path)
+QString VehicleFileChecks::OpenErrorText(const QString& path, int entry)
 {
     if (!QFileInfo(path).isFile())
         return QString::fromStdString(FormatResChecked(61003, {path.toStdString()}));
@@ -69,6 +70,10 @@ QString VehicleFileChecks::OpenErrorText(const QString& path)
         root.Load(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                                                 static_cast<std::size_t>(bytes.size())),
                   path.toStdString());
+        // The file reads: what could not be read is the entry, whose record is missing or damaged.
+        if (entry > 0)
+            return QString::fromStdString(
+                FormatResChecked(kTextEintragNichtLesbar, {std::to_string(entry), path.toStdString()}));
         return QString::fromStdString(FormatResChecked(61001, {path.toStdString()}));
     } catch (const FahrzeugWertAusserhalb& e) {
         // The message names the file and the figure.

@@ -15,8 +15,9 @@ class VehicleFileChecks
 public:
     // What is wrong with a file that could not be opened: missing, not to be read by this user, too new,
     // of the first version, or damaged (texts 61001 to 61003 and 61500, or the reader's own words with
-    // the path; a figure outside its bound, text 61520, names the file and the figure).
-    static QString OpenErrorText(const QString& path);
+    // the path; a figure outside its bound, text 61520, names the file and the figure). With `entry`
+    // above 0 the vehicle of that entry could not be read from a file that opens: text 61455 names it.
+    static QString OpenErrorText(const QString& path, int entry = 0);
     // The message naming the loads that the file's reader left out of the vehicles' plans (a size, mass
     // or position that no load can have): the file, the first loads by name and how many more, so that
     // the message stays small enough for its button to be on the screen however many there are. Empties

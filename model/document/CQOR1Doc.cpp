@@ -10,6 +10,7 @@
 
 #include "model/base/FolderHelpers.h"
 #include "model/document/DocumentHost.h"
+#include "model/files/FahrzeugImpExp.h"
 #include "model/plan/CQOR.h"
 #include "model/securing/ZurrmittelWahl.h"
 #include "model/text/TextFormat.h"
@@ -35,10 +36,8 @@ CQOR1Doc::CQOR1Doc(DocumentHost* pHost, VehicleFileAccess* pAccess) : m_pHost(pH
 
 CQOR1Doc::~CQOR1Doc()
 {
-    if (m_nVornIndex != -1) {
-        const bool bAnhaenger = GetAnhaenger() != nullptr && m_nAnhaengerIndex >= 1;
-        WriteBackLastEntry(bAnhaenger ? m_nAnhaengerIndex : m_nVornIndex);
-    }
+    if (m_nVornIndex != -1)
+        WriteBackLastEntry(GetLetzterEintrag());
     if (m_pHost && !m_strPath.empty())
         m_pHost->AddToRecentFileList(m_strPath);
     LoescheFahrzeuge();
@@ -55,6 +54,23 @@ void CQOR1Doc::LoescheFahrzeuge()
     }
     delete m_pFahrzeug;
     m_pFahrzeug = nullptr;
+}
+
+int CQOR1Doc::GetLetzterEintrag() const
+{
+    const bool bAnhaenger = GetAnhaenger() != nullptr && m_nAnhaengerIndex >= 1;
+    return bAnhaenger ? m_nAnhaengerIndex : m_nVornIndex;
+}
+
+void CQOR1Doc::MerkeDateiStand()
+{
+    m_VornGelesen = FahrzeugRecordBytes(GetFirstFahrzeug());
+    m_AnhaengerGelesen = FahrzeugRecordBytes(GetAnhaenger());
+}
+
+bool CQOR1Doc::IsWieGelesen(CFahrzeug* pFahrzeug, const std::vector<std::uint8_t>& record)
+{
+    return pFahrzeug && !record.empty() && FahrzeugRecordBytes(pFahrzeug) == record;
 }
 
 void CQOR1Doc::SetFahrzeug(CFahrzeug* pFahrzeug)
@@ -155,6 +171,8 @@ bool CQOR1Doc::KoppleAnhaenger(std::unique_ptr<CFahrzeug> pAnhaenger, int nEintr
     CFahrzeug::Koppeln(*pZug, *pNeu);
     SetFahrzeug(pNeu);
     m_nAnhaengerIndex = nEintrag;
+    // The root names this partner once the combination is saved.
+    m_nPartnerNichtLesbar = -1;
     if (CQOR* pPlan = pNeu->GetQor())
         pPlan->UpdateSchwerpunkt();
     SetAktivIndex(kAktivAnhaenger, true, false);
@@ -164,6 +182,8 @@ bool CQOR1Doc::KoppleAnhaenger(std::unique_ptr<CFahrzeug> pAnhaenger, int nEintr
         RedrawViews();
     }
     UpdateFrameTitle();
+    // The trailer as its entry holds it; a trailer from another file has no entry yet.
+    m_AnhaengerGelesen = nEintrag >= 1 ? FahrzeugRecordBytes(pNeu) : std::vector<std::uint8_t>();
 
     if (pZug->GetArt() == FahrzeugArt::kZugmaschine && LoescheZL(*pZug, 5)) {
         pZug->m_bModified = 1;
@@ -186,6 +206,7 @@ std::unique_ptr<CFahrzeug> CQOR1Doc::KoppleAb()
     std::unique_ptr<CFahrzeug> pAb(pAnhaenger);
     SetPathName(std::string());
     m_nAnhaengerIndex = -2;
+    m_AnhaengerGelesen.clear();
     OnFahrzeugChanged(true);
     if (GetAktivIndex() == kAktivZugfahrzeug)
         SetAktivIndex(kAktivAnhaenger, false, false);
@@ -601,6 +622,11 @@ CQOR1Doc::SaveResult CQOR1Doc::SaveFahrzeugDateien(bool bSaveAs, bool bSkipModif
                 return kFehler;
             m_pAccess->AllowReplacing(*m_pFile);
         }
+        // The towing vehicle alone, written with the start value of a single vehicle, would leave the
+        // partner entry the file names, which could not be read, out of the file's next opening.
+        if (!T && m_nPartnerNichtLesbar > 0 &&
+            (!bMayAsk || !m_pHost || !m_pHost->AskSaveOhnePartner(m_strPath, m_nPartnerNichtLesbar)))
+            return kFehler;
         std::string path = m_strPath;
         // The front vehicle was read from the file's first entry, also when it was opened alone (front
         // index -1, which keeps the close from noting an entry): it is written back there, never added
@@ -608,10 +634,13 @@ CQOR1Doc::SaveResult CQOR1Doc::SaveFahrzeugDateien(bool bSaveAs, bool bSkipModif
         int nVorn = std::max(m_nVornIndex, 0);
         if (T) {
             const int nWert = SchreibeStartWert({false, m_nAnhaengerIndex == -1 ? 1 : m_nAnhaengerIndex});
-            // A vehicle the planner did not change is written back as it was read.
+            // A vehicle is written back as it was read only when it gives the record it gave then: an edit
+            // of one vehicle's figure while the other is worked on marks the other one.
+            const bool bVornWieGelesen = !mF && IsWieGelesen(F, m_VornGelesen);
+            const bool bAnhaengerWieGelesen = !mT && IsWieGelesen(T, m_AnhaengerGelesen);
             if (!m_pAccess->WriteKombinationToFile(F, T, std::string(), &path, &nVorn, &m_nAnhaengerIndex,
                                                    std::string(), &m_pFile, nWert, m_strPath,
-                                                   m_strPartnerText, !mF, !mT))
+                                                   m_strPartnerText, bVornWieGelesen, bAnhaengerWieGelesen))
                 return kFehler;
         } else if (!m_pAccess->WriteFahrzeugToFile(F, std::string(), &path, &nVorn, std::string(), &m_pFile,
                                                    0, m_strPath)) {
@@ -622,6 +651,7 @@ CQOR1Doc::SaveResult CQOR1Doc::SaveFahrzeugDateien(bool bSaveAs, bool bSkipModif
     }
 
     m_bNeu = false;
+    m_nPartnerNichtLesbar = -1;
     F->m_bModified = 0;
     if (F->GetQor())
         F->GetQor()->m_bModified = 0;
@@ -630,6 +660,7 @@ CQOR1Doc::SaveResult CQOR1Doc::SaveFahrzeugDateien(bool bSaveAs, bool bSkipModif
         if (T->GetQor())
             T->GetQor()->m_bModified = 0;
     }
+    MerkeDateiStand();
     UpdateModifiedState();
     return kGespeichert;
 }
@@ -646,7 +677,19 @@ void CQOR1Doc::WriteBackLastEntry(int nIndex)
     int nWert = 0;
     if (!m_pAccess->ReadRootValue(*m_pFile, &nWert))
         return;
-    m_pAccess->WriteRootValue(*m_pFile, SchreibeStartWert({LeseStartWert(nWert).bEinzelFahrzeug, nIndex}));
+    // The file's next opening couples the partner its root names, none in single mode or behind a
+    // vehicle that tows none. A file that opens with what the document shows keeps its bytes, and so does
+    // one whose partner entry could not be read and was not replaced.
+    const StartWert alt = LeseStartWert(nWert);
+    const CFahrzeug* pVorn = GetFirstFahrzeug();
+    const bool bZieht = pVorn && (pVorn->GetArt() == FahrzeugArt::kZugmaschine ||
+                                  pVorn->GetArt() == FahrzeugArt::kSattelzugmaschine);
+    const int nGekoppelt = bZieht && !alt.bEinzelFahrzeug ? alt.nEintrag : 0;
+    if (nIndex == nGekoppelt || (nIndex == m_nVornIndex && alt.nEintrag == m_nPartnerNichtLesbar))
+        return;
+    const int nNeu = SchreibeStartWert({alt.bEinzelFahrzeug, nIndex});
+    if (nNeu != nWert)
+        m_pAccess->WriteRootValue(*m_pFile, nNeu);
 }
 
 void CQOR1Doc::OnDrucken()

@@ -7,8 +7,10 @@
 #include "model/document/VehicleFileAccess.h"
 #include "model/securing/ILgspReportDokument.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class ArchiveReader;
 class ArchiveWriter;
@@ -55,6 +57,7 @@ public:
     {
         bool bEinzelFahrzeug = false;     // the document shows its first vehicle alone
         bool bPartnerNichtLesbar = false; // the partner's entry of the file could not be read
+        int nPartnerEintrag = -1;         // that entry
         bool bZLEntfernt = false;         // coupling the partner took equipment off the towing vehicle
     };
     // Opens a vehicle or combination file into this new document: `pFahrzeug` is the file's first
@@ -176,10 +179,15 @@ public:
 
     // Writes the front vehicle and the trailer into the document's file (or a new one, asking for its
     // name). A file that another program replaced, moved or deleted since it was opened is written
-    // only when the host's question allows it (never without bMayAsk). The fourth argument is not read.
+    // only when the host's question allows it (never without bMayAsk), and so is the towing vehicle
+    // alone over a file whose partner entry could not be read, which the file's next opening would no
+    // longer couple. A vehicle that gives the record it gave when it was read (or last saved) is
+    // written back as the file holds it. The fourth argument is not read.
     SaveResult SaveFahrzeugDateien(bool bSaveAs, bool bSkipModified, bool bMayAsk, int nUnbenutzt = 0);
     // Keeps `nIndex` in the upper bits of the file root's int field; nothing when the file's folder is
-    // not writable or its path no longer names the file that was opened.
+    // not writable or its path no longer names the file that was opened, and nothing when the file's
+    // next opening couples what the document shows already (or a partner that could not be read), so
+    // that a file opened and closed without a change keeps its bytes.
     void WriteBackLastEntry(int nIndex);
 
     // Command 892: the print dialog.
@@ -210,6 +218,12 @@ private:
     void LoescheFahrzeuge();
     // Recalculates both vehicles (keeping their curves when only loads changed) and tells the views.
     void NachRechnung(bool bNurLadung, bool bUpdateViews);
+    // The entry the close notes as last worked on: the coupled trailer's, else the front vehicle's.
+    int GetLetzterEintrag() const;
+    // Notes the record each vehicle gives as the file now holds it.
+    void MerkeDateiStand();
+    // Whether the vehicle gives the record noted of it.
+    static bool IsWieGelesen(CFahrzeug* pFahrzeug, const std::vector<std::uint8_t>& record);
 
     DocumentHost* m_pHost = nullptr;
     IDiagrammNetz* m_pDiagrammNetz = nullptr;
@@ -223,4 +237,10 @@ private:
     bool m_bNeu = true;
     bool m_bModifiedFlag = false;
     int m_nAktivIndex = 0;
+    // The records the vehicles gave when the file was read or last written (empty: not known, the vehicle
+    // is written anew).
+    std::vector<std::uint8_t> m_VornGelesen;
+    std::vector<std::uint8_t> m_AnhaengerGelesen;
+    // The partner entry the file's root names that could not be read (-1: none).
+    int m_nPartnerNichtLesbar = -1;
 };

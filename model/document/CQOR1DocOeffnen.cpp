@@ -33,6 +33,11 @@ CQOR1Doc::OeffnenErgebnis CQOR1Doc::Oeffne(std::unique_ptr<CFahrzeug> pFahrzeug,
         else
             ergebnis.bPartnerNichtLesbar = true;
     }
+    if (ergebnis.bPartnerNichtLesbar) {
+        ergebnis.nPartnerEintrag = nPartner;
+        m_nPartnerNichtLesbar = nPartner;
+    }
+    MerkeDateiStand();
     UpdateFrameTitle();
     return ergebnis;
 }

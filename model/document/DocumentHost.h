@@ -59,6 +59,9 @@ public:
     // Asks whether a save may go to `path`, which another program replaced, moved or deleted since the
     // document opened it, in place of what is there now. The default keeps the other program's file.
     virtual bool AskReplaceChangedFile(const std::string& /*path*/) { return false; }
+    // Asks whether the towing vehicle may be saved alone into `path`, whose partner entry `nEintrag`
+    // could not be read: the file's next opening no longer couples it. The default keeps the file.
+    virtual bool AskSaveOhnePartner(const std::string& /*path*/, int /*nEintrag*/) { return false; }
     // The modal print dialog with the front vehicle, the trailer (or null) and the document.
     virtual void OpenPrintDialog(CFahrzeug* /*pVorn*/, CFahrzeug* /*pAnhaenger*/, CQOR1Doc* /*pDoc*/) {}
     // Adds a closed document's file to the recent-file list.

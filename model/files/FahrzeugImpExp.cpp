@@ -2,6 +2,7 @@
 #include "model/files/FahrzeugImpExp.h"
 
 #include "model/archive/ArchiveError.h"
+#include "model/archive/ArchiveWriter.h"
 #include "model/files/CImpExp.h"
 #include "model/files/CImpExpException.h"
 #include "model/files/VehicleFiles.h"
@@ -94,6 +95,17 @@ int CopyFahrzeugToImpExp(CFahrzeug* f, SIMPEXP_FZG* r)
         r->m_Qors.push_back(std::move(qr));
     }
     return 1;
+}
+
+std::vector<std::uint8_t> FahrzeugRecordBytes(CFahrzeug* pFahrzeug)
+{
+    if (!pFahrzeug)
+        return {};
+    SIMPEXP_FZG record;
+    CopyFahrzeugToImpExp(pFahrzeug, &record);
+    ArchiveWriter ar;
+    ar.WriteObject(&record);
+    return ar.TakeData();
 }
 
 std::unique_ptr<CFahrzeug> ErzeugeFahrzeug(int nArt)

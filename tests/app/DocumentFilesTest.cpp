@@ -27,6 +27,7 @@
 #include "model/files/VehicleFiles.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/tagLGINFO.h"
+#include "model/text/HtmlText.h"
 #include "model/text/TextFormat.h"
 #include "model/text/TextProvider.h"
 #include "model/vehicle/CAuflieger.h"
@@ -56,6 +57,7 @@
 #include "views/IPlanDialogs.h"
 #include "views/IViewShell.h"
 #include "views/RenderFlagEvent.h"
+#include "views/SliderValueEvent.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -164,6 +166,14 @@ private:
     int* m_asked;
 };
 
+// The sample vehicles, by the string id of their names.
+constexpr quint32 kTruck = 260;
+constexpr quint32 kTractor = 268;
+constexpr quint32 kVan = 278;
+constexpr quint32 kSemiTrailer = 281;
+constexpr quint32 kDrawbarTrailer = 283;
+constexpr quint32 kCentreAxleTrailer = 285;
+
 class DocumentFilesTest : public ::testing::Test
 {
 protected:
@@ -222,6 +232,31 @@ protected:
         return LoadFahrzeugFromFile(fs::path(path.toStdString()), entry, nullptr, nullptr, false, nullptr);
     }
 
+    // The sample truck and drawbar trailer written as the combination `name` in the test's folder by the
+    // program's writer, its trailer the entry last worked on; `aendere` alters the root as a damaged
+    // file holds it.
+    QString SampleCombination(const QString& name, const std::function<void(CImpExp&)>& aendere = {})
+    {
+        const std::unique_ptr<CFahrzeug> zug = ReadBack(Sample(kTruck));
+        const std::unique_ptr<CFahrzeug> anh = ReadBack(Sample(kDrawbarTrailer));
+        EXPECT_TRUE(zug && anh);
+        if (!zug || !anh)
+            return {};
+        int nZug = -1, nAnh = -1;
+        const FahrzeugEintrag eintraege[] = {{zug.get(), &nZug, "truck"}, {anh.get(), &nAnh, "trailer"}};
+        std::unique_ptr<LockedFile> offen;
+        EXPECT_TRUE(
+            WriteFahrzeugeToFile(eintraege, fs::path(m_sandbox.Path(QStringLiteral("work")).toStdString()),
+                                 name.toStdString(), &offen, CQOR1Doc::SchreibeStartWert({false, 1})));
+        if (offen && aendere) {
+            CImpExp root;
+            ReadImpExpFile(*offen, root);
+            aendere(root);
+            EXPECT_TRUE(offen->WriteAll(root.Store()));
+        }
+        return m_sandbox.Path(QStringLiteral("work/") + name);
+    }
+
     ProgramSandbox m_sandbox;
     QString m_program; // the program folder
     ScriptedMessageBoxService m_boxes;
@@ -229,13 +264,6 @@ protected:
     bool m_refuse = false;
     int m_asked = 0;
 };
-
-constexpr quint32 kTruck = 260;
-constexpr quint32 kTractor = 268;
-constexpr quint32 kVan = 278;
-constexpr quint32 kSemiTrailer = 281;
-constexpr quint32 kDrawbarTrailer = 283;
-constexpr quint32 kCentreAxleTrailer = 285;
 
 TEST_F(DocumentFilesTest, AFirstStartShowsTheSampleTruckAndLaterStartsOpenNothing)
 {
@@ -1440,6 +1468,72 @@ TEST_F(DocumentFilesTest, AFileTheUserMayNotReadIsNotCalledDamaged)
 
     EXPECT_EQ(textGesperrt, QString::fromStdString(FormatResChecked(61500, {gesperrt.toStdString()})));
     EXPECT_EQ(textBeschaedigt, QString::fromStdString(FormatResChecked(61001, {beschaedigt.toStdString()})));
+}
+
+// A combination whose trailer entry points at no record opens its towing vehicle alone and names the
+// entry that could not be read; closed without a change, the file keeps its bytes.
+TEST_F(DocumentFilesTest, AnUnreadableTrailerEntryIsNamedAndAPlainCloseKeepsTheFile)
+{
+    Start();
+    const QString path = SampleCombination(QStringLiteral("damaged trailer.kmb"),
+                                           [](CImpExp& root) { root.m_Verzeichnis[1]->m_nIndex = 5; });
+    const std::string bemerkung = ReadBack(path)->m_strBemerkung;
+    const QByteArray vorher = ReadAll(path);
+    m_boxes.Clear();
+    ASSERT_TRUE(Frame()->OpenFile(path, -1, false));
+    ASSERT_NE(Doc(), nullptr);
+    EXPECT_EQ(Doc()->GetAnhaenger(), nullptr);
+    ASSERT_EQ(m_boxes.Records().size(), 1);
+    EXPECT_EQ(m_boxes.Records()[0].text,
+              QString::fromStdString(FormatResChecked(61455, {"1", path.toStdString()})));
+    EXPECT_TRUE(Frame()->CloseActiveChild());
+    EXPECT_EQ(ReadAll(path), vorher);
+
+    // A change of the towing vehicle: the close asks before it saves it alone. Declined, the file stays
+    // as it was; agreed, the change is in the file.
+    for (const int antwort : {61458, 61457}) {
+        SCOPED_TRACE(antwort);
+        ASSERT_TRUE(Frame()->OpenFile(path, -1, false));
+        Doc()->GetFahrzeug()->m_strBemerkung = "changed";
+        Doc()->GetFahrzeug()->SetModified();
+        m_boxes.Clear();
+        m_boxes.AddAnswer(antwort);
+        m_boxes.AddAnswer(CChildFrame::kCloseWithoutSaving);
+        EXPECT_TRUE(Frame()->CloseActiveChild());
+        ASSERT_GE(m_boxes.Records().size(), 1);
+        EXPECT_EQ(m_boxes.Records()[0].ShownText(),
+                  QString::fromStdString(FormatResChecked(61456, {EscapeHtml(path.toStdString()), "1"})));
+        const std::unique_ptr<CFahrzeug> zurueck = ReadBack(path);
+        ASSERT_NE(zurueck, nullptr);
+        EXPECT_EQ(zurueck->m_strBemerkung, antwort == 61457 ? std::string("changed") : bemerkung);
+        if (antwort == 61458) {
+            EXPECT_EQ(ReadAll(path), vorher);
+        }
+    }
+}
+
+// The combination limit, a figure of the towing vehicle, typed on the template tab while the trailer is
+// worked on: the edit marks the trailer, and the close writes the towing vehicle all the same.
+TEST_F(DocumentFilesTest, TheCombinationLimitTypedWhileTheTrailerIsWorkedOnIsInTheFileAfterClose)
+{
+    Start();
+    const QString path = SampleCombination(QStringLiteral("combination.kmb"));
+    ASSERT_TRUE(Frame()->OpenFile(path, -1, false));
+    ASSERT_NE(Doc()->GetAnhaenger(), nullptr);
+    ASSERT_EQ(Doc()->GetAktivIndex(), CQOR1Doc::kAktivAnhaenger);
+    const double dVorher = Doc()->GetFirstFahrzeug()->GetAchse9Leerlast();
+    auto* vorlage = dynamic_cast<CQOR1View*>(
+        Frame()->ActiveChild()->GetTabbedView()->GetView(CTabbedViewView::kTemplate));
+    ASSERT_NE(vorlage, nullptr);
+    constexpr int kKombiGrenze = 0x8084;
+    SliderValueEvent wert(kKombiGrenze, dVorher + 4.0);
+    QCoreApplication::sendEvent(vorlage, &wert);
+    ASSERT_EQ(Doc()->GetFirstFahrzeug()->GetAchse9Leerlast(), dVorher + 4.0);
+    ASSERT_TRUE(Doc()->IsSaveEnabled());
+    EXPECT_TRUE(Frame()->CloseActiveChild());
+
+    ASSERT_TRUE(Frame()->OpenFile(path, -1, false));
+    EXPECT_EQ(Doc()->GetFirstFahrzeug()->GetAchse9Leerlast(), dVorher + 4.0);
 }
 
 TEST_F(DocumentFilesTest, UsableAreaCommandWritesBothRecordsAndKeepsLoadsInPlace)

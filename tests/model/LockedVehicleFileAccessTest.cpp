@@ -1,5 +1,6 @@
-// The document over real vehicle files: saving a new combination, reopening, and the close-time
-// write-back of the entry last worked on, never into a file opened for reading only.
+// The document over real vehicle files: saving a new combination, reopening, the close-time write-back
+// of the entry last worked on (never into a file opened for reading only, nor into one opened and closed
+// without a change), a changed figure of either vehicle of a combination, and an unreadable trailer entry.
 #include "FahrzeugTestSupport.h"
 
 #include "model/base/LockedFile.h"
@@ -12,11 +13,14 @@
 #include "model/plan/CQOR.h"
 #include "model/plan/tagLGINFO.h"
 #include "model/vehicle/CFahrzeug.h"
+#include "model/vehicle/FahrzeugArt.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -40,10 +44,17 @@ public:
         ++m_nErsetzenGefragt;
         return m_bErsetzen;
     }
+    bool AskSaveOhnePartner(const std::string& path, int nEintrag) override
+    {
+        m_fragenOhnePartner.push_back(path + " " + std::to_string(nEintrag));
+        return m_bOhnePartner;
+    }
     std::string m_strOrdner;
     std::string m_strName = "Zug";
     int m_nErsetzenGefragt = 0;
     bool m_bErsetzen = false;
+    std::vector<std::string> m_fragenOhnePartner;
+    bool m_bOhnePartner = false;
 };
 
 using Bytes = std::vector<std::uint8_t>;
@@ -108,17 +119,44 @@ protected:
         return m_ordner / (name + ".kmb");
     }
 
+    // Writes a combination of the two vehicles (towing vehicle first) with the program's writer, under
+    // the root value `nWert`, and lets `aendere` alter its root as a damaged or hand-made file would hold
+    // it.
+    fs::path SchreibeKombination(const std::string& name, CFahrzeug& zug, CFahrzeug& anh, int nWert,
+                                 const std::function<void(CImpExp&)>& aendere = {})
+    {
+        int nZug = -1, nAnh = -1;
+        const FahrzeugEintrag eintraege[] = {{&zug, &nZug, zug.m_strName}, {&anh, &nAnh, anh.m_strName}};
+        const fs::path path = m_ordner / name;
+        {
+            std::unique_ptr<LockedFile> offen;
+            EXPECT_TRUE(WriteFahrzeugeToFile(eintraege, m_ordner, name, &offen, nWert));
+        }
+        if (aendere) {
+            auto datei = LockedFile::Open(path, LockedFile::Mode::Read);
+            CImpExp root;
+            ReadImpExpFile(*datei, root);
+            datei.reset();
+            aendere(root);
+            EXPECT_TRUE(SaveImpExpFile(path, root));
+        }
+        return path;
+    }
+
     // Opens the vehicle or combination file into `doc` as the main window does: the first entry holds
     // the file, a combination's trailer is read from its entry and coupled.
-    void Oeffne(CQOR1Doc& doc, const fs::path& path)
+    void Oeffne(CQOR1Doc& doc, const fs::path& path, CQOR1Doc::OeffnenErgebnis* pErgebnis = nullptr)
     {
         std::unique_ptr<LockedFile> datei;
         int nWert = 0;
         auto v = LoadFahrzeugFromFile(path, 0, &datei, &nWert, true, nullptr);
         ASSERT_NE(v, nullptr);
         ASSERT_TRUE(datei && datei->IsWritable());
-        doc.Oeffne(std::move(v), std::make_unique<LockedVehicleFile>(std::move(datei)), path.string(), nWert,
-                   -1, false);
+        const CQOR1Doc::OeffnenErgebnis ergebnis =
+            doc.Oeffne(std::move(v), std::make_unique<LockedVehicleFile>(std::move(datei)), path.string(),
+                       nWert, -1, false);
+        if (pErgebnis)
+            *pErgebnis = ergebnis;
     }
 
     fs::path m_ordner;
@@ -363,6 +401,207 @@ TEST_F(LockedVehicleFileAccessTest, AFileRewrittenInPlaceOrMadeReadOnlyIsNotWrit
     }
     EXPECT_EQ(LiesBytes(lkw), lkwBytes);
     ::chmod(lkw.c_str(), 0644);
+}
+
+// A figure of one vehicle of a combination changed while the other one is worked on, as the template
+// view and its dialogs change the limits, coupling, fifth-wheel and kingpin figures drawn over both: the
+// edit marks the vehicle worked on, and the save still writes the vehicle that holds the figure.
+TEST_F(LockedVehicleFileAccessTest, AFigureOfEitherVehicleIsSavedWhicheverVehicleIsWorkedOn)
+{
+    using Feld = double& (*)(CFahrzeug&);
+    struct Figur
+    {
+        const char* name;
+        bool bSattel; // tractor and semi-trailer, else truck and drawbar trailer
+        bool bAmZug;  // the figure is the towing vehicle's
+        double dNeu;  // the figure's new value
+        Feld wert;    // where the vehicle keeps it
+    };
+    const Figur figuren[] = {
+        // The combination limit is kept as the empty load of axle record 9.
+        {"combination limit", false, true, 44.0,
+         [](CFahrzeug& v) -> double& { return v.m_Achsen[9].dLeerlast; }},
+        {"permissible total mass", false, true, 19.0,
+         [](CFahrzeug& v) -> double& { return v.m_dZulGesamtgewicht; }},
+        {"rear axle's permissible load", false, true, 9.5,
+         [](CFahrzeug& v) -> double& { return v.m_Achsen[1].dZulLast; }},
+        {"coupling distance", false, true, 0.8,
+         [](CFahrzeug& v) -> double& { return v.m_dKupplungsabstand; }},
+        {"permissible support load", false, true, 1.2,
+         [](CFahrzeug& v) -> double& { return v.m_dKupplungslast1; }},
+        {"trailer's load-area length", false, false, 7.0,
+         [](CFahrzeug& v) -> double& { return v.m_dLFLaenge; }},
+        {"trailer's permissible total mass", false, false, 17.0,
+         [](CFahrzeug& v) -> double& { return v.m_dZulGesamtgewicht; }},
+        {"fifth-wheel load", true, true, 9.5, [](CFahrzeug& v) -> double& { return v.m_dKupplungslast1; }},
+        {"fifth-wheel offset", true, true, 0.7, [](CFahrzeug& v) -> double& { return v.m_dSattelVersatz; }},
+        // The kingpin stands at the distance of the semi-trailer's first record.
+        {"kingpin distance", true, false, 1.7,
+         [](CFahrzeug& v) -> double& { return v.m_Achsen[0].dAbstand; }},
+    };
+    std::vector<std::uint8_t> bytes[2];
+    fs::path path[2];
+    for (const bool bSattel : {false, true}) {
+        auto z = bSattel ? fahrzeugtest::Erzeuge({4, {{1.0, 4.5, 7.5}, {3.6, 3.0, 11.5}}, 18.0, 0.0})
+                         : fahrzeugtest::Erzeuge({0, {{1.2, 4, 8}, {3.6, 3, 9}}, 18.0, 7.2});
+        auto t = bSattel ? fahrzeugtest::Erzeuge(
+                               {3, {{1.5, 2.5, 12.0}, {6.0, 1.5, 8.0}, {1.31, 1.5, 8.0}}, 36.0, 13.6})
+                         : fahrzeugtest::Erzeuge({1, {{1.5, 2, 8}, {4.0, 2, 8}}, 18.0, 6.0});
+        z->m_strName = "towing vehicle";
+        t->m_strName = "trailer";
+        if (bSattel) {
+            z->m_dSattelVersatz = 0.5;
+            z->m_dKupplungslast1 = 8.0;
+        } else {
+            z->m_Achsen[9].dLeerlast = 40.0;
+            z->m_dKupplungsabstand = 0.5;
+            z->m_dKupplungslast1 = 1.0;
+        }
+        path[bSattel] = SchreibeKombination(bSattel ? "sattel.kmb" : "zug.kmb", *z, *t, 2);
+        bytes[bSattel] = LiesBytes(path[bSattel]);
+    }
+    for (const Figur& figur : figuren) {
+        for (const int nAktiv : {CQOR1Doc::kAktivZugfahrzeug, CQOR1Doc::kAktivAnhaenger}) {
+            SCOPED_TRACE(std::string(figur.name) +
+                         (nAktiv == CQOR1Doc::kAktivZugfahrzeug ? ", towing vehicle" : ", trailer") +
+                         " worked on");
+            const fs::path& datei = path[figur.bSattel];
+            SchreibeAmOrt(datei, bytes[figur.bSattel]);
+            {
+                CQOR1Doc doc(&m_host, &m_access);
+                ASSERT_NO_FATAL_FAILURE(Oeffne(doc, datei));
+                ASSERT_TRUE(doc.GetZugfahrzeug() && doc.GetAnhaenger());
+                doc.SetAktivIndex(nAktiv, false, false);
+                CFahrzeug* v = figur.bAmZug ? doc.GetZugfahrzeug() : doc.GetAnhaenger();
+                ASSERT_NE(figur.wert(*v), figur.dNeu);
+                figur.wert(*v) = figur.dNeu;
+                // What the template view marks: the vehicle worked on.
+                doc.GetAktivFahrzeug(false)->SetModified();
+                doc.OnFahrzeugChanged(false);
+                ASSERT_EQ(doc.SaveFahrzeugDateien(false, false, true), CQOR1Doc::kGespeichert);
+            }
+            auto zurueck =
+                LoadFahrzeugFromFile(datei, figur.bAmZug ? 0 : 1, nullptr, nullptr, false, nullptr);
+            ASSERT_NE(zurueck, nullptr);
+            EXPECT_EQ(figur.wert(*zurueck), figur.dNeu);
+        }
+    }
+}
+
+// Files as a careful tester makes them with the program's own writer: a trailer entry that points at no
+// record, records or entries in the other order, root values no close of this program writes. Opened
+// and closed without a change, each keeps its bytes; what could not be read is named.
+TEST_F(LockedVehicleFileAccessTest, AFileOpenedAndClosedWithoutAChangeKeepsItsBytes)
+{
+    const auto trailerEintrag = [](int nIndex) {
+        return [nIndex](CImpExp& root) { root.m_Verzeichnis[1]->m_nIndex = nIndex; };
+    };
+    const auto rootWert = [](int nWert) { return [nWert](CImpExp& root) { root.m_nWert = nWert; }; };
+    struct Fall
+    {
+        const char* name;
+        std::function<void(CImpExp&)> aendere;
+        int nNichtLesbar; // the partner entry named as unreadable, -1 for none
+        bool bKombination;
+    };
+    const Fall faelle[] = {
+        {"trailer entry at record 2", trailerEintrag(2), 1, false},
+        {"trailer entry at record -1", trailerEintrag(-1), 1, false},
+        {"trailer entry at record 5", trailerEintrag(5), 1, false},
+        {"records in the other order",
+         [](CImpExp& root) {
+             std::swap(root.m_Records[0], root.m_Records[1]);
+             root.m_Verzeichnis[0]->m_nIndex = 1;
+             root.m_Verzeichnis[1]->m_nIndex = 0;
+         },
+         -1, true},
+        {"trailer entry first",
+         [](CImpExp& root) { std::swap(root.m_Verzeichnis[0], root.m_Verzeichnis[1]); }, -1, false},
+        {"root value 3", rootWert(3), -1, false},
+        {"root value -1", rootWert(-1), -1, false},
+        {"root value 2^31-1", rootWert(INT_MAX), -1, false},
+        {"root value naming entry 9", rootWert(CQOR1Doc::SchreibeStartWert({false, 9})), 9, false},
+        {"plain combination", {}, -1, true},
+    };
+    int nDatei = 0;
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        auto z = fahrzeugtest::Erzeuge({0, {{1.2, 4, 8}, {3.6, 3, 9}}, 18.0, 7.2});
+        auto t = fahrzeugtest::Erzeuge({1, {{1.5, 2, 8}, {4.0, 2, 8}}, 18.0, 6.0});
+        z->m_strName = "truck";
+        t->m_strName = "trailer";
+        fahrzeugtest::GibLast(*t, 2.0, 2.0, 1.0);
+        const fs::path path =
+            SchreibeKombination("datei" + std::to_string(++nDatei) + ".kmb", *z, *t, 2, fall.aendere);
+        const Bytes vorher = LiesBytes(path);
+        {
+            CQOR1Doc doc(&m_host, &m_access);
+            CQOR1Doc::OeffnenErgebnis ergebnis;
+            ASSERT_NO_FATAL_FAILURE(Oeffne(doc, path, &ergebnis));
+            EXPECT_EQ(doc.GetAnhaenger() != nullptr, fall.bKombination);
+            EXPECT_EQ(ergebnis.bPartnerNichtLesbar, fall.nNichtLesbar > 0);
+            EXPECT_EQ(ergebnis.nPartnerEintrag, fall.nNichtLesbar);
+            EXPECT_FALSE(doc.IsSaveEnabled());
+            // A close saves what is marked, which here is nothing.
+            EXPECT_EQ(doc.SaveFahrzeugDateien(false, false, false), CQOR1Doc::kGespeichert);
+        }
+        EXPECT_TRUE(LiesBytes(path) == vorher) << "the root value is now " << RootWert(path);
+    }
+    EXPECT_TRUE(m_host.m_fragenOhnePartner.empty());
+}
+
+// The towing vehicle saved alone over a file whose trailer entry could not be read leaves that entry
+// out of the file's next opening: the save asks first, and a refusal writes nothing.
+TEST_F(LockedVehicleFileAccessTest, ASaveThatWouldDropAnUnreadableTrailerAsksFirst)
+{
+    auto z = fahrzeugtest::Erzeuge({0, {{1.2, 4, 8}, {3.6, 3, 9}}, 18.0, 7.2});
+    auto t = fahrzeugtest::Erzeuge({1, {{1.5, 2, 8}, {4.0, 2, 8}}, 18.0, 6.0});
+    const fs::path path =
+        SchreibeKombination("zug.kmb", *z, *t, 2, [](CImpExp& root) { root.m_Verzeichnis[1]->m_nIndex = 5; });
+    const Bytes vorher = LiesBytes(path);
+    struct Fall
+    {
+        const char* name;
+        bool bMayAsk;
+        bool bJa;
+    };
+    for (const Fall& fall : {Fall{"no one to ask", false, true}, Fall{"the planner declines", true, false},
+                             Fall{"the planner agrees", true, true}}) {
+        SCOPED_TRACE(fall.name);
+        SchreibeAmOrt(path, vorher);
+        m_host.m_fragenOhnePartner.clear();
+        m_host.m_bOhnePartner = fall.bJa;
+        {
+            CQOR1Doc doc(&m_host, &m_access);
+            ASSERT_NO_FATAL_FAILURE(Oeffne(doc, path));
+            ASSERT_EQ(doc.GetAnhaenger(), nullptr);
+            doc.GetFahrzeug()->m_strBemerkung = "changed";
+            doc.GetFahrzeug()->SetModified();
+            const bool bGespeichert = fall.bMayAsk && fall.bJa;
+            EXPECT_EQ(doc.SaveFahrzeugDateien(false, false, fall.bMayAsk),
+                      bGespeichert ? CQOR1Doc::kGespeichert : CQOR1Doc::kFehler);
+            EXPECT_EQ(m_host.m_fragenOhnePartner, fall.bMayAsk
+                                                      ? std::vector<std::string>{path.string() + " 1"}
+                                                      : std::vector<std::string>{});
+            if (!bGespeichert) {
+                EXPECT_EQ(LiesBytes(path), vorher);
+                doc.GetFahrzeug()->m_bModified = 0; // closed without the change
+                continue;
+            }
+        }
+        // Saved: the truck with its change, opened alone from now on.
+        EXPECT_EQ(RootWert(path), 0);
+        auto zurueck = LoadFahrzeugFromFile(path, 0, nullptr, nullptr, false, nullptr);
+        ASSERT_NE(zurueck, nullptr);
+        EXPECT_EQ(zurueck->m_strBemerkung, "changed");
+    }
+    // Closed without the change: the file as it was.
+    SchreibeAmOrt(path, vorher);
+    {
+        CQOR1Doc doc(&m_host, &m_access);
+        ASSERT_NO_FATAL_FAILURE(Oeffne(doc, path));
+    }
+    EXPECT_EQ(LiesBytes(path), vorher);
 }
 
 } // namespace
