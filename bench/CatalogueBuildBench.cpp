@@ -1,12 +1,17 @@
-// Speed of the shared catalogue: building it from 2,000 load units and 72 FSM items on disk, and a refill
-// of a strip for a search text over it.
+// Speed of the shared catalogue: building it from 2,000 load units and 72 FSM items on disk, a refill
+// of a strip for a search text over it, and a catalogue strip's start over up to 100,000 load units.
 #include "catalogue/CHListbox.h"
 #include "catalogue/CHlbAdapter.h"
 #include "model/files/CHlbCatalogue.h"
 #include "model/files/VehicleFiles.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -120,5 +125,58 @@ void BM_CatalogueFilter(benchmark::State& state)
     CHListbox::WaitForLoaderPool(30000);
 }
 BENCHMARK(BM_CatalogueFilter)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A catalogue strip's start, as the loading ramp makes it: the catalogue built from the load units on
+// disk, the strip filled, shown and painted, and every tile's picture loaded on the workers and handed
+// to its tile. The time runs from the catalogue's build until the last tile has its picture;
+// "longest_wait_ms" is the longest the window did not answer meanwhile (the longest gap between the ticks of
+// a 10 ms timer, from the first paint on: the catalogue's build and the filling of the strip before it are
+// one step).
+void BM_CatalogueStart(benchmark::State& state)
+{
+    const int nEinheiten = static_cast<int>(state.range(0));
+    const CatalogueFolders& folders = Disk(nEinheiten).folders;
+    double longestWaitMs = 0;
+    int tiles = 0;
+    for (auto _ : state) {
+        auto catalogue = std::make_shared<CHlbCatalogue>(folders);
+        CHListbox list;
+        CHlbAdapter adapter(catalogue);
+        list.Create(kHlbOwnerDrawn | kHlbAnimatedScroll, QRect(0, 0, 1280, 150), nullptr, 1341);
+        QElapsedTimer start;
+        start.start();
+        adapter.Attach(&list);
+        QElapsedTimer sinceTick;
+        qint64 longestNs = 0;
+        QTimer tick;
+        tick.setInterval(10);
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            longestNs = std::max(longestNs, sinceTick.nsecsElapsed());
+            sinceTick.restart();
+        });
+        sinceTick.start();
+        tick.start();
+        list.repaint(); // the first paint lays the strip out and starts the loaders
+        while (list.RunningLoads() > 0)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        state.SetIterationTime(start.nsecsElapsed() / 1e9);
+        tick.stop();
+        longestNs = std::max(longestNs, sinceTick.nsecsElapsed());
+        longestWaitMs = std::max(longestWaitMs, longestNs / 1e6);
+        tiles = list.GetItemCount();
+        if (tiles < nEinheiten)
+            state.SkipWithError("the strip shows fewer tiles than there are load units");
+        // Taking the strip down is not part of the start.
+    }
+    state.counters["tiles"] = tiles;
+    state.counters["longest_wait_ms"] = longestWaitMs;
+}
+// 100,000 load units start in under 3 s; the 2,000 show the slope (and run in the test build's quick run).
+BENCHMARK(BM_CatalogueStart)
+    ->Arg(2000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
 
 } // namespace
