@@ -92,6 +92,25 @@ protected:
     // The plan tab of the document at the window size `size`, with the loading ramp shown.
     CQOR2View* PlanWithRamp(QSize size) { return PlanTabWithRamp(Frame(), size); }
 
+    // The plan of the document at the window size `size`, on the plan tab or in the split view's equal
+    // panes, with the loading ramp shown or not; not laid out yet. Null when the window has no plan view.
+    CQOR2View* PlanIn(QSize size, bool bSplit, bool bRampe)
+    {
+        Frame()->showNormal();
+        Frame()->resize(size);
+        CTabbedViewView* host = Frame()->ActiveChild()->GetTabbedView();
+        auto* plan = dynamic_cast<CQOR2View*>(host->GetView(CTabbedViewView::kPlan));
+        if (!plan)
+            return nullptr;
+        EXPECT_TRUE(host->SelectTab(
+            host->FindTabOfKind(bSplit ? CTabbedViewView::kSplitterTabKind : CTabbedViewView::kPlan)));
+        if (bSplit)
+            host->GetSplitter()->setSizes({500, 500});
+        if (plan->m_bRampenModus != bRampe)
+            plan->OnBefehl(PlanBefehle::kCmdRampenModus);
+        return plan;
+    }
+
     static QRect InViewport(CQOR2View* plan, const QWidget* w, const QRect& rc)
     {
         return QRect(w->mapTo(plan->viewport(), rc.topLeft()), rc.size());
@@ -441,15 +460,8 @@ TEST_F(PlanLayoutTest, NoLabelRunsIntoAnotherAtEveryScreenSize)
         {
             SCOPED_TRACE("truck with loads in the split view with the ramp");
             ASSERT_NO_FATAL_FAILURE(Open("LKW"));
-            Frame()->showNormal();
-            Frame()->resize(size);
-            CTabbedViewView* host = Frame()->ActiveChild()->GetTabbedView();
-            auto* plan = dynamic_cast<CQOR2View*>(host->GetView(CTabbedViewView::kPlan));
+            CQOR2View* plan = PlanIn(size, true, true);
             ASSERT_NE(plan, nullptr);
-            ASSERT_TRUE(host->SelectTab(host->FindTabOfKind(CTabbedViewView::kSplitterTabKind)));
-            host->GetSplitter()->setSizes({500, 500});
-            if (!plan->m_bRampenModus)
-                plan->OnBefehl(PlanBefehle::kCmdRampenModus);
             SettlePlan(plan);
             Beladen(plan);
             SettlePlan(plan);
@@ -510,15 +522,8 @@ TEST_F(PlanLayoutTest, TheSplitViewsSmallPlanShowsAUnitsDefectMarkWhole)
                              .arg(bRampe ? QStringLiteral(" with the ramp") : QString())
                              .toStdString());
             ASSERT_NO_FATAL_FAILURE(Open("LKW"));
-            Frame()->showNormal();
-            Frame()->resize(size);
-            CTabbedViewView* host = Frame()->ActiveChild()->GetTabbedView();
-            auto* plan = dynamic_cast<CQOR2View*>(host->GetView(CTabbedViewView::kPlan));
+            CQOR2View* plan = PlanIn(size, true, bRampe);
             ASSERT_NE(plan, nullptr);
-            ASSERT_TRUE(host->SelectTab(host->FindTabOfKind(CTabbedViewView::kSplitterTabKind)));
-            host->GetSplitter()->setSizes({500, 500});
-            if (plan->m_bRampenModus != bRampe)
-                plan->OnBefehl(PlanBefehle::kCmdRampenModus);
             // A unit of two loads side by side whose securing found defects (the sample opened again may be
             // the one already open, which has it).
             CQOR& q = *plan->GetPlan();
@@ -580,17 +585,8 @@ TEST_F(PlanLayoutTest, AUnitWithDefectsKeepsItsLoadsNamesAndTheTargetLeavesItsMa
                         .arg(bRampe ? QStringLiteral(" with the ramp") : QString());
                 SCOPED_TRACE(fall.toStdString());
                 ASSERT_NO_FATAL_FAILURE(Open("LKW"));
-                Frame()->showNormal();
-                Frame()->resize(size);
-                CTabbedViewView* host = Frame()->ActiveChild()->GetTabbedView();
-                auto* plan = dynamic_cast<CQOR2View*>(host->GetView(CTabbedViewView::kPlan));
+                CQOR2View* plan = PlanIn(size, bSplit, bRampe);
                 ASSERT_NE(plan, nullptr);
-                ASSERT_TRUE(host->SelectTab(host->FindTabOfKind(bSplit ? CTabbedViewView::kSplitterTabKind
-                                                                       : CTabbedViewView::kPlan)));
-                if (bSplit)
-                    host->GetSplitter()->setSizes({500, 500});
-                if (plan->m_bRampenModus != bRampe)
-                    plan->OnBefehl(PlanBefehle::kCmdRampenModus);
                 CQOR& q = *plan->GetPlan();
                 CPlanAnzeige(q).SetSchwerpunktZeigen(true);
                 if (q.GetLadeeinheiten().empty()) {
