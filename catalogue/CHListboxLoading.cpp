@@ -131,12 +131,16 @@ void CHListbox::OnLoaderFinished(quint64 generation)
         if (tile->state != kTileFailed)
             tile->state = kTileLoaded;
         tile->offeredForUnload = false;
+        const int wasWidth = tile->width;
         if (tile->measuredWidth > 0)
             tile->width = tile->measuredWidth;
         else
             Measure(*tile, tile->state);
         tile->loadTick = 0;
-        m_layoutDirty = true;
+        // Only a tile that changed its width moves the others: laying out every tile again after each
+        // load would make loading them all take the square of their number.
+        if (tile->width != wasWidth)
+            m_layoutDirty = true;
         m_canvas->update();
         const HListboxItem copy = *tile;
         ItemLoadChanged(&copy, kTileLoaded);

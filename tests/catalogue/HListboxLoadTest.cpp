@@ -103,7 +103,8 @@ TEST_F(HListboxLoading, ResultsAndFailuresReachTileAndOwner)
 }
 
 // Many loads ending together reach their tiles in turns of the event loop, kEndsPerTurn a turn, so that
-// the window answers between them; each tile finds its own result, also after tiles before it went.
+// the window answers between them; each tile finds its own result, also after tiles before it went. A
+// load that leaves its tile's width lays out no tile again: the paints between the turns measure none.
 TEST_F(HListboxLoading, ManyEndedLoadsReachTheirOwnTilesAFewHundredATurn)
 {
     CHListbox& list = *strip.list;
@@ -120,8 +121,11 @@ TEST_F(HListboxLoading, ManyEndedLoadsReachTheirOwnTilesAFewHundredATurn)
             n += list.GetItem(i)->state == kTileLoaded;
         return n;
     };
+    const int measured = owner.measures;
     QCoreApplication::sendPostedEvents(&list, QEvent::MetaCall);
+    list.Extent(); // as a paint lays the strip out when it must
     EXPECT_EQ(loaded(), CHListbox::kEndsPerTurn);
+    EXPECT_EQ(owner.measures - measured, CHListbox::kEndsPerTurn) << "each loaded tile once, no other";
     EXPECT_EQ(list.RunningLoads(), nTiles - CHListbox::kEndsPerTurn);
 
     // Tiles deleted before their results arrive: the results of the others still reach them.
