@@ -12,11 +12,14 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -42,8 +45,15 @@ public:
             item.m_dHoehe = 1.0;
             item.m_dMasse = 0.05 + (i % 40) * 0.025;
             item.m_strBildDatei = "p" + std::to_string(i) + ".dat";
-            const std::string name = std::string(words[i % 8]) + " " + std::to_string(i);
-            SaveItemDataFile(folders.loadUnits / (name + ".lgs"), item);
+            // Named and with its path, as a build of the catalogue leaves the file; written plainly, not
+            // as the program saves (100,000 of those take minutes).
+            item.m_strName = std::string(words[i % 8]) + " " + std::to_string(i);
+            const fs::path path = folders.loadUnits / (item.m_strName + ".lgs");
+            item.m_strPfad = path.string();
+            const std::vector<std::uint8_t> bytes = item.Store();
+            std::ofstream(path, std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()),
+                       static_cast<std::streamsize>(bytes.size()));
         }
         for (int i = 0; i < 72; ++i) {
             tagItemData item;
@@ -136,6 +146,8 @@ void BM_CatalogueStart(benchmark::State& state)
 {
     const int nEinheiten = static_cast<int>(state.range(0));
     const CatalogueFolders& folders = Disk(nEinheiten).folders;
+    // As an earlier start leaves the files (a build writes what it finds out of date).
+    CHlbCatalogue(folders).Build();
     double longestWaitMs = 0;
     int tiles = 0;
     for (auto _ : state) {
