@@ -454,6 +454,16 @@ TEST_F(PlanLayoutTest, TheRampInTheSplitViewMakesRoomForThePlan)
 TEST_F(PlanLayoutTest, NoLabelRunsIntoAnotherAtEveryScreenSize)
 {
     ASSERT_NO_FATAL_FAILURE(Start(QStringLiteral("EN")));
+    // Loads the plan, keeps its picture as `bild` and finds no label run into another.
+    const auto PruefeBeladen = [this](CQOR2View* plan, const QString& bild) {
+        Beladen(plan);
+        SettlePlan(plan);
+        Keep(bild);
+        const auto aufnahme = Aufnahme(*plan);
+        const std::vector<std::string> fehler =
+            Fehler(*aufnahme, Boxen(plan), QRect(), plan->m_treffer.rcSchwerpunkt);
+        EXPECT_TRUE(fehler.empty()) << Auszug(fehler);
+    };
     for (const QSize size : kSizes) {
         const QString groesse = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
         SCOPED_TRACE(groesse.toStdString());
@@ -463,26 +473,14 @@ TEST_F(PlanLayoutTest, NoLabelRunsIntoAnotherAtEveryScreenSize)
             CQOR2View* plan = PlanIn(size, true, true);
             ASSERT_NE(plan, nullptr);
             SettlePlan(plan);
-            Beladen(plan);
-            SettlePlan(plan);
-            Keep(QStringLiteral("labels_split_%1.png").arg(groesse));
-            const auto aufnahme = Aufnahme(*plan);
-            const std::vector<std::string> fehler =
-                Fehler(*aufnahme, Boxen(plan), QRect(), plan->m_treffer.rcSchwerpunkt);
-            EXPECT_TRUE(fehler.empty()) << Auszug(fehler);
+            PruefeBeladen(plan, QStringLiteral("labels_split_%1.png").arg(groesse));
         }
         for (const char* sample : {"SAH", "LKW"}) {
             SCOPED_TRACE(std::string(sample) + "'s plan with the grid's figures");
             ASSERT_NO_FATAL_FAILURE(Open(sample));
             CQOR2View* plan = PlanWithRamp(size);
             ASSERT_NE(plan, nullptr);
-            Beladen(plan);
-            SettlePlan(plan);
-            Keep(QStringLiteral("labels_plan_%1_%2.png").arg(sample, groesse));
-            const auto aufnahme = Aufnahme(*plan);
-            const std::vector<std::string> fehler =
-                Fehler(*aufnahme, Boxen(plan), QRect(), plan->m_treffer.rcSchwerpunkt);
-            EXPECT_TRUE(fehler.empty()) << Auszug(fehler);
+            PruefeBeladen(plan, QStringLiteral("labels_plan_%1_%2.png").arg(sample, groesse));
         }
         for (const char* sample : {"SAH", "LKW"}) {
             SCOPED_TRACE(std::string(sample) + "'s vehicle tab with the lateral chart");
