@@ -1,17 +1,25 @@
-// Speed of the shared catalogue: building it from 2,000 load units and 72 FSM items on disk, and a refill
-// of a strip for a search text over it.
+// Speed of the shared catalogue: building it from 2,000 load units and 72 FSM items on disk, a refill
+// of a strip for a search text over it, and a catalogue strip's start over up to 100,000 load units.
 #include "catalogue/CHListbox.h"
 #include "catalogue/CHlbAdapter.h"
 #include "model/files/CHlbCatalogue.h"
 #include "model/files/VehicleFiles.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -37,8 +45,15 @@ public:
             item.m_dHoehe = 1.0;
             item.m_dMasse = 0.05 + (i % 40) * 0.025;
             item.m_strBildDatei = "p" + std::to_string(i) + ".dat";
-            const std::string name = std::string(words[i % 8]) + " " + std::to_string(i);
-            SaveItemDataFile(folders.loadUnits / (name + ".lgs"), item);
+            // Named and with its path, as a build of the catalogue leaves the file; written plainly, not
+            // as the program saves (100,000 of those take minutes).
+            item.m_strName = std::string(words[i % 8]) + " " + std::to_string(i);
+            const fs::path path = folders.loadUnits / (item.m_strName + ".lgs");
+            item.m_strPfad = path.string();
+            const std::vector<std::uint8_t> bytes = item.Store();
+            std::ofstream(path, std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()),
+                       static_cast<std::streamsize>(bytes.size()));
         }
         for (int i = 0; i < 72; ++i) {
             tagItemData item;
@@ -120,5 +135,60 @@ void BM_CatalogueFilter(benchmark::State& state)
     CHListbox::WaitForLoaderPool(30000);
 }
 BENCHMARK(BM_CatalogueFilter)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A catalogue strip's start, as the loading ramp makes it: the catalogue built from the load units on
+// disk, the strip filled, shown and painted, and every tile's picture loaded on the workers and handed
+// to its tile. The time runs from the catalogue's build until the last tile has its picture;
+// "longest_wait_ms" is the longest the window did not answer meanwhile (the longest gap between the ticks of
+// a 10 ms timer, from the first paint on: the catalogue's build and the filling of the strip before it are
+// one step).
+void BM_CatalogueStart(benchmark::State& state)
+{
+    const int nEinheiten = static_cast<int>(state.range(0));
+    const CatalogueFolders& folders = Disk(nEinheiten).folders;
+    // As an earlier start leaves the files (a build writes what it finds out of date).
+    CHlbCatalogue(folders).Build();
+    double longestWaitMs = 0;
+    int tiles = 0;
+    for (auto _ : state) {
+        auto catalogue = std::make_shared<CHlbCatalogue>(folders);
+        CHListbox list;
+        CHlbAdapter adapter(catalogue);
+        list.Create(kHlbOwnerDrawn | kHlbAnimatedScroll, QRect(0, 0, 1280, 150), nullptr, 1341);
+        QElapsedTimer start;
+        start.start();
+        adapter.Attach(&list);
+        QElapsedTimer sinceTick;
+        qint64 longestNs = 0;
+        QTimer tick;
+        tick.setInterval(10);
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            longestNs = std::max(longestNs, sinceTick.nsecsElapsed());
+            sinceTick.restart();
+        });
+        sinceTick.start();
+        tick.start();
+        list.repaint(); // the first paint lays the strip out and starts the loaders
+        while (list.RunningLoads() > 0)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        state.SetIterationTime(start.nsecsElapsed() / 1e9);
+        tick.stop();
+        longestNs = std::max(longestNs, sinceTick.nsecsElapsed());
+        longestWaitMs = std::max(longestWaitMs, longestNs / 1e6);
+        tiles = list.GetItemCount();
+        if (tiles < nEinheiten)
+            state.SkipWithError("the strip shows fewer tiles than there are load units");
+        // Taking the strip down is not part of the start.
+    }
+    state.counters["tiles"] = tiles;
+    state.counters["longest_wait_ms"] = longestWaitMs;
+}
+// 100,000 load units start in under 3 s; the 2,000 show the slope (and run in the test build's quick run).
+BENCHMARK(BM_CatalogueStart)
+    ->Arg(2000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
 
 } // namespace

@@ -49,7 +49,8 @@ echo "cores $(nproc)"
 echo "load_average $(cut -d' ' -f1 /proc/loadavg)"
 
 # Prints the median of every benchmark of one program's JSON output: the time as <name>_<unit>, and the
-# counters that are figures of their own (frames per second, processor share, UI time per picture).
+# counters that are figures of their own (frames per second, processor share, UI time per picture, the
+# longest the window did not answer).
 medians() {
     awk '
         /"benchmarks": \[/ { inside = 1; next }
@@ -58,12 +59,13 @@ medians() {
         /^ *\}/ {
             if (f["aggregate_name"] != "median") next
             name = f["run_name"]
-            gsub(/\/(real_time|iterations:[0-9]+)/, "", name)
+            gsub(/\/(real_time|manual_time|iterations:[0-9]+)/, "", name)
             if (f["error_occurred"] == "true") { print name " n/a"; next }
             if (name !~ /^BM_View3DIdle/) printf "%s_%s %.4g\n", name, f["time_unit"], f["real_time"]
             if ("fps" in f) printf "%s_fps %.4g\n", name, f["fps"]
             if ("cpu_percent" in f) printf "%s_cpu_percent %.3g\n", name, f["cpu_percent"]
             if ("ui_us_per_picture" in f) printf "%s_ui_us_per_picture %.4g\n", name, f["ui_us_per_picture"]
+            if ("longest_wait_ms" in f) printf "%s_longest_wait_ms %.4g\n", name, f["longest_wait_ms"]
             next
         }
         {
@@ -115,9 +117,9 @@ run bench_views one-core
 run bench_loadsecuring one-core
 run bench_view3d one-core
 run bench_mail one-core
-run bench_catalogue one-core bench_catalogue_files 'BM_(Catalogue|FileTree|VehicleTree)'
+run bench_catalogue one-core bench_catalogue_files 'BM_(Catalogue(Build|Filter)|FileTree|VehicleTree)'
 # The tile strip loads its pictures on worker threads.
-run bench_catalogue all-cores bench_catalogue_strip 'BM_(PaintStrip|Load200Pictures)'
+run bench_catalogue all-cores bench_catalogue_strip 'BM_(PaintStrip|Load200Pictures|CatalogueStart)'
 # The software rasteriser draws with threads.
 run bench_view3d_gl display
 

@@ -540,17 +540,23 @@ void CFileTreeCtrl::FillFolder(const QString& path, QTreeWidgetItem* parent, boo
         ++added;
     }
     for (const QFileInfo& entry : MatchingFiles(path)) {
-        CFileTreeCtrlItemInfo info;
-        info.m_strFilePath = entry.absoluteFilePath();
-        info.m_strFileName = entry.fileName();
-        info.m_bFileItem = true;
-        GetDisplayName(info.m_strFilePath, info);
-        InsertFileItem(parent, info, false);
-        ++added;
+        if (InsertFolderFile(parent, entry))
+            ++added;
     }
     SortChildren(parent);
     if (added == 0 && parent != invisibleRootItem())
         parent->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicator);
+}
+
+bool CFileTreeCtrl::InsertFolderFile(QTreeWidgetItem* parent, const QFileInfo& entry)
+{
+    CFileTreeCtrlItemInfo info;
+    info.m_strFilePath = entry.absoluteFilePath();
+    info.m_strFileName = entry.fileName();
+    info.m_bFileItem = true;
+    GetDisplayName(info.m_strFilePath, info);
+    InsertFileItem(parent, info, false);
+    return true;
 }
 
 void CFileTreeCtrl::RefillFolderKeepingItems(const QString& path, QTreeWidgetItem* parent)

@@ -179,7 +179,11 @@ signals:
     void itemRenamed(const QString& oldPath, const QString& newPath);
 
 protected:
+    // Lists the folders and the files of `path` as the children of `parent`; each file through
+    // InsertFolderFile.
     virtual void FillFolder(const QString& path, QTreeWidgetItem* parent, bool deleteChildren = false);
+    // Inserts the item of the file `entry` below `parent`; false when the tree shows no item for it.
+    virtual bool InsertFolderFile(QTreeWidgetItem* parent, const QFileInfo& entry);
     // Reads the children of `parent` again: an entry still there keeps its item (with its children, its
     // expansion and the selection) and takes the new record; only the items of entries gone are deleted.
     void RefillFolderKeepingItems(const QString& path, QTreeWidgetItem* parent);

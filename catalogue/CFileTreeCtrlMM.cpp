@@ -63,35 +63,18 @@ bool CFileTreeCtrlMM::AcceptFile(CFileTreeCtrlItemInfoMM&) const
     return true;
 }
 
-void CFileTreeCtrlMM::FillFolder(const QString& path, QTreeWidgetItem* parent, bool deleteChildren)
+bool CFileTreeCtrlMM::InsertFolderFile(QTreeWidgetItem* parent, const QFileInfo& entry)
 {
-    if (deleteChildren)
-        qDeleteAll(parent->takeChildren());
-    int added = 0;
-    for (const QFileInfo& entry : QDir(path).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (!CanDisplayFolder(entry))
-            continue;
-        CFileTreeCtrlItemInfo info;
-        info.m_strFilePath = entry.absoluteFilePath();
-        info.m_strFileName = entry.fileName();
-        InsertFileItem(parent, info, !m_bHasButtons || HasSubEntries(info.m_strFilePath));
-        ++added;
-    }
-    for (const QFileInfo& entry : MatchingFiles(path)) {
-        CFileTreeCtrlItemInfoMM record;
-        record.m_strFilePath = entry.absoluteFilePath();
-        record.m_strFileName = entry.fileName();
-        record.m_bFileItem = true;
-        record.m_bSample = IsSampleItem(parent);
-        if (!ReadVehicleFile(record.m_strFilePath, record) || !AcceptFile(record))
-            continue;
-        GetDisplayName(record.m_strFilePath, record);
-        InsertFileItem(parent, record, false);
-        ++added;
-    }
-    SortChildren(parent);
-    if (added == 0 && parent != invisibleRootItem())
-        parent->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicator);
+    CFileTreeCtrlItemInfoMM record;
+    record.m_strFilePath = entry.absoluteFilePath();
+    record.m_strFileName = entry.fileName();
+    record.m_bFileItem = true;
+    record.m_bSample = IsSampleItem(parent);
+    if (!ReadVehicleFile(record.m_strFilePath, record) || !AcceptFile(record))
+        return false;
+    GetDisplayName(record.m_strFilePath, record);
+    InsertFileItem(parent, record, false);
+    return true;
 }
 
 CFileTreeCtrlItem* CFileTreeCtrlMM::InsertFileItem(QTreeWidgetItem* parent, const CFileTreeCtrlItemInfo& info,

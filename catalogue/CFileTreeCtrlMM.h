@@ -26,7 +26,8 @@ public:
     bool IsDropTarget(QTreeWidgetItem* item) const override;
 
 protected:
-    void FillFolder(const QString& path, QTreeWidgetItem* parent, bool deleteChildren = false) override;
+    // A vehicle file the tree reads and accepts.
+    bool InsertFolderFile(QTreeWidgetItem* parent, const QFileInfo& entry) override;
     CFileTreeCtrlItem* InsertFileItem(QTreeWidgetItem* parent, const CFileTreeCtrlItemInfo& info,
                                       bool hasChildren) override;
     QIcon GetItemIcon(const CFileTreeCtrlItemInfo& info) const override;

@@ -281,6 +281,7 @@ void CHListbox::DeleteAllItems(int timeoutMs)
     if (!jobs.empty())
         WaitForLoaders(jobs, true, timeoutMs);
     // Whatever still runs is abandoned: its result only reaches the job it shares with no tile now.
+    m_running.clear();
     std::vector<std::unique_ptr<HListboxItem>> items;
     items.swap(m_items);
     for (auto& tile : items) {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 class QAbstractButton;
@@ -32,6 +33,8 @@ public:
     static constexpr int kQueueCapacity = 6;
     static constexpr int kWaitNested = 259;
     static constexpr int kWaitTimedOut = 258;
+    // Loads handed to their tiles in one turn of the event loop.
+    static constexpr int kEndsPerTurn = 256;
     // Child ids of the "<" and ">" buttons, whose commands step the selection.
     static constexpr int kLeftButtonId = 0;
     static constexpr int kRightButtonId = 1;
@@ -111,6 +114,11 @@ public:
     void PerformDeferredSelection();
     // A loader ended; runs on the window's thread. A generation no tile waits for any more changes nothing.
     void OnLoaderFinished(quint64 generation);
+    // Hands the loads ended on the workers to their tiles, at most kEndsPerTurn of them; posts itself
+    // again for the rest, so that the window answers between the turns.
+    void TakeEndedLoads();
+    // Tiles whose loader runs: the index that finds the tile of an ended load.
+    int RunningLoads() const { return static_cast<int>(m_running.size()); }
     bool HasDeferredSelection() const { return m_deferred.has_value(); }
     QString TypedText() const { return m_typed; }
     bool LoadingTimerActive() const { return m_loadingTimer.isActive(); }
@@ -201,6 +209,11 @@ private:
     ItemLoader m_loader;
     std::shared_ptr<HListboxLoaderLink> m_link;
     std::vector<std::unique_ptr<HListboxItem>> m_items;
+    // The tile of each running load, by the load's generation.
+    std::unordered_map<quint64, HListboxItem*> m_running;
+    // Ended loads taken from the workers and not yet handed to their tiles, from m_endedNext on.
+    std::vector<quint64> m_ended;
+    size_t m_endedNext = 0;
     int m_flags = 0;
     int m_controlId = 0;
     int m_selected = -1;

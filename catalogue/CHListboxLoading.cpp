@@ -50,10 +50,12 @@ void RunLoad(const std::shared_ptr<HListboxLoadJob>& job, const CHListbox::ItemL
     job->done = true;
     link.finished.notify_all();
     if (CHListbox* list = link.list) {
-        const quint64 generation = job->request.generation;
-        // A call posted to the list is dropped with it when the list is destroyed first.
-        QMetaObject::invokeMethod(
-            list, [list, generation] { list->OnLoaderFinished(generation); }, Qt::QueuedConnection);
+        link.ended.push_back(job->request.generation);
+        if (!link.takePosted) {
+            link.takePosted = true;
+            // A call posted to the list is dropped with it when the list is destroyed first.
+            QMetaObject::invokeMethod(list, &CHListbox::TakeEndedLoads, Qt::QueuedConnection);
+        }
     }
 }
 
@@ -70,7 +72,10 @@ void CHListbox::StartItemLoad(HListboxItem& tile)
     job->request.index = tile.index;
     job->request.generation = s_nextGeneration++;
     job->request.input = LoadInput(tile);
+    if (tile.job)
+        m_running.erase(tile.job->request.generation);
     tile.job = job;
+    m_running[job->request.generation] = &tile;
     tile.state = kTileLoading;
     tile.loadTick = FadeClock::Now();
     tile.measuredWidth = 0;
@@ -79,16 +84,40 @@ void CHListbox::StartItemLoad(HListboxItem& tile)
     LoaderPool()->start([job, loader = m_loader] { RunLoad(job, loader); });
 }
 
+void CHListbox::TakeEndedLoads()
+{
+    {
+        std::lock_guard lock(m_link->mutex);
+        m_link->takePosted = false;
+        if (m_endedNext == m_ended.size()) {
+            m_ended.swap(m_link->ended);
+            m_endedNext = 0;
+        } else {
+            m_ended.insert(m_ended.end(), m_link->ended.begin(), m_link->ended.end());
+        }
+        m_link->ended.clear();
+    }
+    // An owner's answer may run the event loop, and this again: every step reads the members afresh.
+    for (int handed = 0; handed < kEndsPerTurn && m_endedNext < m_ended.size(); ++handed) {
+        const quint64 generation = m_ended[m_endedNext++];
+        OnLoaderFinished(generation);
+    }
+    if (m_endedNext < m_ended.size()) {
+        QMetaObject::invokeMethod(this, &CHListbox::TakeEndedLoads, Qt::QueuedConnection);
+    } else {
+        m_ended.clear();
+        m_endedNext = 0;
+    }
+}
+
 void CHListbox::OnLoaderFinished(quint64 generation)
 {
-    HListboxItem* tile = nullptr;
-    for (auto& candidate : m_items) {
-        if (candidate->job && candidate->job->request.generation == generation) {
-            tile = candidate.get();
-            break;
-        }
-    }
-    if (!tile)
+    const auto running = m_running.find(generation);
+    if (running == m_running.end())
+        return;
+    HListboxItem* tile = running->second;
+    m_running.erase(running);
+    if (!tile->job || tile->job->request.generation != generation)
         return;
     bool ok = false;
     {
@@ -102,12 +131,16 @@ void CHListbox::OnLoaderFinished(quint64 generation)
         if (tile->state != kTileFailed)
             tile->state = kTileLoaded;
         tile->offeredForUnload = false;
+        const int wasWidth = tile->width;
         if (tile->measuredWidth > 0)
             tile->width = tile->measuredWidth;
         else
             Measure(*tile, tile->state);
         tile->loadTick = 0;
-        m_layoutDirty = true;
+        // Only a tile that changed its width moves the others: laying out every tile again after each
+        // load would make loading them all take the square of their number.
+        if (tile->width != wasWidth)
+            m_layoutDirty = true;
         m_canvas->update();
         const HListboxItem copy = *tile;
         ItemLoadChanged(&copy, kTileLoaded);
@@ -125,8 +158,9 @@ void CHListbox::OnLoaderFinished(quint64 generation)
 
 bool CHListbox::AnyLoading() const
 {
-    return std::any_of(m_items.begin(), m_items.end(),
-                       [](const auto& tile) { return tile->state == kTileLoading; });
+    // Only a tile with a running loader is loading.
+    return std::any_of(m_running.begin(), m_running.end(),
+                       [](const auto& running) { return running.second->state == kTileLoading; });
 }
 
 void CHListbox::StopItemLoader(HListboxItem& tile, int waitMs)
@@ -134,6 +168,7 @@ void CHListbox::StopItemLoader(HListboxItem& tile, int waitMs)
     if (!tile.job)
         return;
     const std::shared_ptr<HListboxLoadJob> job = tile.job;
+    m_running.erase(job->request.generation);
     tile.job.reset();
     std::unique_lock lock(m_link->mutex);
     m_link->finished.wait_for(lock, std::chrono::milliseconds(std::max(0, waitMs)),

@@ -477,9 +477,12 @@ bool CHlbAdapter::MeasureItem(const HListboxItem& tile, int /*state*/, int* widt
     if (const auto* entry = static_cast<const sHLBItemData*>(tile.ownerData)) {
         const tagItemData& item = entry->item;
         const QString name = QString::fromStdString(CHlbCatalogue::DisplayName(item));
-        const int nName = QFontMetrics(FontTable::MakeFont("Arial", -14)).horizontalAdvance(name);
-        const int nMasze =
-            QFontMetrics(FontTable::MakeFont("Segoe UI", -12)).horizontalAdvance(MaszText(item));
+        if (!m_nameMetrics) {
+            m_nameMetrics = std::make_unique<QFontMetrics>(FontTable::MakeFont("Arial", -14));
+            m_maszMetrics = std::make_unique<QFontMetrics>(FontTable::MakeFont("Segoe UI", -12));
+        }
+        const int nName = m_nameMetrics->horizontalAdvance(name);
+        const int nMasze = m_maszMetrics->horizontalAdvance(MaszText(item));
         *width = std::clamp(std::max(nName, nMasze) + 12, kTileWidth, kTileMaxWidth);
     }
     return true;

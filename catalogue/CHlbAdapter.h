@@ -9,6 +9,7 @@
 #include "catalogue/IHListboxOwner.h"
 #include "model/files/CHlbCatalogue.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPointer>
 #include <QSize>
@@ -194,6 +195,10 @@ private:
     };
     std::unordered_map<const sHLBItemData*, ScaledPicture> m_scaled;
     int m_scalings = 0;
+    // The metrics of a tile's name and dimensions, made at the first measure (a strip measures each
+    // tile at least twice, and may have 100,000).
+    std::unique_ptr<QFontMetrics> m_nameMetrics;
+    std::unique_ptr<QFontMetrics> m_maszMetrics;
     std::unordered_map<quint32, QImage> m_tileBilder;
     bool m_attached = false;
     ConfirmDelete m_confirm;

@@ -3,9 +3,12 @@
 
 #include "HListboxRecords.h"
 
+#include <QtGlobal>
+
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 class CHListbox;
 
@@ -26,4 +29,8 @@ struct HListboxLoaderLink
     std::mutex mutex;
     std::condition_variable finished;
     CHListbox* list = nullptr;
+    // The generations of the loads ended since the list last took them, and whether a call to take them
+    // is posted to the list: one call hands over many ends, not one event each.
+    std::vector<quint64> ended;
+    bool takePosted = false;
 };

@@ -42,35 +42,31 @@ std::string CDIBAnhaenger::AchsName(int i) const
 void CDIBAnhaenger::Draw(QPainter& painter, int x, int y, CKoordSys* pKoordSys, const STupel& scale,
                          double dZoom, int n, IPlanDrawView* pView, bool bTeilweise)
 {
-    CDIBFahrzeug::Draw(painter, x, y, pKoordSys, scale, dZoom, n, pView, bTeilweise);
-    if (bTeilweise || !pKoordSys || !pView)
-        return;
-    painter.save();
-    const double sx = pKoordSys->m_nPixProMeter, z = dZoom;
-    SAchsLayout layout;
-    layout.nTopY = y + Trunc(sx * 0.38 * z);
-    layout.nErsteMitBild = 1;
-    DrawAchsen(painter, x, y, pKoordSys, scale, dZoom, pView, layout);
+    DrawMitErsterAchse(painter, x, y, pKoordSys, scale, dZoom, n, pView, bTeilweise);
+}
+
+void CDIBAnhaenger::DrawErsteAchse(QPainter& painter, const SErsteAchse& a)
+{
     // The first axle with its drawbar reaching forward.
-    if (!m_lstAchsen.empty() && m_pAchsBild[0] && m_pAchsBild[0]->IsLoaded()) {
-        const CMemBm& bm = *m_pAchsBild[0];
-        const int ax = x + Trunc(sx * GetAchsPositionAbsolut(*m_pFahrzeug, 0) * z * scale.m_dFaktorX);
-        // A print enlarges the screen's picture sizes and distances with the rest of the drawing.
-        const double k = pView->GetDruckFaktor();
-        const int wheel = Trunc((m_pAchsBild[1] ? m_pAchsBild[1]->GetWidth() : 40) * k);
-        QRect rc;
-        if (pView->IsBildExport()) {
-            const double f = sx / 194;
-            rc = QRect(ax - Trunc(sx * 1.95 * z), layout.nTopY - Trunc(sx * 2 / 194),
-                       Trunc(bm.GetWidth() * f), Trunc(bm.GetHeight() * f));
-        } else {
-            rc = QRect(ax - wheel / 2 - Trunc(95 * k), layout.nTopY - Trunc(3 * k), Trunc(bm.GetWidth() * k),
-                       Trunc(bm.GetHeight() * k));
-        }
-        bm.DrawTransparent(painter, rc.x(), rc.y(), rc.width(), rc.height(), RGB(255, 255, 255));
-        // The record keeps the wheel's rectangle.
-        m_lstAchsen[0].m_rc = painter.worldTransform().mapRect(
-            QRect(ax - wheel / 2, y + Trunc(69 * z * scale.m_dFaktorY), wheel, wheel));
+    if (!a.pBild)
+        return;
+    const CMemBm& bm = *a.pBild;
+    const double sx = a.sx, z = a.z;
+    const int ax = a.x + Trunc(sx * GetAchsPositionAbsolut(*m_pFahrzeug, 0) * z * a.scale.m_dFaktorX);
+    // A print enlarges the screen's picture sizes and distances with the rest of the drawing.
+    const double k = a.view.GetDruckFaktor();
+    const int wheel = Trunc((m_pAchsBild[1] ? m_pAchsBild[1]->GetWidth() : 40) * k);
+    QRect rc;
+    if (a.view.IsBildExport()) {
+        const double f = sx / 194;
+        rc = QRect(ax - Trunc(sx * 1.95 * z), a.nTopY - Trunc(sx * 2 / 194), Trunc(bm.GetWidth() * f),
+                   Trunc(bm.GetHeight() * f));
+    } else {
+        rc = QRect(ax - wheel / 2 - Trunc(95 * k), a.nTopY - Trunc(3 * k), Trunc(bm.GetWidth() * k),
+                   Trunc(bm.GetHeight() * k));
     }
-    painter.restore();
+    bm.DrawTransparent(painter, rc.x(), rc.y(), rc.width(), rc.height(), RGB(255, 255, 255));
+    // The record keeps the wheel's rectangle.
+    m_lstAchsen[0].m_rc = painter.worldTransform().mapRect(
+        QRect(ax - wheel / 2, a.y + Trunc(69 * z * a.scale.m_dFaktorY), wheel, wheel));
 }

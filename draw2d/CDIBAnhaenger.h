@@ -15,4 +15,6 @@ public:
 
 protected:
     std::string AchsName(int i) const override;
+    // The drawbar axle: its picture with the drawbar, the record with the wheel's rectangle.
+    void DrawErsteAchse(QPainter& painter, const SErsteAchse& a) override;
 };

@@ -58,31 +58,27 @@ std::string CDIBAuflieger::AchsName(int i) const
 void CDIBAuflieger::Draw(QPainter& painter, int x, int y, CKoordSys* pKoordSys, const STupel& scale,
                          double dZoom, int n, IPlanDrawView* pView, bool bTeilweise)
 {
-    CDIBFahrzeug::Draw(painter, x, y, pKoordSys, scale, dZoom, n, pView, bTeilweise);
-    if (bTeilweise || !pKoordSys || !pView)
-        return;
-    painter.save();
-    const double sx = pKoordSys->m_nPixProMeter, z = dZoom;
-    SAchsLayout layout;
-    layout.nTopY = y + Trunc(sx * 0.38 * z);
-    layout.nErsteMitBild = 1;
-    DrawAchsen(painter, x, y, pKoordSys, scale, dZoom, pView, layout);
+    DrawMitErsterAchse(painter, x, y, pKoordSys, scale, dZoom, n, pView, bTeilweise);
+}
+
+void CDIBAuflieger::DrawErsteAchse(QPainter& painter, const SErsteAchse& a)
+{
     m_rcKingpin = QRect();
     QRect rcKingpin;
-    if (!m_lstAchsen.empty() && m_pAchsBild[0] && m_pAchsBild[0]->IsLoaded()) {
+    if (a.pBild) {
         // The kingpin, scaled to the ruler, hangs under the floor at its model position.
-        const CMemBm& bm = *m_pAchsBild[0];
-        const double f = sx / 129 * z;
+        const CMemBm& bm = *a.pBild;
+        const double f = a.sx / 129 * a.z;
         const int w = Trunc(bm.GetWidth() * f), h = Trunc(bm.GetHeight() * f);
-        const int kx = x + Trunc(Trunc(sx * GetAchsPositionAbsolut(*m_pFahrzeug, 0) * z) * scale.m_dFaktorX);
-        const QRect rc(kx - w / 2, y + 1, w, h);
+        const int kx =
+            a.x + Trunc(Trunc(a.sx * GetAchsPositionAbsolut(*m_pFahrzeug, 0) * a.z) * a.scale.m_dFaktorX);
+        const QRect rc(kx - w / 2, a.y + 1, w, h);
         bm.DrawTransparent(painter, rc.x(), rc.y(), rc.width(), rc.height(), RGB(255, 255, 255));
         rcKingpin = rc;
         m_rcKingpin = painter.worldTransform().mapRect(rc);
         m_lstAchsen[0].m_rc = m_rcKingpin.adjusted(-5, -5, 5, 5);
     }
-    DrawSchwenkradius(painter, x, y, pView, rcKingpin);
-    painter.restore();
+    DrawSchwenkradius(painter, a.x, a.y, &a.view, rcKingpin);
 }
 
 void CDIBAuflieger::DrawSchwenkradius(QPainter& painter, int x, int y, IPlanDrawView* pView,

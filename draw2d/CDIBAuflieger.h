@@ -28,6 +28,8 @@ protected:
     std::string AchsName(int i) const override;
     // Record 0 is the kingpin; the axles follow as records 1, 2, ...
     bool HatKupplungsRecord() const override { return true; }
+    // The kingpin and the front swing label behind it.
+    void DrawErsteAchse(QPainter& painter, const SErsteAchse& a) override;
 
 private:
     // On a German interface, while the semi-trailer is worked on: text 16 at the front under the floor

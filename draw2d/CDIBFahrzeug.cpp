@@ -604,6 +604,25 @@ double CDIBFahrzeug::BildFaktor(double dPixProMeter, double dZoom, double dSkala
     return (dSkala > 0.0 ? dSkala : dPixProMeter / 194.0) * dZoom / 0.25;
 }
 
+void CDIBFahrzeug::DrawMitErsterAchse(QPainter& painter, int x, int y, CKoordSys* pKoordSys,
+                                      const STupel& scale, double dZoom, int n, IPlanDrawView* pView,
+                                      bool bTeilweise)
+{
+    CDIBFahrzeug::Draw(painter, x, y, pKoordSys, scale, dZoom, n, pView, bTeilweise);
+    if (bTeilweise || !pKoordSys || !pView)
+        return;
+    painter.save();
+    const double sx = pKoordSys->m_nPixProMeter, z = dZoom;
+    SAchsLayout layout;
+    layout.nTopY = y + Trunc(sx * 0.38 * z);
+    layout.nErsteMitBild = 1;
+    DrawAchsen(painter, x, y, pKoordSys, scale, dZoom, pView, layout);
+    const bool bBild = !m_lstAchsen.empty() && m_pAchsBild[0] && m_pAchsBild[0]->IsLoaded();
+    DrawErsteAchse(painter,
+                   {x, y, sx, z, scale, *pView, layout.nTopY, bBild ? m_pAchsBild[0].get() : nullptr});
+    painter.restore();
+}
+
 void CDIBFahrzeug::DrawAchsen(QPainter& painter, int x, int y, const CKoordSys* pKoordSys,
                               const STupel& scale, double dZoom, IPlanDrawView* pView,
                               const SAchsLayout& layout)

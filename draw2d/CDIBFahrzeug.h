@@ -90,6 +90,25 @@ protected:
     };
     void DrawAchsen(QPainter& painter, int x, int y, const CKoordSys* pKoordSys, const STupel& scale,
                     double dZoom, IPlanDrawView* pView, const SAchsLayout& layout);
+    // Where a trailer draws its first record (the drawbar trailer's drawbar axle, the semi-trailer's
+    // kingpin): the place and the scales of the drawing, the top of the wheel pictures and the first
+    // record's picture (null without axle records or without that picture loaded).
+    struct SErsteAchse
+    {
+        int x, y;
+        double sx, z; // the ruler's pixels per metre, the zoom
+        const STupel& scale;
+        IPlanDrawView& view;
+        int nTopY;
+        const CMemBm* pBild;
+    };
+    // The drawing of a trailer whose first record has a picture of its own: the base drawing and, on a
+    // whole one, the axles under the floor with pictures from the second record on, then DrawErsteAchse,
+    // in one saved state of the painter.
+    void DrawMitErsterAchse(QPainter& painter, int x, int y, CKoordSys* pKoordSys, const STupel& scale,
+                            double dZoom, int n, IPlanDrawView* pView, bool bTeilweise);
+    // The kind's first record, drawn by DrawMitErsterAchse.
+    virtual void DrawErsteAchse(QPainter& /*painter*/, const SErsteAchse& /*a*/) {}
     // Size factor of a part picture made for zoom 0.25: its own scale there, or the ruler's pixels per
     // metre over 194 when 0.
     static double BildFaktor(double dPixProMeter, double dZoom, double dSkala = 0.0);

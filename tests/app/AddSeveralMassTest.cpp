@@ -20,6 +20,7 @@
 #include "reports/PlanReportAuswahl.h"
 #include "reports/PlanReportHtml.h"
 #include "tests/app/PlanTabSupport.h"
+#include "tests/app/SampleTruckProgramTest.h"
 #include "tests/support/ProgramSandbox.h"
 #include "tests/views/TextRecordingDevice.h"
 #include "ui/CEditLast.h"
@@ -42,25 +43,9 @@
 
 namespace {
 
-class AddSeveralMassTest : public ::testing::Test
+class AddSeveralMassTest : public SampleTruckProgramTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_NO_FATAL_FAILURE(m_sandbox.Prepare());
-        ASSERT_NO_FATAL_FAILURE(StartProgramAndWait(m_sandbox.Options(), m_program));
-        ASSERT_NE(CMainFrame::GetActiveDoc(), nullptr) << "the first start shows the sample truck";
-    }
-    void TearDown() override
-    {
-        if (m_program) {
-            m_program->MainFrame()->close();
-            m_program->Exit();
-        }
-        m_program.reset();
-        m_sandbox.RestoreDataHome();
-    }
-
     static CQOR1Doc* Doc() { return CMainFrame::GetActiveDoc(); }
     static CFahrzeug* Fahrzeug() { return Doc()->GetFahrzeug(); }
     static CQOR* Plan() { return Fahrzeug()->GetQor(); }
@@ -91,9 +76,6 @@ protected:
         a.bC1 = true;
         return a;
     }
-
-    ProgramSandbox m_sandbox;
-    std::unique_ptr<RunningProgram> m_program;
 };
 
 } // namespace

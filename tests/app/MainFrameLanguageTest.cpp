@@ -38,18 +38,6 @@ protected:
     }
     void TearDown() override { m_sandbox.RestoreDataHome(); }
 
-    CQOR2App::Options Options() const
-    {
-        CQOR2App::Options options = m_sandbox.Options();
-        options.probe = [](const QString&) {
-            GlProbeResult result;
-            result.status = GlProbeResult::Status::Ok;
-            result.refreshRate = 60.0;
-            return result;
-        };
-        return options;
-    }
-
     // The language sub-menu of the options popup, as it is when it opens.
     static QMenu* OpenLanguageMenu(CMainFrame* frame)
     {
@@ -88,7 +76,7 @@ QStringList MenuNames(QMenu* languages)
 
 TEST_F(MainFrameLanguageTest, MenuListsTheModulesAndSwitchingKeepsTheChoiceForTheNextStart)
 {
-    CQOR2App app(Options());
+    CQOR2App app(m_sandbox.Options());
     ASSERT_TRUE(app.InitInstance()) << app.StartError().toStdString();
     CMainFrame* frame = app.MainFrame();
     ASSERT_TRUE(frame && frame->Ribbon());
@@ -143,14 +131,14 @@ TEST_F(MainFrameLanguageTest, MenuListsTheModulesAndSwitchingKeepsTheChoiceForTh
 TEST_F(MainFrameLanguageTest, TheNextStartRunsInTheLanguageChosen)
 {
     {
-        CQOR2App app(Options());
+        CQOR2App app(m_sandbox.Options());
         ASSERT_TRUE(Start(app)) << app.StartError().toStdString();
         ASSERT_EQ(app.LanguageCode(), QStringLiteral("EN"));
         EXPECT_FALSE(ResourceModule::GermanInterface());
         EXPECT_TRUE(app.MainFrame()->OnCommand(LanguageMenu::kFirstCommand));
         app.ExitInstance();
     }
-    CQOR2App app(Options());
+    CQOR2App app(m_sandbox.Options());
     ASSERT_TRUE(Start(app)) << app.StartError().toStdString();
     EXPECT_EQ(app.LanguageCode(), QStringLiteral("DE"));
     ASSERT_TRUE(ResourceModule::Current());

@@ -93,6 +93,25 @@ protected:
     // The plan tab of the document at the window size `size`, with the loading ramp shown.
     CQOR2View* PlanWithRamp(QSize size) { return PlanTabWithRamp(Frame(), size); }
 
+    // The plan of the document at the window size `size`, on the plan tab or in the split view's equal
+    // panes, with the loading ramp shown or not; not laid out yet. Null when the window has no plan view.
+    CQOR2View* PlanIn(QSize size, bool bSplit, bool bRampe)
+    {
+        Frame()->showNormal();
+        Frame()->resize(size);
+        CTabbedViewView* host = Frame()->ActiveChild()->GetTabbedView();
+        auto* plan = dynamic_cast<CQOR2View*>(host->GetView(CTabbedViewView::kPlan));
+        if (!plan)
+            return nullptr;
+        EXPECT_TRUE(host->SelectTab(
+            host->FindTabOfKind(bSplit ? CTabbedViewView::kSplitterTabKind : CTabbedViewView::kPlan)));
+        if (bSplit)
+            host->GetSplitter()->setSizes({500, 500});
+        if (plan->m_bRampenModus != bRampe)
+            plan->OnBefehl(Befehle::kCmdRampenModus);
+        return plan;
+    }
+
     static QRect InViewport(CQOR2View* plan, const QWidget* w, const QRect& rc)
     {
         return QRect(w->mapTo(plan->viewport(), rc.topLeft()), rc.size());
@@ -436,42 +455,33 @@ TEST_F(PlanLayoutTest, TheRampInTheSplitViewMakesRoomForThePlan)
 TEST_F(PlanLayoutTest, NoLabelRunsIntoAnotherAtEveryScreenSize)
 {
     ASSERT_NO_FATAL_FAILURE(Start(QStringLiteral("EN")));
+    // Loads the plan, keeps its picture as `bild` and finds no label run into another.
+    const auto PruefeBeladen = [this](CQOR2View* plan, const QString& bild) {
+        Beladen(plan);
+        SettlePlan(plan);
+        Keep(bild);
+        const auto aufnahme = Aufnahme(*plan);
+        const std::vector<std::string> fehler =
+            Fehler(*aufnahme, Boxen(plan), QRect(), plan->m_treffer.rcSchwerpunkt);
+        EXPECT_TRUE(fehler.empty()) << Auszug(fehler);
+    };
     for (const QSize size : kSizes) {
         const QString groesse = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
         SCOPED_TRACE(groesse.toStdString());
         {
             SCOPED_TRACE("truck with loads in the split view with the ramp");
             ASSERT_NO_FATAL_FAILURE(Open("LKW"));
-            Frame()->showNormal();
-            Frame()->resize(size);
-            CTabbedViewView* host = Frame()->ActiveChild()->GetTabbedView();
-            auto* plan = dynamic_cast<CQOR2View*>(host->GetView(CTabbedViewView::kPlan));
+            CQOR2View* plan = PlanIn(size, true, true);
             ASSERT_NE(plan, nullptr);
-            ASSERT_TRUE(host->SelectTab(host->FindTabOfKind(CTabbedViewView::kSplitterTabKind)));
-            host->GetSplitter()->setSizes({500, 500});
-            if (!plan->m_bRampenModus)
-                plan->OnBefehl(Befehle::kCmdRampenModus);
             SettlePlan(plan);
-            Beladen(plan);
-            SettlePlan(plan);
-            Keep(QStringLiteral("labels_split_%1.png").arg(groesse));
-            const auto aufnahme = Aufnahme(*plan);
-            const std::vector<std::string> fehler =
-                Fehler(*aufnahme, Boxen(plan), QRect(), plan->m_treffer.rcSchwerpunkt);
-            EXPECT_TRUE(fehler.empty()) << Auszug(fehler);
+            PruefeBeladen(plan, QStringLiteral("labels_split_%1.png").arg(groesse));
         }
         for (const char* sample : {"SAH", "LKW"}) {
             SCOPED_TRACE(std::string(sample) + "'s plan with the grid's figures");
             ASSERT_NO_FATAL_FAILURE(Open(sample));
             CQOR2View* plan = PlanWithRamp(size);
             ASSERT_NE(plan, nullptr);
-            Beladen(plan);
-            SettlePlan(plan);
-            Keep(QStringLiteral("labels_plan_%1_%2.png").arg(sample, groesse));
-            const auto aufnahme = Aufnahme(*plan);
-            const std::vector<std::string> fehler =
-                Fehler(*aufnahme, Boxen(plan), QRect(), plan->m_treffer.rcSchwerpunkt);
-            EXPECT_TRUE(fehler.empty()) << Auszug(fehler);
+            PruefeBeladen(plan, QStringLiteral("labels_plan_%1_%2.png").arg(sample, groesse));
         }
         for (const char* sample : {"SAH", "LKW"}) {
             SCOPED_TRACE(std::string(sample) + "'s vehicle tab with the lateral chart");
@@ -511,15 +521,8 @@ TEST_F(PlanLayoutTest, TheSplitViewsSmallPlanShowsAUnitsDefectMarkWhole)
                              .arg(bRampe ? QStringLiteral(" with the ramp") : QString())
                              .toStdString());
             ASSERT_NO_FATAL_FAILURE(Open("LKW"));
-            Frame()->showNormal();
-            Frame()->resize(size);
-            CTabbedViewView* host = Frame()->ActiveChild()->GetTabbedView();
-            auto* plan = dynamic_cast<CQOR2View*>(host->GetView(CTabbedViewView::kPlan));
+            CQOR2View* plan = PlanIn(size, true, bRampe);
             ASSERT_NE(plan, nullptr);
-            ASSERT_TRUE(host->SelectTab(host->FindTabOfKind(CTabbedViewView::kSplitterTabKind)));
-            host->GetSplitter()->setSizes({500, 500});
-            if (plan->m_bRampenModus != bRampe)
-                plan->OnBefehl(Befehle::kCmdRampenModus);
             // A unit of two loads side by side whose securing found defects (the sample opened again may be
             // the one already open, which has it).
             CQOR& q = *plan->GetPlan();
@@ -581,17 +584,8 @@ TEST_F(PlanLayoutTest, AUnitWithDefectsKeepsItsLoadsNamesAndTheTargetLeavesItsMa
                         .arg(bRampe ? QStringLiteral(" with the ramp") : QString());
                 SCOPED_TRACE(fall.toStdString());
                 ASSERT_NO_FATAL_FAILURE(Open("LKW"));
-                Frame()->showNormal();
-                Frame()->resize(size);
-                CTabbedViewView* host = Frame()->ActiveChild()->GetTabbedView();
-                auto* plan = dynamic_cast<CQOR2View*>(host->GetView(CTabbedViewView::kPlan));
+                CQOR2View* plan = PlanIn(size, bSplit, bRampe);
                 ASSERT_NE(plan, nullptr);
-                ASSERT_TRUE(host->SelectTab(host->FindTabOfKind(bSplit ? CTabbedViewView::kSplitterTabKind
-                                                                       : CTabbedViewView::kPlan)));
-                if (bSplit)
-                    host->GetSplitter()->setSizes({500, 500});
-                if (plan->m_bRampenModus != bRampe)
-                    plan->OnBefehl(Befehle::kCmdRampenModus);
                 CQOR& q = *plan->GetPlan();
                 CPlanAnzeige(q).SetSchwerpunktZeigen(true);
                 if (q.GetLadeeinheiten().empty()) {

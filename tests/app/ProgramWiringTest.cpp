@@ -79,18 +79,14 @@ protected:
 
     void TearDown() override { m_sandbox.RestoreDataHome(); }
 
-    // The options of an ordinary start, only without the splash time; the OpenGL probe answers OK so
-    // that the 3D start-up runs its whole way (the views make their own contexts when shown).
-    CQOR2App::Options Options() const
+    // Starts the program as main() does, waits for its start-up and finds the active window's tab host.
+    // Call inside ASSERT_NO_FATAL_FAILURE.
+    void StartWithWindow(std::unique_ptr<RunningProgram>& program, CTabbedViewView*& host) const
     {
-        CQOR2App::Options options = m_sandbox.Options();
-        options.probe = [](const QString&) {
-            GlProbeResult result;
-            result.status = GlProbeResult::Status::Ok;
-            result.refreshRate = 60.0;
-            return result;
-        };
-        return options;
+        ASSERT_NO_FATAL_FAILURE(StartProgramAndWait(m_sandbox.Options(), program));
+        CChildFrame* child = program->MainFrame()->ActiveChild();
+        ASSERT_NE(child, nullptr);
+        host = child->GetTabbedView();
     }
 
     QString UserRoot() const
@@ -112,7 +108,7 @@ struct WiringRow
 TEST_F(ProgramWiringTest, EverySeamHoldsItsRealPartner)
 {
     QString error;
-    std::unique_ptr<RunningProgram> program = StartProgram(Options(), &error);
+    std::unique_ptr<RunningProgram> program = StartProgram(m_sandbox.Options(), &error);
     ASSERT_TRUE(program) << error.toStdString();
     CQOR2App& app = program->App();
     CMainFrame* frame = program->MainFrame();
@@ -237,13 +233,10 @@ TEST_F(ProgramWiringTest, EverySeamHoldsItsRealPartner)
 // renders only while it can be seen.
 TEST_F(ProgramWiringTest, TheFrameAnswersFromTheActiveWindowsViews)
 {
-    QString error;
-    std::unique_ptr<RunningProgram> program = StartProgram(Options(), &error);
-    ASSERT_TRUE(program) << error.toStdString();
+    std::unique_ptr<RunningProgram> program;
+    CTabbedViewView* host = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithWindow(program, host));
     CMainFrame* frame = program->MainFrame();
-    ASSERT_TRUE(ProcessUntil([&] { return frame->AfterStartDone(); }));
-    ASSERT_NE(frame->ActiveChild(), nullptr);
-    CTabbedViewView* host = frame->ActiveChild()->GetTabbedView();
     CQOR1View* vorlage = host->FindView<CQOR1View>();
     CQOR3DView* view3D = host->FindView<CQOR3DView>();
     ASSERT_NE(vorlage, nullptr);
@@ -284,13 +277,10 @@ TEST_F(ProgramWiringTest, TheFrameAnswersFromTheActiveWindowsViews)
 // plan on show, through its ramp, as the one opened from the extensions command does.
 TEST_F(ProgramWiringTest, TheRampsCatalogueBrowserLetsTilesOntoThePlan)
 {
-    QString error;
-    std::unique_ptr<RunningProgram> program = StartProgram(Options(), &error);
-    ASSERT_TRUE(program) << error.toStdString();
+    std::unique_ptr<RunningProgram> program;
+    CTabbedViewView* host = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithWindow(program, host));
     CMainFrame* frame = program->MainFrame();
-    ASSERT_TRUE(ProcessUntil([&] { return frame->AfterStartDone(); }));
-    ASSERT_NE(frame->ActiveChild(), nullptr);
-    CTabbedViewView* host = frame->ActiveChild()->GetTabbedView();
     host->ShowView(CTabbedViewView::kPlan);
     auto* plan = host->FindView<CQOR2View>();
     ASSERT_NE(plan, nullptr);
@@ -346,7 +336,7 @@ TEST_F(ProgramWiringTest, StartMigratesLoadUnitsAndExitDeletesUnusedPictures)
     ASSERT_FALSE(ec) << ec.message();
 
     QString error;
-    std::unique_ptr<RunningProgram> program = StartProgram(Options(), &error);
+    std::unique_ptr<RunningProgram> program = StartProgram(m_sandbox.Options(), &error);
     ASSERT_TRUE(program) << error.toStdString();
     EXPECT_TRUE(QFile::exists(root + QStringLiteral("load units/pallet.lgs")));
     EXPECT_FALSE(QFile::exists(root + QStringLiteral("load units/old folder/pallet.lgs")));

@@ -15,6 +15,7 @@
 #include "model/text/TextProvider.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "platform/CCmdUI.h"
+#include "tests/app/SampleTruckProgramTest.h"
 #include "tests/support/ProgramSandbox.h"
 #include "tests/support/RecordingCmdUI.h"
 #include "ui/CRibBtn.h"
@@ -46,29 +47,17 @@ constexpr int kClose = Befehle::kCmdSchliessen;
 constexpr int kFrameCommands[] = {Befehle::kCmdNeuesFahrzeug, Befehle::kCmdNeueKombination,
                                   Befehle::kCmdOeffnen, kClose, Befehle::kCmdBeenden};
 
-class SecuringWizardFrameTest : public ::testing::Test
+class SecuringWizardFrameTest : public SampleTruckProgramTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(m_sandbox.Prepare());
-        ASSERT_NO_FATAL_FAILURE(StartProgramAndWait(m_sandbox.Options(), m_program));
-        ASSERT_NE(CMainFrame::GetActiveDoc(), nullptr) << "the first start shows the sample truck";
+        ASSERT_NO_FATAL_FAILURE(SampleTruckProgramTest::SetUp());
         m_truck = QString::fromStdString(CMainFrame::GetActiveDoc()->GetPathName());
         // The notes before securing were declined earlier in the run.
         ProgramRun::Antworten& antworten = m_program->App().GetProgramRun().GetAntworten();
         antworten.bSicherungsHinweisAus = true;
         antworten.bZurrmittelHinweisAus = true;
-    }
-
-    void TearDown() override
-    {
-        if (m_program) {
-            m_program->MainFrame()->close();
-            m_program->Exit();
-        }
-        m_program.reset();
-        m_sandbox.RestoreDataHome();
     }
 
     CMainFrame* Frame() const { return m_program->MainFrame(); }
@@ -163,9 +152,7 @@ protected:
         }
     }
 
-    ProgramSandbox m_sandbox;
     ScriptedMessageBoxService m_boxes;
-    std::unique_ptr<RunningProgram> m_program;
     QString m_truck;
 };
 

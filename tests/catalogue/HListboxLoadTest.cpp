@@ -102,6 +102,63 @@ TEST_F(HListboxLoading, ResultsAndFailuresReachTileAndOwner)
     EXPECT_EQ(owner.loads.back().state, 2);
 }
 
+// Many loads ending together reach their tiles in turns of the event loop, kEndsPerTurn a turn, so that
+// the window answers between them; each tile finds its own result, also after tiles before it went. A
+// load that leaves its tile's width lays out no tile again: the paints between the turns measure none.
+TEST_F(HListboxLoading, ManyEndedLoadsReachTheirOwnTilesAFewHundredATurn)
+{
+    CHListbox& list = *strip.list;
+    const int nTiles = 2 * CHListbox::kEndsPerTurn + 40;
+    for (int i = 0; i < nTiles; ++i)
+        list.AddItem(QStringLiteral("ok %1").arg(i), nullptr, i);
+    list.Layout();
+    EXPECT_EQ(list.RunningLoads(), nTiles);
+    ASSERT_TRUE(CHListbox::WaitForLoaderPool(30000));
+    // Every load has ended; the first turn hands over no more than its share.
+    const auto loaded = [&list] {
+        int n = 0;
+        for (int i = 0; i < list.GetItemCount(); ++i)
+            n += list.GetItem(i)->state == kTileLoaded;
+        return n;
+    };
+    const int measured = owner.measures;
+    QCoreApplication::sendPostedEvents(&list, QEvent::MetaCall);
+    list.Extent(); // as a paint lays the strip out when it must
+    EXPECT_EQ(loaded(), CHListbox::kEndsPerTurn);
+    EXPECT_EQ(owner.measures - measured, CHListbox::kEndsPerTurn) << "each loaded tile once, no other";
+    EXPECT_EQ(list.RunningLoads(), nTiles - CHListbox::kEndsPerTurn);
+
+    // Tiles deleted before their results arrive: the results of the others still reach them.
+    int deleted = 0;
+    for (int i = list.GetItemCount() - 1; i >= 0; i -= 7) {
+        if (list.GetItem(i)->state == kTileLoading) {
+            list.DeleteItem(i);
+            ++deleted;
+        }
+    }
+    ASSERT_GT(deleted, 0);
+    EXPECT_EQ(list.RunningLoads(), nTiles - CHListbox::kEndsPerTurn - deleted);
+    for (int turn = 0; turn < 3; ++turn)
+        QCoreApplication::sendPostedEvents(&list, QEvent::MetaCall);
+    EXPECT_EQ(list.RunningLoads(), 0);
+    ASSERT_EQ(list.GetItemCount(), nTiles - deleted);
+    for (int i = 0; i < list.GetItemCount(); ++i) {
+        const HListboxItem& tile = *list.GetItem(i);
+        SCOPED_TRACE(tile.text.toStdString());
+        EXPECT_EQ(tile.state, kTileLoaded);
+        EXPECT_TRUE(
+            tile.loadOutput.toString().startsWith(QStringLiteral("ok:") + tile.text + QLatin1Char('@')));
+    }
+    // The owner heard of each tile once, and once that nothing loads any more.
+    int heard = 0, allLoaded = 0;
+    for (const auto& note : owner.loads) {
+        heard += note.index >= 0 && note.state == kTileLoaded;
+        allLoaded += note.index == -1 && note.state == 3;
+    }
+    EXPECT_EQ(heard, nTiles - deleted);
+    EXPECT_EQ(allLoaded, 1);
+}
+
 TEST_F(HListboxLoading, LoadingCaptionCountsItsDots)
 {
     HListboxItem tile;
@@ -235,6 +292,7 @@ TEST_F(HListboxLoading, DeleteAllReturnsWithinItsTimeOutAndLateResultsChangeNoth
 
     list.DeleteAllItems(30);
     EXPECT_EQ(list.GetItemCount(), 0);
+    EXPECT_EQ(list.RunningLoads(), 0);
     EXPECT_EQ(list.GetCurSel(), -1);
     EXPECT_EQ(owner.freed.size(), 3u);
     EXPECT_EQ(gate.Waiting(), 3);

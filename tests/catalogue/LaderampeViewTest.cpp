@@ -118,6 +118,15 @@ protected:
         QMouseEvent e(t, QPointF(pt), QPointF(rampe->mapToGlobal(pt)), knopf, gedrueckt, Qt::NoModifier);
         QApplication::sendEvent(rampe, &e);
     }
+    // Takes the ramp's block at `griff` from its corner and lifts it out of the ramp; answers where the
+    // block lay.
+    QRect HebeBlock(QPoint griff)
+    {
+        const QRect rc = rampe->GetBlockRect();
+        Maus(QEvent::MouseButtonPress, rc.topLeft() + griff);
+        Maus(QEvent::MouseMove, QPoint(rc.left() + griff.x(), griff.y() - 10));
+        return rc;
+    }
     // A point of the plan (metres from the load area's origin) in the ramp's pixels.
     QPoint AufRampe(double x, double y)
     {
@@ -192,10 +201,8 @@ TEST_F(LaderampeViewTest, APalletDraggedFromTheRampLandsOnThePlanTurned)
     const size_t n = Plan().GetLgInfos().size();
     const double dMasse = Plan().GetMasse();
     rampe->SetDrehung(90);
-    const QRect rc = rampe->GetBlockRect();
     const QPoint griff(20, 20);
-    Maus(QEvent::MouseButtonPress, rc.topLeft() + griff);
-    Maus(QEvent::MouseMove, QPoint(rc.left() + griff.x(), griff.y() - 10));
+    const QRect rc = HebeBlock(griff);
     ASSERT_TRUE(rampe->ImView());
     const QPoint ziel = AufRampe(3.0, 0.5) + griff;
     Maus(QEvent::MouseMove, (rc.topLeft() + ziel) / 2);
@@ -209,8 +216,7 @@ TEST_F(LaderampeViewTest, APalletDraggedFromTheRampLandsOnThePlanTurned)
     EXPECT_EQ(Plan().GetZiehQuelle(), nullptr);
 
     // Dragged up and back onto the ramp: nothing more is placed.
-    Maus(QEvent::MouseButtonPress, rc.topLeft() + griff);
-    Maus(QEvent::MouseMove, QPoint(rc.left() + griff.x(), griff.y() - 10));
+    HebeBlock(griff);
     Maus(QEvent::MouseMove, AufRampe(4.0, 1.0));
     Maus(QEvent::MouseMove, rc.topLeft() + griff + QPoint(0, 10));
     EXPECT_FALSE(rampe->ImView());
@@ -229,10 +235,8 @@ TEST_F(LaderampeViewTest, AfterADropTheKeysGoToThePlanAndTheDroppedLoad)
     ASSERT_NE(suche, nullptr);
     suche->setFocus(Qt::MouseFocusReason);
     ASSERT_EQ(view->window()->focusWidget(), suche);
-    const QRect rc = rampe->GetBlockRect();
     const QPoint griff(20, 20);
-    Maus(QEvent::MouseButtonPress, rc.topLeft() + griff);
-    Maus(QEvent::MouseMove, QPoint(rc.left() + griff.x(), griff.y() - 10));
+    HebeBlock(griff);
     ASSERT_TRUE(rampe->ImView());
     const QPoint ziel = AufRampe(3.0, 0.5) + griff;
     Maus(QEvent::MouseMove, ziel);

@@ -35,6 +35,7 @@ bool Gate::AwaitWaiting(int n)
 
 bool RecordingOwner::MeasureItem(const HListboxItem& tile, int, int* width)
 {
+    ++measures;
     const auto found = widths.find(static_cast<int>(tile.ownerValue));
     if (found == widths.end())
         return false;

@@ -44,6 +44,7 @@ public:
     };
 
     std::map<int, int> widths; // owner value -> width it answers
+    int measures = 0;          // tiles measured
     bool mayLoad = true;
     bool mayUnload = false;
     int matchIndex = -1;

@@ -523,7 +523,7 @@ TEST_F(TemplateViewTest, AdditionalItemKindsAllowedByVehicleAndItemsPresent)
 // An item drawn at its picture's size (a tail lift, a forklift) has the picture's length as its own
 // length, which is stored with it, from the moment the vehicle takes it, before any paint; a crane, drawn
 // at its own length, keeps its own. The view's paints, with the chart shown, leave the vehicle as it was:
-// its items as stored and its chart's picture stand among the rest.
+// its items as stored (a length set after the recalculation among them) and its chart's picture stand.
 TEST_F(TemplateViewTest, ItemsHaveThePictureLengthsBeforeAnyPaintAndAPaintWritesNothing)
 {
     Oeffne("LKW");
@@ -548,6 +548,9 @@ TEST_F(TemplateViewTest, ItemsHaveThePictureLengthsBeforeAnyPaintAndAPaintWrites
     zls[1]->m_dLaenge = 0.123;
     doc.OnFahrzeugChanged(false);
     EXPECT_EQ(zls[1]->m_dLaenge, 40.0 / 49.0);
+    // Lengths that are not the pictures' stay as they are through the paints.
+    zls[1]->m_dLaenge = 0.123;
+    zls[2]->m_dLaenge = 0.456;
     view->ShowDiagramm(true);
     const std::vector<std::uint8_t> vorher = FahrzeugStand(f);
     for (int i = 0; i < 2; ++i) {

@@ -76,7 +76,9 @@ TEST(VorlagePainterTest, APaintLeavesTheDocumentsVehiclesAsTheyWere)
         doc.OnFahrzeugChanged(false);
         for (const auto& [v, zl] : zls) {
             ASSERT_EQ(zl->m_dPosX, zl->GetPositionX()) << "the recalculation sets the stored place";
+            ASSERT_NE(zl->m_dLaenge, 0.123) << "and the picture's length";
             zl->m_dPosX = 9.75;
+            zl->m_dLaenge = 0.123;
         }
         const CFahrzeug* pZug = doc.GetZugfahrzeug();
         ASSERT_EQ(pZug != nullptr, c.zug != nullptr);
