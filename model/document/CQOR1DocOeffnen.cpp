@@ -27,8 +27,11 @@ CQOR1Doc::OeffnenErgebnis CQOR1Doc::Oeffne(std::unique_ptr<CFahrzeug> pFahrzeug,
     if (nEintrag != 0 && !ergebnis.bEinzelFahrzeug && pVorn && nPartner > 0 &&
         (pVorn->GetArt() == FahrzeugArt::kZugmaschine ||
          pVorn->GetArt() == FahrzeugArt::kSattelzugmaschine)) {
-        if (std::unique_ptr<CFahrzeug> pAnhaenger =
-                LoadFahrzeugFromFile(std::filesystem::path(path), nPartner, nullptr, nullptr, false, nullptr))
+        std::unique_ptr<CFahrzeug> pAnhaenger =
+            LoadFahrzeugFromFile(std::filesystem::path(path), nPartner, nullptr, nullptr, false, nullptr);
+        // A record that is no trailer this vehicle pulls (a truck stored as the trailer) is as damaged
+        // as one that cannot be read: coupled, every figure of the combination would be wrong.
+        if (pAnhaenger && FahrzeugArt::KannZiehen(pVorn->GetArt(), pAnhaenger->GetArt()))
             KoppleAnhaenger(std::move(pAnhaenger), nPartner, &ergebnis.bZLEntfernt);
         else
             ergebnis.bPartnerNichtLesbar = true;

@@ -503,6 +503,7 @@ TEST_F(LockedVehicleFileAccessTest, AFileOpenedAndClosedWithoutAChangeKeepsItsBy
         std::function<void(CImpExp&)> aendere;
         int nNichtLesbar; // the partner entry named as unreadable, -1 for none
         bool bKombination;
+        int nAnhaengerArt = FahrzeugArt::kAnhaenger; // the kind of the record stored as the trailer
     };
     const Fall faelle[] = {
         {"trailer entry at record 2", trailerEintrag(2), 1, false},
@@ -522,12 +523,16 @@ TEST_F(LockedVehicleFileAccessTest, AFileOpenedAndClosedWithoutAChangeKeepsItsBy
         {"root value 2^31-1", rootWert(INT_MAX), -1, false},
         {"root value naming entry 9", rootWert(CQOR1Doc::SchreibeStartWert({false, 9})), 9, false},
         {"plain combination", {}, -1, true},
+        // A truck, or a semi-trailer behind a truck, is no trailer the truck can pull.
+        {"a truck stored as the trailer", {}, 1, false, FahrzeugArt::kZugmaschine},
+        {"a semi-trailer stored behind a truck", {}, 1, false, FahrzeugArt::kAuflieger},
+        {"a rigid-drawbar trailer", {}, -1, true, FahrzeugArt::kStarrdeichsel},
     };
     int nDatei = 0;
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         auto z = fahrzeugtest::Erzeuge({0, {{1.2, 4, 8}, {3.6, 3, 9}}, 18.0, 7.2});
-        auto t = fahrzeugtest::Erzeuge({1, {{1.5, 2, 8}, {4.0, 2, 8}}, 18.0, 6.0});
+        auto t = fahrzeugtest::Erzeuge({fall.nAnhaengerArt, {{1.5, 2, 8}, {4.0, 2, 8}}, 18.0, 6.0});
         z->m_strName = "truck";
         t->m_strName = "trailer";
         fahrzeugtest::GibLast(*t, 2.0, 2.0, 1.0);
