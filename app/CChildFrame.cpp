@@ -133,7 +133,9 @@ bool CChildFrame::CanClose(bool bNoSave, bool bSaveAs)
         box.caption = QString::fromStdString(LoadResString(273));
         const std::string name =
             m_pDoc->GetPathName().empty() ? m_pDoc->GetTitel(false) : m_pDoc->GetPathName();
-        box.text = QString::fromStdString(FormatResChecked(61004, {EscapeHtml(name)}));
+        // A save the planner declined is not called a failed write.
+        const int nText = m_pDoc->IsSpeichernAbgelehnt() ? kTextNichtGespeichert : 61004;
+        box.text = QString::fromStdString(FormatResChecked(nText, {EscapeHtml(name)}));
         box.iconId = 814;
         box.buttons = {{kSaveAs, kSaveAs}, {kCloseWithoutSaving, kCloseWithoutSaving}, {kCancel, kCancel}};
         const int answer = MessageBoxes().ShowHtml(this, box, nullptr);

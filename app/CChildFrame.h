@@ -27,6 +27,8 @@ public:
     static constexpr int kSaveAs = 61005;
     static constexpr int kCloseWithoutSaving = 61006;
     static constexpr int kCancel = 61007;
+    // The question's text after a save the planner declined (61004 after a failed write).
+    static constexpr int kTextNichtGespeichert = 61560;
 
     // The views made for the window keep their answers in `pRun`; its 3D view renders on `device3D`
     // (both outlive the window).

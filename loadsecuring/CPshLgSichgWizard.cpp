@@ -747,6 +747,9 @@ bool CPshLgSichgWizard::CloseWizard(int nCode)
         // view keeps it.
         CQOR1Doc* pDoc = GetDocument();
         if (pDoc && pDoc->SaveFahrzeugDateien(false, false, true) != CQOR1Doc::kGespeichert) {
+            // The planner's own no needs no message; a failed write does.
+            if (pDoc->IsSpeichernAbgelehnt())
+                return false;
             IMessageBoxService::HtmlBox box;
             const std::string name =
                 pDoc->GetPathName().empty() ? pDoc->GetTitel(false) : pDoc->GetPathName();

@@ -557,6 +557,7 @@ void CQOR1Doc::NachRechnung(bool bNurLadung, bool bUpdateViews)
 
 CQOR1Doc::SaveResult CQOR1Doc::SaveFahrzeugDateien(bool bSaveAs, bool bSkipModified, bool bMayAsk, int)
 {
+    m_bSpeichernAbgelehnt = false;
     CFahrzeug* F = GetFirstFahrzeug();
     CFahrzeug* T = GetAnhaenger();
     if (!F)
@@ -581,10 +582,11 @@ CQOR1Doc::SaveResult CQOR1Doc::SaveFahrzeugDateien(bool bSaveAs, bool bSkipModif
         // rows show beside each other. A single vehicle is named after its file.
         const std::string vorschlag =
             T && !m_strPath.empty() ? std::filesystem::path(m_strPath).stem().string() : F->m_strName;
-        if (m_pHost->AskFileName(T != nullptr, ext, vorschlag, folder, name) != DocumentHost::kButtonOk)
+        if (m_pHost->AskFileName(T != nullptr, ext, vorschlag, folder, name) != DocumentHost::kButtonOk ||
+            name.empty()) {
+            m_bSpeichernAbgelehnt = true;
             return kFehler;
-        if (name.empty())
-            return kFehler;
+        }
         if (!T)
             F->m_strName = name;
         std::unique_ptr<OpenVehicleFile> pNeu;
@@ -618,15 +620,24 @@ CQOR1Doc::SaveResult CQOR1Doc::SaveFahrzeugDateien(bool bSaveAs, bool bSkipModif
         // Another program replaced, moved, deleted or rewrote the file since it was opened: its file is
         // written over only when the user says so.
         if (!m_pAccess->NamesOpenFile(*m_pFile)) {
-            if (!bMayAsk || !m_pHost || !m_pHost->AskReplaceChangedFile(m_strPath))
+            if (!bMayAsk || !m_pHost)
                 return kFehler;
+            if (!m_pHost->AskReplaceChangedFile(m_strPath)) {
+                m_bSpeichernAbgelehnt = true;
+                return kFehler;
+            }
             m_pAccess->AllowReplacing(*m_pFile);
         }
         // The towing vehicle alone, written with the start value of a single vehicle, would leave the
         // partner entry the file names, which could not be read, out of the file's next opening.
-        if (!T && m_nPartnerNichtLesbar > 0 &&
-            (!bMayAsk || !m_pHost || !m_pHost->AskSaveOhnePartner(m_strPath, m_nPartnerNichtLesbar)))
-            return kFehler;
+        if (!T && m_nPartnerNichtLesbar > 0) {
+            if (!bMayAsk || !m_pHost)
+                return kFehler;
+            if (!m_pHost->AskSaveOhnePartner(m_strPath, m_nPartnerNichtLesbar)) {
+                m_bSpeichernAbgelehnt = true;
+                return kFehler;
+            }
+        }
         std::string path = m_strPath;
         // The front vehicle was read from the file's first entry, also when it was opened alone (front
         // index -1, which keeps the close from noting an entry): it is written back there, never added

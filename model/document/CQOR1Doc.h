@@ -184,6 +184,9 @@ public:
     // longer couple. A vehicle that gives the record it gave when it was read (or last saved) is
     // written back as the file holds it. The fourth argument is not read.
     SaveResult SaveFahrzeugDateien(bool bSaveAs, bool bSkipModified, bool bMayAsk, int nUnbenutzt = 0);
+    // Whether the last SaveFahrzeugDateien stopped at the planner's answer (no file name given, the
+    // changed file or the dropped trailer entry not to be written over) rather than at a failed write.
+    bool IsSpeichernAbgelehnt() const { return m_bSpeichernAbgelehnt; }
     // Keeps `nIndex` in the upper bits of the file root's int field; nothing when the file's folder is
     // not writable or its path no longer names the file that was opened, and nothing when the file's
     // next opening couples what the document shows already (or a partner that could not be read), so
@@ -205,6 +208,7 @@ public:
     // the template view prints two pages), and the flag a cancelled print dialog sets.
     int m_nDruckFlags = 0;
     bool m_bDruckAbgebrochen = false;
+    bool m_bSpeichernAbgelehnt = false;
     // Reserved words the views may keep with the document; nothing reads them yet.
     int m_nReserveVersatz[2] = {0, 0};
     int m_nReservePartner[3] = {-1, 0, 0};

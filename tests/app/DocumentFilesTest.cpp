@@ -1508,6 +1508,12 @@ TEST_F(DocumentFilesTest, AnUnreadableTrailerEntryIsNamedAndAPlainCloseKeepsTheF
         EXPECT_EQ(zurueck->m_strBemerkung, antwort == 61457 ? std::string("changed") : bemerkung);
         if (antwort == 61458) {
             EXPECT_EQ(ReadAll(path), vorher);
+            // Declined is not a failed write: the close's question says the changes were not saved,
+            // not that the file may be read-only or the disk full.
+            ASSERT_EQ(m_boxes.Records().size(), 2);
+            EXPECT_EQ(m_boxes.Records()[1].ShownText(),
+                      QString::fromStdString(FormatResChecked(CChildFrame::kTextNichtGespeichert,
+                                                              {EscapeHtml(path.toStdString())})));
         }
     }
 }
