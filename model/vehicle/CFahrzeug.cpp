@@ -163,6 +163,8 @@ void CFahrzeug::SetLFRaender(const SNutzbareLF& lf)
         m_NutzLF[1].m_fWert[i] = lf.m_fWert[i];
         m_NutzLF[1].m_nRaster[i] = lf.m_nRaster[i];
         m_NutzLF[0].m_dRand[i] = lf.m_dRand[i];
+        m_NutzLF[0].m_fWert[i] = lf.m_fWert[i];
+        m_NutzLF[0].m_nRaster[i] = lf.m_nRaster[i];
     }
 }
 

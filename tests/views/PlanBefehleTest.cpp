@@ -1418,6 +1418,8 @@ TEST_F(PlanBefehleTest, UsableAreaDialogTakesEveryChangeAndNothingAsShown)
             EXPECT_DOUBLE_EQ(f.m_NutzLF[1].m_dRand[0], fall.dVorn);
             EXPECT_DOUBLE_EQ(f.m_NutzLF[0].m_dRand[0], fall.dVorn);
             EXPECT_EQ(f.m_NutzLF[1].m_nRaster[3], alt.m_nRaster[3] + fall.nRasterDazu);
+            // The plan places by the grid counts typed, not by those read from the file.
+            EXPECT_EQ(f.GetRasterAnzahl(4), alt.m_nRaster[3] + fall.nRasterDazu);
         } else {
             EXPECT_TRUE(f.m_NutzLF[1] == alt);
         }
