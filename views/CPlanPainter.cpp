@@ -7,6 +7,7 @@
 
 #include "draw2d/AusgerichteterText.h"
 #include "draw2d/FontTable.h"
+#include "draw2d/PixelZahl.h"
 #include "draw2d/RasterOp.h"
 #include "draw2d/SicherungsMarke.h"
 #include "model/plan/CLadeeinheit.h"
@@ -38,7 +39,7 @@ constexpr std::uint32_t kBildMangel = 1410;
 
 int Trunc(double v)
 {
-    return static_cast<int>(v);
+    return PixelZahl(v);
 }
 
 QString Text(std::uint32_t id)
@@ -350,7 +351,7 @@ void CPlanPainter::ZeichnePlan(QPainter* screen)
     p.restore();
 
     if (g.bExport) {
-        // The export gives back what it changed.
+        // The export gives back its changes.
         exp.painter->end();
         m_pErg->exportBild = exp.bild;
         m_pErg->exportMasse = {exp.nScale, exp.nRandLinks, exp.nRandOben};
@@ -625,7 +626,7 @@ int CPlanPainter::RampenMindestHoehe(const PlanLage& g) const
     // The scale at which a pallet stays readable.
     const PlanMassstab lesbar = PlanMassstab().MitZoom(kLesbarerFaktor).MitPixelProMeter(PixelProMeter());
     const Hoehenbedarf h = HoeheNeben(g);
-    return h.nPixel + static_cast<int>(std::ceil(lesbar.PixelGenau(h.dMeter)));
+    return h.nPixel + Trunc(std::ceil(lesbar.PixelGenau(h.dMeter)));
 }
 
 // The scale (pixels per metre: the export's own, else by the front vehicle) and the usable area's place.
@@ -941,7 +942,7 @@ void CPlanPainter::ZeichneRaster(QPainter& p, double L, double W, const double e
     // last one's), a line's height across; positions round down to whole pixels.
     const int cw = fm.horizontalAdvance(Zahl(std::max(Lu, 0.0) * 1000.0)), ch = fm.height();
     auto Schritt = [](int nNoetig, double dPixel) {
-        return dPixel > 0.0 ? std::max(1, static_cast<int>(std::ceil((nNoetig + 1) / dPixel))) : 1;
+        return dPixel > 0.0 ? std::max(1, Trunc(std::ceil((nNoetig + 1) / dPixel))) : 1;
     };
     const int kx = Schritt(cw + kRasterTextAbstand, m.PixelGenau(m_pErg->anzeige.dRasterX));
     const int ky = Schritt(ch + 2, m.PixelGenau(m_pErg->anzeige.dRasterY));

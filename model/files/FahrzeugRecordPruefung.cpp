@@ -68,7 +68,8 @@ std::optional<FahrzeugRecordPruefung::Verstoss> FahrzeugRecordPruefung::Pruefe(c
     const double dBreiteMm = r.m_dLFBreite * 1000.0;
     const std::initializer_list<Figur> figuren = {
         {kTextAchsanzahl, static_cast<double>(r.m_nAchsanzahl), G::kAchsanzahl},
-        {kTextLaenge, r.m_dLFLaenge, G::kLadeflaecheLaengeM},
+        {kTextLaenge, r.m_dLFLaenge,
+         bOhneLadeflaeche ? WertBereich{0.0, G::kLadeflaecheLaengeM.dMax} : G::kLadeflaecheLaengeM},
         {kTextBreite, dBreiteMm,
          bOhneLadeflaeche && dBreiteMm == 0.0 ? WertBereich{0.0, 0.0} : G::kLadeflaecheBreiteMm},
         {kTextGesamtgewicht, r.m_dZulGesamtgewicht, G::kGesamtgewichtT},
