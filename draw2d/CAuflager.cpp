@@ -3,6 +3,7 @@
 
 #include "draw2d/FontTable.h"
 #include "draw2d/IPlanDrawView.h"
+#include "draw2d/PixelZahl.h"
 #include "model/document/CQOR1Doc.h"
 #include "model/text/NumberText.h"
 #include "model/text/TextFormat.h"
@@ -38,7 +39,7 @@ constexpr std::uint32_t kZusatzHinweis = 1;
 
 int Trunc(double d)
 {
-    return static_cast<int>(d);
+    return PixelZahl(d);
 }
 
 template <typename... Args> QString Fmt(const char* fmt, Args... args)

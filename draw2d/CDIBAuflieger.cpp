@@ -5,6 +5,7 @@
 #include "draw2d/CKoordSys.h"
 #include "draw2d/FontTable.h"
 #include "draw2d/IPlanDrawView.h"
+#include "draw2d/PixelZahl.h"
 #include "model/document/CQOR1Doc.h"
 #include "model/text/TextFormat.h"
 #include "model/vehicle/AchsPosition.h"
@@ -21,7 +22,7 @@ namespace {
 
 int Trunc(double d)
 {
-    return static_cast<int>(d);
+    return PixelZahl(d);
 }
 
 // The room the front swing label keeps to the kingpin.

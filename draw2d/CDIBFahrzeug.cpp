@@ -11,6 +11,7 @@
 #include "draw2d/FontTable.h"
 #include "draw2d/IPlanDrawView.h"
 #include "draw2d/MarkenZeiger.h"
+#include "draw2d/PixelZahl.h"
 #include "model/document/CQOR1Doc.h"
 #include "model/plan/CQOR.h"
 #include "model/text/TextFormat.h"
@@ -29,7 +30,7 @@ namespace {
 
 int Trunc(double d)
 {
-    return static_cast<int>(d);
+    return PixelZahl(d);
 }
 
 QRect Device(const QPainter& painter, const QRect& rc)

@@ -3,6 +3,7 @@
 
 #include "draw2d/CKoordSys.h"
 #include "draw2d/IPlanDrawView.h"
+#include "draw2d/PixelZahl.h"
 #include "model/document/CQOR1Doc.h"
 #include "model/text/TextFormat.h"
 #include "model/vehicle/CFahrzeug.h"
@@ -14,7 +15,7 @@ namespace {
 
 int Trunc(double d)
 {
-    return static_cast<int>(d);
+    return PixelZahl(d);
 }
 
 } // namespace

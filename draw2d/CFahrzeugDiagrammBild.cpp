@@ -4,6 +4,7 @@
 
 #include "draw2d/BeschriftungsPlatz.h"
 #include "draw2d/MarkenZeiger.h"
+#include "draw2d/PixelZahl.h"
 
 #include "model/plan/CQOR.h"
 #include "model/text/NumberText.h"
@@ -92,7 +93,7 @@ constexpr int kVersatzAbstand = 3;
 
 int Trunc(double d)
 {
-    return static_cast<int>(d);
+    return PixelZahl(d);
 }
 
 } // namespace
@@ -148,7 +149,7 @@ int CFahrzeugDiagrammBild::Draw(CFahrzeug& f)
     double dMax = f.GetMaxNutzlast(true);
     if (const CFahrzeug* partner = f.GetPartner())
         dMax = std::max(dMax, partner->GetMaxNutzlast(true));
-    m_nM = std::max(1, static_cast<int>(std::ceil(std::isfinite(dMax) ? dMax : 1.0)));
+    m_nM = std::clamp(Trunc(std::ceil(std::isfinite(dMax) ? dMax : 1.0)), 1, kMaxSkalenSchritte);
     m_eMarke = kKeineMarke;
     m_ptMarke = QPoint();
     m_rcVersatz = QRect();

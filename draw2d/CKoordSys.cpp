@@ -4,6 +4,7 @@
 #include "draw2d/DashedLine.h"
 #include "draw2d/FontTable.h"
 #include "draw2d/IPlanDrawView.h"
+#include "draw2d/PixelZahl.h"
 #include "model/document/CQOR1Doc.h"
 #include "model/text/TextFormat.h"
 #include "model/vehicle/CFahrzeug.h"
@@ -32,7 +33,7 @@ QRect Device(const QPainter& painter, const QRect& rc)
 
 int Trunc(double d)
 {
-    return static_cast<int>(d);
+    return PixelZahl(d);
 }
 
 } // namespace
@@ -103,7 +104,7 @@ int CKoordSys::CalcWidth(bool bWithTitle, double dZoom)
 int CKoordSys::CalcHeight(double dZoom, double dScaleY) const
 {
     const double dMax = m_pDoc ? m_pDoc->GetMaxNutzlast() : 0.0;
-    const int h = Trunc(m_nPixProTonne * Trunc(dMax + 0.99) * dScaleY);
+    const int h = Trunc(m_nPixProTonne * std::min(Trunc(dMax + 0.99), kMaxSkalenSchritte) * dScaleY);
     if (h < 710)
         return Trunc((h + 150) * dZoom);
     return Trunc(860 * dZoom);
@@ -185,9 +186,7 @@ void CKoordSys::Draw(QPainter& painter, int x, int y, const STupel& scale, doubl
     g.dpx = Trunc(m_nPixProMeter * g.d * sx * z);
 
     // Tonne steps and the stretch that fits them into the available height.
-    m_nTonnen = Trunc(g.dMaxNutzlast + 0.99);
-    if (m_nTonnen <= 0)
-        m_nTonnen = 1;
+    m_nTonnen = std::clamp(Trunc(g.dMaxNutzlast + 0.99), 1, kMaxSkalenSchritte);
     const int H = Trunc(m_nPixProTonne * m_nTonnen * sy * z);
     m_dStreckung = H > 0 ? static_cast<double>(m_nAchsHoehe) / H : 1.0;
     g.top = Trunc(y - m_dStreckung * H);
@@ -319,6 +318,7 @@ void CKoordSys::DrawMeterRaster(SLage& g) const
         s += Trunc(m_nPixProMeter * rand * sx * z);
         n = Trunc(V->GetLFLaenge() - rand);
     }
+    n = std::min(n, kMaxSkalenSchritte);
     const int nMeterSchritt = LabelStep(g.pxM, fm.horizontalAdvance(QString::number(std::max(n, 1) * 1000)) +
                                                    fm.horizontalAdvance("00"));
     auto frei = [&g](const QRect& rc) {

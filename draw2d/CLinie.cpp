@@ -2,6 +2,7 @@
 #include "draw2d/CLinie.h"
 
 #include "draw2d/IPlanDrawView.h"
+#include "draw2d/PixelZahl.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -10,7 +11,7 @@ namespace {
 
 int Trunc(double d)
 {
-    return static_cast<int>(d);
+    return PixelZahl(d);
 }
 
 } // namespace

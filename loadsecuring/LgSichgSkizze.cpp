@@ -5,6 +5,7 @@
 #include "draw2d/AusgerichteterText.h"
 #include "draw2d/BeschriftungsPlatz.h"
 #include "draw2d/FontTable.h"
+#include "draw2d/PixelZahl.h"
 #include "draw2d/SicherungsMarke.h"
 #include "ui/ResourcePictures.h"
 #include "views/CPlanPainter.h"
@@ -86,7 +87,7 @@ std::optional<Strecke> LinieInZeile(const LgSichgSkizze::ZurrLinie& z, const QRe
         x0 = std::min(xa, xb);
         x1 = std::max(xa, xb);
     }
-    const Strecke s(static_cast<int>(std::floor(x0)) - nRand, static_cast<int>(std::ceil(x1)) + nRand);
+    const Strecke s(PixelZahl(std::floor(x0)) - nRand, PixelZahl(std::ceil(x1)) + nRand);
     if (s.second < zeile.left() || s.first > zeile.right())
         return std::nullopt;
     return s;
@@ -125,7 +126,7 @@ bool Ecke(const std::array<bool, 4>& antworten, int nEcke)
 
 int LgSichgMassstab::Pixel(double dMeter) const
 {
-    return static_cast<int>(std::floor(LgSichgSkizze::kPixelProMeter * dMeter * dZoom));
+    return PixelZahl(std::floor(LgSichgSkizze::kPixelProMeter * dMeter * dZoom));
 }
 
 double LgSichgMassstab::Meter(int nPixel) const

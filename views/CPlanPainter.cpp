@@ -8,6 +8,7 @@
 
 #include "draw2d/AusgerichteterText.h"
 #include "draw2d/FontTable.h"
+#include "draw2d/PixelZahl.h"
 #include "draw2d/RasterOp.h"
 #include "draw2d/SicherungsMarke.h"
 #include "model/plan/CLadeeinheit.h"
@@ -39,7 +40,7 @@ constexpr std::uint32_t kBildMangel = 1410;
 
 int Trunc(double v)
 {
-    return static_cast<int>(v);
+    return PixelZahl(v);
 }
 
 QString Text(std::uint32_t id)
@@ -321,7 +322,7 @@ void CPlanPainter::ZeichnePlan(QPainter* screen)
     p.restore();
 
     if (g.bExport) {
-        // The export gives back what it changed.
+        // The export gives back its changes.
         exp.painter->end();
         m_pErg->exportBild = exp.bild;
         m_pErg->exportMasse = {exp.nScale, exp.nRandLinks, exp.nRandOben};
@@ -597,7 +598,7 @@ int CPlanPainter::RampenMindestHoehe(const PlanLage& g) const
     // The scale at which a pallet stays readable.
     const PlanMassstab lesbar = PlanMassstab().MitZoom(kLesbarerFaktor).MitPixelProMeter(PixelProMeter());
     const Hoehenbedarf h = HoeheNeben(g);
-    return h.nPixel + static_cast<int>(std::ceil(lesbar.PixelGenau(h.dMeter)));
+    return h.nPixel + Trunc(std::ceil(lesbar.PixelGenau(h.dMeter)));
 }
 
 // The scale (pixels per metre: the export's own, else by the front vehicle) and the usable area's place.

@@ -2,6 +2,7 @@
 // and the places the drawing objects leave in the result.
 #include "views/CVorlagePainter.h"
 
+#include "draw2d/PixelZahl.h"
 #include "draw2d/SGuiAchse.h"
 #include "model/document/CQOR1Doc.h"
 #include "model/plan/CQOR.h"
@@ -21,7 +22,7 @@ namespace {
 
 int Zoomed(double pixels, double dZoom)
 {
-    return static_cast<int>(pixels * dZoom);
+    return PixelZahl(pixels * dZoom);
 }
 
 // The template's logical layout at zoom 1. The axle-load picture stands below the origin line; that of
@@ -139,7 +140,7 @@ bool CVorlagePainter::IsLadungZulaessig(const CFahrzeug& f) const
 
 int CVorlagePainter::MeterZuPixel(double dMeter, double dZoom) const
 {
-    return static_cast<int>(m_KoordSys.m_nPixProMeter * dMeter * m_Scale.m_dFaktorX * dZoom);
+    return PixelZahl(m_KoordSys.m_nPixProMeter * dMeter * m_Scale.m_dFaktorX * dZoom);
 }
 
 QRect CVorlagePainter::AktivLadeflaeche(const CQOR1Doc* pDoc, int nViewAktiv, bool bKombiBild,
@@ -256,11 +257,10 @@ int CVorlagePainter::CalcExportOriginX(const CFahrzeug* pVorn, int x, int scale)
     const double z = m_Ein.dZoom;
     switch (pVorn ? pVorn->GetArt() : FahrzeugArt::kZugmaschine) {
     case FahrzeugArt::kStarrdeichsel:
-        x = static_cast<int>(pVorn->GetVorbauLaenge() * scale * z) + 30;
+        x = PixelZahl(pVorn->GetVorbauLaenge() * scale * z) + 30;
         break;
     case FahrzeugArt::kAnhaenger:
-        x = static_cast<int>((pVorn->GetGesamtlaenge(false) - pVorn->GetLFLaenge()) * scale * z) +
-            Zoomed(50, z);
+        x = PixelZahl((pVorn->GetGesamtlaenge(false) - pVorn->GetLFLaenge()) * scale * z) + Zoomed(50, z);
         break;
     case FahrzeugArt::kAuflieger:
         x = Zoomed(116, z);
@@ -562,7 +562,7 @@ void CVorlagePainter::SetKombiScrollGroesse(int x, int y, int nBreite, bool bCha
     int breite = nBreite;
     const int art = pAnh->GetArt();
     if (art == FahrzeugArt::kAnhaenger || art == FahrzeugArt::kStarrdeichsel)
-        breite = static_cast<int>((pDoc->GetAnhaengerVersatz() + pAnh->GetLFLaenge()) * scale * z) + x + 105;
+        breite = PixelZahl((pDoc->GetAnhaengerVersatz() + pAnh->GetLFLaenge()) * scale * z) + x + 105;
     if (bChart)
         breite += CFahrzeugDiagrammBild::kBreite;
     const QRect a = m_Erg.Auflager(kAufBild, 0), b = m_Erg.Auflager(kAufBildInaktiv, 0);
@@ -601,10 +601,10 @@ void CVorlagePainter::ZeichneUeberlagerung(QPainter& painter, const SVorlageUebe
         const double s = u.dPixProMeter;
         const int x0 = lf.left();
         const int y0 = lf.bottom() + 1;
-        const int xi = x0 + static_cast<int>(f->GetZLPosition(*u.pMarkerZL) * s);
+        const int xi = x0 + PixelZahl(f->GetZLPosition(*u.pMarkerZL) * s);
         const double fo = !u.rcEditZL.isEmpty() ? u.rcEditZL.height() / 49.0 + 0.38 : 0.36;
-        const int yo = y0 + static_cast<int>(fo * s), yu = y0 + static_cast<int>(2.3 * s);
-        const int xr = u.pMarkerZL->m_nVomEnde ? x0 + static_cast<int>(f->GetLFLaenge() * s) : x0;
+        const int yo = y0 + PixelZahl(fo * s), yu = y0 + PixelZahl(2.3 * s);
+        const int xr = u.pMarkerZL->m_nVomEnde ? x0 + PixelZahl(f->GetLFLaenge() * s) : x0;
         painter.drawLine(xi, yo, xi, yu);
         painter.drawLine(xr, yu - 5, xi, yu - 5);
         for (int x : {xr, xi})

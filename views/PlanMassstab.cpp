@@ -1,26 +1,28 @@
 // The scale of the loading plan: the conversions between metres and pixels.
 #include "views/PlanMassstab.h"
 
+#include "draw2d/PixelZahl.h"
+
 #include <cmath>
 
 int PlanMassstab::Pixel(double dMeter) const
 {
-    return static_cast<int>(std::floor(dMeter * m_dZoom * m_nPixelProMeter + kRundung));
+    return PixelZahl(std::floor(dMeter * m_dZoom * m_nPixelProMeter + kRundung));
 }
 
 int PlanMassstab::Abgeschnitten(double dMeter) const
 {
-    return static_cast<int>(dMeter * Faktor());
+    return PixelZahl(dMeter * Faktor());
 }
 
 int PlanMassstab::Versatz(double dMeter) const
 {
-    return static_cast<int>(m_nPixelProMeter * dMeter * m_dZoom);
+    return PixelZahl(m_nPixelProMeter * dMeter * m_dZoom);
 }
 
 int PlanMassstab::Abgeschnitten(int nPixel, double dMeter) const
 {
-    return static_cast<int>(nPixel + PixelGenau(dMeter));
+    return PixelZahl(nPixel + PixelGenau(dMeter));
 }
 
 double PlanMassstab::MausMeter(int nPixel) const
@@ -34,13 +36,13 @@ QPoint PlanMassstab::Zentimeter(QPoint pixel) const
 {
     if (!IsGueltig())
         return {};
-    const auto cm = [this](int n) { return static_cast<int>(std::floor(MausMeter(n) * 100.0 + 1e-6)); };
+    const auto cm = [this](int n) { return PixelZahl(std::floor(MausMeter(n) * 100.0 + 1e-6)); };
     return {cm(pixel.x()), cm(pixel.y())};
 }
 
 QSize PlanMassstab::Gezoomt(QSize groesse) const
 {
-    return {static_cast<int>(groesse.width() * m_dZoom), static_cast<int>(groesse.height() * m_dZoom)};
+    return {PixelZahl(groesse.width() * m_dZoom), PixelZahl(groesse.height() * m_dZoom)};
 }
 
 PlanMassstab PlanMassstab::MitZoom(double dZoom) const

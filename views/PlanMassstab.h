@@ -38,7 +38,8 @@ public:
     double Faktor() const { return m_nPixelProMeter * m_dZoom; }
 
     // The conversions. The drawing's pictures were made with three roundings, kept as they are so that
-    // every picture stays the same to the pixel:
+    // every picture stays the same to the pixel. Whatever the figures, each gives a whole number of pixels
+    // within PixelZahl's range (NaN gives 0):
     // - Pixel: lengths and positions of loads, units and marks, rounded down after kRundung;
     int Pixel(double dMeter) const;
     // - Abgeschnitten: the load area, its borders, the grid and the usable range, cut towards zero;

@@ -4,6 +4,7 @@
 #include "views/PlanMassstab.h"
 
 #include "draw2d/AusgerichteterText.h"
+#include "draw2d/PixelZahl.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -66,7 +67,7 @@ void PlanRaster::Zeichne(QPainter& p, const PlanMassstab& m, const CPlanPainter:
     // last one's), a line's height across; positions round down to whole pixels.
     const int cw = fm.horizontalAdvance(Zahl(std::max(Lu, 0.0) * 1000.0)), ch = fm.height();
     auto Schritt = [](int nNoetig, double dPixel) {
-        return dPixel > 0.0 ? std::max(1, static_cast<int>(std::ceil((nNoetig + 1) / dPixel))) : 1;
+        return dPixel > 0.0 ? std::max(1, PixelZahl(std::ceil((nNoetig + 1) / dPixel))) : 1;
     };
     const int kx = Schritt(cw + kTextAbstand, m.PixelGenau(anzeige.dRasterX));
     const int ky = Schritt(ch + 2, m.PixelGenau(anzeige.dRasterY));

@@ -93,7 +93,8 @@ std::optional<FahrzeugRecordPruefung::Verstoss> FahrzeugRecordPruefung::PruefeKo
     const double dBreiteMm = r.m_dLFBreite * kTausend;
     const auto v = Erste({
         {kTextAchsanzahl, static_cast<double>(r.m_nAchsanzahl), G::kAchsanzahl},
-        {kTextLaenge, r.m_dLFLaenge, G::kLadeflaecheLaengeM},
+        {kTextLaenge, r.m_dLFLaenge,
+         bOhneLadeflaeche ? WertBereich{0.0, G::kLadeflaecheLaengeM.dMax} : G::kLadeflaecheLaengeM},
         {kTextBreite, r.m_dLFBreite,
          bOhneLadeflaeche && dBreiteMm == 0.0 ? WertBereich{0.0, 0.0} : G::kLadeflaecheBreiteMm, kTausend},
         {kTextGesamtgewicht, r.m_dZulGesamtgewicht, G::kGesamtgewichtT},

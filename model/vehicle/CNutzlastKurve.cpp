@@ -355,7 +355,8 @@ CNutzlastKurve::SBereich CNutzlastKurve::BerechneBereichNeu(bool* pGesetzt)
 
     const double dSchritt = 0.01;
     const double dRandVorn = m_Fahrzeug.GetRandabstand(0), dRandHinten = m_Fahrzeug.GetRandabstand(2);
-    const double dEnde = m_Fahrzeug.m_dLFLaenge - dRandHinten;
+    // The walk ends on the load area, whatever its rear margin (one below 0 would take it past the end).
+    const double dEnde = std::min(m_Fahrzeug.m_dLFLaenge, m_Fahrzeug.m_dLFLaenge - dRandHinten);
     const auto scheitert = [&](const SYs2X& p) {
         return m > p.m_dMaxLast || (p.m_dMinLast != -1.0 && p.m_dMinLast > m);
     };

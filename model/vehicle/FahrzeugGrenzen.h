@@ -31,8 +31,9 @@ public:
     // The axles of the record, without the coupling record of a rigid-drawbar trailer or semi-trailer
     // (adding an axle stops at CFahrzeug::GetMaxAchsen, removing one at the last).
     static constexpr WertBereich kAchsanzahl{1.0, 4.0};
-    // The load area's length, and for a tractor the length up to its fifth wheel.
-    static constexpr WertBereich kLadeflaecheLaengeM{0.0, 15.0};
+    // The load area's length, and for a tractor the length up to its fifth wheel. No vehicle with a load
+    // area has one shorter than half a metre; a semi-trailer tractor, which has none, from 0 on.
+    static constexpr WertBereich kLadeflaecheLaengeM{0.5, 15.0};
     // Each axle record's distance from the one before (the first: from the load area's front or the
     // coupling), 0 for the records behind the last axle.
     static constexpr WertBereich kAchsAbstandM{0.0, 15.0};

@@ -717,6 +717,10 @@ TEST_F(ImpExpTest, AVehicleFigureOutsideItsBoundIsRefusedNamingTheFileAndTheFigu
         {"width not a number", 2, [nan](SIMPEXP_FZG& r) { r.m_dLFBreite = nan; }, "is NaN"},
         {"tractor width -1 m", 4, [](SIMPEXP_FZG& r) { r.m_dLFBreite = -1.0; }, "Load-area width"},
         {"length 10,000 km", 0, [](SIMPEXP_FZG& r) { r.m_dLFLaenge = 1e7; }, "#61521"},
+        {"length 0.499 m", 1, [](SIMPEXP_FZG& r) { r.m_dLFLaenge = 0.499; }, "is 0.499, outside 0.5 to 15"},
+        {"length 1e-300 m", 0, [](SIMPEXP_FZG& r) { r.m_dLFLaenge = 1e-300; }, "#61521"},
+        {"no load-area length", 3, [](SIMPEXP_FZG& r) { r.m_dLFLaenge = 0.0; }, "#61521"},
+        {"tractor length -1 mm", 4, [](SIMPEXP_FZG& r) { r.m_dLFLaenge = -0.001; }, "#61521"},
         {"-2^31 axles", 0, [](SIMPEXP_FZG& r) { r.m_nAchsanzahl = std::numeric_limits<int>::min(); },
          "\"Number of axles\" is -2147483648,"},
         {"2^31-1 axles", 3, [](SIMPEXP_FZG& r) { r.m_nAchsanzahl = std::numeric_limits<int>::max(); },
@@ -742,6 +746,9 @@ TEST_F(ImpExpTest, AVehicleFigureOutsideItsBoundIsRefusedNamingTheFileAndTheFigu
          },
          nullptr},
         {"the narrowest", 2, [](SIMPEXP_FZG& r) { r.m_dLFBreite = 1.0; }, nullptr},
+        {"the shortest", 0, [](SIMPEXP_FZG& r) { r.m_dLFLaenge = 0.5; }, nullptr},
+        {"a tractor 1e-300 m up to its fifth wheel", 4, [](SIMPEXP_FZG& r) { r.m_dLFLaenge = 1e-300; },
+         nullptr},
         {"a tractor without load area", 4,
          [](SIMPEXP_FZG& r) {
              r.m_dLFBreite = 0.0;

@@ -582,6 +582,22 @@ TEST(NutzlastKurve, UsableRange)
     EXPECT_TRUE(lkw->GetNutzlastKurve().GetTeilkurve().IsEmpty());
 }
 
+// A rear margin no form gives (below 0, or no number) leaves the range on the load area, found in as many
+// steps as the load area is long.
+TEST(NutzlastKurve, UsableRangeEndsOnTheLoadAreaWhateverItsRearMargin)
+{
+    for (const double dRand :
+         {-1000.0, -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(), 0.0}) {
+        SCOPED_TRACE(dRand);
+        auto lkw = Erzeuge(LKW);
+        lkw->m_NutzLF[0].m_dRand[2] = dRand;
+        GibLast(*lkw, 1.0, 2.0, 1.25);
+        Berechne(*lkw);
+        EXPECT_LE(lkw->GetNutzlastKurve().GetNutzbarBis(), 7.0);
+        EXPECT_GE(lkw->GetNutzlastKurve().GetNutzbarVon(), 0.0);
+    }
+}
+
 TEST(NutzlastKurve, UsableRangeAtTheMaximumAndWithoutARearEnd)
 {
     // Only the peak carries the load: the range is the maximum's position +/- 0.01.

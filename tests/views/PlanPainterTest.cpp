@@ -7,10 +7,12 @@
 
 #include "SampleVehicles.h"
 #include "TextRecordingDevice.h"
+#include "draw2d/PixelZahl.h"
 #include "model/plan/CPlanAnzeige.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/tagLGINFO.h"
 #include "model/vehicle/CFahrzeug.h"
+#include "model/vehicle/SNutzbareLF.h"
 #include "model/vehicle/SchwerpunktLage.h"
 #include "tests/support/FahrzeugStand.h"
 
@@ -21,7 +23,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -120,6 +124,82 @@ TEST_F(PlanPainterTest, APaintLeavesTheVehicleAndItsPlanAsTheyWere)
             EXPECT_TRUE(erg.bPlan);
         }
         EXPECT_TRUE(FahrzeugStand(*fahrzeug) == vorher);
+    }
+}
+
+// Figures a vehicle file may hold, the bounds of the reader aside, lay the plan out within the drawing's
+// range on the screen and in the export picture: a load area far shorter than any vehicle's (the export
+// then takes its largest scale), margins that are no number or wider than any load area, grid counts of
+// -2^31, a side-load percentage of 0 over an empty plan.
+TEST_F(PlanPainterTest, AnyFiguresOfTheVehicleLayThePlanOutWithinTheDrawingsRange)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const int intMin = std::numeric_limits<int>::min();
+    const auto raender = [](double d) { return SNutzbareLF({d, d, d, d}, {0, 0, 0, 0}, {0, 0, 0, 0}); };
+    struct Fall
+    {
+        const char* was;
+        double dLaenge;
+        SNutzbareLF nutzbar;
+        int nSeitenProzent;
+        bool bLeer;
+    };
+    const Fall faelle[] = {
+        {"length 1e-300 m", 1e-300, raender(0.0), 4, false},
+        {"length 1e-300 m, margins 0.25 m", 1e-300, raender(0.25), 4, false},
+        {"margins NaN", 7.0, raender(nan), 4, false},
+        {"margins -1e308 m", 7.0, raender(-1e308), 4, false},
+        {"margins 1e308 m", 7.0, raender(1e308), 4, false},
+        {"margins -inf", 7.0, raender(-inf), 4, false},
+        {"grid counts -2^31", 7.0, SNutzbareLF({0, 0, 0, 0}, {0, 0, 0, 0}, {intMin, intMin, intMin, intMin}),
+         4, false},
+        {"side-load percentage 0, empty plan", 7.0, raender(0.0), 0, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        fahrzeug = LoadSampleVehicle("LKW");
+        ASSERT_TRUE(fahrzeug);
+        if (!f.bLeer) {
+            a = Last("Pallet", 0.5, 0.2, 1.2, 0.8, 0.6, 0);
+            b = Last("Box", 2.5, 1.0, 1.0, 1.0, 1.1, 0);
+        } else {
+            a = b = nullptr;
+        }
+        c = nullptr;
+        CPlanAnzeige anz(Plan());
+        anz.SetRasterZeigen(true);
+        anz.SetRasterBeschriftung(true);
+        anz.SetZulBereich(true);
+        anz.SetSchwerpunktZeigen(true);
+        fahrzeug->m_dLFLaenge = f.dLaenge;
+        fahrzeug->SetNutzbareLF(f.nutzbar);
+        fahrzeug->m_nSeitenProzent = f.nSeitenProzent;
+        Plan().UpdateSchwerpunkt();
+        fahrzeug->CalcNutzbarerBereich();
+        CPlanPainter painter;
+        CPlanPainter::SErgebnis erg;
+        {
+            QImage bild(1400, 700, QImage::Format_RGB32);
+            QPainter p(&bild);
+            painter.Zeichne(p, Eingabe(false), erg);
+        }
+        const auto imBereich = [](QPoint pt) {
+            return std::abs(pt.x()) <= 2 * kMaxPixel && std::abs(pt.y()) <= 2 * kMaxPixel;
+        };
+        EXPECT_TRUE(imBereich(erg.massstab.GetUrsprung())) << erg.massstab.GetUrsprung().x();
+        for (const auto& [lg, platz] : erg.ladungen)
+            EXPECT_TRUE(imBereich(platz.rc.topLeft()) && imBereich(platz.rc.bottomRight()));
+        const CPlanPainter::SEingabe ein = Eingabe(true);
+        painter.ZeichneExport(ein, erg);
+        EXPECT_FALSE(erg.exportBild.isNull());
+        EXPECT_TRUE(imBereich(erg.massstab.GetUrsprung())) << erg.massstab.GetUrsprung().x();
+        const int nScale = erg.exportMasse.nScale;
+        EXPECT_TRUE(nScale >= 1 && nScale <= ein.nMaxPixelProMeter) << nScale;
+        if (f.dLaenge < 1.0) {
+            EXPECT_EQ(nScale, ein.nMaxPixelProMeter);
+        }
+        EXPECT_LE(erg.exportBild.width(), ein.nExportBreite + 200);
     }
 }
 
@@ -279,4 +359,48 @@ TEST(PlanMassstab, ZoomsSizesAndFitsLengths)
     // 600 pixels for 8 m are 75 pixels a metre, at 97 pixels a metre a zoom of 75 / 97.
     EXPECT_DOUBLE_EQ(PlanMassstab::PixelProMeterFuer(600, 8.0), 75.0);
     EXPECT_DOUBLE_EQ(m.ZoomFuer(600, 8.0), 75.0 / 97.0);
+}
+
+// Whatever the figures and the zoom, each conversion gives pixels (and centimetres) within the drawing's
+// range: the ends of the range, NaN and the infinities as metres, a zoom that blows a metre up past any
+// picture or shrinks it to nothing.
+TEST(PlanMassstab, AnyFigureGivesPixelsWithinTheDrawingsRange)
+{
+    PlanMassstab m;
+    m = m.MitZoom(1.5);
+    m = m.MitPixelProMeter(97);
+    m = m.MitUrsprung(QPoint(100, 40));
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const double intMax = std::numeric_limits<int>::max();
+    const double intMin = std::numeric_limits<int>::min();
+    struct Fall
+    {
+        double dMeter;
+        int nPixel; // Pixel, Abgeschnitten and Versatz alike
+    };
+    const Fall faelle[] = {
+        // 1,000 km are 145,500,000 pixels, past the range's end.
+        {1e6, kMaxPixel},   {-1e6, -kMaxPixel},   {intMax, kMaxPixel}, {intMin, -kMaxPixel},
+        {1e308, kMaxPixel}, {-1e308, -kMaxPixel}, {inf, kMaxPixel},    {-inf, -kMaxPixel},
+        {nan, 0},           {1e-300, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.dMeter);
+        EXPECT_EQ(m.Pixel(f.dMeter), f.nPixel);
+        EXPECT_EQ(m.Abgeschnitten(f.dMeter), f.nPixel);
+        EXPECT_EQ(m.Versatz(f.dMeter), f.nPixel);
+        EXPECT_EQ(m.Abgeschnitten(0, f.dMeter), f.nPixel);
+        EXPECT_EQ(m.Punkt(f.dMeter, f.dMeter), QPoint(100, 40) + QPoint(f.nPixel, f.nPixel));
+    }
+    // A zoom past any picture, and one that shrinks a metre to nothing (a mouse's move then covers more
+    // centimetres than int holds).
+    m = m.MitZoom(1e300);
+    EXPECT_EQ(m.Gezoomt(QSize(500, 250)), QSize(kMaxPixel, kMaxPixel));
+    EXPECT_EQ(m.Pixel(0.5), kMaxPixel);
+    m = m.MitZoom(1e-300);
+    EXPECT_EQ(m.Gezoomt(QSize(500, 250)), QSize(0, 0));
+    EXPECT_EQ(m.Zentimeter(QPoint(1, -1)), QPoint(kMaxPixel, -kMaxPixel));
+    m = m.MitZoom(nan);
+    EXPECT_EQ(m.Gezoomt(QSize(500, 250)), QSize(0, 0));
 }
