@@ -93,7 +93,8 @@ public:
     int UpdateSchwerpunkt();
     int CalcSchwerpunkt(double* pMasse, double* pX, double* pY, double* pZ);
 
-    CFahrzeug* GetFahrzeug() const { return m_pFahrzeug; }
+    const CFahrzeug* GetFahrzeug() const { return m_pFahrzeug; }
+    CFahrzeug* GetFahrzeug() { return m_pFahrzeug; }
     // The loads and the units in plan order, as plain pointers; the plan keeps them.
     ConstRawPointerRange<LgInfoListe> GetLgInfos() const
     {
@@ -108,7 +109,8 @@ public:
     {
         return RawPointerRange<LadeeinheitListe>(m_Ladeeinheiten);
     }
-    tagLGINFO* GetAktuell() const { return m_pAktuell; }
+    const tagLGINFO* GetAktuell() const { return m_pAktuell; }
+    tagLGINFO* GetAktuell() { return m_pAktuell; }
     double GetMasse() const { return m_dMasse; }
     double GetSchwerpunktX() const { return m_dSchwerpunkt[0]; }
     double GetSchwerpunktY() const { return m_dSchwerpunkt[1]; }

@@ -23,6 +23,8 @@ template <class T> constexpr bool kNurLesend = std::is_const_v<std::remove_point
 // What an accessor answers for a const (true) or a writable (false) owner.
 template <class Owner, bool bConst> using Von = std::conditional_t<bConst, const Owner&, Owner&>;
 template <bool bConst> using PlanVon = decltype(std::declval<Von<CFahrzeug, bConst>>().GetQor());
+template <bool bConst> using FahrzeugVon = decltype(std::declval<Von<CQOR, bConst>>().GetFahrzeug());
+template <bool bConst> using AktuelleVon = decltype(std::declval<Von<CQOR, bConst>>().GetAktuell());
 template <bool bConst> using LadungVon = decltype(*std::declval<Von<CQOR, bConst>>().GetLgInfos().begin());
 template <bool bConst>
 using EinheitVon = decltype(*std::declval<Von<CQOR, bConst>>().GetLadeeinheiten().begin());
@@ -49,6 +51,8 @@ template <template <bool> class Zugriff> constexpr bool kConstNurLesend()
 }
 
 static_assert(kConstNurLesend<PlanVon>());
+static_assert(kConstNurLesend<FahrzeugVon>());
+static_assert(kConstNurLesend<AktuelleVon>());
 static_assert(kConstNurLesend<LadungVon>());
 static_assert(kConstNurLesend<EinheitVon>());
 static_assert(kConstNurLesend<AktiveVon>());
@@ -98,6 +102,7 @@ TEST(ReadOnlyAccessTest, ConstAndWritableOwnersAnswerTheSameObjects)
     const CQOR& qc = q;
     const CLadeeinheit& lc = *le;
     EXPECT_EQ(fc.GetQor(), f.GetQor());
+    EXPECT_EQ(qc.GetFahrzeug(), &f);
     EXPECT_EQ(qc.GetAktiveLadeeinheit(), le);
     EXPECT_EQ(q.GetAktiveLadeeinheit(), le);
     EXPECT_EQ(qc.FindLadeeinheit(3), q.FindLadeeinheit(3));
