@@ -538,7 +538,7 @@ void CDIBFahrzeug::DrawZusatzlasten(const SZeichnung& c)
 void CDIBFahrzeug::DrawLastSchwerpunkt(const SZeichnung& c, const QRect& body) const
 {
     const CFahrzeug* v = m_pFahrzeug;
-    CQOR* q = v->GetQor();
+    const CQOR* q = v->GetQor();
     if (c.art == FahrzeugArt::kSattelzugmaschine || !q || q->GetMasse() <= 0.0 || q->GetLgInfos().empty())
         return;
     QPainter& painter = c.painter;

@@ -137,7 +137,7 @@ std::vector<QRect> CFahrzeugDiagrammBild::GetAchsTexte() const
     return texte;
 }
 
-int CFahrzeugDiagrammBild::Draw(CFahrzeug& f)
+int CFahrzeugDiagrammBild::Draw(const CFahrzeug& f)
 {
     if (f.GetArt() == FahrzeugArt::kSattelzugmaschine)
         return 0;
@@ -259,9 +259,9 @@ void CFahrzeugDiagrammBild::DrawKurve(QPainter& p, const CFahrzeug& f, float W)
     }
 }
 
-void CFahrzeugDiagrammBild::DrawLadung(QPainter& p, CFahrzeug& f, float W)
+void CFahrzeugDiagrammBild::DrawLadung(QPainter& p, const CFahrzeug& f, float W)
 {
-    CQOR* q = f.GetQor();
+    const CQOR* q = f.GetQor();
     const double m = q ? q->GetMasse() : 0.0;
     if (!(m > 0.0) || !std::isfinite(m))
         return;

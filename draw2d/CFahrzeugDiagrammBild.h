@@ -41,7 +41,7 @@ public:
     // Paints the chart of `fahrzeug` unless this picture was painted at the chart's picture stand
     // (CFahrzeugDiagramm::GetBildStand), which it keeps; the chart stays as it is. Answers 0 for a
     // semi-trailer tractor (which has no load area and gets no picture), else 1.
-    int Draw(CFahrzeug& fahrzeug);
+    int Draw(const CFahrzeug& fahrzeug);
     // The chart's picture stand this picture was last painted at; 0 before the first painting.
     std::uint64_t GetBildStand() const { return m_nBildStand; }
 
@@ -67,7 +67,7 @@ public:
 private:
     void DrawRaster(QPainter& p, float W);
     void DrawKurve(QPainter& p, const CFahrzeug& f, float W);
-    void DrawLadung(QPainter& p, CFahrzeug& f, float W);
+    void DrawLadung(QPainter& p, const CFahrzeug& f, float W);
 
     QImage m_image;
     CMemBm m_bmGut;

@@ -526,8 +526,8 @@ bool CQORLgSicherungView::IsZurrpunktInUse(const LgSichgWert& wert, CLadeeinheit
 void CQORLgSicherungView::ClearLoadMarks()
 {
     for (const auto& [pLg, rc] : m_regionen.ladungen)
-        if (IstImPlan(pLg))
-            const_cast<tagLGINFO*>(pLg)->m_nState &= ~tagLGINFO::kStateMarked;
+        if (tagLGINFO* lg = ImPlan(pLg))
+            lg->m_nState &= ~tagLGINFO::kStateMarked;
     viewport()->update();
 }
 

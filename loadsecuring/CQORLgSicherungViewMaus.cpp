@@ -77,13 +77,13 @@ template <class Liste, class T> auto Eigenes(const Liste& liste, const T* p) -> 
 
 tagLGINFO* CQORLgSicherungView::ImPlan(const tagLGINFO* p) const
 {
-    const CQOR* q = GetPlan();
+    CQOR* q = GetPlan();
     return q ? Eigenes(q->GetLgInfos(), p) : nullptr;
 }
 
 CLadeeinheit* CQORLgSicherungView::ImPlan(const CLadeeinheit* p) const
 {
-    const CQOR* q = GetPlan();
+    CQOR* q = GetPlan();
     return q ? Eigenes(q->GetLadeeinheiten(), p) : nullptr;
 }
 
@@ -101,7 +101,7 @@ CZurrschiene* CQORLgSicherungView::AmFahrzeug(const CZurrschiene* p) const
 
 CZurrpunkt* CQORLgSicherungView::AnAktiverEinheit(const CZurrpunkt* p) const
 {
-    const CLadeeinheit* le = GetAktiveEinheit();
+    CLadeeinheit* le = GetAktiveEinheit();
     if (!p || !le)
         return nullptr;
     for (int i = 0; i < 4; ++i)

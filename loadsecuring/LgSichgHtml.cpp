@@ -61,7 +61,7 @@ std::string LgSichgHtml::LadungenTooltip(const CQOR* q, const tagLGINFO* pGezeig
 {
     std::string zeilen;
     if (q)
-        for (tagLGINFO* lg : q->GetLgInfos())
+        for (const tagLGINFO* lg : q->GetLgInfos())
             if (lg && (lg->m_nState & tagLGINFO::kStateMarked) != 0)
                 AppendHtmlTableRow(zeilen,
                                    {EscapeHtml(lg->GetDisplayName()), BildZelle(*lg), Kg(lg->m_dMasse),

@@ -98,6 +98,7 @@ public:
     static int GetLgSichgValueLg(const tagLGINFO* load, const CFahrzeug* vehicle);
 
     SAnsicht3DFlags& Flags() { return m_Flags; }
+    const SAnsicht3DFlags& Flags() const { return m_Flags; }
     const Circle& GetCircle(int i) const { return m_circles.at(static_cast<std::size_t>(i)); }
     const TextureEffect* OpaqueEffect() const { return m_opaqueEffect.get(); }
     const TextureEffect* BlendedEffect() const { return m_blendedEffect.get(); }

@@ -507,7 +507,7 @@ std::array<int, CQOR3DView::kSettingCount> CQOR3DView::GetSettings() const
     std::array<int, kSettingCount> settings{};
     for (std::size_t i = 0; i < CDlg3DViewSettings::kBoxes.size(); ++i) {
         const int flag = CDlg3DViewSettings::kBoxes[i].flag;
-        settings[i] = flag < 0 ? m_bShowFrame : const_cast<CFahrzeug3D&>(m_renderer).Flags()[flag];
+        settings[i] = flag < 0 ? m_bShowFrame : m_renderer.Flags()[flag];
     }
     return settings;
 }

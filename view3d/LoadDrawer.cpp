@@ -386,7 +386,7 @@ int LoadDrawer::DrawZurrmittel(IRenderDevice& device, const CLadeeinheit& unit, 
             return 1;
     for (int corner = 0; corner < 4; ++corner) {
         const CAnschlagpunkt* anschlag = unit.GetAnschlagpunkt(corner);
-        CZurrpunkt* punkt = anschlag ? anschlag->GetZurrpunkt(0) : nullptr;
+        const CZurrpunkt* punkt = anschlag ? anschlag->GetZurrpunkt(0) : nullptr;
         double ax = 0.0, ay = 0.0, az = 0.0;
         if (punkt == nullptr || !unit.GetAnschlagpunktPosVersetzt(corner, 0.0, 0.0, 0.0, &ax, &ay, &az))
             continue;

@@ -432,7 +432,7 @@ bool CPlanPainter::ZeichneMitGrundbild(QPainter& p, const PlanLage& g)
             return rc.adjusted(-d, -d, d, d);
         };
         std::vector<QRect> bewegte;
-        for (tagLGINFO* lg : g.pPlan->GetLgInfos()) {
+        for (const tagLGINFO* lg : g.pPlan->GetLgInfos()) {
             if (!WirdGezeichnet(lg, pHover))
                 continue;
             if (IstBewegt(lg, pHover, bGedrueckt)) {
@@ -955,7 +955,7 @@ void CPlanPainter::ZeichneLadeeinheiten(QPainter& p)
     const CQOR* P = m_pEin->pPlan;
     if (!P)
         return;
-    for (CLadeeinheit* le : P->GetLadeeinheiten()) {
+    for (const CLadeeinheit* le : P->GetLadeeinheiten()) {
         const QRect rc = EinheitRect(*le);
         if (rc.isEmpty())
             continue;
@@ -993,7 +993,7 @@ void CPlanPainter::LegeEinheitMarken(const QRect& rcZiel)
         m_bildMangel = LoadCxImageFromResource(kBildMangel, PICTURE_FORMAT_PNG);
     }
     const QSize voll = m_bildEinheit.isNull() ? QSize(40, 40) : m_bildEinheit.size();
-    for (CLadeeinheit* le : P->GetLadeeinheiten())
+    for (const CLadeeinheit* le : P->GetLadeeinheiten())
         if (const QRect rc = EinheitRect(*le); !rc.isEmpty())
             m_pErg->einheitMarken[le] =
                 PlanEinheitMarken::Lege(rc, GetSicherungsStand(*le), voll, m_bildMangel.size(), rcZiel);
@@ -1004,7 +1004,7 @@ void CPlanPainter::ZeichneSicherungsMarken(QPainter& p)
     const CQOR* P = m_pEin->pPlan;
     if (!P)
         return;
-    for (CLadeeinheit* le : P->GetLadeeinheiten()) {
+    for (const CLadeeinheit* le : P->GetLadeeinheiten()) {
         const auto it = m_pErg->einheitMarken.find(le);
         if (it == m_pErg->einheitMarken.end())
             continue;

@@ -91,7 +91,7 @@ CQOR* CQOR2View::GetPlan() const
 
 tagLGINFO* CQOR2View::Gueltig(const tagLGINFO* p) const
 {
-    const CQOR* q = GetPlan();
+    CQOR* q = GetPlan();
     if (!p || !q)
         return nullptr;
     for (tagLGINFO* lg : q->GetLgInfos())

@@ -227,7 +227,7 @@ void CQOR2View::ZeigeMassenRegler(const tagLGINFO* pLg, double t)
 {
     // The load is looked for among the plan's loads, never followed as it came.
     tagLGINFO* p = nullptr;
-    if (const CQOR* q = GetPlan())
+    if (CQOR* q = GetPlan())
         for (tagLGINFO* l : q->GetLgInfos())
             if (l == pLg)
                 p = l;

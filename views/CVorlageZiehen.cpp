@@ -55,14 +55,14 @@ bool CVorlageZiehen::Schritt(int nKind, double x, bool bShift, bool bKombi)
     // The distances of axle records 0 and 1 as the drag moves them; the vehicle takes them below.
     double a1 = f->m_Achsen[0].dAbstand;
     double d12 = f->m_Achsen[1].dAbstand;
-    const CFahrzeug* zug = pDoc->GetZugfahrzeug();
+    CFahrzeug* zug = pDoc->GetZugfahrzeug();
 
     if (nKind == kHitAchse1Vorn) {
         // The front of the axle-1 offset moves; with it axle 1, while axle 2 keeps its place.
         double d = x - xAlt;
         if (!bShift) {
             if (art == FahrzeugArt::kAuflieger && bKombi && zug) {
-                const double hi = const_cast<CFahrzeug*>(zug)->GetPosLetzteAchse() - zug->m_dKupplungsabstand;
+                const double hi = zug->GetPosLetzteAchse() - zug->m_dKupplungsabstand;
                 d = a1 - std::clamp(a1 - d, 0.5, std::max(0.5, hi));
                 a1 -= d;
                 d12 += d;

@@ -6,12 +6,14 @@
 #include <memory>
 
 // Lets callers loop `for (T* p : range)` over an owning container without touching the ownership. The
-// view refers to the container: it stays valid while the container lives, and sees its changes.
-template <class Container> class RawPointerRange
+// view refers to the container: it stays valid while the container lives, and sees its changes. The
+// pointers are writable, or const with `ConstRawPointerRange` (what a const owner hands out).
+template <class Container, class ElementPointer = typename Container::value_type::pointer>
+class RawPointerRange
 {
 public:
     using Base = typename Container::const_iterator;
-    using Pointer = typename Container::value_type::pointer;
+    using Pointer = ElementPointer;
 
     class iterator
     {
@@ -70,3 +72,6 @@ public:
 private:
     const Container* m_pContainer;
 };
+
+template <class Container>
+using ConstRawPointerRange = RawPointerRange<Container, const typename Container::value_type::element_type*>;

@@ -311,16 +311,31 @@ bool CQOR1Doc::IsSattelKombination() const
     return p && p->GetArt() == FahrzeugArt::kAuflieger;
 }
 
-CQOR* CQOR1Doc::GetAktivPlan() const
+namespace {
+
+// The active plan as the document hands out its vehicles: const from a const document.
+template <class Doc> auto AktivPlan(Doc& doc) -> decltype(doc.GetFahrzeug()->GetQor())
 {
-    const CFahrzeug* v = GetAktivFahrzeug(false);
+    auto* v = doc.GetAktivFahrzeug(false);
     if (!v)
         return nullptr;
     if (v->GetArt() == FahrzeugArt::kSattelzugmaschine) {
-        const CFahrzeug* t = GetAnhaenger();
+        auto* t = doc.GetAnhaenger();
         return t && t->GetArt() == FahrzeugArt::kAuflieger ? t->GetQor() : nullptr;
     }
     return v->GetQor();
+}
+
+} // namespace
+
+const CQOR* CQOR1Doc::GetAktivPlan() const
+{
+    return AktivPlan(*this);
+}
+
+CQOR* CQOR1Doc::GetAktivPlan()
+{
+    return AktivPlan(*this);
 }
 
 double CQOR1Doc::GetMaxNutzlast() const

@@ -98,7 +98,9 @@ public:
     int GetAktivFahrzeugArt() const;
     int GetEinzelFahrzeugArt() const;
     bool IsSattelKombination() const;
-    CQOR* GetAktivPlan() const;
+    // The plan of the active vehicle (a semi-trailer's behind a tractor): read-only from a const document.
+    const CQOR* GetAktivPlan() const;
+    CQOR* GetAktivPlan();
     double GetMaxNutzlast() const;
     float GetGesamtlaenge() const;
     double GetAnhaengerVersatz() const;

@@ -34,7 +34,12 @@ void CAnschlagpunkt::Read(ArchiveReader& ar, unsigned)
     m_pZurrpunkt = ar.ReadOwnedObject<CZurrpunkt>();
 }
 
-CZurrpunkt* CAnschlagpunkt::GetZurrpunkt(int nSub) const
+const CZurrpunkt* CAnschlagpunkt::GetZurrpunkt(int nSub) const
+{
+    return nSub == 0 ? m_pZurrpunkt.get() : nullptr;
+}
+
+CZurrpunkt* CAnschlagpunkt::GetZurrpunkt(int nSub)
 {
     return nSub == 0 ? m_pZurrpunkt.get() : nullptr;
 }

@@ -22,8 +22,9 @@ public:
     void Write(ArchiveWriter& ar) const override;
     void Read(ArchiveReader& ar, unsigned schema) override;
 
-    // The lashing point for sub-index 0; null for any other.
-    CZurrpunkt* GetZurrpunkt(int nSub) const;
+    // The lashing point for sub-index 0; null for any other. Writable only through a writable corner.
+    const CZurrpunkt* GetZurrpunkt(int nSub) const;
+    CZurrpunkt* GetZurrpunkt(int nSub);
     // Sub-index 0 only: drops the attached point and attaches a copy of p (none when p is null).
     void SetZurrpunkt(int nSub, const CZurrpunkt* p);
 

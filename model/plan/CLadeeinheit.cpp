@@ -163,14 +163,25 @@ std::array<CLadeeinheit::EckZurrpunkt, 4> CLadeeinheit::GetEckZurrpunkte() const
     return punkte;
 }
 
-CAnschlagpunkt* CLadeeinheit::GetAnschlagpunkt(int nCorner) const
+const CAnschlagpunkt* CLadeeinheit::GetAnschlagpunkt(int nCorner) const
 {
     return EckeGueltig(nCorner) ? m_Anschlagpunkte[nCorner].get() : nullptr;
 }
 
-CZurrpunkt* CLadeeinheit::GetZurrpunkt(int nCorner, int nSub) const
+CAnschlagpunkt* CLadeeinheit::GetAnschlagpunkt(int nCorner)
+{
+    return EckeGueltig(nCorner) ? m_Anschlagpunkte[nCorner].get() : nullptr;
+}
+
+const CZurrpunkt* CLadeeinheit::GetZurrpunkt(int nCorner, int nSub) const
 {
     const CAnschlagpunkt* p = GetAnschlagpunkt(nCorner);
+    return p ? p->GetZurrpunkt(nSub) : nullptr;
+}
+
+CZurrpunkt* CLadeeinheit::GetZurrpunkt(int nCorner, int nSub)
+{
+    CAnschlagpunkt* p = GetAnschlagpunkt(nCorner);
     return p ? p->GetZurrpunkt(nSub) : nullptr;
 }
 
@@ -336,15 +347,31 @@ int CLadeeinheit::GetZurrParameter(int* p2, int* p3, int* pCount) const
     return m_nZurrParam[0];
 }
 
-tagLGINFO* CLadeeinheit::GetNextLadung(std::size_t& pos) const
+namespace {
+
+// The member load at `pos` as the unit's map holds it, stepping on; the public overloads hand it out
+// const or writable as the unit is.
+tagLGINFO* NaechsteLadung(const CLadeeinheit& le, std::size_t& pos)
 {
-    if (pos >= m_Lgs.size())
+    if (pos >= le.m_Lgs.size())
         return nullptr;
-    const auto it = m_mapLg.find(m_Lgs[pos++]->FormatKey());
-    return it == m_mapLg.end() ? nullptr : it->second;
+    const auto it = le.m_mapLg.find(le.m_Lgs[pos++]->FormatKey());
+    return it == le.m_mapLg.end() ? nullptr : it->second;
 }
 
-void CLadeeinheit::RebuildLgMap(const CQOR* pPlan)
+} // namespace
+
+const tagLGINFO* CLadeeinheit::GetNextLadung(std::size_t& pos) const
+{
+    return NaechsteLadung(*this, pos);
+}
+
+tagLGINFO* CLadeeinheit::GetNextLadung(std::size_t& pos)
+{
+    return NaechsteLadung(*this, pos);
+}
+
+void CLadeeinheit::RebuildLgMap(CQOR* pPlan)
 {
     m_mapLg.clear();
     if (pPlan)

@@ -54,8 +54,11 @@ public:
     };
     // The corners' lashing points, corner 0 to 3 in turn. A query: the unit stays as it is.
     std::array<EckZurrpunkt, 4> GetEckZurrpunkte() const;
-    CAnschlagpunkt* GetAnschlagpunkt(int nCorner) const;
-    CZurrpunkt* GetZurrpunkt(int nCorner, int nSub) const;
+    // A const unit hands out its corners and their lashing points read-only, a writable one writable.
+    const CAnschlagpunkt* GetAnschlagpunkt(int nCorner) const;
+    CAnschlagpunkt* GetAnschlagpunkt(int nCorner);
+    const CZurrpunkt* GetZurrpunkt(int nCorner, int nSub) const;
+    CZurrpunkt* GetZurrpunkt(int nCorner, int nSub);
     void SetZurrpunkt(int nCorner, int nSub, const CZurrpunkt* p);
     int CountZurrpunkte() const;
     int GetSichgModus(int* pFlag) const;
@@ -79,9 +82,11 @@ public:
     // The three lashing parameters (the first as result) and the number of pairs that have both points.
     int GetZurrParameter(int* p2, int* p3, int* pCount) const;
     // Steps through the member list; the placed load of the step, or null when the plan lacks it or at
-    // the end (then pos equals the member count).
-    tagLGINFO* GetNextLadung(std::size_t& pos) const;
-    void RebuildLgMap(const CQOR* pPlan);
+    // the end (then pos equals the member count). Read-only from a const unit.
+    const tagLGINFO* GetNextLadung(std::size_t& pos) const;
+    tagLGINFO* GetNextLadung(std::size_t& pos);
+    // The map keeps the plan's loads writable, so it is built from a writable plan.
+    void RebuildLgMap(CQOR* pPlan);
     void ClearMaengel();
     int CountMaengel(int nCode) const;
     bool IsLgMarkiert() const;

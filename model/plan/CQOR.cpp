@@ -135,19 +135,43 @@ std::unique_ptr<CLadeeinheit> CQOR::RemoveAktiveLadeeinheit(int* pIndex)
     return nullptr;
 }
 
-CLadeeinheit* CQOR::GetAktiveLadeeinheit() const
+namespace {
+
+// The first element of `liste` that `pred` takes, as the range hands it out (const from a const plan);
+// null when none does.
+template <class Range, class Pred> typename Range::Pointer FindeIn(Range liste, Pred pred)
+{
+    for (const auto p : liste)
+        if (pred(*p))
+            return p;
+    return nullptr;
+}
+
+template <class Range> typename Range::Pointer FindeEinheit(Range liste, int nId)
+{
+    return nId == 0 ? nullptr : FindeIn(liste, [nId](const CLadeeinheit& le) { return le.GetId() == nId; });
+}
+
+} // namespace
+
+const CLadeeinheit* CQOR::GetAktiveLadeeinheit() const
 {
     return FindLadeeinheit(m_nAktiveLadeeinheit);
 }
 
-CLadeeinheit* CQOR::FindLadeeinheit(int nId) const
+CLadeeinheit* CQOR::GetAktiveLadeeinheit()
 {
-    if (nId == 0)
-        return nullptr;
-    for (CLadeeinheit* p : GetLadeeinheiten())
-        if (p->GetId() == nId)
-            return p;
-    return nullptr;
+    return FindLadeeinheit(m_nAktiveLadeeinheit);
+}
+
+const CLadeeinheit* CQOR::FindLadeeinheit(int nId) const
+{
+    return FindeEinheit(GetLadeeinheiten(), nId);
+}
+
+CLadeeinheit* CQOR::FindLadeeinheit(int nId)
+{
+    return FindeEinheit(GetLadeeinheiten(), nId);
 }
 
 int CQOR::GetFreeLadeeinheitId() const
@@ -158,20 +182,38 @@ int CQOR::GetFreeLadeeinheitId() const
     return 0;
 }
 
-tagLGINFO* CQOR::FindLgInfoByName(const std::string& name, int nNr) const
+namespace {
+
+template <class Range> typename Range::Pointer FindeNachName(Range liste, const std::string& name, int nNr)
 {
-    for (tagLGINFO* p : GetLgInfos())
-        if (p->m_strName == name && p->m_nNummer == nNr)
-            return p;
-    return nullptr;
+    return FindeIn(liste, [&](const tagLGINFO& lg) { return lg.m_strName == name && lg.m_nNummer == nNr; });
 }
 
-tagLGINFO* CQOR::FindFsmByNummer(int nNr) const
+template <class Range> typename Range::Pointer FindeFsm(Range liste, int nNr)
 {
-    for (tagLGINFO* p : GetLgInfos())
-        if (p->IsFsm() && p->m_nNummer == nNr)
-            return p;
-    return nullptr;
+    return FindeIn(liste, [nNr](const tagLGINFO& lg) { return lg.IsFsm() && lg.m_nNummer == nNr; });
+}
+
+} // namespace
+
+const tagLGINFO* CQOR::FindLgInfoByName(const std::string& name, int nNr) const
+{
+    return FindeNachName(GetLgInfos(), name, nNr);
+}
+
+tagLGINFO* CQOR::FindLgInfoByName(const std::string& name, int nNr)
+{
+    return FindeNachName(GetLgInfos(), name, nNr);
+}
+
+const tagLGINFO* CQOR::FindFsmByNummer(int nNr) const
+{
+    return FindeFsm(GetLgInfos(), nNr);
+}
+
+tagLGINFO* CQOR::FindFsmByNummer(int nNr)
+{
+    return FindeFsm(GetLgInfos(), nNr);
 }
 
 int CQOR::GetMaxFsmNummer() const
@@ -224,17 +266,19 @@ void CQOR::NumberEqualNames(bool bNurZaehlen)
             RenumberLgInfo(name.c_str(), 0);
 }
 
-tagLGINFO* CQOR::GetFirstSelectedLgInfo() const
+const tagLGINFO* CQOR::GetFirstSelectedLgInfo() const
 {
-    for (tagLGINFO* p : GetLgInfos())
-        if (p->m_bSelected)
-            return p;
-    return nullptr;
+    return FindeIn(GetLgInfos(), [](const tagLGINFO& lg) { return lg.m_bSelected != 0; });
+}
+
+tagLGINFO* CQOR::GetFirstSelectedLgInfo()
+{
+    return FindeIn(GetLgInfos(), [](const tagLGINFO& lg) { return lg.m_bSelected != 0; });
 }
 
 namespace {
 
-template <typename Pred> int CountIf(RawPointerRange<CQOR::LgInfoListe> liste, bool bAll, Pred pred)
+template <typename Pred> int CountIf(ConstRawPointerRange<CQOR::LgInfoListe> liste, bool bAll, Pred pred)
 {
     int n = 0;
     for (const tagLGINFO* p : liste) {

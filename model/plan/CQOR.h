@@ -65,16 +65,22 @@ public:
     CLadeeinheit* InsertLadeeinheit(std::unique_ptr<CLadeeinheit> p, int nPos);
     // Takes the active unit out of the plan and hands it back with its index; null without one.
     std::unique_ptr<CLadeeinheit> RemoveAktiveLadeeinheit(int* pIndex);
-    CLadeeinheit* GetAktiveLadeeinheit() const;
-    CLadeeinheit* FindLadeeinheit(int nId) const;
+    // A const plan hands out its units and loads read-only, a writable one writable.
+    const CLadeeinheit* GetAktiveLadeeinheit() const;
+    CLadeeinheit* GetAktiveLadeeinheit();
+    const CLadeeinheit* FindLadeeinheit(int nId) const;
+    CLadeeinheit* FindLadeeinheit(int nId);
     int GetFreeLadeeinheitId() const;
-    tagLGINFO* FindLgInfoByName(const std::string& name, int nNr) const;
-    tagLGINFO* FindFsmByNummer(int nNr) const;
+    const tagLGINFO* FindLgInfoByName(const std::string& name, int nNr) const;
+    tagLGINFO* FindLgInfoByName(const std::string& name, int nNr);
+    const tagLGINFO* FindFsmByNummer(int nNr) const;
+    tagLGINFO* FindFsmByNummer(int nNr);
     int GetMaxFsmNummer() const;
     int GetMaxNummer(const char* pszName, int* pCount) const;
     void RenumberLgInfo(const char* pszName, int nStart);
     void NumberEqualNames(bool bNurZaehlen);
-    tagLGINFO* GetFirstSelectedLgInfo() const;
+    const tagLGINFO* GetFirstSelectedLgInfo() const;
+    tagLGINFO* GetFirstSelectedLgInfo();
     int CountSelectedLgInfo(bool bAll) const;
     int CountSelectedFsm(bool bAll) const;
     int CountFreeLgInfo(bool bAll) const;
@@ -87,14 +93,24 @@ public:
     int UpdateSchwerpunkt();
     int CalcSchwerpunkt(double* pMasse, double* pX, double* pY, double* pZ);
 
-    CFahrzeug* GetFahrzeug() const { return m_pFahrzeug; }
+    const CFahrzeug* GetFahrzeug() const { return m_pFahrzeug; }
+    CFahrzeug* GetFahrzeug() { return m_pFahrzeug; }
     // The loads and the units in plan order, as plain pointers; the plan keeps them.
-    RawPointerRange<LgInfoListe> GetLgInfos() const { return RawPointerRange<LgInfoListe>(m_LgInfos); }
-    RawPointerRange<LadeeinheitListe> GetLadeeinheiten() const
+    ConstRawPointerRange<LgInfoListe> GetLgInfos() const
+    {
+        return ConstRawPointerRange<LgInfoListe>(m_LgInfos);
+    }
+    RawPointerRange<LgInfoListe> GetLgInfos() { return RawPointerRange<LgInfoListe>(m_LgInfos); }
+    ConstRawPointerRange<LadeeinheitListe> GetLadeeinheiten() const
+    {
+        return ConstRawPointerRange<LadeeinheitListe>(m_Ladeeinheiten);
+    }
+    RawPointerRange<LadeeinheitListe> GetLadeeinheiten()
     {
         return RawPointerRange<LadeeinheitListe>(m_Ladeeinheiten);
     }
-    tagLGINFO* GetAktuell() const { return m_pAktuell; }
+    const tagLGINFO* GetAktuell() const { return m_pAktuell; }
+    tagLGINFO* GetAktuell() { return m_pAktuell; }
     double GetMasse() const { return m_dMasse; }
     double GetSchwerpunktX() const { return m_dSchwerpunkt[0]; }
     double GetSchwerpunktY() const { return m_dSchwerpunkt[1]; }

@@ -33,7 +33,7 @@ void CAnhaenger::BuildGeometrie()
     PruefeBerechenbar();
 }
 
-int CAnhaenger::CalcKurvenpunkt(SYs2X* pPunkt)
+int CAnhaenger::CalcKurvenpunkt(SYs2X* pPunkt) const
 {
     SGrenzRahmen r;
     int a = m_Grenzen.CalcGrenzRahmen(pPunkt, m_dMomentVorn, m_dMomentHinten, true, true, &r);

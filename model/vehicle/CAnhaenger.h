@@ -13,7 +13,7 @@ public:
     double GetGesamtlaenge(bool bMitPartner) const override;
     int CheckGrenzwerte(bool bNurEigene) override;
     void BuildGeometrie() override;
-    int CalcKurvenpunkt(SYs2X* pPunkt) override;
+    int CalcKurvenpunkt(SYs2X* pPunkt) const override;
     void Recalc() override;
 
     // Payload cap of the trailer (the whole payload, or what the towing truck's minimum rear share

@@ -112,7 +112,7 @@ void CAuflieger::CalcKupplungsdaten()
     m_bKupplungGueltig = nStatus == 0 ? 1 : 0;
 }
 
-double CAuflieger::CalcZulLast(int nGruppe, double x)
+double CAuflieger::CalcZulLast(int nGruppe, double x) const
 {
     const double L = m_dRadstand;
     if (nGruppe == 1) {
@@ -126,7 +126,7 @@ double CAuflieger::CalcZulLast(int nGruppe, double x)
     return (L * m_Geo.dHinterZulSumme - m_dMomentVorn) / x;
 }
 
-double CAuflieger::CalcNutzlastAnPos(double x, int* pGrenze)
+double CAuflieger::CalcNutzlastAnPos(double x, int* pGrenze) const
 {
     const double L = m_dRadstand, xa = x - m_dVorderachsPos, xb = L - xa;
     double r[5] = {};
@@ -141,7 +141,7 @@ double CAuflieger::CalcNutzlastAnPos(double x, int* pGrenze)
     return d;
 }
 
-int CAuflieger::CalcKurvenpunkt(SYs2X* pPunkt)
+int CAuflieger::CalcKurvenpunkt(SYs2X* pPunkt) const
 {
     SGrenzRahmen r;
     const int a = m_Grenzen.CalcGrenzRahmen(pPunkt, m_dMomentVorn, m_dMomentHinten, true, true, &r);

@@ -18,9 +18,9 @@ public:
     int CheckGrenzwerte(bool bNurEigene) override;
     void BuildGeometrie() override;
     void CalcKupplungsdaten() override;
-    double CalcZulLast(int nGruppe, double x) override;
-    double CalcNutzlastAnPos(double x, int* pGrenze = nullptr) override;
-    int CalcKurvenpunkt(SYs2X* pPunkt) override;
+    double CalcZulLast(int nGruppe, double x) const override;
+    double CalcNutzlastAnPos(double x, int* pGrenze = nullptr) const override;
+    int CalcKurvenpunkt(SYs2X* pPunkt) const override;
     int GetKupplungsStatus(int nModus, SYs2X* pPunkt) override;
     void Recalc() override;
 

@@ -609,14 +609,14 @@ int CFahrzeug::GrenzwertAntwort(int nMaske, bool bNurEigene, int nPartnerBit, in
     return (nMaske & nPartnerBit) ? nMaske : nMaske | nEigenBit;
 }
 
-int CFahrzeug::CheckLadung()
+int CFahrzeug::CheckLadung() const
 {
     if (!m_pQor)
         return 1;
     return CheckLadung(m_pQor->GetSchwerpunktX(), m_pQor->GetMasse());
 }
 
-int CFahrzeug::CheckLadung(double x, double m)
+int CFahrzeug::CheckLadung(double x, double m) const
 {
     // Nothing fits a vehicle whose axle data give no finite loads.
     if (!IsBerechenbar())
@@ -630,7 +630,7 @@ int CFahrzeug::CheckLadung(double x, double m)
     return (pt.m_dMinLast == -1.0 || m >= pt.m_dMinLast) ? 1 : 0;
 }
 
-int CFahrzeug::CheckQuerSchwerpunkt()
+int CFahrzeug::CheckQuerSchwerpunkt() const
 {
     if (!m_pQor)
         return 1;

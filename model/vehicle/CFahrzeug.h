@@ -88,25 +88,25 @@ public:
     virtual int CheckGrenzwerte(bool bNurEigene);
     // Whether the plan's load (its mass at its centre of gravity) lies within the curve: 1, else 0; 1
     // without a plan.
-    int CheckLadung();
+    int CheckLadung() const;
     // The same for a load of mass `m` whose centre of gravity lies at `x` from the usable area's front.
-    int CheckLadung(double x, double m);
-    virtual int CheckQuerSchwerpunkt();
+    int CheckLadung(double x, double m) const;
+    virtual int CheckQuerSchwerpunkt() const;
     virtual double CalcKombination1(int nFall, CFahrzeug* pA, CFahrzeug* pB, double x);
     virtual double CalcKombination2(int nFall, CFahrzeug* pA, CFahrzeug* pB, double x);
     virtual double GetGesamtmasse(bool bMitPartner) const;
     virtual int CalcAktiveGrenzen();
-    virtual double CalcNutzlastAnteilgrenze(int nGruppe, double x, double dAnteil);
+    virtual double CalcNutzlastAnteilgrenze(int nGruppe, double x, double dAnteil) const;
     virtual void BuildGeometrie();
     virtual void CalcKupplungsdaten();
     virtual int GetKupplungsStatus(int nModus, SYs2X* pPunkt);
-    virtual double CalcZulLast(int nGruppe, double x);
+    virtual double CalcZulLast(int nGruppe, double x) const;
     virtual void CalcAchslastenBeladen(double* pVorn, double* pHinten) const;
     virtual double GetZulAchsgruppenlast(bool bHinten);
     // The permissible payload at x (load-area coordinates) and, when asked, the code of the deciding limit.
-    virtual double CalcNutzlastAnPos(double x, int* pGrenze = nullptr);
+    virtual double CalcNutzlastAnPos(double x, int* pGrenze = nullptr) const;
     virtual double CalcNutzlastAnPosGesamt(double x);
-    virtual int CalcKurvenpunkt(SYs2X* pPunkt);
+    virtual int CalcKurvenpunkt(SYs2X* pPunkt) const;
     virtual void PrepareBerechnung();
     virtual double GetPosLetzteAchse();
     virtual double GetAchsPosition(int i) const;
@@ -190,7 +190,8 @@ public:
     bool IsArt5() const { return m_nArt == FahrzeugArt::kZugmaschine && m_nAchsFlags[9] != 0; }
     std::string GetArtName() const;
     CFahrzeug* GetPartner() const { return m_pPartner; }
-    CQOR* GetQor() const { return m_pQor; }
+    const CQOR* GetQor() const { return m_pQor; }
+    CQOR* GetQor() { return m_pQor; }
     int GetAchsanzahl() const { return m_nAchsanzahl; }
     double GetAchse1Abstand() const { return m_Achsen[0].dAbstand; }
     float GetAchse1Position() const;

@@ -41,7 +41,7 @@ const CTupelList* CFahrzeug::GetKurve(bool bPartner) const
 
 // ---- single limits ------------------------------------------------------------------------------------
 
-double CFahrzeug::CalcZulLast(int nGruppe, double x)
+double CFahrzeug::CalcZulLast(int nGruppe, double x) const
 {
     const double L = m_dRadstand;
     const double me = m_dLeergewicht, e = m_dLeerPos, mz = m_dZLMasse, z = m_dZLPos;
@@ -55,7 +55,7 @@ double CFahrzeug::CalcZulLast(int nGruppe, double x)
     return (L * m_Geo.dHinterZulSumme - me * e - mz * z) / x;
 }
 
-double CFahrzeug::CalcNutzlastAnteilgrenze(int nGruppe, double x, double p)
+double CFahrzeug::CalcNutzlastAnteilgrenze(int nGruppe, double x, double p) const
 {
     const double L = m_dRadstand, G = m_dGrundmasse, c = m_dGrundSchwerpunkt;
     if (nGruppe == 1) {
@@ -72,7 +72,7 @@ double CFahrzeug::CalcNutzlastAnteilgrenze(int nGruppe, double x, double p)
 
 // ---- payload at a position and curve points of the base class -------------------------------------
 
-double CFahrzeug::CalcNutzlastAnPos(double x, int* pGrenze)
+double CFahrzeug::CalcNutzlastAnPos(double x, int* pGrenze) const
 {
     const double xa = x - m_dVorderachsPos;
     double r[5] = {CalcZulLast(0, xa), CalcZulLast(1, xa), CalcNutzlastAnteilgrenze(0, xa, m_dMinAnteilVorn),
@@ -89,7 +89,7 @@ double CFahrzeug::CalcNutzlastAnPosGesamt(double x)
     return CalcNutzlastAnPos(x, nullptr);
 }
 
-int CFahrzeug::CalcKurvenpunkt(SYs2X* pPunkt)
+int CFahrzeug::CalcKurvenpunkt(SYs2X* pPunkt) const
 {
     int nGrenze = 0;
     pPunkt->m_dMaxLast = CalcNutzlastAnPos(pPunkt->m_dX, &nGrenze);

@@ -73,7 +73,7 @@ void CSattelzugmaschine::BuildGeometrie()
     PruefeBerechenbar();
 }
 
-double CSattelzugmaschine::CalcNutzlastAnPos(double x, int* pGrenze)
+double CSattelzugmaschine::CalcNutzlastAnPos(double x, int* pGrenze) const
 {
     const double L = m_dRadstand, xa = x - m_dVorderachsPos, xb = L - xa;
     const double Mv = m_dMomentVorn + m_dKupplMomentVorn, Mh = m_dMomentHinten + m_dKupplMomentHinten;

@@ -17,7 +17,7 @@ public:
     double GetGesamtmasse(bool bMitPartner) const override;
     void BuildGeometrie() override;
     void CalcAchslastenBeladen(double* pVorn, double* pHinten) const override;
-    double CalcNutzlastAnPos(double x, int* pGrenze = nullptr) override;
+    double CalcNutzlastAnPos(double x, int* pGrenze = nullptr) const override;
     double CalcNutzlastAnPosGesamt(double x) override;
 
     // Position of the fifth wheel behind the front-group centre. The offset counts from the rear-group

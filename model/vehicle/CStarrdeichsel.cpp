@@ -80,7 +80,7 @@ void CStarrdeichsel::CalcKupplungsdaten()
         (P->m_dMomentVornBeladen - sH * LP * m_dGekoppelteMasse) * L + m_dMomentHinten * k;
 }
 
-int CStarrdeichsel::CalcKurvenpunkt(SYs2X* pPunkt)
+int CStarrdeichsel::CalcKurvenpunkt(SYs2X* pPunkt) const
 {
     SGrenzRahmen r;
     const int a = m_Grenzen.CalcGrenzRahmen(pPunkt, m_dMomentVorn, m_dMomentHinten, false, true, &r);

@@ -17,7 +17,7 @@ public:
     SBruch Kupplungsgrenze() override;
     void BuildGeometrie() override;
     void CalcKupplungsdaten() override;
-    int CalcKurvenpunkt(SYs2X* pPunkt) override;
+    int CalcKurvenpunkt(SYs2X* pPunkt) const override;
     int GetKupplungsStatus(int nModus, SYs2X* pPunkt) override;
     void Recalc() override;
 };

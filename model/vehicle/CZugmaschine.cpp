@@ -120,7 +120,7 @@ void CZugmaschine::BuildGeometrie()
     PruefeBerechenbar();
 }
 
-double CZugmaschine::CalcZulLastMitStuetzlast(int nGruppe, double x, double F)
+double CZugmaschine::CalcZulLastMitStuetzlast(int nGruppe, double x, double F) const
 {
     const double L = m_dRadstand, s = GetKupplungsPosition();
     const double me = m_dLeergewicht, e = m_dLeerPos, mz = m_dZLMasse, z = m_dZLPos;
@@ -134,7 +134,7 @@ double CZugmaschine::CalcZulLastMitStuetzlast(int nGruppe, double x, double F)
     return (L * m_Geo.dHinterZulSumme - me * e - mz * z - F * s) / x;
 }
 
-double CZugmaschine::CalcAnteilgrenzeMitStuetzlast(int nGruppe, double x, double p, double F)
+double CZugmaschine::CalcAnteilgrenzeMitStuetzlast(int nGruppe, double x, double p, double F) const
 {
     const double L = m_dRadstand, s = GetKupplungsPosition();
     const double me = m_dLeergewicht, e = m_dLeerPos, mz = m_dZLMasse, z = m_dZLPos;
@@ -151,7 +151,7 @@ double CZugmaschine::CalcAnteilgrenzeMitStuetzlast(int nGruppe, double x, double
     return ((L - e) * me + (L - s) * F + (L - z) * mz - dAnteil) / d;
 }
 
-double CZugmaschine::CalcNutzlastAnPos(double x, int* pGrenze)
+double CZugmaschine::CalcNutzlastAnPos(double x, int* pGrenze) const
 {
     const double xa = x - m_dVorderachsPos, F = m_dStuetzlast;
     double r[5] = {CalcZulLastMitStuetzlast(0, xa, F), CalcZulLastMitStuetzlast(1, xa, F),
@@ -164,7 +164,7 @@ double CZugmaschine::CalcNutzlastAnPos(double x, int* pGrenze)
     return d;
 }
 
-int CZugmaschine::CalcKurvenpunkt(SYs2X* pPunkt)
+int CZugmaschine::CalcKurvenpunkt(SYs2X* pPunkt) const
 {
     const bool bAnteile = !IsAufliegerGekoppelt();
     SGrenzRahmen r;

@@ -19,14 +19,14 @@ public:
     // trailer's support load, or the entered coupling load.
     double CalcSchwerpunkt(bool bMitLadung) const override;
     void CalcAchslastenBeladen(double* pVorn, double* pHinten) const override;
-    double CalcNutzlastAnPos(double x, int* pGrenze = nullptr) override;
-    int CalcKurvenpunkt(SYs2X* pPunkt) override;
+    double CalcNutzlastAnPos(double x, int* pGrenze = nullptr) const override;
+    int CalcKurvenpunkt(SYs2X* pPunkt) const override;
     void Recalc() override;
 
     // The group-load limit (CalcZulLast) and the share limit (CalcNutzlastAnteilgrenze) with a support load F
     // at the coupling.
-    double CalcZulLastMitStuetzlast(int nGruppe, double x, double F);
-    double CalcAnteilgrenzeMitStuetzlast(int nGruppe, double x, double p, double F);
+    double CalcZulLastMitStuetzlast(int nGruppe, double x, double F) const;
+    double CalcAnteilgrenzeMitStuetzlast(int nGruppe, double x, double p, double F) const;
 
 protected:
     // Where the support load acts, behind the front-group centre.

@@ -168,7 +168,7 @@ TEST_F(LastDlgTest, OnlyAnAnswerOfOneIsAFigure)
     class Kurve : public CZugmaschine
     {
     public:
-        int CalcKurvenpunkt(SYs2X* p) override
+        int CalcKurvenpunkt(SYs2X* p) const override
         {
             p->m_dMaxLast = 7.456;
             p->m_dMinLast = -0.5;

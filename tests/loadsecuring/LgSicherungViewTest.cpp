@@ -467,6 +467,24 @@ TEST_F(LgSichgViewTest, ClicksActOnTheLastHitTest)
     EXPECT_EQ(view->GetAuswahlPunkt(), nullptr);
 }
 
+// Clearing the marks unmarks the drawn loads the plan still holds, through the plan's own loads; a load
+// removed since the paint keeps its region until the next paint and is not written.
+TEST_F(LgSichgViewTest, ClearingTheMarksUnmarksOnlyLoadsThePlanStillHolds)
+{
+    Oeffne("LKW");
+    tagLGINFO* a = Last("Box", 4.0, 1.0, 0.8, 0.6, 0.3);
+    tagLGINFO* weg = Last("Pallet", 0.6, 0.4, 1.2, 0.8, 0.6);
+    a->m_nState |= tagLGINFO::kStateMarked;
+    weg->m_nState |= tagLGINFO::kStateMarked;
+    Bild();
+    ASSERT_EQ(view->GetLadungRegionen().count(weg), 1u);
+    std::unique_ptr<tagLGINFO> entfernt = Plan().RemoveLgInfo(weg);
+    ASSERT_TRUE(entfernt);
+    view->ClearLoadMarks();
+    EXPECT_FALSE(a->m_nState & tagLGINFO::kStateMarked);
+    EXPECT_TRUE(entfernt->m_nState & tagLGINFO::kStateMarked);
+}
+
 // Local rules of view actions, without a wizard and with one that allows (0) or refuses (1) everything.
 TEST_F(LgSichgViewTest, QueryActionLocalRulesComeBeforeTheWizard)
 {

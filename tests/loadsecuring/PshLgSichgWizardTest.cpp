@@ -555,7 +555,7 @@ namespace {
 
 // What the pages write into the unit: the attachment points' offsets and the lashing points of the
 // corners.
-using EinheitStand = std::array<std::tuple<double, double, double, CZurrpunkt*, CZurrpunkt*>, 4>;
+using EinheitStand = std::array<std::tuple<double, double, double, const CZurrpunkt*, const CZurrpunkt*>, 4>;
 
 EinheitStand StandVon(const CLadeeinheit& einheit)
 {

@@ -30,8 +30,8 @@ class Probe : public CFahrzeug
 {
 public:
     std::function<int(SYs2X*)> punkt;
-    int nAufrufe = 0;
-    int CalcKurvenpunkt(SYs2X* p) override
+    mutable int nAufrufe = 0;
+    int CalcKurvenpunkt(SYs2X* p) const override
     {
         ++nAufrufe;
         return punkt(p);

@@ -25,7 +25,7 @@ namespace {
 std::vector<std::string> PlatzVerletzungen(const CPlanPlatzierung& pl)
 {
     std::vector<std::string> v;
-    const CQOR* q = pl.GetPlan();
+    CQOR* q = pl.GetPlan();
     if (!q)
         return v;
     const PlanGridRect a = pl.GetErlaubteFlaeche();

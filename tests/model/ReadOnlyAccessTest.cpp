@@ -1,0 +1,128 @@
+// A const vehicle, plan or load unit hands out its parts read-only; only the writable owner hands them
+// out writable. The types hold it, so a painter that reads through const pointers cannot write the model.
+#include "model/plan/CAnschlagpunkt.h"
+#include "model/plan/CLadeeinheit.h"
+#include "model/plan/CQOR.h"
+#include "model/plan/sLg.h"
+#include "model/plan/tagLGINFO.h"
+#include "model/vehicle/CFahrzeug.h"
+#include "model/vehicle/CZugmaschine.h"
+#include "model/vehicle/CZurrpunkt.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+namespace {
+
+template <class T> constexpr bool kNurLesend = std::is_const_v<std::remove_pointer_t<T>>;
+
+// What an accessor answers for a const (true) or a writable (false) owner.
+template <class Owner, bool bConst> using Von = std::conditional_t<bConst, const Owner&, Owner&>;
+template <bool bConst> using PlanVon = decltype(std::declval<Von<CFahrzeug, bConst>>().GetQor());
+template <bool bConst> using FahrzeugVon = decltype(std::declval<Von<CQOR, bConst>>().GetFahrzeug());
+template <bool bConst> using AktuelleVon = decltype(std::declval<Von<CQOR, bConst>>().GetAktuell());
+template <bool bConst> using LadungVon = decltype(*std::declval<Von<CQOR, bConst>>().GetLgInfos().begin());
+template <bool bConst>
+using EinheitVon = decltype(*std::declval<Von<CQOR, bConst>>().GetLadeeinheiten().begin());
+template <bool bConst> using AktiveVon = decltype(std::declval<Von<CQOR, bConst>>().GetAktiveLadeeinheit());
+template <bool bConst> using GesuchteVon = decltype(std::declval<Von<CQOR, bConst>>().FindLadeeinheit(1));
+template <bool bConst>
+using NachNameVon = decltype(std::declval<Von<CQOR, bConst>>().FindLgInfoByName(std::string(), 1));
+template <bool bConst> using FsmVon = decltype(std::declval<Von<CQOR, bConst>>().FindFsmByNummer(1));
+template <bool bConst>
+using AuswahlVon = decltype(std::declval<Von<CQOR, bConst>>().GetFirstSelectedLgInfo());
+template <bool bConst>
+using EckeVon = decltype(std::declval<Von<CLadeeinheit, bConst>>().GetAnschlagpunkt(0));
+template <bool bConst>
+using PunktVon = decltype(std::declval<Von<CLadeeinheit, bConst>>().GetZurrpunkt(0, 0));
+template <bool bConst>
+using EckPunktVon = decltype(std::declval<Von<CAnschlagpunkt, bConst>>().GetZurrpunkt(0));
+template <bool bConst>
+using MitgliedVon =
+    decltype(std::declval<Von<CLadeeinheit, bConst>>().GetNextLadung(std::declval<std::size_t&>()));
+
+template <template <bool> class Zugriff> constexpr bool kConstNurLesend()
+{
+    return kNurLesend<Zugriff<true>> && !kNurLesend<Zugriff<false>>;
+}
+
+static_assert(kConstNurLesend<PlanVon>());
+static_assert(kConstNurLesend<FahrzeugVon>());
+static_assert(kConstNurLesend<AktuelleVon>());
+static_assert(kConstNurLesend<LadungVon>());
+static_assert(kConstNurLesend<EinheitVon>());
+static_assert(kConstNurLesend<AktiveVon>());
+static_assert(kConstNurLesend<GesuchteVon>());
+static_assert(kConstNurLesend<NachNameVon>());
+static_assert(kConstNurLesend<FsmVon>());
+static_assert(kConstNurLesend<AuswahlVon>());
+static_assert(kConstNurLesend<EckeVon>());
+static_assert(kConstNurLesend<PunktVon>());
+static_assert(kConstNurLesend<EckPunktVon>());
+static_assert(kConstNurLesend<MitgliedVon>());
+
+// The loads map to a unit only from a writable plan, since the unit keeps them writable.
+static_assert(!std::is_invocable_v<decltype(&CLadeeinheit::RebuildLgMap), CLadeeinheit&, const CQOR*>);
+
+tagLGINFO* Ladung(CQOR& q, const char* name, int nNr, bool bAusgewaehlt)
+{
+    auto p = std::make_unique<tagLGINFO>();
+    p->m_strName = name;
+    p->m_nNummer = nNr;
+    p->m_bSelected = bAusgewaehlt ? 1 : 0;
+    tagLGINFO* roh = p.get();
+    q.AddLgInfo(std::move(p), false);
+    return roh;
+}
+
+} // namespace
+
+// Both overloads find the same object: the const one hands it out read-only, nothing else differs.
+TEST(ReadOnlyAccessTest, ConstAndWritableOwnersAnswerTheSameObjects)
+{
+    CZugmaschine f;
+    f.m_pQor = new CQOR(&f, 0, "Plan");
+    CQOR& q = *f.m_pQor;
+    tagLGINFO* a = Ladung(q, "Box", 1, false);
+    tagLGINFO* b = Ladung(q, "Crate", 1, true);
+    auto neu = std::make_unique<CLadeeinheit>(3);
+    neu->AddLadung(a->m_strName.c_str(), a->m_nNummer, a);
+    neu->AddLadung(b->m_strName.c_str(), b->m_nNummer, b);
+    CLadeeinheit* le = q.InsertLadeeinheit(std::move(neu), 0);
+    le->RebuildLgMap(&q);
+    CZurrpunkt zp;
+    le->SetZurrpunkt(2, 0, &zp);
+    q.m_nAktiveLadeeinheit = 3;
+
+    const CFahrzeug& fc = f;
+    const CQOR& qc = q;
+    const CLadeeinheit& lc = *le;
+    EXPECT_EQ(fc.GetQor(), f.GetQor());
+    EXPECT_EQ(qc.GetFahrzeug(), &f);
+    EXPECT_EQ(qc.GetAktiveLadeeinheit(), le);
+    EXPECT_EQ(q.GetAktiveLadeeinheit(), le);
+    EXPECT_EQ(qc.FindLadeeinheit(3), q.FindLadeeinheit(3));
+    EXPECT_EQ(qc.FindLadeeinheit(0), nullptr);
+    EXPECT_EQ(q.FindLadeeinheit(4), nullptr);
+    EXPECT_EQ(qc.FindLgInfoByName(b->m_strName, b->m_nNummer), b);
+    EXPECT_EQ(q.FindLgInfoByName(b->m_strName, b->m_nNummer), b);
+    EXPECT_EQ(qc.GetFirstSelectedLgInfo(), b);
+    EXPECT_EQ(q.GetFirstSelectedLgInfo(), b);
+    EXPECT_EQ(qc.FindFsmByNummer(1), q.FindFsmByNummer(1));
+    EXPECT_EQ(lc.GetAnschlagpunkt(2), le->GetAnschlagpunkt(2));
+    ASSERT_NE(lc.GetZurrpunkt(2, 0), nullptr);
+    EXPECT_EQ(lc.GetZurrpunkt(2, 0), le->GetZurrpunkt(2, 0));
+    EXPECT_EQ(lc.GetZurrpunkt(2, 1), nullptr);
+    EXPECT_EQ(lc.GetAnschlagpunkt(4), nullptr);
+    std::size_t posC = 0, posW = 0;
+    for (const tagLGINFO* erwartet : {a, b}) {
+        EXPECT_EQ(lc.GetNextLadung(posC), erwartet);
+        EXPECT_EQ(le->GetNextLadung(posW), erwartet);
+    }
+    EXPECT_EQ(lc.GetNextLadung(posC), nullptr);
+    EXPECT_EQ(posC, posW);
+}
