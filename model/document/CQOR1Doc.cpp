@@ -235,56 +235,83 @@ void CQOR1Doc::SetEinzelFahrzeug(bool bEinzel)
     }
 }
 
+namespace {
+
+// The document's vehicles as the document is: const from a const document, writable from a writable one.
+template <class Doc> using FahrzeugVon = decltype(std::declval<Doc&>().GetFahrzeug());
+
+template <class Doc> FahrzeugVon<Doc> Zugfahrzeug(Doc& doc)
+{
+    return doc.GetFahrzeug() ? doc.GetFahrzeug()->GetPartner() : nullptr;
+}
+
+template <class Doc> FahrzeugVon<Doc> Anhaenger(Doc& doc)
+{
+    return doc.GetFahrzeug() && doc.GetFahrzeug()->GetPartner() ? doc.GetFahrzeug() : nullptr;
+}
+
+template <class Doc> FahrzeugVon<Doc> ErstesFahrzeug(Doc& doc)
+{
+    if (FahrzeugVon<Doc> p = Zugfahrzeug(doc))
+        return p;
+    return doc.GetFahrzeug();
+}
+
+template <class Doc> FahrzeugVon<Doc> AktivFahrzeug(Doc& doc, bool bMitLadeflaeche)
+{
+    const FahrzeugVon<Doc> pFahrzeug = doc.GetFahrzeug();
+    if (!pFahrzeug)
+        return nullptr;
+    const FahrzeugVon<Doc> pPartner = pFahrzeug->GetPartner();
+    if (!pPartner)
+        return pFahrzeug;
+    if (bMitLadeflaeche && pPartner->GetArt() == FahrzeugArt::kSattelzugmaschine)
+        return pFahrzeug;
+    if (doc.GetAktivIndex() == CQOR1Doc::kAktivZugfahrzeug)
+        return pPartner;
+    return pFahrzeug;
+}
+
+} // namespace
+
 const CFahrzeug* CQOR1Doc::GetZugfahrzeug() const
 {
-    return m_pFahrzeug ? m_pFahrzeug->GetPartner() : nullptr;
+    return Zugfahrzeug(*this);
 }
 
 const CFahrzeug* CQOR1Doc::GetAnhaenger() const
 {
-    return m_pFahrzeug && m_pFahrzeug->GetPartner() ? m_pFahrzeug : nullptr;
+    return Anhaenger(*this);
 }
 
 const CFahrzeug* CQOR1Doc::GetFirstFahrzeug() const
 {
-    if (const CFahrzeug* p = GetZugfahrzeug())
-        return p;
-    return m_pFahrzeug;
+    return ErstesFahrzeug(*this);
 }
 
 const CFahrzeug* CQOR1Doc::GetAktivFahrzeug(bool bMitLadeflaeche) const
 {
-    if (!m_pFahrzeug)
-        return nullptr;
-    const CFahrzeug* pPartner = m_pFahrzeug->GetPartner();
-    if (!pPartner)
-        return m_pFahrzeug;
-    if (bMitLadeflaeche && pPartner->GetArt() == FahrzeugArt::kSattelzugmaschine)
-        return m_pFahrzeug;
-    if (m_nAktivIndex == kAktivZugfahrzeug)
-        return pPartner;
-    return m_pFahrzeug;
+    return AktivFahrzeug(*this, bMitLadeflaeche);
 }
 
-// The writable vehicles are the read-only ones of a document that may be written.
 CFahrzeug* CQOR1Doc::GetZugfahrzeug()
 {
-    return const_cast<CFahrzeug*>(std::as_const(*this).GetZugfahrzeug());
+    return Zugfahrzeug(*this);
 }
 
 CFahrzeug* CQOR1Doc::GetAnhaenger()
 {
-    return const_cast<CFahrzeug*>(std::as_const(*this).GetAnhaenger());
+    return Anhaenger(*this);
 }
 
 CFahrzeug* CQOR1Doc::GetFirstFahrzeug()
 {
-    return const_cast<CFahrzeug*>(std::as_const(*this).GetFirstFahrzeug());
+    return ErstesFahrzeug(*this);
 }
 
 CFahrzeug* CQOR1Doc::GetAktivFahrzeug(bool bMitLadeflaeche)
 {
-    return const_cast<CFahrzeug*>(std::as_const(*this).GetAktivFahrzeug(bMitLadeflaeche));
+    return AktivFahrzeug(*this, bMitLadeflaeche);
 }
 
 int CQOR1Doc::GetAktivFahrzeugArt() const
