@@ -98,6 +98,9 @@ bool CVorlageRegler::GetLaengenRange(int nTarget, double* pMin, double* pMax) co
         break;
     case 2:
         *pMin = P + (bKupplung ? std::max(0.0, f->IsArt5() ? 0.35 : f->m_dKupplungsabstand) : 0.0);
+        // No shorter load area than the reader takes, however near the front the last axle stands.
+        if (art != FahrzeugArt::kSattelzugmaschine)
+            *pMin = std::max(*pMin, FahrzeugGrenzen::kLadeflaecheLaengeM.dMin);
         // The slider of a semi-trailer tractor shows the length with its first axle's distance.
         *pMax = FahrzeugGrenzen::kLadeflaecheLaengeM.dMax +
                 (art == FahrzeugArt::kSattelzugmaschine ? f->GetAchse1Abstand() : 0.0);

@@ -29,6 +29,7 @@
 #include "model/vehicle/CAuflieger.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/FahrzeugArt.h"
+#include "model/vehicle/FahrzeugGrenzen.h"
 #include "model/vehicle/SNutzbareLF.h"
 #include "model/vehicle/tagZLINFO.h"
 #include "platform/MenuResource.h"
@@ -846,6 +847,15 @@ TEST_F(TemplateEditTest, LengthRangesHoldTheVehicleAsItStands)
         EXPECT_FALSE(view->GetLaengenRange(20, &lo, &hi));
         view.reset();
     }
+    // A last axle near the load area's front gives no shorter load area than the reader takes.
+    Neu();
+    Oeffne("LKW");
+    double lo = 0.0, hi = 0.0;
+    ASSERT_TRUE(view->GetLaengenRange(2, &lo, &hi));
+    F().m_Achsen[0].dAbstand += lo - 0.1;
+    ASSERT_TRUE(view->GetLaengenRange(2, &lo, &hi));
+    EXPECT_DOUBLE_EQ(lo, FahrzeugGrenzen::kLadeflaecheLaengeM.dMin);
+    view.reset();
 }
 
 // --- adding axles -------------------------------------------------------------------------------------
