@@ -592,7 +592,9 @@ TEST_F(DocumentFilesTest, AVehicleAnotherProgramReplacedIsLeftAsItLeftItAtClose)
                 // The first answer is the one Return gives: the file as the other program left it.
                 ASSERT_FALSE(m_boxes.Records()[0].html.buttons.isEmpty());
                 EXPECT_EQ(m_boxes.Records()[0].html.buttons.first().first, 61454);
-                EXPECT_TRUE(m_boxes.Records()[1].html.text.contains(QStringLiteral("could not be saved")));
+                // Not replacing is the planner's answer, not a failed write.
+                EXPECT_TRUE(m_boxes.Records()[1].html.text.contains(QStringLiteral("were not saved")));
+                EXPECT_FALSE(m_boxes.Records()[1].html.text.contains(QStringLiteral("disk may be full")));
             }
             QFile::remove(path);
         }
