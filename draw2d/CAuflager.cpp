@@ -37,11 +37,6 @@ constexpr std::uint32_t kTitelMinAnteil = 33114;
 constexpr std::uint32_t kZusatzText = 33115;
 constexpr std::uint32_t kZusatzHinweis = 1;
 
-int Trunc(double d)
-{
-    return PixelZahl(d);
-}
-
 template <typename... Args> QString Fmt(const char* fmt, Args... args)
 {
     char buf[128];
@@ -161,7 +156,7 @@ bool CAuflager::Draw(QPainter& p, int x, int y, int n, double dZoom, IPlanDrawVi
                    nArt == FahrzeugArt::kAuflieger);
     const bool bDruck = pView->IsPrinting();
     if (dZoom != m_dZoom) {
-        m_font = FontTable::MakeFont("Segoe UI", Trunc(dZoom * 60));
+        m_font = FontTable::MakeFont("Segoe UI", PixelZahl(dZoom * 60));
         m_dZoom = dZoom;
     }
     p.setFont(m_font);
@@ -221,19 +216,19 @@ void CAuflager::DrawStuetzen(SLage& g)
     g.c = std::min(kMaxStuetzen,
                    std::clamp(f->GetAchsanzahl(), 0, CFahrzeug::MAX_ACHSEN) + (bKupplung ? 1 : 0));
     m_nStuetzen = g.c;
-    g.yA = g.y - Trunc(-(0.15 * s / g.n) * 194.0);
-    g.yB = g.yA + Trunc(b);
+    g.yA = g.y - PixelZahl(-(0.15 * s / g.n) * 194.0);
+    g.yB = g.yA + PixelZahl(b);
     const int yA = g.yA, yB = g.yB;
     for (int i = 0; i < g.c; ++i) {
-        g.xs[static_cast<std::size_t>(i)] = Trunc(f->GetAchsPosition(i) * s) + g.x;
+        g.xs[static_cast<std::size_t>(i)] = PixelZahl(f->GetAchsPosition(i) * s) + g.x;
         // The truck's front support stands under the fixed cab drawing, wherever the view scrolls.
         if (i == 0 && nArt == FahrzeugArt::kZugmaschine && !g.bEinzel)
-            g.xs[0] = Trunc(g.z * (f->IsArt5() ? 436 : 356)) - g.pView->GetDrawShiftX();
+            g.xs[0] = PixelZahl(g.z * (f->IsArt5() ? 436 : 356)) - g.pView->GetDrawShiftX();
     }
     for (int i = 0; i < g.c; ++i) {
         const int xi = g.xs[static_cast<std::size_t>(i)];
         auto& tri = m_ptAchsen[static_cast<std::size_t>(i)];
-        tri = {QPoint(xi, yA), QPoint(xi + Trunc(b), yB), QPoint(xi - Trunc(b), yB)};
+        tri = {QPoint(xi, yA), QPoint(xi + PixelZahl(b), yB), QPoint(xi - PixelZahl(b), yB)};
         p.setPen(QPen(Qt::black, 1));
         p.drawPolygon(tri.data(), 3);
         p.setPen(f->m_nAchsFlags[i] ? QColor(128, 128, 128) : QColor(0, 0, 0));
@@ -261,7 +256,7 @@ void CAuflager::DrawGruppen(SLage& g)
     QPainter& p = g.p;
     const CFahrzeug* f = g.f;
     g.fx = g.xs[0];
-    g.rx = Trunc(f->GetAchsGeometrie().dHinterachsPos * g.s) + g.x;
+    g.rx = PixelZahl(f->GetAchsGeometrie().dHinterachsPos * g.s) + g.x;
     g.T[0] = f->GetGesamtmasse(false);
     g.T[1] = f->GetGesamtmasse(true);
     g.bUeber[0] = f->m_dAchslastVorn > f->m_dZulLastVorn;
@@ -269,7 +264,7 @@ void CAuflager::DrawGruppen(SLage& g)
     g.bKurz[0] = f->m_dAnteilVorn * g.T[0] > f->m_dAchslastVorn;
     g.bKurz[1] = f->m_dAnteilHinten * g.T[1] > f->m_dAchslastHinten;
     const int gy = g.yB + 2 * (g.lh + 2);
-    const int a = Trunc(g.a);
+    const int a = PixelZahl(g.a);
     for (int i = 0; i < 2; ++i) {
         const int gx = i == 0 ? g.fx : g.rx;
         auto& tri = m_ptGruppen[static_cast<std::size_t>(i)];
@@ -325,7 +320,7 @@ void CAuflager::DrawGruppenLasten(SLage& g, int y4) const
         if (i == 0 && g.nArt == FahrzeugArt::kStarrdeichsel && g.bEinzel) {
             const double len = f->GetGesamtlaenge(false);
             if (len > 11.0)
-                m += Trunc(std::min(len - 11.0, 1.0) * 80.0 * g.z);
+                m += PixelZahl(std::min(len - 11.0, 1.0) * 80.0 * g.z);
         }
         p.fillRect(QRect(m - cL - 3, y4, cL + 1, h),
                    g.bUeber[i] ? QColor(255, 0, 128) : QColor(217, 255, 217));
@@ -350,7 +345,7 @@ void CAuflager::DrawZeilenTitel(const SLage& g) const
     const int r = c - k;
     // The screen's distances, enlarged with the picture when printing.
     const double kd = g.pView->GetDruckFaktor();
-    const auto Gross = [kd](int px) { return Trunc(px * kd); };
+    const auto Gross = [kd](int px) { return PixelZahl(px * kd); };
     const std::pair<int, QString> zeilen[] = {{yB + 1, Res(kTitelLeer)},
                                               {yB + lh + 3, Res(kTitelZul)},
                                               {yB + 2 * lh + 3, Res(kTitelGruppen)},
@@ -359,7 +354,7 @@ void CAuflager::DrawZeilenTitel(const SLage& g) const
     double gap = 0.0;
     if (k >= 1 && k < c)
         gap = f->GetAchsPosition(k) - f->GetAchsPosition(k - 1);
-    const int pRaum = Trunc(gap * g.s) - Gross(r == 1 ? 110 : 90);
+    const int pRaum = PixelZahl(gap * g.s) - Gross(r == 1 ? 110 : 90);
     const int tMitte = (rx + fx) / 2 + Gross(r == 1 ? 5 : r == 2 ? 1 : -19);
     // Texts the titles must not touch: this picture's values and another picture's texts beside it.
     std::vector<QRect> hindernisse = g.werte;
@@ -431,8 +426,8 @@ void CAuflager::DrawZusatzmasse(const SLage& g) const
         return;
     }
     const QFontMetrics fm(m_font);
-    const int xk = g.x + 5 + Trunc(f->GetLFLaenge() * g.s);
-    const int yk = g.y - Trunc(g.s * 1.05);
+    const int xk = g.x + 5 + PixelZahl(f->GetLFLaenge() * g.s);
+    const int yk = g.y - PixelZahl(g.s * 1.05);
     const QString K = Fmt("%.0f kg", f->m_dZusLastMasse * 1000.0);
     const QString Tx = QString::fromStdString(FormatS("%s $S.", 1, kZusatzText, K.toStdString().c_str()));
     const int cK = fm.horizontalAdvance(K), hK = fm.height();

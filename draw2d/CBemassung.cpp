@@ -16,15 +16,6 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
-
-int Trunc(double d)
-{
-    return PixelZahl(d);
-}
-
-} // namespace
-
 QString CBemassung::Millimetres(double dMetres)
 {
     return QString::fromStdString(FormatChecked("%.0f", {dMetres * 1000}));
@@ -36,7 +27,7 @@ void CBemassung::Draw(QPainter& painter, int x, int y, int nScale, const STupel&
     if (!m_pDoc || !pView)
         return;
     const double z = dZoom, xf = scale.m_dFaktorX, yf = scale.m_dFaktorY;
-    auto px = [&](double m) { return Trunc(nScale * m * xf * z); };
+    auto px = [&](double m) { return PixelZahl(nScale * m * xf * z); };
 
     const CFahrzeug* v = nullptr;
     if (pView->IsBildExport()) {
@@ -51,7 +42,7 @@ void CBemassung::Draw(QPainter& painter, int x, int y, int nScale, const STupel&
     if (!v)
         return;
     painter.save();
-    painter.setFont(FontTable::MakeFont("Segoe UI", Trunc(60 * z)));
+    painter.setFont(FontTable::MakeFont("Segoe UI", PixelZahl(60 * z)));
     const QPen rot(QColor(255, 0, 0), 1);
 
     const int art = v->GetArt();
@@ -63,17 +54,18 @@ void CBemassung::Draw(QPainter& painter, int x, int y, int nScale, const STupel&
     // First reference line and the top of the axle lines.
     int x0 = x, top = 0;
     if (bMotor) {
-        x0 = pView->IsBildExport() ? x - Trunc(a1 * nScale * z)
-                                   : Trunc((bUnter ? 436 : 356) * z) + pView->GetDrawShiftX();
-        top = Trunc(nScale * (v->IsArt5() ? 0.61 : 1.38) * z);
+        x0 = pView->IsBildExport() ? x - PixelZahl(a1 * nScale * z)
+                                   : PixelZahl((bUnter ? 436 : 356) * z) + pView->GetDrawShiftX();
+        top = PixelZahl(nScale * (v->IsArt5() ? 0.61 : 1.38) * z);
     } else if (art == FahrzeugArt::kAnhaenger || art == FahrzeugArt::kAuflieger) {
         x0 = x + px(a1);
-        top = art == FahrzeugArt::kAuflieger ? Trunc(nScale * 0.58 * z) : Trunc((nScale + 69) * yf * z) + 2;
+        top = art == FahrzeugArt::kAuflieger ? PixelZahl(nScale * 0.58 * z)
+                                             : PixelZahl((nScale + 69) * yf * z) + 2;
     } else {
         x0 = x - px(a1);
-        top = Trunc((bUnter ? 20 : 124) * z);
+        top = PixelZahl((bUnter ? 20 : 124) * z);
     }
-    const int bottom = Trunc((art == FahrzeugArt::kSattelzugmaschine ? 500 : 400) * z);
+    const int bottom = PixelZahl((art == FahrzeugArt::kSattelzugmaschine ? 500 : 400) * z);
     painter.setPen(rot);
     painter.drawLine(x0, y + top, x0, y + bottom);
 
@@ -82,8 +74,8 @@ void CBemassung::Draw(QPainter& painter, int x, int y, int nScale, const STupel&
     const int nRecords =
         std::min(std::clamp(v->GetAchsanzahl(), 0, CFahrzeug::MAX_ACHSEN) + (bKupplungsRecord ? 1 : 0),
                  CFahrzeug::MAX_ACHSEN);
-    const int achsTop = Trunc(nScale * ((v->IsArt5() || bUnter) ? 0.61 : 1.38) * z);
-    const int achsBottom = Trunc(400 * z);
+    const int achsTop = PixelZahl(nScale * ((v->IsArt5() || bUnter) ? 0.61 : 1.38) * z);
+    const int achsBottom = PixelZahl(400 * z);
     std::vector<int> pos;
     for (int i = 0; i < nRecords; ++i) {
         const int xa = x + px(v->GetAchsPosition(i));
@@ -94,14 +86,15 @@ void CBemassung::Draw(QPainter& painter, int x, int y, int nScale, const STupel&
     // Load-area lines.
     const int xEnde = x + px(v->GetLFLaenge());
     if (art != FahrzeugArt::kSattelzugmaschine)
-        painter.drawLine(x, y + 2, x, y + Trunc(500 * z));
-    painter.drawLine(xEnde, y + 2 + (art == FahrzeugArt::kSattelzugmaschine ? Trunc(nScale * 0.38 * z) : 0),
-                     xEnde, y + Trunc(500 * z));
+        painter.drawLine(x, y + 2, x, y + PixelZahl(500 * z));
+    painter.drawLine(xEnde,
+                     y + 2 + (art == FahrzeugArt::kSattelzugmaschine ? PixelZahl(nScale * 0.38 * z) : 0),
+                     xEnde, y + PixelZahl(500 * z));
     const auto* pSattel =
         art == FahrzeugArt::kSattelzugmaschine ? dynamic_cast<const CSattelzugmaschine*>(v) : nullptr;
     if (pSattel)
-        painter.drawLine(x + px(pSattel->GetSattelX()), y + Trunc(nScale * 0.75 * yf * z),
-                         x + px(pSattel->GetSattelX()), y + Trunc(330 * z));
+        painter.drawLine(x + px(pSattel->GetSattelX()), y + PixelZahl(nScale * 0.75 * yf * z),
+                         x + px(pSattel->GetSattelX()), y + PixelZahl(330 * z));
 
     pView->SetLabelRect(0, QRect());
     // A dimension of no length (as shown, in millimetres) draws nothing: no line spans a "0".
@@ -118,19 +111,19 @@ void CBemassung::Draw(QPainter& painter, int x, int y, int nScale, const STupel&
         !(pAnh && pAnh->GetArt() == FahrzeugArt::kAnhaenger)) {
         const int xk = x + px(v->GetLFLaenge() - v->m_dKupplungsabstand);
         painter.setPen(rot);
-        painter.drawLine(xk, y + Trunc(nScale * 0.8 * z), xk, y + Trunc((nScale + 100) * yf * z));
-        const int yl = y + Trunc((nScale + 80) * yf * z);
+        painter.drawLine(xk, y + PixelZahl(nScale * 0.8 * z), xk, y + PixelZahl((nScale + 100) * yf * z));
+        const int yl = y + PixelZahl((nScale + 80) * yf * z);
         linie(QPoint(xk, yl), QPoint(xEnde, yl), v->m_dKupplungsabstand, true, 19);
     }
 
     if (pSattel && Millimetres(pSattel->m_dSattelVersatz) != QLatin1String("0")) {
         // Kingpin offset between the fifth wheel and the last axle.
-        const int yl = y + Trunc(330 * z);
+        const int yl = y + PixelZahl(330 * z);
         const double p = v->GetAchsPosition(std::clamp(v->GetAchsanzahl(), 1, CFahrzeug::MAX_ACHSEN) - 1);
         const double k = pSattel->GetSattelX();
         const bool bHinter = k > p;
         const int xk = x + px(k), xp = x + px(p);
-        const int stroke = Trunc(nScale * 0.75 * xf * z), a = Trunc(25 * z), h = Trunc(8 * z);
+        const int stroke = PixelZahl(nScale * 0.75 * xf * z), a = PixelZahl(25 * z), h = PixelZahl(8 * z);
         const int dir = bHinter ? -1 : 1; // arrows point at k from the front and at p from the rear
         painter.setPen(QPen(Qt::black, 1));
         painter.drawLine(xk - dir * stroke, yl, xk, yl);
@@ -141,7 +134,7 @@ void CBemassung::Draw(QPainter& painter, int x, int y, int nScale, const STupel&
         painter.drawLine(xp, yl, xp + dir * a, yl + h);
         const QFontMetrics fm(painter.font());
         const QString label = Millimetres(pSattel->m_dSattelVersatz);
-        const int lx = (bHinter ? xk : xp) + Trunc(40 * z);
+        const int lx = (bHinter ? xk : xp) + PixelZahl(40 * z);
         const QRect rc(lx, yl - fm.height(), fm.horizontalAdvance(label), fm.height());
         painter.fillRect(rc, Qt::white);
         painter.drawText(rc, Qt::AlignLeft | Qt::AlignTop, label);
@@ -149,13 +142,13 @@ void CBemassung::Draw(QPainter& painter, int x, int y, int nScale, const STupel&
         pView->SetLabelRect(24, painter.worldTransform().mapRect(rc));
         const QString text = QString::fromStdString(FormatS("$S", 1, 67u));
         const int tw = fm.horizontalAdvance(text);
-        const int tr = (bHinter ? xp : xk) - Trunc(70 * z);
+        const int tr = (bHinter ? xp : xk) - PixelZahl(70 * z);
         const QRect rcText(tr - tw, yl - fm.height(), tw, fm.height());
         painter.fillRect(rcText, Qt::white);
         painter.drawText(rcText, Qt::AlignLeft | Qt::AlignTop, text);
         pView->AddTextRect(painter.worldTransform().mapRect(rcText));
     } else if (!pSattel) {
-        const int yl = y + Trunc(320 * z);
+        const int yl = y + PixelZahl(320 * z);
         if (art == FahrzeugArt::kZugmaschine || art == FahrzeugArt::kStarrdeichsel)
             linie(QPoint(x0, yl), QPoint(x, yl), a1, false, 1);
         else
@@ -163,7 +156,7 @@ void CBemassung::Draw(QPainter& painter, int x, int y, int nScale, const STupel&
     }
 
     // The chain of axle distances: from the first reference line through every further record.
-    const int yc = y + Trunc(380 * z);
+    const int yc = y + PixelZahl(380 * z);
     int id = 3;
     int from = x0;
     for (int i = 1; i < nRecords && id <= 11; ++i, ++id) {
@@ -173,7 +166,7 @@ void CBemassung::Draw(QPainter& painter, int x, int y, int nScale, const STupel&
     }
 
     // Load-area length.
-    const int yl = y + Trunc(470 * z);
+    const int yl = y + PixelZahl(470 * z);
     const int xl = art == FahrzeugArt::kSattelzugmaschine ? x - px(a1) : x;
     linie(QPoint(xl, yl), QPoint(xEnde, yl), v->GetLFLaenge(), false, 2);
     painter.restore();

@@ -12,21 +12,12 @@
 
 #include <algorithm>
 
-namespace {
-
-int Trunc(double d)
-{
-    return PixelZahl(d);
-}
-
-} // namespace
-
 CDIBAnhaenger::CDIBAnhaenger(const CFahrzeug* pFahrzeug) : CDIBFahrzeug(pFahrzeug) {}
 
 int CDIBAnhaenger::GetDrawLength(int nPixProMeter, double dZoom) const
 {
     const double d = 1.87 - m_pFahrzeug->GetAchse1Abstand();
-    return d < 0.0 ? 0 : Trunc(nPixProMeter * d * dZoom);
+    return d < 0.0 ? 0 : PixelZahl(nPixProMeter * d * dZoom);
 }
 
 std::string CDIBAnhaenger::AchsName(int i) const
@@ -53,21 +44,21 @@ void CDIBAnhaenger::DrawErsteAchse(QPainter& painter, const SErsteAchse& a)
         return;
     const CMemBm& bm = *a.pBild;
     const double sx = a.sx, z = a.z;
-    const int ax = a.x + Trunc(sx * GetAchsPositionAbsolut(*m_pFahrzeug, 0) * z * a.scale.m_dFaktorX);
+    const int ax = a.x + PixelZahl(sx * GetAchsPositionAbsolut(*m_pFahrzeug, 0) * z * a.scale.m_dFaktorX);
     // A print enlarges the screen's picture sizes and distances with the rest of the drawing.
     const double k = a.view.GetDruckFaktor();
-    const int wheel = Trunc((m_pAchsBild[1] ? m_pAchsBild[1]->GetWidth() : 40) * k);
+    const int wheel = PixelZahl((m_pAchsBild[1] ? m_pAchsBild[1]->GetWidth() : 40) * k);
     QRect rc;
     if (a.view.IsBildExport()) {
         const double f = sx / 194;
-        rc = QRect(ax - Trunc(sx * 1.95 * z), a.nTopY - Trunc(sx * 2 / 194), Trunc(bm.GetWidth() * f),
-                   Trunc(bm.GetHeight() * f));
+        rc = QRect(ax - PixelZahl(sx * 1.95 * z), a.nTopY - PixelZahl(sx * 2 / 194),
+                   PixelZahl(bm.GetWidth() * f), PixelZahl(bm.GetHeight() * f));
     } else {
-        rc = QRect(ax - wheel / 2 - Trunc(95 * k), a.nTopY - Trunc(3 * k), Trunc(bm.GetWidth() * k),
-                   Trunc(bm.GetHeight() * k));
+        rc = QRect(ax - wheel / 2 - PixelZahl(95 * k), a.nTopY - PixelZahl(3 * k),
+                   PixelZahl(bm.GetWidth() * k), PixelZahl(bm.GetHeight() * k));
     }
     bm.DrawTransparent(painter, rc.x(), rc.y(), rc.width(), rc.height(), RGB(255, 255, 255));
     // The record keeps the wheel's rectangle.
     m_lstAchsen[0].m_rc = painter.worldTransform().mapRect(
-        QRect(ax - wheel / 2, a.y + Trunc(69 * z * a.scale.m_dFaktorY), wheel, wheel));
+        QRect(ax - wheel / 2, a.y + PixelZahl(69 * z * a.scale.m_dFaktorY), wheel, wheel));
 }

@@ -20,11 +20,6 @@
 
 namespace {
 
-int Trunc(double d)
-{
-    return PixelZahl(d);
-}
-
 // The room the front swing label keeps to the kingpin.
 constexpr int kKingpinAbstand = 3;
 
@@ -70,9 +65,9 @@ void CDIBAuflieger::DrawErsteAchse(QPainter& painter, const SErsteAchse& a)
         // The kingpin, scaled to the ruler, hangs under the floor at its model position.
         const CMemBm& bm = *a.pBild;
         const double f = a.sx / 129 * a.z;
-        const int w = Trunc(bm.GetWidth() * f), h = Trunc(bm.GetHeight() * f);
-        const int kx =
-            a.x + Trunc(Trunc(a.sx * GetAchsPositionAbsolut(*m_pFahrzeug, 0) * a.z) * a.scale.m_dFaktorX);
+        const int w = PixelZahl(bm.GetWidth() * f), h = PixelZahl(bm.GetHeight() * f);
+        const int kx = a.x + PixelZahl(PixelZahl(a.sx * GetAchsPositionAbsolut(*m_pFahrzeug, 0) * a.z) *
+                                       a.scale.m_dFaktorX);
         const QRect rc(kx - w / 2, a.y + 1, w, h);
         bm.DrawTransparent(painter, rc.x(), rc.y(), rc.width(), rc.height(), RGB(255, 255, 255));
         rcKingpin = rc;
@@ -96,7 +91,7 @@ void CDIBAuflieger::DrawSchwenkradius(QPainter& painter, int x, int y, IPlanDraw
     // A print or another zoom enlarges the screen's font with the picture.
     QFont font = m_bSchwenkradiusWarnung ? m_fontWarnung : m_fontNormal;
     if (const double dGross = pView->GetDruckFaktor(); dGross != 1.0) {
-        font = Unterstrichen(Trunc((m_bSchwenkradiusWarnung ? 14 : 12) * dGross),
+        font = Unterstrichen(PixelZahl((m_bSchwenkradiusWarnung ? 14 : 12) * dGross),
                              m_bSchwenkradiusWarnung ? 700 : 400);
     }
     const QString text = QString::fromStdString(FormatS("$S", 1, kTextSchwenkradius));

@@ -28,11 +28,6 @@
 
 namespace {
 
-int Trunc(double d)
-{
-    return PixelZahl(d);
-}
-
 QRect Device(const QPainter& painter, const QRect& rc)
 {
     return painter.worldTransform().mapRect(rc);
@@ -198,7 +193,7 @@ int CDIBFahrzeug::BuildCurveRegion(bool bBuild, int x0, int y0, const CKoordSys*
         return 0;
     const double sx = pKoordSys->m_nPixProMeter, sy = pKoordSys->m_nPixProTonne, z = dZoom;
     auto vertex = [&](double x, double y) {
-        return QPoint(x0 + Trunc(x * sx * z), y0 - Trunc(y * sy * pKoordSys->m_dStreckung * z));
+        return QPoint(x0 + PixelZahl(x * sx * z), y0 - PixelZahl(y * sy * pKoordSys->m_dStreckung * z));
     };
     const auto& pts = kurve->Punkte();
     // A band between the two values when the curve carries a second value, else the area down to the
@@ -241,7 +236,7 @@ void CDIBFahrzeug::Draw(QPainter& painter, int x, int y, CKoordSys* pKoordSys, c
                        pView->GetDrawShiftX(),
                        pView->GetDrawShiftY(),
                        v->GetArt(),
-                       Trunc(v->GetLFLaenge() * pKoordSys->m_nPixProMeter * dZoom),
+                       PixelZahl(v->GetLFLaenge() * pKoordSys->m_nPixProMeter * dZoom),
                        pView->GetDruckFaktor()};
     DrawBeschriftung(c);
     const QRect body = DrawKoerper(c);
@@ -251,7 +246,7 @@ void CDIBFahrzeug::Draw(QPainter& painter, int x, int y, CKoordSys* pKoordSys, c
     CMemBm wall;
     wall.LoadBitmap(186);
     const QBrush wallBrush = wall.IsLoaded() ? QBrush(wall.GetImage()) : QBrush(Qt::darkGray);
-    const int wallW = Trunc(0.2 * 200 * c.z);
+    const int wallW = PixelZahl(0.2 * 200 * c.z);
     if (!bBlass) {
         const QRect rc(body.right() + 1 - wallW, body.top(), wallW, body.height());
         painter.setBrush(wallBrush);
@@ -283,7 +278,7 @@ void CDIBFahrzeug::Draw(QPainter& painter, int x, int y, CKoordSys* pKoordSys, c
 
 int CDIBFahrzeug::SZeichnung::K(int px) const
 {
-    return Trunc(px * dDruck);
+    return PixelZahl(px * dDruck);
 }
 
 // Caption over the load area, the permissible total mass and, for the front vehicle of a combination,
@@ -294,7 +289,7 @@ void CDIBFahrzeug::DrawBeschriftung(const SZeichnung& c)
     QPainter& painter = c.painter;
     const int lfPx = c.lfPx;
     const QFont fontTitel =
-        c.dDruck == 1.0 ? m_fontTitel : FontTable::MakeFont("Arial", Trunc(16 * c.dDruck));
+        c.dDruck == 1.0 ? m_fontTitel : FontTable::MakeFont("Arial", PixelZahl(16 * c.dDruck));
     painter.setFont(fontTitel);
     const QFontMetrics fm(fontTitel);
     const QString caption = QString::fromStdString(FormatS("$S", 1, 9u));
@@ -378,25 +373,25 @@ QRect CDIBFahrzeug::DrawKoerper(const SZeichnung& c) const
     const CFahrzeug* v = m_pFahrzeug;
     const double sx = c.sx, z = c.z, s1 = c.s1;
     const int x = c.x, y = c.y, art = c.art;
-    const int h = Trunc(sx * (IsUntertyp() ? 0.19 : 0.35) * z);
+    const int h = PixelZahl(sx * (IsUntertyp() ? 0.19 : 0.35) * z);
     int left = 0, top = 0, width = c.lfPx;
     if (art == FahrzeugArt::kZugmaschine) {
         const double a = v->GetAchse1Abstand();
-        const int dd = v->IsArt5() ? Trunc((a - 1.2) * sx * z) + 1 : Trunc((a - 0.5 + 0.07) * sx * z);
-        width = Trunc((v->GetLFLaenge() * sx * z + dd) * s1);
-        left = -Trunc(dd * s1);
+        const int dd = v->IsArt5() ? PixelZahl((a - 1.2) * sx * z) + 1 : PixelZahl((a - 0.5 + 0.07) * sx * z);
+        width = PixelZahl((v->GetLFLaenge() * sx * z + dd) * s1);
+        left = -PixelZahl(dd * s1);
     } else if (art == FahrzeugArt::kSattelzugmaschine) {
         const double a = v->GetAchse1Abstand();
-        width = Trunc((v->GetLFLaenge() + a) * sx * z * s1) - 32;
-        left = 32 - Trunc(a * s1 * sx * z);
-        top = Trunc(z * 0.4 * sx);
+        width = PixelZahl((v->GetLFLaenge() + a) * sx * z * s1) - 32;
+        left = 32 - PixelZahl(a * s1 * sx * z);
+        top = PixelZahl(z * 0.4 * sx);
     }
     QRect body(QPoint(x + left, y + top), QPoint(x + left + width + 1, y + top + h));
     if (art == FahrzeugArt::kZugmaschine) {
         if (!c.bExport)
-            body.setLeft(v->IsArt5() ? c.x0 + Trunc(916 * z) : c.x0 + 8 + Trunc(444 * z));
+            body.setLeft(v->IsArt5() ? c.x0 + PixelZahl(916 * z) : c.x0 + 8 + PixelZahl(444 * z));
         else if (!v->IsArt5())
-            body.setLeft(body.left() + Trunc(sx * 9 / 194));
+            body.setLeft(body.left() + PixelZahl(sx * 9 / 194));
     }
     const bool bBlass = c.bKombi && !c.bAktiv;
     painter.setPen(QPen(Qt::black, 1));
@@ -417,8 +412,8 @@ void CDIBFahrzeug::DrawRandZonen(const SZeichnung& c) const
     hatch.LoadBitmap(c.bAktiv ? 418 : 419);
     const int zh = c.pView->GetLadeflaecheRect().height();
     const double dVornL = v->GetRandabstand(0), dHintenL = v->GetRandabstand(2);
-    const QRect rcVorn(QPoint(x + 1, y - zh), QPoint(x + 1 + Trunc(dVornL * sx * z), y));
-    const QRect rcHinten(QPoint(x + lfPx - Trunc(dHintenL * sx * z), y - zh),
+    const QRect rcVorn(QPoint(x + 1, y - zh), QPoint(x + 1 + PixelZahl(dVornL * sx * z), y));
+    const QRect rcHinten(QPoint(x + lfPx - PixelZahl(dHintenL * sx * z), y - zh),
                          QPoint(x + lfPx + (c.bAktiv ? 0 : 1), y));
     painter.save();
     painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
@@ -484,13 +479,13 @@ void CDIBFahrzeug::DrawZusatzlasten(const SZeichnung& c)
         double pos = v->GetZLPosition(*pZL);
         if (c.art == FahrzeugArt::kSattelzugmaschine)
             pos -= v->m_dKupplungsabstand;
-        int pw = Trunc(w / f), ph = Trunc(hh / f);
+        int pw = PixelZahl(w / f), ph = PixelZahl(hh / f);
         if (typ == 0) {
-            pw = Trunc(w / f * std::max(pZL->m_dLaenge, 0.1));
-            ph = Trunc(hh / f * std::max(pZL->m_dBreite, 0.1));
+            pw = PixelZahl(w / f * std::max(pZL->m_dLaenge, 0.1));
+            ph = PixelZahl(hh / f * std::max(pZL->m_dBreite, 0.1));
         }
         double dUnter = 0.36;
-        int px = x + Trunc(pos * sx * z * s1) - pw / 2;
+        int px = x + PixelZahl(pos * sx * z * s1) - pw / 2;
         switch (typ) {
         case 0:
             if (pZL->m_bFlag)
@@ -503,13 +498,13 @@ void CDIBFahrzeug::DrawZusatzlasten(const SZeichnung& c)
             dUnter = -2.83;
             break;
         case 5:
-            px = x + Trunc((v->GetLFLaenge() - 1.45) * sx * z);
+            px = x + PixelZahl((v->GetLFLaenge() - 1.45) * sx * z);
             dUnter = -1.64;
             break;
         default:
             break;
         }
-        int py = y + Trunc(dUnter * sx * z);
+        int py = y + PixelZahl(dUnter * sx * z);
         if (typ == 1 && v->IsArt5()) {
             px = x - 75;
             py = y - 73;
@@ -521,7 +516,7 @@ void CDIBFahrzeug::DrawZusatzlasten(const SZeichnung& c)
             bm->DrawTransparent(painter, rc.x(), rc.y(), rc.width(), rc.height(), RGB(255, 255, 255));
         if (typ == 1 && !v->IsArt5() && m_bm[kBmPlattform].IsLoaded()) {
             const int fw = m_bm[kBmPlattform].GetWidth(), fh = m_bm[kBmPlattform].GetHeight();
-            m_bm[kBmPlattform].DrawTransparent(painter, x + lfPx, y + Trunc(0.36 * sx * z) - fh, fw, fh,
+            m_bm[kBmPlattform].DrawTransparent(painter, x + lfPx, y + PixelZahl(0.36 * sx * z) - fh, fw, fh,
                                                RGB(255, 255, 255));
         }
         const QRect dev = Device(painter, rc);
@@ -547,22 +542,23 @@ void CDIBFahrzeug::DrawLastSchwerpunkt(const SZeichnung& c, const QRect& body) c
     const int x = c.x, y = c.y;
     const double dSp = q->GetSchwerpunktX();
     pView->SetSchwerpunktPos(dSp);
-    const int xc = Trunc((dSp + v->GetRandabstand(0) + 1e-10) * sx * s1 * z) + x;
+    const int xc = PixelZahl((dSp + v->GetRandabstand(0) + 1e-10) * sx * s1 * z) + x;
     const QSize hint = pView->GetSchwerpunktBildGroesse();
-    const int hw = Trunc(hint.width() / 50.0 * 194 * s1 * z), hh = Trunc(hint.height() / 50.0 * 194 * s1 * z);
+    const int hw = PixelZahl(hint.width() / 50.0 * 194 * s1 * z),
+              hh = PixelZahl(hint.height() / 50.0 * 194 * s1 * z);
     const int mid = body.top() + body.height() / 2;
     pView->SetHotSpot(IPlanDrawView::kHotSchwerpunkt,
                       Device(painter, QRect(xc - hw / 2, mid - hh / 2, hw, hh).adjusted(-1, -1, 1, 1)));
-    const int yl = y - Trunc(c.sy * q->GetMasse() * c.pKoordSys->m_dStreckung * c.s2 * z);
+    const int yl = y - PixelZahl(c.sy * q->GetMasse() * c.pKoordSys->m_dStreckung * c.s2 * z);
     painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
     DrawDashedLine(painter, QPoint(xc, y), QPoint(xc, yl));
-    DrawDashedLine(painter, QPoint(xc - Trunc(30 * z), yl), QPoint(x + c.lfPx, yl));
+    DrawDashedLine(painter, QPoint(xc - PixelZahl(30 * z), yl), QPoint(x + c.lfPx, yl));
     const bool bOk = pView->IsLadungZulaessig(*v);
     const CMemBm& marker = m_bm[bOk ? kBmMarkerOk : kBmMarkerFehler];
     // The picture at the line's left end, and never nearer to the point than the arrow needs.
     const QSize groesse(marker.GetWidth(), marker.GetHeight());
-    const QRect rcEnde(xc - Trunc(30 * z) - groesse.width() / 2, yl - groesse.height() / 2, groesse.width(),
-                       groesse.height());
+    const QRect rcEnde(xc - PixelZahl(30 * z) - groesse.width() / 2, yl - groesse.height() / 2,
+                       groesse.width(), groesse.height());
     const QRect rcNah = MarkenZeiger::BildLinks(QPoint(xc, yl), groesse);
     const QRect rcM = rcEnde.right() < rcNah.right() ? rcEnde : rcNah;
     marker.DrawTransparent(painter, rcM.x(), rcM.y(), rcM.width(), rcM.height(), RGB(0, 0, 255));
@@ -615,7 +611,7 @@ void CDIBFahrzeug::DrawMitErsterAchse(QPainter& painter, int x, int y, CKoordSys
     painter.save();
     const double sx = pKoordSys->m_nPixProMeter, z = dZoom;
     SAchsLayout layout;
-    layout.nTopY = y + Trunc(sx * 0.38 * z);
+    layout.nTopY = y + PixelZahl(sx * 0.38 * z);
     layout.nErsteMitBild = 1;
     DrawAchsen(painter, x, y, pKoordSys, scale, dZoom, pView, layout);
     const bool bBild = !m_lstAchsen.empty() && m_pAchsBild[0] && m_pAchsBild[0]->IsLoaded();
@@ -652,15 +648,16 @@ void CDIBFahrzeug::DrawAchsen(QPainter& painter, int x, int y, const CKoordSys* 
         // The wheel pictures are made for zoom 0.25; they grow with the zoom as the vehicle does.
         const double f = BildFaktor(sx, z, layout.dBildSkala);
         if (f != 1.0) {
-            w = Trunc(w * f);
-            h = Trunc(h * f);
+            w = PixelZahl(w * f);
+            h = PixelZahl(h * f);
         }
-        const int ax = Trunc(sx * GetAchsPositionAbsolut(*v, i) * z) - w / 2;
+        const int ax = PixelZahl(sx * GetAchsPositionAbsolut(*v, i) * z) - w / 2;
         if (bm)
-            bm->DrawTransparent(painter, x + Trunc(ax * s1), layout.nTopY, w, h, RGB(255, 255, 255));
-        QRect rc(x + Trunc(ax * s1), y + Trunc(69 * z * s2), w, h);
+            bm->DrawTransparent(painter, x + PixelZahl(ax * s1), layout.nTopY, w, h, RGB(255, 255, 255));
+        QRect rc(x + PixelZahl(ax * s1), y + PixelZahl(69 * z * s2), w, h);
         if (!bm)
-            rc = QRect(x + Trunc(ax * s1), v->IsArt5() ? y - Trunc(56 * z) : y + Trunc(69 * z * s2), w, h);
+            rc = QRect(x + PixelZahl(ax * s1),
+                       v->IsArt5() ? y - PixelZahl(56 * z) : y + PixelZahl(69 * z * s2), w, h);
         m_lstAchsen.emplace_back(AchsName(i), AchsLeerlast(i), AchsZulLast(i),
                                  painter.worldTransform().mapRect(rc), i);
     }

@@ -12,15 +12,6 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-namespace {
-
-int Trunc(double d)
-{
-    return PixelZahl(d);
-}
-
-} // namespace
-
 CDIBSattelzugmaschine::CDIBSattelzugmaschine(const CFahrzeug* pFahrzeug)
     : CDIBZugmaschine(pFahrzeug), m_fontSattel(FontTable::MakeFont("Segoe UI", 15))
 {
@@ -32,7 +23,7 @@ int CDIBSattelzugmaschine::SattelPixel(const CFahrzeug* pFahrzeug, double dPixPr
     const auto* p = dynamic_cast<const CSattelzugmaschine*>(pFahrzeug);
     const double dX =
         p ? p->GetSattelX() : pFahrzeug->GetRadstandKorrigiert() - pFahrzeug->m_dKupplungsabstand;
-    return Trunc(dPixProMeter * dX * dZoom * s1);
+    return PixelZahl(dPixProMeter * dX * dZoom * s1);
 }
 
 void CDIBSattelzugmaschine::DrawFahrerhaus(QPainter& painter, int x, int y, const CKoordSys* pKoordSys,
@@ -44,9 +35,9 @@ void CDIBSattelzugmaschine::DrawFahrerhaus(QPainter& painter, int x, int y, cons
     // As the truck's: the picture's front wheel on axle 1, grown with the zoom.
     const double sx = pKoordSys->m_nPixProMeter;
     const double k = BildFaktor(sx, dZoom);
-    const int achse1 = x + Trunc(sx * m_pFahrzeug->GetAchsPosition(0) * dZoom);
-    cab.StretchDraw(painter, achse1 - Trunc(kLkwRadX * k), y - Trunc(kLkwOben * k), Trunc(cab.GetWidth() * k),
-                    Trunc(cab.GetHeight() * k), SRCAND, COLORONCOLOR);
+    const int achse1 = x + PixelZahl(sx * m_pFahrzeug->GetAchsPosition(0) * dZoom);
+    cab.StretchDraw(painter, achse1 - PixelZahl(kLkwRadX * k), y - PixelZahl(kLkwOben * k),
+                    PixelZahl(cab.GetWidth() * k), PixelZahl(cab.GetHeight() * k), SRCAND, COLORONCOLOR);
 }
 
 void CDIBSattelzugmaschine::DrawKupplung(QPainter& painter, int x, int y, const CKoordSys* pKoordSys,
@@ -62,9 +53,9 @@ void CDIBSattelzugmaschine::DrawKupplung(QPainter& painter, int x, int y, const 
         bUeber = dVorn > v->m_dKupplungslast1;
     }
     const CMemBm& bm = m_bm[bUeber ? kBmSattelUeber : kBmSattel];
-    const int w = Trunc(bm.GetWidth() * 1.5 * s1), h = Trunc(bm.GetHeight() * 1.5 * s2);
+    const int w = PixelZahl(bm.GetWidth() * 1.5 * s1), h = PixelZahl(bm.GetHeight() * 1.5 * s2);
     const int cx = x + SattelPixel(v, sx, z, s1);
-    const QRect rc(cx - w / 2, y + Trunc(z * 0.35 * s2 * sx), w, h);
+    const QRect rc(cx - w / 2, y + PixelZahl(z * 0.35 * s2 * sx), w, h);
     m_rcSattel = QRect();
     if (!(pView->IsBildExport() && pView->HasTowingPair())) {
         bm.DrawTransparent(painter, rc.x(), rc.y(), rc.width(), rc.height(), RGB(255, 255, 255));
@@ -78,7 +69,8 @@ void CDIBSattelzugmaschine::DrawKupplung(QPainter& painter, int x, int y, const 
             QString::fromStdString(FormatChecked("%.0f kg", {pVorn->m_dKupplungslast1 * 1000}));
         // A print or another zoom enlarges the screen's font with the picture.
         const double dGross = pView->GetDruckFaktor();
-        const QFont font = dGross == 1.0 ? m_fontSattel : FontTable::MakeFont("Segoe UI", Trunc(15 * dGross));
+        const QFont font =
+            dGross == 1.0 ? m_fontSattel : FontTable::MakeFont("Segoe UI", PixelZahl(15 * dGross));
         painter.setFont(font);
         const QFontMetrics fm(font);
         const int tw = fm.horizontalAdvance(value);
@@ -93,7 +85,7 @@ void CDIBSattelzugmaschine::DrawKupplung(QPainter& painter, int x, int y, const 
         painter.setPen(Qt::black);
         painter.drawText(rcText, Qt::AlignLeft | Qt::AlignTop, value);
         const QString unit = QString::fromStdString(FormatS("$S", 1, 573u));
-        const QRect rcUnit(rcText.right() + 1 + Trunc(5 * dGross), ty, fm.horizontalAdvance(unit),
+        const QRect rcUnit(rcText.right() + 1 + PixelZahl(5 * dGross), ty, fm.horizontalAdvance(unit),
                            fm.height());
         painter.drawText(rcUnit, Qt::AlignLeft | Qt::AlignTop, unit);
         pView->AddTextRect(painter.worldTransform().mapRect(rcText));

@@ -11,23 +11,14 @@
 
 #include <QPainter>
 
-namespace {
-
-int Trunc(double d)
-{
-    return PixelZahl(d);
-}
-
-} // namespace
-
 CDIBZugmaschine::CDIBZugmaschine(const CFahrzeug* pFahrzeug) : CDIBFahrzeug(pFahrzeug) {}
 
 int CDIBZugmaschine::GetDrawLength(int nPixProMeter, double dZoom) const
 {
     const double a = m_pFahrzeug->GetAchse1Abstand();
     if (m_pFahrzeug->m_pFahrerhausBild && m_pFahrzeug->m_pFahrerhausBild->HatBild())
-        return Trunc(m_pFahrzeug->m_pFahrerhausBild->GetVorbauLaenge() * nPixProMeter * dZoom);
-    return Trunc((a + (m_pFahrzeug->IsArt5() ? 0.98 : 1.58)) * nPixProMeter * dZoom);
+        return PixelZahl(m_pFahrzeug->m_pFahrerhausBild->GetVorbauLaenge() * nPixProMeter * dZoom);
+    return PixelZahl((a + (m_pFahrzeug->IsArt5() ? 0.98 : 1.58)) * nPixProMeter * dZoom);
 }
 
 int CDIBZugmaschine::VorderGruppe() const
@@ -62,10 +53,10 @@ void CDIBZugmaschine::Draw(QPainter& painter, int x, int y, CKoordSys* pKoordSys
     layout.nErsteMitBild = 1;
     layout.nBildVersatz = 1;
     if (m_pFahrzeug->IsArt5()) {
-        layout.nTopY = y - Trunc(sx * 0.15 * dZoom);
+        layout.nTopY = y - PixelZahl(sx * 0.15 * dZoom);
         layout.dBildSkala = sx / 400.0;
     } else {
-        layout.nTopY = y + Trunc(sx * 0.38 * dZoom);
+        layout.nTopY = y + PixelZahl(sx * 0.38 * dZoom);
     }
     DrawAchsen(painter, x, y, pKoordSys, scale, dZoom, pView, layout);
     DrawKupplung(painter, x, y, pKoordSys, scale, dZoom, pView);
@@ -83,10 +74,11 @@ void CDIBZugmaschine::DrawFahrerhaus(QPainter& painter, int x, int y, const CKoo
     // The cab picture carries the front wheel: it grows with the zoom and stands with that wheel on
     // axle 1, on screen, in print and in the report picture alike.
     const double k = BildFaktor(sx, z, b5 ? sx / 400.0 : 0.0);
-    const int w = Trunc(cab.GetWidth() * k), h = Trunc(cab.GetHeight() * k);
-    const int achse1 = x + Trunc(sx * m_pFahrzeug->GetAchsPosition(0) * z);
+    const int w = PixelZahl(cab.GetWidth() * k), h = PixelZahl(cab.GetHeight() * k);
+    const int achse1 = x + PixelZahl(sx * m_pFahrzeug->GetAchsPosition(0) * z);
     const int radX = b5 ? kVanRadX : kLkwRadX, oben = b5 ? kVanOben : kLkwOben;
-    cab.StretchDraw(painter, achse1 - Trunc(radX * k), y - Trunc(oben * k), w, h, SRCAND, COLORONCOLOR);
+    cab.StretchDraw(painter, achse1 - PixelZahl(radX * k), y - PixelZahl(oben * k), w, h, SRCAND,
+                    COLORONCOLOR);
 }
 
 void CDIBZugmaschine::DrawKupplung(QPainter& painter, int x, int y, const CKoordSys* pKoordSys,
@@ -111,13 +103,13 @@ void CDIBZugmaschine::DrawKupplung(QPainter& painter, int x, int y, const CKoord
         m_bm[b5 ? (bUeber ? kBmKupplung5Ueber : kBmKupplung5) : (bUeber ? kBmKupplungUeber : kBmKupplung)];
     QRect rc;
     if (b5) {
-        rc = QRect(x + Trunc(v->GetLFLaenge() * sx * z), y, Trunc(bm.GetWidth() * sx / 400),
-                   Trunc(bm.GetHeight() * sx / 400));
+        rc = QRect(x + PixelZahl(v->GetLFLaenge() * sx * z), y, PixelZahl(bm.GetWidth() * sx / 400),
+                   PixelZahl(bm.GetHeight() * sx / 400));
     } else {
         const double cd = (pAnh && pAnh->GetArt() == FahrzeugArt::kAnhaenger) ? 0.25 : v->m_dKupplungsabstand;
-        rc = QRect(x + Trunc(s1 * (v->GetLFLaenge() - cd - 0.15) * sx * z), y + Trunc(sx * 0.38 * z),
-                   Trunc(Trunc(bm.GetWidth() * 1.6 * z * s1) * sx / 194),
-                   Trunc(Trunc(bm.GetHeight() * 1.5 * z * s2) * sx / 194));
+        rc = QRect(x + PixelZahl(s1 * (v->GetLFLaenge() - cd - 0.15) * sx * z), y + PixelZahl(sx * 0.38 * z),
+                   PixelZahl(PixelZahl(bm.GetWidth() * 1.6 * z * s1) * sx / 194),
+                   PixelZahl(PixelZahl(bm.GetHeight() * 1.5 * z * s2) * sx / 194));
     }
     bm.DrawTransparent(painter, rc.x(), rc.y(), rc.width(), rc.height(), RGB(255, 255, 255));
     const bool bEigene = pView->GetDocument() && pView->GetDocument()->GetFahrzeug() == v;

@@ -91,11 +91,6 @@ QRect Text(QPainter& p, int x, int y, const QString& s, Align a, const QColor* p
 // The room kept between the load's offset and the texts beside it in its row.
 constexpr int kVersatzAbstand = 3;
 
-int Trunc(double d)
-{
-    return PixelZahl(d);
-}
-
 } // namespace
 
 CFahrzeugDiagrammBild::CFahrzeugDiagrammBild()
@@ -149,7 +144,7 @@ int CFahrzeugDiagrammBild::Draw(const CFahrzeug& f)
     double dMax = f.GetMaxNutzlast(true);
     if (const CFahrzeug* partner = f.GetPartner())
         dMax = std::max(dMax, partner->GetMaxNutzlast(true));
-    m_nM = std::clamp(Trunc(std::ceil(std::isfinite(dMax) ? dMax : 1.0)), 1, kMaxSkalenSchritte);
+    m_nM = std::clamp(PixelZahl(std::ceil(std::isfinite(dMax) ? dMax : 1.0)), 1, kMaxSkalenSchritte);
     m_eMarke = kKeineMarke;
     m_ptMarke = QPoint();
     m_rcVersatz = QRect();
@@ -183,7 +178,7 @@ void CFahrzeugDiagrammBild::DrawRaster(QPainter& p, float W)
     m_rcAchsTexte.clear();
     if (W > 0.0f && std::isfinite(W)) {
         for (float v = 0.5f; v <= W / 2.0f; v += 0.5f) {
-            const int d = Trunc(v * kPlotBreite / W - 2.0f);
+            const int d = PixelZahl(v * kPlotBreite / W - 2.0f);
             for (int x : {kMitte + d, kMitte - d}) {
                 p.setPen(grid);
                 p.drawLine(x, 275, x, kOben);
@@ -242,8 +237,8 @@ void CFahrzeugDiagrammBild::DrawKurve(QPainter& p, const CFahrzeug& f, float W)
     const auto& punkte = f.m_Diagramm.GetPunkte();
     if (punkte.empty())
         return;
-    const auto px = [&](float y, int sign) { return kMitte + sign * Trunc(y * kPlotBreite / W); };
-    const auto py = [&](float m) { return kBasis - Trunc(m * kPlotHoehe / m_nM); };
+    const auto px = [&](float y, int sign) { return kMitte + sign * PixelZahl(y * kPlotBreite / W); };
+    const auto py = [&](float m) { return kBasis - PixelZahl(m * kPlotHoehe / m_nM); };
     p.setPen(QPen(QColor(0, 0, 255), 3));
     for (int sign : {1, -1}) {
         for (std::size_t i = 1; i < punkte.size(); ++i)
@@ -266,8 +261,8 @@ void CFahrzeugDiagrammBild::DrawLadung(QPainter& p, const CFahrzeug& f, float W)
     if (!(m > 0.0) || !std::isfinite(m))
         return;
     const double u = W / 2.0 - (f.GetRandabstand(1) + q->GetSchwerpunktY());
-    const int px = kMitte + Trunc(u * kPlotBreite / W);
-    const int py = kBasis - Trunc(m * kPlotHoehe / m_nM);
+    const int px = kMitte + PixelZahl(u * kPlotBreite / W);
+    const int py = kBasis - PixelZahl(m * kPlotHoehe / m_nM);
     m_ptMarke = QPoint(px, py);
 
     QFont klein = ArialFont(13);
@@ -315,7 +310,7 @@ void CFahrzeugDiagrammBild::DrawLadung(QPainter& p, const CFahrzeug& f, float W)
             const double P = k == 0 ? pt.m_dMaxLast : pt.m_dMinLast;
             if (k == 1 && P == -1.0)
                 break;
-            const int y = kBasis - Trunc(P * kPlotHoehe / m_nM);
+            const int y = kBasis - PixelZahl(P * kPlotHoehe / m_nM);
             p.setPen(Qt::black);
             p.drawLine(kLinks, y, kRechts, y);
             const int yt = k == 0 ? y - 14 : y + 2;
@@ -337,7 +332,7 @@ void CFahrzeugDiagrammBild::DrawLadung(QPainter& p, const CFahrzeug& f, float W)
     // The side loads at the bottom.
     const double L = f.m_Diagramm.GetLast();
     const double w = f.m_Diagramm.GetSpur();
-    const int hw = Trunc((W - w) / 2.0 * kPlotBreite / W);
+    const int hw = PixelZahl((W - w) / 2.0 * kPlotBreite / W);
     const int xl = kLinks + hw;
     const int xr = kRechts - hw;
     p.setPen(Qt::black);

@@ -31,11 +31,6 @@ QRect Device(const QPainter& painter, const QRect& rc)
     return painter.worldTransform().mapRect(rc);
 }
 
-int Trunc(double d)
-{
-    return PixelZahl(d);
-}
-
 } // namespace
 
 CKoordSys::CKoordSys() : m_strTitel(FormatS("$S", 1, kTitelText))
@@ -56,7 +51,7 @@ QSize CKoordSys::AdaptScale(double dZoom, bool bPrint, double dPrintScale)
         return before;
     if (bPrint) {
         if (dPrintScale > 0.0 && dZoom > 0.0) {
-            const int p = Trunc(600.0 / dPrintScale / dZoom);
+            const int p = PixelZahl(600.0 / dPrintScale / dZoom);
             if (p < m_nPixProMeter)
                 m_nPixProMeter = p;
         }
@@ -73,8 +68,8 @@ void CKoordSys::CreateFonts(double dZoom, bool bPrinting)
         return;
     DeleteFonts();
     // A print draws the screen's picture enlarged as a whole: with the screen's fonts.
-    m_pFontKlein = std::make_unique<QFont>(FontTable::MakeFont("Segoe UI", Trunc(dZoom * 50)));
-    m_pFontSenkrecht = std::make_unique<QFont>(FontTable::MakeFont("Segoe UI", Trunc(dZoom * 70)));
+    m_pFontKlein = std::make_unique<QFont>(FontTable::MakeFont("Segoe UI", PixelZahl(dZoom * 50)));
+    m_pFontSenkrecht = std::make_unique<QFont>(FontTable::MakeFont("Segoe UI", PixelZahl(dZoom * 70)));
     m_pFontLink = std::make_unique<QFont>(FontTable::MakeFont("Segoe UI", 12));
     m_pFontLink->setUnderline(true);
     m_dFontZoom = dZoom;
@@ -92,22 +87,22 @@ int CKoordSys::CalcWidth(bool bWithTitle, double dZoom)
 {
     CreateFonts(dZoom, m_bFontsPrint);
     const CFahrzeug* f = m_pDoc ? m_pDoc->GetFahrzeug() : nullptr;
-    int w = f ? Trunc(f->GetLFLaenge() * m_nPixProMeter) : 0;
+    int w = f ? PixelZahl(f->GetLFLaenge() * m_nPixProMeter) : 0;
     if (m_pDoc && m_pDoc->GetZugfahrzeug())
-        w += Trunc(m_pDoc->GetAnhaengerVersatz() * m_nPixProMeter);
+        w += PixelZahl(m_pDoc->GetAnhaengerVersatz() * m_nPixProMeter);
     if (!bWithTitle)
-        return Trunc(w * dZoom);
+        return PixelZahl(w * dZoom);
     const QFontMetrics fm(*m_pFontSenkrecht);
-    return Trunc((w + 70) * dZoom) + fm.height();
+    return PixelZahl((w + 70) * dZoom) + fm.height();
 }
 
 int CKoordSys::CalcHeight(double dZoom, double dScaleY) const
 {
     const double dMax = m_pDoc ? m_pDoc->GetMaxNutzlast() : 0.0;
-    const int h = Trunc(m_nPixProTonne * std::min(Trunc(dMax + 0.99), kMaxSkalenSchritte) * dScaleY);
+    const int h = PixelZahl(m_nPixProTonne * std::min(PixelZahl(dMax + 0.99), kMaxSkalenSchritte) * dScaleY);
     if (h < 710)
-        return Trunc((h + 150) * dZoom);
-    return Trunc(860 * dZoom);
+        return PixelZahl((h + 150) * dZoom);
+    return PixelZahl(860 * dZoom);
 }
 
 int CKoordSys::LabelStep(double dPixelProEinheit, double dAbstand)
@@ -125,7 +120,7 @@ int CKoordSys::GetTonnenY(int k) const
 {
     if (k >= m_nTonnen)
         return m_nOben;
-    return Trunc(m_nY0 - m_nPixProTonne * k * m_dStreckung * m_dSyDrawn * m_dZoomDrawn);
+    return PixelZahl(m_nY0 - m_nPixProTonne * k * m_dStreckung * m_dSyDrawn * m_dZoomDrawn);
 }
 
 // What the steps of Draw share: the painter, the place, the vehicles and the axes' extent.
@@ -155,7 +150,7 @@ struct CKoordSys::SLage
     std::vector<QRect> belegt{};
 
     // Pixels of `metres` along the axis.
-    int Px(double metres, int nPixProMeter) const { return Trunc(nPixProMeter * metres * sx * z); }
+    int Px(double metres, int nPixProMeter) const { return PixelZahl(nPixProMeter * metres * sx * z); }
 };
 
 void CKoordSys::Draw(QPainter& painter, int x, int y, const STupel& scale, double dZoom, IPlanDrawView* pView)
@@ -174,7 +169,7 @@ void CKoordSys::Draw(QPainter& painter, int x, int y, const STupel& scale, doubl
             .bPrint = pView->IsPrinting()};
     const double z = g.z, sx = g.sx, sy = g.sy;
     m_dDruckFaktor = pView->GetDruckFaktor();
-    m_nAchsHoehe = y - pView->GetDrawShiftY() - Trunc(88 * m_dDruckFaktor);
+    m_nAchsHoehe = y - pView->GetDrawShiftY() - PixelZahl(88 * m_dDruckFaktor);
     CreateFonts(z, g.bPrint);
     m_nX0 = x;
     m_nY0 = y;
@@ -183,15 +178,15 @@ void CKoordSys::Draw(QPainter& painter, int x, int y, const STupel& scale, doubl
     m_dSyDrawn = sy;
     WaehleFahrzeuge(g);
     g.L = g.M->GetLFLaenge() + g.d;
-    g.dpx = Trunc(m_nPixProMeter * g.d * sx * z);
+    g.dpx = PixelZahl(m_nPixProMeter * g.d * sx * z);
 
     // Tonne steps and the stretch that fits them into the available height.
-    m_nTonnen = std::clamp(Trunc(g.dMaxNutzlast + 0.99), 1, kMaxSkalenSchritte);
-    const int H = Trunc(m_nPixProTonne * m_nTonnen * sy * z);
+    m_nTonnen = std::clamp(PixelZahl(g.dMaxNutzlast + 0.99), 1, kMaxSkalenSchritte);
+    const int H = PixelZahl(m_nPixProTonne * m_nTonnen * sy * z);
     m_dStreckung = H > 0 ? static_cast<double>(m_nAchsHoehe) / H : 1.0;
-    g.top = Trunc(y - m_dStreckung * H);
+    g.top = PixelZahl(y - m_dStreckung * H);
     m_nOben = g.top;
-    g.R = Trunc(m_nPixProMeter * g.L * sx * z + x);
+    g.R = PixelZahl(m_nPixProMeter * g.L * sx * z + x);
     g.pxM = m_nPixProMeter * sx * z;
     g.pxT = m_nPixProTonne * sy * z * m_dStreckung;
 
@@ -202,10 +197,10 @@ void CKoordSys::Draw(QPainter& painter, int x, int y, const STupel& scale, doubl
     DrawMeterRaster(g);
 
     // The scale handle on the label column.
-    const int hw = Trunc(20 * z), xl = g.R + Trunc(60 * z);
+    const int hw = PixelZahl(20 * z), xl = g.R + PixelZahl(60 * z);
     const int yk = GetTonnenY(m_nTonnen);
     m_rcGriff =
-        Device(painter, QRect(QPoint(xl - hw, yk - Trunc(12 * z)), QPoint(xl + hw, y - hw)).normalized());
+        Device(painter, QRect(QPoint(xl - hw, yk - PixelZahl(12 * z)), QPoint(xl + hw, y - hw)).normalized());
     pView->SetHotSpot(IPlanDrawView::kHotGriff, m_rcGriff);
 
     DrawAchsTitel(g, nTonnenRechts);
@@ -251,7 +246,7 @@ int CKoordSys::DrawTonnenRaster(SLage& g) const
     const QFontMetrics fm(*m_pFontKlein);
     const int x = g.x, R = g.R;
     const CFahrzeug* S = g.S;
-    const int c = Trunc(60 * g.z);
+    const int c = PixelZahl(60 * g.z);
     const int xl = R + c;
     const int lh = fm.height() + fm.leading();
     const int nTonnenSchritt = LabelStep(g.pxT, lh * 1.25);
@@ -309,14 +304,14 @@ void CKoordSys::DrawMeterRaster(SLage& g) const
     else if (g.bZugAktiv && g.S && g.S->GetArt() == FahrzeugArt::kSattelzugmaschine)
         pArt4 = g.S;
     if (pArt4)
-        s -= Trunc(m_nPixProMeter * pArt4->GetAchse1Abstand() * sx * z);
+        s -= PixelZahl(m_nPixProMeter * pArt4->GetAchse1Abstand() * sx * z);
     int n = 0;
     if (V->GetArt() == FahrzeugArt::kSattelzugmaschine) {
-        n = Trunc(V->GetLFLaenge() + V->GetAchse1Abstand());
+        n = PixelZahl(V->GetLFLaenge() + V->GetAchse1Abstand());
     } else {
         const double rand = V->GetRandabstand(0);
-        s += Trunc(m_nPixProMeter * rand * sx * z);
-        n = Trunc(V->GetLFLaenge() - rand);
+        s += PixelZahl(m_nPixProMeter * rand * sx * z);
+        n = PixelZahl(V->GetLFLaenge() - rand);
     }
     n = std::min(n, kMaxSkalenSchritte);
     const int nMeterSchritt = LabelStep(g.pxM, fm.horizontalAdvance(QString::number(std::max(n, 1) * 1000)) +
@@ -326,13 +321,13 @@ void CKoordSys::DrawMeterRaster(SLage& g) const
                             [&rc](const QRect& b) { return b.intersects(rc); });
     };
     for (int i = 1; i <= n; ++i) {
-        const int xi = Trunc(m_nPixProMeter * i * sx * z) + g.x + s;
+        const int xi = PixelZahl(m_nPixProMeter * i * sx * z) + g.x + s;
         DrawDashedLine(painter, QPoint(xi, g.y), QPoint(xi, g.top));
         if (i % nMeterSchritt != 0)
             continue;
         const QString label = QString::number(i * 1000);
         const int w = fm.horizontalAdvance(label);
-        const QRect rc(xi - w / 2, g.top - Trunc(50 * z), w, fm.height());
+        const QRect rc(xi - w / 2, g.top - PixelZahl(50 * z), w, fm.height());
         if (!frei(rc))
             continue;
         painter.setPen(Qt::black);
@@ -355,10 +350,10 @@ void CKoordSys::DrawAchsTitel(SLage& g, int nTonnenRechts) const
     const QString title = QString::fromStdString(m_strTitel);
     const int cx = tm.horizontalAdvance(title);
     const int h = g.y - g.top;
-    int ym = Trunc(g.y - h * 0.5);
+    int ym = PixelZahl(g.y - h * 0.5);
     if (cx > h)
-        ym = Trunc(ym - (cx - h) * 0.5);
-    const int tx = std::max(g.R + Trunc(120 * g.z), nTonnenRechts + Trunc(10 * g.z) + 1);
+        ym = PixelZahl(ym - (cx - h) * 0.5);
+    const int tx = std::max(g.R + PixelZahl(120 * g.z), nTonnenRechts + PixelZahl(10 * g.z) + 1);
     painter.save();
     painter.translate(tx, ym);
     painter.rotate(-90);
@@ -378,7 +373,7 @@ void CKoordSys::DrawBemerkungLink(SLage& g) const
     const QString T = QString::fromStdString(FormatS("$S", 1, kBemerkungText));
     QFont font = *m_pFontLink;
     if (f != 1.0) {
-        font = FontTable::MakeFont("Segoe UI", std::max(1, Trunc(12 * f)));
+        font = FontTable::MakeFont("Segoe UI", std::max(1, PixelZahl(12 * f)));
         font.setUnderline(true);
     }
     painter.setFont(font);
@@ -386,11 +381,12 @@ void CKoordSys::DrawBemerkungLink(SLage& g) const
     painter.setPen(bBemerkung ? QColor(0, 0, 255) : QColor(200, 200, 200));
     const QFontMetrics lm(font);
     const QSize ext(lm.horizontalAdvance(T), lm.height());
-    QRect rcLink(QPoint(Trunc(m_nPixProMeter * g.L * g.sx * g.z + g.x) + Trunc(40 * f), g.top - ext.height()),
-                 ext);
+    QRect rcLink(
+        QPoint(PixelZahl(m_nPixProMeter * g.L * g.sx * g.z + g.x) + PixelZahl(40 * f), g.top - ext.height()),
+        ext);
     for (const QRect& b : g.belegt)
         if (b.intersects(rcLink))
-            rcLink.moveLeft(b.right() + 1 + Trunc(4 * f));
+            rcLink.moveLeft(b.right() + 1 + PixelZahl(4 * f));
     painter.drawText(rcLink, Qt::AlignLeft | Qt::AlignTop, T);
     g.belegt.push_back(rcLink);
     const QRect rc = Device(painter, rcLink);
@@ -434,7 +430,7 @@ void CKoordSys::DrawKurven(SLage& g)
         pView->SetHotSpot(
             IPlanDrawView::kHotLinealZug,
             Device(painter, QRect(QPoint(x, top),
-                                  QPoint(x + Trunc(m_nPixProMeter * g.S->GetLFLaenge() * g.sx * g.z), y))
+                                  QPoint(x + PixelZahl(m_nPixProMeter * g.S->GetLFLaenge() * g.sx * g.z), y))
                                 .normalized()));
 }
 
@@ -454,13 +450,13 @@ void CKoordSys::DrawGrenzLinien(SLage& g) const
     };
     if (!g.bKombi) {
         line(x + e, false);
-        line(x + Trunc(m_nPixProMeter * g.M->GetLFLaenge() * sx * z), false);
+        line(x + PixelZahl(m_nPixProMeter * g.M->GetLFLaenge() * sx * z), false);
     } else {
         const bool bZugDuenn = !g.bZugAktiv;
         line(x + e, bZugDuenn);
-        line(x + Trunc(m_nPixProMeter * g.S->GetLFLaenge() * sx * z), bZugDuenn);
+        line(x + PixelZahl(m_nPixProMeter * g.S->GetLFLaenge() * sx * z), bZugDuenn);
         line(x + g.dpx, !bZugDuenn);
-        line(x + Trunc((g.d + doc->GetFahrzeug()->GetLFLaenge()) * m_nPixProMeter * sx * z), !bZugDuenn);
+        line(x + PixelZahl((g.d + doc->GetFahrzeug()->GetLFLaenge()) * m_nPixProMeter * sx * z), !bZugDuenn);
     }
 }
 
@@ -471,7 +467,7 @@ void CKoordSys::DrawKurve(QPainter& painter, const CFahrzeug* P, bool bW, int x,
     if (!P->GetNutzlastKurve().IsGueltig() || !kurve || kurve->IsEmpty()) {
         if (!P->GetNutzlastKurve().IsGueltig() && m_bmKeineKurve.IsLoaded()) {
             const int w = m_bmKeineKurve.GetWidth(), h = m_bmKeineKurve.GetHeight();
-            const int cx = x + op + Trunc(P->GetLFLaenge() * pxM / 2);
+            const int cx = x + op + PixelZahl(P->GetLFLaenge() * pxM / 2);
             const int cy = top + (y - top) / 2;
             m_bmKeineKurve.StretchDraw(painter, cx - w / 2, cy - h / 2, w, h, SRCCOPY, COLORONCOLOR);
         }
@@ -480,9 +476,9 @@ void CKoordSys::DrawKurve(QPainter& painter, const CFahrzeug* P, bool bW, int x,
     // The first value's lines in blue, the second value's lines in grey.
     const double k = m_dDruckFaktor;
     const QPen blau(QColor(0, 0, 255), 3);
-    const QPen grau(QColor(200, 200, 200), std::max(2, Trunc(2 * k)));
-    auto X = [&](double u) { return Trunc(u * pxM + x + op); };
-    auto Y = [&](double m) { return Trunc((y + 1) - m * pxT); };
+    const QPen grau(QColor(200, 200, 200), std::max(2, PixelZahl(2 * k)));
+    auto X = [&](double u) { return PixelZahl(u * pxM + x + op); };
+    auto Y = [&](double m) { return PixelZahl((y + 1) - m * pxT); };
     const auto& pts = kurve->Punkte();
     const SYs2X* p = pts.front();
     if (p->m_dX != 0.0 && p->m_dMinLast != -1.0) {

@@ -38,11 +38,6 @@ namespace {
 // The mark in the corners of a load unit with defects.
 constexpr std::uint32_t kBildMangel = 1410;
 
-int Trunc(double v)
-{
-    return PixelZahl(v);
-}
-
 QString Text(std::uint32_t id)
 {
     return QString::fromStdString(LoadResString(id));
@@ -500,11 +495,11 @@ void CPlanPainter::BeginneExport(const PlanLage& g, PlanExport& exp) const
     }
     const int nRaender = exp.nRandLinks + nRechts;
     const int sx = dLaenge > 0.0
-                       ? Trunc(PlanMassstab::PixelProMeterFuer(m_pEin->nExportBreite - nRaender, dLaenge))
+                       ? PixelZahl(PlanMassstab::PixelProMeterFuer(m_pEin->nExportBreite - nRaender, dLaenge))
                        : m_pEin->nMaxPixelProMeter;
     const int sy =
         dBreite > 0.0
-            ? Trunc(PlanMassstab::PixelProMeterFuer(m_pEin->nExportHoehe - 40 - exp.nRandOben, dBreite))
+            ? PixelZahl(PlanMassstab::PixelProMeterFuer(m_pEin->nExportHoehe - 40 - exp.nRandOben, dBreite))
             : m_pEin->nMaxPixelProMeter;
     exp.nScale = std::max(1, std::min({sx, sy, m_pEin->nMaxPixelProMeter}));
     const PlanMassstab m = PlanMassstab().MitZoom(1.0).MitPixelProMeter(exp.nScale);
@@ -598,7 +593,7 @@ int CPlanPainter::RampenMindestHoehe(const PlanLage& g) const
     // The scale at which a pallet stays readable.
     const PlanMassstab lesbar = PlanMassstab().MitZoom(kLesbarerFaktor).MitPixelProMeter(PixelProMeter());
     const Hoehenbedarf h = HoeheNeben(g);
-    return h.nPixel + Trunc(std::ceil(lesbar.PixelGenau(h.dMeter)));
+    return h.nPixel + PixelZahl(std::ceil(lesbar.PixelGenau(h.dMeter)));
 }
 
 // The scale (pixels per metre: the export's own, else by the front vehicle) and the usable area's place.
@@ -1188,7 +1183,7 @@ void CPlanPainter::ZeichneSonderItem(QPainter& p, const QRect& rc, int nNummer, 
     if (m_pEin->bExport && nNummer > 0) {
         p.setFont(m_fontTitel);
         const QFontMetrics fm(m_fontTitel);
-        ZeichneText(p, Trunc((rc.left() + rc.left() + rc.width()) * 0.5),
+        ZeichneText(p, PixelZahl((rc.left() + rc.left() + rc.width()) * 0.5),
                     (rc.top() + rc.top() + rc.height()) / 2 - fm.height() / 2, QString::number(nNummer),
                     Ausrichtung::Mitte);
     }
