@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int kPercents[] = {1, 2, 3, 4, 5, 10, 15, 20, 25, 30, 40, 50};
-
 void ZeigeAchsHinweis(CQOR1View* view)
 {
     if (view)
@@ -90,8 +88,8 @@ bool DokumentBefehle::WechsleAktivIndex(CQOR1Doc* doc, int nIndex)
 
 int DokumentBefehle::ProzentEintrag(int nProzent)
 {
-    for (int i = 0; i < int(std::size(kPercents)); ++i)
-        if (kPercents[i] == nProzent)
+    for (int i = 0; i < int(std::size(kProzente)); ++i)
+        if (kProzente[i] == nProzent)
             return i + 1;
     return -1;
 }
@@ -100,9 +98,9 @@ void DokumentBefehle::SetSeitenProzent(CQOR1Doc* doc, int nEntry)
 {
     CFahrzeug* v = doc ? doc->GetAktivFahrzeug(false) : nullptr;
     if (!v || v->GetFahrzeugTyp() == FahrzeugArt::kSattelzugmaschine || nEntry < 1 ||
-        nEntry > int(std::size(kPercents)))
+        nEntry > int(std::size(kProzente)))
         return;
-    const int nProzent = kPercents[nEntry - 1];
+    const int nProzent = kProzente[nEntry - 1];
     v->m_nSeitenProzent = nProzent;
     if (CQOR* plan = v->GetQor())
         plan->m_nSeitenProzent = nProzent;

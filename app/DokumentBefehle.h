@@ -25,8 +25,9 @@ public:
     // Switches a combination to its other vehicle (nIndex: the one to work on); true when it switched.
     static bool WechsleAktivIndex(CQOR1Doc* doc, int nIndex);
 
-    // The percentage combo's entry (1 to 12) for a percentage, -1 for one without an entry; and the
-    // choice of an entry for the vehicle worked on.
+    // The percentages the combo offers after its first entry ("n/a"), the combo's entry (1 to 12) for a
+    // percentage, -1 for one without an entry; and the choice of an entry for the vehicle worked on.
+    static constexpr int kProzente[] = {1, 2, 3, 4, 5, 10, 15, 20, 25, 30, 40, 50};
     static int ProzentEintrag(int nProzent);
     static void SetSeitenProzent(CQOR1Doc* doc, int nEntry);
 

@@ -3,6 +3,7 @@
 
 #include "app/CQORRibbonBar.h"
 #include "app/CQORRibbonSystemPopupBar.h"
+#include "app/DokumentBefehle.h"
 #include "app/LanguageMenu.h"
 #include "model/text/TextProvider.h"
 #include "platform/MenuResource.h"
@@ -38,8 +39,6 @@ RibbonControlSpec Control(int id, int type = RIBBON_BUTTON, int style = RIBBON_S
     spec.beginGroup = beginGroup;
     return spec;
 }
-
-const int kPercents[] = {0, 1, 2, 3, 4, 5, 10, 15, 20, 25, 30, 40, 50};
 
 // Texts of the quick access toolbar's menu.
 constexpr std::uint32_t kShowBelow = 1539;
@@ -112,23 +111,9 @@ QStringList MainRibbonLayout::PercentEntries()
 {
     // The first entry says that no side difference is given.
     QStringList entries = {QString::fromStdString(LoadResString(559))};
-    for (int n : {1, 2, 3, 4, 5, 10, 15, 20, 25, 30, 40, 50})
+    for (int n : DokumentBefehle::kProzente)
         entries << QStringLiteral("%1 %").arg(n);
     return entries;
-}
-
-int MainRibbonLayout::PercentOfEntry(int entry)
-{
-    return entry >= 0 && entry < int(std::size(kPercents)) ? kPercents[entry] : 0;
-}
-
-int MainRibbonLayout::EntryOfPercent(int percent)
-{
-    for (int entry = 1; entry < int(std::size(kPercents)); ++entry) {
-        if (kPercents[entry] == percent)
-            return entry;
-    }
-    return 0;
 }
 
 void MainRibbonLayout::LoadIcons()

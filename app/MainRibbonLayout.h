@@ -40,11 +40,8 @@ public:
     static Group ViewGroup();
     // The tab-row controls: the options popup 802 and help.
     static QList<RibbonControlSpec> TabRowControls();
-    // The entries of the percentage combo, and the percentage of each entry (0 for "n/a").
+    // The entries of the percentage combo: "n/a", then DokumentBefehle::kProzente.
     static QStringList PercentEntries();
-    static int PercentOfEntry(int entry);
-    // The entry that shows a stored percentage; 0 ("n/a") for a value without an entry.
-    static int EntryOfPercent(int percent);
 
     // Registers every icon the ribbon and its menus show with the image manager.
     static void LoadIcons();
