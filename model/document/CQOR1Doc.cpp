@@ -735,8 +735,7 @@ void CQOR1Doc::WriteBackLastEntry(int nIndex)
     // one whose partner entry could not be read and was not replaced.
     const StartWert alt = LeseStartWert(nWert);
     const CFahrzeug* pVorn = GetFirstFahrzeug();
-    const bool bZieht = pVorn && (pVorn->GetArt() == FahrzeugArt::kZugmaschine ||
-                                  pVorn->GetArt() == FahrzeugArt::kSattelzugmaschine);
+    const bool bZieht = pVorn && pVorn->IsMotorfahrzeug();
     const int nGekoppelt = bZieht && !alt.bEinzelFahrzeug ? alt.nEintrag : 0;
     if (nIndex == nGekoppelt || (nIndex == m_nVornIndex && alt.nEintrag == m_nPartnerNichtLesbar))
         return;

@@ -24,9 +24,7 @@ CQOR1Doc::OeffnenErgebnis CQOR1Doc::Oeffne(std::unique_ptr<CFahrzeug> pFahrzeug,
     SetEinzelFahrzeug(ergebnis.bEinzelFahrzeug);
     const CFahrzeug* pVorn = GetFirstFahrzeug();
     const int nPartner = nEintrag == -1 ? start.nEintrag : nEintrag;
-    if (nEintrag != 0 && !ergebnis.bEinzelFahrzeug && pVorn && nPartner > 0 &&
-        (pVorn->GetArt() == FahrzeugArt::kZugmaschine ||
-         pVorn->GetArt() == FahrzeugArt::kSattelzugmaschine)) {
+    if (nEintrag != 0 && !ergebnis.bEinzelFahrzeug && pVorn && nPartner > 0 && pVorn->IsMotorfahrzeug()) {
         std::unique_ptr<CFahrzeug> pAnhaenger =
             LoadFahrzeugFromFile(std::filesystem::path(path), nPartner, nullptr, nullptr, false, nullptr);
         // A record that is no trailer this vehicle pulls (a truck stored as the trailer) is as damaged
