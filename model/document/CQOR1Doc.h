@@ -210,7 +210,6 @@ public:
     // the template view prints two pages), and the flag a cancelled print dialog sets.
     int m_nDruckFlags = 0;
     bool m_bDruckAbgebrochen = false;
-    bool m_bSpeichernAbgelehnt = false;
     // Reserved words the views may keep with the document; nothing reads them yet.
     int m_nReserveVersatz[2] = {0, 0};
     int m_nReservePartner[3] = {-1, 0, 0};
@@ -242,6 +241,7 @@ private:
     std::unique_ptr<OpenVehicleFile> m_pFile;
     bool m_bNeu = true;
     bool m_bModifiedFlag = false;
+    bool m_bSpeichernAbgelehnt = false; // the last save stopped at the planner's answer
     int m_nAktivIndex = 0;
     // The records the vehicles gave when the file was read or last written (empty: not known, the vehicle
     // is written anew).
