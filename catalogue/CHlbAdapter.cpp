@@ -470,6 +470,14 @@ bool CHlbAdapter::LoadItemPicture(const HListboxLoadRequest& request, QVariant* 
     return true;
 }
 
+void CHlbAdapter::MacheMetriken()
+{
+    if (!m_nameMetrics) {
+        m_nameMetrics = std::make_unique<QFontMetrics>(FontTable::MakeFont("Arial", -14));
+        m_maszMetrics = std::make_unique<QFontMetrics>(FontTable::MakeFont("Segoe UI", -12));
+    }
+}
+
 bool CHlbAdapter::MeasureItem(const HListboxItem& tile, int /*state*/, int* width)
 {
     // As wide as its name and its dimensions need, so that neither is cut; within reason.
@@ -477,10 +485,7 @@ bool CHlbAdapter::MeasureItem(const HListboxItem& tile, int /*state*/, int* widt
     if (const auto* entry = static_cast<const sHLBItemData*>(tile.ownerData)) {
         const tagItemData& item = entry->item;
         const QString name = QString::fromStdString(CHlbCatalogue::DisplayName(item));
-        if (!m_nameMetrics) {
-            m_nameMetrics = std::make_unique<QFontMetrics>(FontTable::MakeFont("Arial", -14));
-            m_maszMetrics = std::make_unique<QFontMetrics>(FontTable::MakeFont("Segoe UI", -12));
-        }
+        MacheMetriken();
         const int nName = m_nameMetrics->horizontalAdvance(name);
         const int nMasze = m_maszMetrics->horizontalAdvance(MaszText(item));
         *width = std::clamp(std::max(nName, nMasze) + 12, kTileWidth, kTileMaxWidth);
@@ -636,7 +641,8 @@ quint32 CHlbAdapter::PlatzhalterBild(const sHLBItemData& entry, int loadState, i
 QString CHlbAdapter::KachelName(const QString& name, int nBreite)
 {
     // The name's line keeps 4 pixels on either side of the tile.
-    return QFontMetrics(FontTable::MakeFont("Arial", -14)).elidedText(name, Qt::ElideMiddle, nBreite - 8);
+    MacheMetriken();
+    return m_nameMetrics->elidedText(name, Qt::ElideMiddle, nBreite - 8);
 }
 
 QString CHlbAdapter::TooltipText(int index)

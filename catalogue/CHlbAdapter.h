@@ -124,7 +124,7 @@ public:
     QString TooltipText(int index) override;
     // The name as a tile `nBreite` pixels wide shows it: shortened in the middle where it does not fit,
     // so names that differ at their end (variants) stay apart.
-    static QString KachelName(const QString& name, int nBreite);
+    QString KachelName(const QString& name, int nBreite);
     // A tile dragged out of the strip goes to the owner with its entry.
     bool BeginDrag(const HListboxDrag& drag) override;
     void DragMove(const HListboxDrag& drag) override;
@@ -199,6 +199,7 @@ private:
     // tile at least twice, and may have 100,000).
     std::unique_ptr<QFontMetrics> m_nameMetrics;
     std::unique_ptr<QFontMetrics> m_maszMetrics;
+    void MacheMetriken(); // makes both once
     std::unordered_map<quint32, QImage> m_tileBilder;
     bool m_attached = false;
     ConfirmDelete m_confirm;

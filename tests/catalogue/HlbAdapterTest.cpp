@@ -585,7 +585,7 @@ TEST_F(HlbAdapterTest, AShortenedNameReadsApartAndIsWholeInTheTooltip)
             EXPECT_TRUE(adapter.TooltipText(i).isEmpty());
         } else if (lang.contains(name)) {
             EXPECT_EQ(adapter.TooltipText(i), name);
-            const QString kachel = CHlbAdapter::KachelName(name, strip.list->GetItemRect(i).width());
+            const QString kachel = adapter.KachelName(name, strip.list->GetItemRect(i).width());
             EXPECT_NE(kachel, name) << "the name fits: no shortening to check";
             EXPECT_TRUE(kachel.endsWith(name.right(1))) << kachel.toStdString();
             gezeigt.append(kachel);
