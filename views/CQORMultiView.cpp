@@ -65,18 +65,20 @@ double CQORMultiView::PixelToPosition(const QPoint& pt) const
     return std::round((d - Frontrand(GetArbeitsFahrzeug())) * 100.0) / 100.0;
 }
 
-void CQORMultiView::SetPickPosition(double dPos, CFahrzeug* pFahrzeug, bool bMove)
+void CQORMultiView::SetPickPosition(double dPos, CFahrzeug* pFahrzeug, bool /*bMove*/)
 {
     CQOR1Doc* pDoc = GetDocument();
     if (!pDoc)
         return;
-    CFahrzeug* f = pFahrzeug ? pFahrzeug : pDoc->GetAktivFahrzeug(false);
-    if (HasTowingPair() && f && f->IsAnhaengerArt())
-        dPos += pDoc->GetAnhaengerVersatz();
+    const CFahrzeug* f = pFahrzeug ? pFahrzeug : pDoc->GetAktivFahrzeug(true);
+    // The position counts from the front of its own vehicle's load area: in a pair the trailer's starts
+    // where its drawing does, the towing vehicle's where the pair's does. Like every place the view keeps,
+    // the line's x is in the picture's coordinates; the overlay takes the scroll off.
+    int xLF = Erg().rcLadeflaeche.left();
+    if (HasTowingPair())
+        xLF = f && f->IsAnhaengerArt() ? Erg().nAnhaengerX : Erg().nZugX;
     m_dPickPos = dPos;
-    m_nPickX = static_cast<int>(m_dZoom * dPos * m_Maler.GetKoordSys().m_nPixProMeter) + GetOriginX();
-    if (bMove)
-        m_nPickX -= Scroll().x();
+    m_nPickX = xLF + MetresToPixels(dPos);
     viewport()->update();
 }
 
