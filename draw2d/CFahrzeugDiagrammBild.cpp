@@ -177,8 +177,10 @@ void CFahrzeugDiagrammBild::DrawRaster(QPainter& p, float W)
     QPen grid(QColor(221, 221, 221), 0, Qt::DotLine);
     m_rcAchsTexte.clear();
     if (W > 0.0f && std::isfinite(W)) {
+        // The offset figures' lines on the scale the curve, the load's point and the wheels are drawn at:
+        // kPlotBreite pixels for the load area's width, centred on kMitte.
         for (float v = 0.5f; v <= W / 2.0f; v += 0.5f) {
-            const int d = PixelZahl(v * kPlotBreite / W - 2.0f);
+            const int d = PixelZahl(v * kPlotBreite / W);
             for (int x : {kMitte + d, kMitte - d}) {
                 p.setPen(grid);
                 p.drawLine(x, 275, x, kOben);

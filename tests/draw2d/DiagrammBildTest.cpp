@@ -5,7 +5,9 @@
 #include "draw2d/CFahrzeugDiagrammBild.h"
 #include "draw2d/MarkenZeiger.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -351,6 +353,83 @@ TEST_F(DiagrammBildTest, TheOffsetCoversNoTextOfItsRowAndDropsNone)
                 EXPECT_EQ(m_bild.GetImage().copy(t), leer.copy(t))
                     << "the text at " << t.x() << " is not drawn";
             }
+        }
+    }
+}
+
+namespace {
+
+// The columns of the chart's offset figures' grid lines right of the centre plane, in order (500 mm,
+// 1000 mm, ...), read from the picture's pixels: the dotted grey lines that run down the plot.
+std::vector<int> GitterSpalten(const QImage& im)
+{
+    using B = CFahrzeugDiagrammBild;
+    std::vector<int> spalten;
+    for (int x = B::kMitte + 2; x <= B::kRechts; ++x) {
+        int n = 0;
+        for (int y = B::kOben + 1; y < B::kBasis - 2; ++y)
+            n += im.pixel(x, y) == qRgb(221, 221, 221) ? 1 : 0;
+        // A horizontal grid line adds one pixel to a column at most; a vertical one a third of the plot.
+        if (n > (B::kBasis - B::kOben) / 5 && (spalten.empty() || spalten.back() < x - 1))
+            spalten.push_back(x);
+    }
+    return spalten;
+}
+
+// The centre column of the load's dot, read from the pixels in its colour one row above and one below
+// the load's mass line (the arrow runs along that line from the left, its head stays left of the dot's
+// black rim): the rightmost run of them.
+std::optional<int> PunktSpalte(const QImage& im, int py, QColor farbe)
+{
+    std::optional<int> rechts;
+    for (int y : {py - 1, py + 1})
+        for (int x = im.width() - 1; x >= 0; --x)
+            if (im.pixel(x, y) == farbe.rgb()) {
+                rechts = std::max(rechts.value_or(x), x);
+                break;
+            }
+    if (!rechts)
+        return std::nullopt;
+    int links = *rechts;
+    while (links > 0 &&
+           (im.pixel(links - 1, py - 1) == farbe.rgb() || im.pixel(links - 1, py + 1) == farbe.rgb()))
+        --links;
+    return (links + *rechts) / 2;
+}
+
+} // namespace
+
+// The load's dot stands at its offset on the chart's scale, as the offset figures' grid lines give it:
+// read from the pixels, within one pixel, to both ends of the scale (the outermost figure and the load
+// area's edge, where the plot ends) and at the offsets between.
+TEST_F(DiagrammBildTest, TheLoadsDotStandsAtItsOffsetOnTheScale)
+{
+    for (const char* file : {"LKW", "SAH"}) {
+        Open(file);
+        CFahrzeug* v = m_doc->GetFahrzeug();
+        const double W = v->GetLFBreite();
+        const double yMitte = W / 2.0 - v->GetRandabstand(1);
+        Paint(std::string("scale_") + file);
+        const std::vector<int> gitter = GitterSpalten(m_bild.GetImage());
+        const int nFiguren = static_cast<int>(std::floor(W / 2.0 / 0.5 + 1e-6));
+        ASSERT_EQ(static_cast<int>(gitter.size()), nFiguren) << "one grid line per offset figure";
+        // The scale: pixels per metre from the centre plane to the outermost figure's line.
+        const double vAussen = 0.5 * nFiguren;
+        const double proMeter = (gitter.back() - B::kMitte) / vAussen;
+        // That scale puts the load area's edges on the plot's ends, as the curve is drawn.
+        EXPECT_NEAR(proMeter * W / 2.0, B::kRechts - B::kMitte, 1.0);
+        for (const double u : {vAussen, -vAussen, W / 2.0, -W / 2.0, 0.74, -0.74, 0.5, 0.0}) {
+            SCOPED_TRACE(std::string(file) + " offset " + std::to_string(u));
+            if (v->m_pQor)
+                while (!v->m_pQor->GetLgInfos().empty())
+                    v->m_pQor->RemoveLgInfo(v->m_pQor->GetLgInfos().front());
+            AddLoadAt(*v, 1.0, v->GetLFLaenge() / 2.0, yMitte - u);
+            Paint(std::string("scale_") + file + "_" + std::to_string(static_cast<int>(u * 1000)));
+            const int py = B::kBasis - static_cast<int>(1.0 * B::kPlotHoehe / m_bild.GetMassstab());
+            const auto spalte =
+                PunktSpalte(m_bild.GetImage(), py, MarkenZeiger::Farbe(m_bild.GetMarke() == B::kMarkeGut));
+            ASSERT_TRUE(spalte.has_value());
+            EXPECT_NEAR(*spalte, B::kMitte + u * proMeter, 1.0);
         }
     }
 }
