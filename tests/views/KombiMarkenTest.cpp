@@ -6,6 +6,8 @@
 #include "tests/support/SampleDocument.h"
 #include "views/CQORMultiView.h"
 
+#include "catalogue/CLastDlg.h"
+
 #include "SampleVehicles.h"
 #include "draw2d/CDIBFahrzeug.h"
 #include "draw2d/CKoordSys.h"
@@ -20,7 +22,6 @@
 #include "model/vehicle/CTupelList.h"
 #include "model/vehicle/FahrzeugArt.h"
 #include "model/vehicle/SNutzbareLF.h"
-#include "model/vehicle/SYs2X.h"
 #include "model/vehicle/tagZLINFO.h"
 
 #include <QImage>
@@ -147,7 +148,12 @@ protected:
     {
         std::vector<Marke> m;
         const CFahrzeug* arbeit = m_pDoc->GetAktivFahrzeug(true);
-        m_view->SetPickPosition(dPick, m_pDoc->GetAktivFahrzeug(true), true);
+        // The load dialog places the line, as a typed position and "=" do.
+        CLastDlg dlg(m_view.get());
+        dlg.SetPosition(dPick * 1000.0);
+        dlg.UpdateFromPosition(true);
+        EXPECT_EQ(dlg.GetPosition(), dPick * 1000.0);
+        m_dDialogNutzlast = dlg.GetNutzlast();
         m.push_back({"payload-at-position line", arbeit, dPick, m_view->GetPickX()});
 
         // The load's centre of gravity and the load check's dot that the arrow points at.
@@ -212,6 +218,8 @@ protected:
     std::unique_ptr<CQOR1Doc> m_pDoc = std::make_unique<CQOR1Doc>();
     std::unique_ptr<CQORMultiView> m_view;
     QImage m_bild;
+    // The payload the load dialog gave for its position, in tonnes.
+    double m_dDialogNutzlast = 0.0;
 };
 
 } // namespace
@@ -238,28 +246,27 @@ TEST_F(KombiMarkenTest, EveryMarkStandsAtItsFigureOnItsOwnVehicle)
             if (HasFatalFailure())
                 return;
             ASSERT_TRUE(m_view->HasTowingPair());
-            for (const Marke& m : Marken(1.6)) {
+            const std::vector<Marke> marken = Marken(1.6);
+            ASSERT_FALSE(marken.empty());
+            for (const Marke& m : marken) {
                 SCOPED_TRACE(m.name);
                 const int erwartet = LFVorn(m.pFahrzeug) + m_view->MetresToPixels(m.dFigur);
                 EXPECT_NEAR(m.nX, erwartet, 1) << "figure " << m.dFigur << " on " << m.pFahrzeug->m_strName;
             }
             // Where the payload area is drawn, its upper edge at the line reads the payload the load
-            // dialog gives for the position: the curve's point there, to a pixel of the tonne scale.
+            // dialog gave for the position (which it cuts to 10 kg), to a pixel of the tonne scale.
             const CFahrzeug* arbeit = m_pDoc->GetAktivFahrzeug(true);
             const CDIBFahrzeug* dib = Zeichnung(arbeit);
             const CTupelList* kurve = arbeit->GetKurve(false);
             if (dib && !dib->GetKurvenPunkte().isEmpty() && kurve) {
-                SYs2X punkt;
-                punkt.m_dX = 1.6;
-                EXPECT_EQ(arbeit->CalcKurvenpunkt(&punkt), 1);
-                const auto oben = KurveOben(dib->GetKurvenPunkte(), static_cast<int>(kurve->GetCount()),
-                                            m_view->GetPickX());
+                const auto oben =
+                    KurveOben(dib->GetKurvenPunkte(), static_cast<int>(kurve->GetCount()), marken.front().nX);
                 EXPECT_TRUE(oben.has_value()) << "the line misses the payload area";
                 const CKoordSys& ks = m_view->GetKoordSys();
                 const double proTonne = ks.m_nPixProTonne * ks.m_dStreckung * m_view->GetZoom();
                 if (oben) {
-                    EXPECT_NEAR((m_view->GetOriginDrawn().y() - *oben) / proTonne, punkt.m_dMaxLast,
-                                1.5 / proTonne);
+                    EXPECT_NEAR((m_view->GetOriginDrawn().y() - *oben) / proTonne, m_dDialogNutzlast,
+                                1.5 / proTonne + 0.01);
                 }
             }
         }
