@@ -84,8 +84,8 @@ std::optional<double> KurveOben(const QPolygon& kurve, int n, int x)
 class KombiMarkenTest : public ::testing::Test
 {
 protected:
-    // The combination with the unusable zones, a load and a fitted item on the vehicle with the load area
-    // worked on, an item on each other vehicle with a load area, the view on it at the vehicle worked on.
+    // The combination with the unusable zones and a load on the vehicle with the load area worked on, a
+    // fitted item on each vehicle, the view on it at the vehicle worked on.
     void Oeffne(const char* anhaenger, const char* zug, int nAktiv)
     {
         auto f = LoadSampleVehicle(anhaenger);
@@ -105,15 +105,15 @@ protected:
         lf.m_dRand[2] = 0.6;
         arbeit->SetNutzbareLF(lf);
         AddBoxLoad(*arbeit, 1.2, 3.0);
-        for (CFahrzeug* v : {m_pDoc->GetFahrzeug(), m_pDoc->GetZugfahrzeug()})
-            if (v->GetArt() != FahrzeugArt::kSattelzugmaschine) {
-                auto zl = std::make_unique<tagZLINFO>();
-                zl->m_nTyp = 3;
-                zl->m_strName = "Box";
-                zl->m_dMasse = 0.2;
-                zl->m_dPosX = 0.5 * v->GetLFLaenge() + 0.37;
-                v->AddZL(std::move(zl));
-            }
+        for (CFahrzeug* v : {m_pDoc->GetFahrzeug(), m_pDoc->GetZugfahrzeug()}) {
+            auto zl = std::make_unique<tagZLINFO>();
+            zl->m_nTyp = 3;
+            zl->m_strName = "Box";
+            zl->m_dMasse = 0.2;
+            zl->m_dPosX =
+                v->GetArt() == FahrzeugArt::kSattelzugmaschine ? 1.37 : 0.5 * v->GetLFLaenge() + 0.37;
+            v->AddZL(std::move(zl));
+        }
         m_pDoc->OnFahrzeugChanged(false);
         m_view = std::make_unique<CQORMultiView>(m_pDoc.get());
         m_view->SetProgramRun(&m_run);
@@ -198,6 +198,7 @@ protected:
             for (const SGuiAchse& a : dib->GetAchsen())
                 m.push_back({"axle record " + std::to_string(a.m_nIndex) + " of " + v->m_strName, v,
                              GetAchsPositionAbsolut(*v, a.m_nIndex), a.m_rc.center().x()});
+            EXPECT_EQ(dib->GetZL().size(), 1u) << "the fitted item of " << v->m_strName;
             for (const SGuiZL& zl : dib->GetZL())
                 m.push_back(
                     {"fitted item of " + v->m_strName, v, v->GetZLPosition(*zl.m_pZL), zl.m_rc.center().x()});
