@@ -7,6 +7,7 @@
 #include "views/PlanGestenBild.h"
 #include "views/PlanGrundbild.h"
 #include "views/PlanMassstab.h"
+#include "views/PlanZonen.h"
 
 #include "draw2d/CMemBm.h"
 #include "model/vehicle/SchwerpunktLage.h"
@@ -199,6 +200,8 @@ public:
         std::vector<QRect> texte;
         std::vector<QRect> marken;
         std::map<const CLadeeinheit*, SEinheitMarken> einheitMarken;
+        // The hatched part of each unusable zone of the vehicle over its usable area, in the same pixels.
+        std::vector<QRect> zonen;
     };
 
     CPlanPainter();
@@ -354,6 +357,8 @@ private:
     static constexpr int kMusterEinheit = 675;
     QImage m_musterLadeflaeche;
     QImage m_musterEinheit;
+    // The unusable zones of the vehicle of the paint in progress, which mark the loads standing in them.
+    std::vector<SUnnutzbareZone> m_zonen;
     // Pictures on the boxes of load units: a unit in the plan's securing (808) and, in its corners, a unit
     // with defects (1410). Either may be missing from the module; it is then left out.
     QImage m_bildEinheit;
