@@ -698,6 +698,16 @@ void CPlanPainter::SetRandTools(const PlanLage& g)
     SetTool(kToolRandHinten, Ecken(std::min(ur, x0 + lp - 3), y0, x0 + lp, y0 + wp).translated(-g.scr), t19);
     SetTool(kToolRandUnten, Ecken(x0, std::min(ub, y0 + wp - 3), x0 + lp, y0 + wp).translated(-g.scr), t19);
     SetTool(kToolRandOben, Ecken(x0, y0, x0 + lp, std::max(g.uy, y0 + 3)).translated(-g.scr), t19);
+    // Each zone's part under its side's id.
+    const float* z = g.pV->m_NutzLF[1].m_fWert;
+    const QString tz = QString::fromStdString(
+        FormatResChecked(PlanZonen::kTextZonen,
+                         {g.pV->m_strName, z[0] * 1000.0, z[2] * 1000.0, z[1] * 1000.0, z[3] * 1000.0}));
+    for (int i = 0; i < 4; ++i)
+        m_pErg->tools.erase(kToolZone + i);
+    for (std::size_t k = 0; k < m_zonen.size() && k < g.zonen.size(); ++k)
+        if (!g.zonen[k].isEmpty())
+            SetTool(kToolZone + m_zonen[k].nSeite, g.zonen[k].translated(-g.scr), tz);
 }
 
 // The focus frame around the vehicle's area.

@@ -41,18 +41,21 @@ public:
     static constexpr int kToolRandHinten = 13003;
     static constexpr int kToolRandUnten = 13004;
     static constexpr int kToolRandOben = 13005;
+    // The unusable zones' parts over the usable area: this id plus the zone's side (0 to 3).
+    static constexpr int kToolZone = 13006;
+    static constexpr int kToolFestEnde = kToolZone + 3;
     static constexpr int kToolErsteLadung = 12345;
     static constexpr int kToolLadungenEnde = kToolErsteLadung + 10000;
     // The tool id of the k-th load drawn: from kToolErsteLadung on, past the fixed ids above.
     static constexpr int LadungsTool(int k)
     {
         const int nId = kToolErsteLadung + k;
-        return nId < kToolSchwerpunkt ? nId : nId + (kToolRandOben - kToolSchwerpunkt + 1);
+        return nId < kToolSchwerpunkt ? nId : nId + (kToolFestEnde - kToolSchwerpunkt + 1);
     }
     static constexpr bool IstLadungsTool(int nId)
     {
         return nId >= kToolErsteLadung && nId < kToolLadungenEnde &&
-               (nId < kToolSchwerpunkt || nId > kToolRandOben);
+               (nId < kToolSchwerpunkt || nId > kToolFestEnde);
     }
     // Fills of the placed loads.
     static constexpr QRgb kFarbeLadung = 0xFFEDF493;     // RGB(237,244,147)
@@ -200,7 +203,8 @@ public:
         std::vector<QRect> texte;
         std::vector<QRect> marken;
         std::map<const CLadeeinheit*, SEinheitMarken> einheitMarken;
-        // The hatched part of each unusable zone of the vehicle over its usable area, in the same pixels.
+        // The hatched part of each unusable zone of the vehicle (GetUnnutzbareZonen) over its usable area,
+        // in the same pixels; empty for a zone with no part there.
         std::vector<QRect> zonen;
     };
 

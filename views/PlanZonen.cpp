@@ -16,8 +16,7 @@ std::vector<QRect> PlanZonen::Rechtecke(const std::vector<SUnnutzbareZone>& zone
         // Right and bottom edges exclusive, as in the boxes of the loads.
         const QPoint a = m.Punkt(z.dVonX, z.dVonY), b = m.Punkt(z.dBisX, z.dBisY);
         const QRect rc = QRect(a, b - QPoint(1, 1)).intersected(rcNutzbar);
-        if (!rc.isEmpty())
-            rechtecke.push_back(rc);
+        rechtecke.push_back(rc.isEmpty() ? QRect() : rc);
     }
     return rechtecke;
 }
@@ -31,7 +30,8 @@ void PlanZonen::Zeichne(QPainter& p, const std::vector<QRect>& rechtecke, const 
     p.setBrush(muster);
     p.setBrushOrigin(0, 0);
     for (const QRect& rc : rechtecke)
-        p.drawRect(rc);
+        if (!rc.isEmpty())
+            p.drawRect(rc);
     p.restore();
 }
 

@@ -6,6 +6,7 @@
 
 #include <QRgb>
 
+#include <cstdint>
 #include <vector>
 
 class PlanMassstab;
@@ -18,10 +19,12 @@ class PlanZonen
 public:
     // The frame a load standing in an unusable zone gets: two pixels wide along the inside of its box.
     static constexpr QRgb kFarbeMarke = 0xFFDC0000; // RGB(220,0,0)
+    // The text of the zones' tool tips (the vehicle's name and the four lengths), by its number.
+    static constexpr std::uint32_t kTextZonen = 212;
 
     // The part of each zone over the usable area `rcNutzbar` (pixels of the drawing) at the scale `m`,
     // whose corner is the usable area's: the zone's edges go through Punkt, as the loads' do, so a load
-    // standing against a zone touches its hatching. Zones with no part there are left out.
+    // standing against a zone touches its hatching. Empty for a zone with no part there.
     static std::vector<QRect> Rechtecke(const std::vector<SUnnutzbareZone>& zonen, const PlanMassstab& m,
                                         const QRect& rcNutzbar);
     // The zones' rectangles filled with `muster`, the hatching of the load area's margins.

@@ -355,11 +355,32 @@ TEST_F(PlanPainterTest, UnusableZonesAreHatchedWhereTheirFiguresAreAndTheLoadsIn
     for (const tagLGINFO* lg : {a, c})
         EXPECT_EQ(bild.pixel(erg.ladungen.at(lg).rc.topLeft()) & 0xFFFFFF, 0u) << lg->m_strName;
     EXPECT_EQ(ohne.pixel(rcLast.topLeft()) & 0xFFFFFF, 0u);
+    // Each zone's part gives the figures as its tool tip, under an id no load takes.
+    const int nZone = CPlanPainter::kToolZone;
+    EXPECT_EQ(erg.tools.at(nZone).rc, rcVorn);
+    EXPECT_EQ(erg.tools.at(nZone + 3).rc, rcB);
+    EXPECT_TRUE(erg.tools.at(nZone + 3).text.contains(
+        QStringLiteral("front 300 mm, rear 0 mm, side A 0 mm, side B 500 mm")))
+        << erg.tools.at(nZone + 3).text.toStdString();
+    EXPECT_FALSE(erg.tools.contains(nZone + 1) || erg.tools.contains(nZone + 2));
+    for (const int k : {0, 654, 655, 9000}) {
+        const int nLadung = CPlanPainter::LadungsTool(k);
+        EXPECT_TRUE(CPlanPainter::IstLadungsTool(nLadung)) << k;
+        EXPECT_FALSE(nLadung >= CPlanPainter::kToolSchwerpunkt && nLadung <= nZone + 3) << k;
+    }
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(CPlanPainter::IstLadungsTool(nZone + i));
     // The report's picture shows the zones and the mark too.
     CPlanPainter::SErgebnis exp;
     painter.ZeichneExport(Eingabe(true), exp);
     EXPECT_EQ(exp.zonen.size(), 2u);
     EXPECT_GT(Markiert(exp.exportBild), 0);
+    // Zones gone, their tool tips go with them.
+    for (SNutzbareLF& lf : fahrzeug->m_NutzLF)
+        lf.m_fWert[0] = lf.m_fWert[3] = 0.0f;
+    Male(erg);
+    EXPECT_TRUE(erg.zonen.empty());
+    EXPECT_FALSE(erg.tools.contains(nZone) || erg.tools.contains(nZone + 3));
 }
 
 TEST(PlanMassstab, ConvertsWithTheRoundingsThePicturesWereMadeWith)
