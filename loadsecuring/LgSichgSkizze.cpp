@@ -13,6 +13,7 @@
 #include "draw2d/core/BitmapExImage.h"
 #include "model/plan/CLadeeinheit.h"
 #include "model/plan/CQOR.h"
+#include "model/plan/UnnutzbareZonen.h"
 #include "model/plan/sZPPtrTupel.h"
 #include "model/plan/tagLGINFO.h"
 #include "model/securing/ZurrAbstand.h"
@@ -327,6 +328,12 @@ void LgSichgSkizze::ZeichneLadeflaeche(QPainter& p, const Auftrag& a, LgSichgReg
         p.fillRect(QRect(x, y, L, oben), rand);
     if (unten > 0)
         p.fillRect(QRect(x, y + W - unten, L, unten), rand);
+    // The unusable zones, bands from the load area's edges, in the strips' colour.
+    const double dVorn = f.GetRandabstand(0), dOben = f.GetRandabstand(1);
+    for (const SUnnutzbareZone& z : GetUnnutzbareZonen(f)) {
+        const int l = m.Pixel(z.dVonX + dVorn), t = m.Pixel(z.dVonY + dOben);
+        p.fillRect(QRect(x + l, y + t, m.Pixel(z.dBisX + dVorn) - l, m.Pixel(z.dBisY + dOben) - t), rand);
+    }
     if (!a.bSplitter) {
         // The front's name upright beside it.
         p.save();

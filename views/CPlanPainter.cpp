@@ -128,6 +128,8 @@ struct CPlanPainter::PlanLage
     int ux = 0, uy = 0;
     // Load area and usable area in pixels.
     int lp = 0, wp = 0, uw = 0, uh = 0;
+    // The unusable zones' parts over the usable area.
+    std::vector<QRect> zonen;
     // The plan's mass, whether it has something to show, and whether the loading ramp shows.
     double m = 0.0;
     bool bHatLadung = false;
@@ -222,6 +224,7 @@ void CPlanPainter::ZeichneMit(QPainter* painter, const SEingabe& ein, SErgebnis&
     erg.texte.clear();
     erg.marken.clear();
     erg.einheitMarken.clear();
+    erg.zonen.clear();
     if (ein.pFahrzeug)
         ZeichnePlan(painter);
     erg.massstab = m_massstab;
@@ -241,6 +244,7 @@ void CPlanPainter::ZeichnePlan(QPainter* screen)
     g.W = static_cast<double>(pV->GetLFBreite());
     for (int i = 0; i < 4; ++i)
         g.e[i] = pV->GetRandabstand(i);
+    m_zonen = GetUnnutzbareZonen(*pV);
 
     // The display choices first: an export makes room for the grid's figures when they show.
     if (g.pPlan && pV->GetArt() != FahrzeugArt::kSattelzugmaschine)
@@ -275,6 +279,8 @@ void CPlanPainter::ZeichnePlan(QPainter* screen)
         m_pErg->nRampenMindestHoehe = RampenMindestHoehe(g);
     }
     SetMassstab(g, exp.nScale);
+    g.zonen = PlanZonen::Rechtecke(m_zonen, m_massstab, QRect(g.ux, g.uy, g.uw, g.uh));
+    m_pErg->zonen = g.zonen;
 
     PlanTreffer treffer;
     if (g.bExport || m_pErg->anzeige.bLadungenZeigen)
@@ -396,6 +402,9 @@ PlanGrundbild::SLage CPlanPainter::GrundbildLage(const QPainter& p, const PlanLa
     k.fontSenkrecht = m_fontSenkrecht;
     k.fontSchmal = m_fontSchmal;
     k.nMuster = m_musterLadeflaeche.cacheKey();
+    k.zonen = g.zonen;
+    for (const SUnnutzbareZone& z : m_zonen)
+        k.zonenPlan.insert(k.zonenPlan.end(), {z.dVonX, z.dVonY, z.dBisX, z.dBisY});
     k.titel = m_pErg->anzeige.bLadungenZeigen ? QString() : Text(18);
     k.knopfY = KnopfY(g);
     for (const auto& [le, m] : m_pErg->einheitMarken) {
@@ -662,19 +671,19 @@ void CPlanPainter::ZeichneFahrerhaus(QPainter& p, const PlanLage& g)
     }
 }
 
-// The load area hatched, the usable area white.
+// The load area hatched, the usable area white but for its unusable zones.
 void CPlanPainter::ZeichneLadeflaeche(QPainter& p, const PlanLage& g) const
 {
     p.setPen(Qt::NoPen);
-    if (!m_musterLadeflaeche.isNull())
-        p.setBrush(QBrush(m_musterLadeflaeche));
-    else
-        p.setBrush(QBrush(QColor(150, 150, 150), Qt::BDiagPattern));
+    const QBrush muster = m_musterLadeflaeche.isNull() ? QBrush(QColor(150, 150, 150), Qt::BDiagPattern)
+                                                       : QBrush(m_musterLadeflaeche);
+    p.setBrush(muster);
     p.setBrushOrigin(0, 0);
     p.drawRect(Ecken(g.x0, g.y0, g.x0 + g.lp, g.y0 + g.wp));
     p.setBrush(Qt::white);
     if (g.uw > 0 && g.uh > 0)
         p.drawRect(QRect(g.ux, g.uy, g.uw, g.uh));
+    PlanZonen::Zeichne(p, g.zonen, muster);
 }
 
 // Tool areas of the four border strips, at least 3 pixels deep.
@@ -689,6 +698,16 @@ void CPlanPainter::SetRandTools(const PlanLage& g)
     SetTool(kToolRandHinten, Ecken(std::min(ur, x0 + lp - 3), y0, x0 + lp, y0 + wp).translated(-g.scr), t19);
     SetTool(kToolRandUnten, Ecken(x0, std::min(ub, y0 + wp - 3), x0 + lp, y0 + wp).translated(-g.scr), t19);
     SetTool(kToolRandOben, Ecken(x0, y0, x0 + lp, std::max(g.uy, y0 + 3)).translated(-g.scr), t19);
+    // Each zone's part under its side's id.
+    const float* z = g.pV->m_NutzLF[1].m_fWert;
+    const QString tz = QString::fromStdString(
+        FormatResChecked(PlanZonen::kTextZonen,
+                         {g.pV->m_strName, z[0] * 1000.0, z[2] * 1000.0, z[1] * 1000.0, z[3] * 1000.0}));
+    for (int i = 0; i < 4; ++i)
+        m_pErg->tools.erase(kToolZone + i);
+    for (std::size_t k = 0; k < m_zonen.size() && k < g.zonen.size(); ++k)
+        if (!g.zonen[k].isEmpty())
+            SetTool(kToolZone + m_zonen[k].nSeite, g.zonen[k].translated(-g.scr), tz);
 }
 
 // The focus frame around the vehicle's area.
@@ -1057,9 +1076,11 @@ void CPlanPainter::ZeichneLadung(QPainter& p, const tagLGINFO* pLg, QRect* pOut,
                                  bool bSelected)
 {
     const QRect rc = LadungRect(*pLg);
-    if (pLg->m_nTyp < tagLGINFO::kFsmTyp)
+    if (pLg->m_nTyp < tagLGINFO::kFsmTyp) {
         ZeichneLgBox(p, rc, pLg, nNummer, bSelected);
-    else
+        if (StehtInUnnutzbarerZone(m_zonen, *pLg))
+            PlanZonen::ZeichneMarke(p, rc);
+    } else
         ZeichneSonderItem(p, rc, nNummer, bHighlight, bSelected, pLg);
     const QRect client = m_pEin->bExport ? rc : rc.translated(-m_pEin->scroll);
     if (!m_pEin->bExport)

@@ -7,6 +7,7 @@
 #include "views/PlanGestenBild.h"
 #include "views/PlanGrundbild.h"
 #include "views/PlanMassstab.h"
+#include "views/PlanZonen.h"
 
 #include "draw2d/CMemBm.h"
 #include "model/vehicle/SchwerpunktLage.h"
@@ -40,18 +41,21 @@ public:
     static constexpr int kToolRandHinten = 13003;
     static constexpr int kToolRandUnten = 13004;
     static constexpr int kToolRandOben = 13005;
+    // The unusable zones' parts over the usable area: this id plus the zone's side (0 to 3).
+    static constexpr int kToolZone = 13006;
+    static constexpr int kToolFestEnde = kToolZone + 3;
     static constexpr int kToolErsteLadung = 12345;
     static constexpr int kToolLadungenEnde = kToolErsteLadung + 10000;
     // The tool id of the k-th load drawn: from kToolErsteLadung on, past the fixed ids above.
     static constexpr int LadungsTool(int k)
     {
         const int nId = kToolErsteLadung + k;
-        return nId < kToolSchwerpunkt ? nId : nId + (kToolRandOben - kToolSchwerpunkt + 1);
+        return nId < kToolSchwerpunkt ? nId : nId + (kToolFestEnde - kToolSchwerpunkt + 1);
     }
     static constexpr bool IstLadungsTool(int nId)
     {
         return nId >= kToolErsteLadung && nId < kToolLadungenEnde &&
-               (nId < kToolSchwerpunkt || nId > kToolRandOben);
+               (nId < kToolSchwerpunkt || nId > kToolFestEnde);
     }
     // Fills of the placed loads.
     static constexpr QRgb kFarbeLadung = 0xFFEDF493;     // RGB(237,244,147)
@@ -199,6 +203,9 @@ public:
         std::vector<QRect> texte;
         std::vector<QRect> marken;
         std::map<const CLadeeinheit*, SEinheitMarken> einheitMarken;
+        // The hatched part of each unusable zone of the vehicle (GetUnnutzbareZonen) over its usable area,
+        // in the same pixels; empty for a zone with no part there.
+        std::vector<QRect> zonen;
     };
 
     CPlanPainter();
@@ -354,6 +361,8 @@ private:
     static constexpr int kMusterEinheit = 675;
     QImage m_musterLadeflaeche;
     QImage m_musterEinheit;
+    // The unusable zones of the vehicle of the paint in progress, which mark the loads standing in them.
+    std::vector<SUnnutzbareZone> m_zonen;
     // Pictures on the boxes of load units: a unit in the plan's securing (808) and, in its corners, a unit
     // with defects (1410). Either may be missing from the module; it is then left out.
     QImage m_bildEinheit;

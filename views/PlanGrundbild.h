@@ -53,6 +53,10 @@ public:
         int nRasterSeite = 0;
         QFont fontKlein, fontNormal, fontLabel, fontSenkrecht, fontSchmal;
         qint64 nMuster = 0;
+        // The unusable zones: their hatched rectangles and their edges on the plan, which decide the
+        // loads' marks.
+        std::vector<QRect> zonen;
+        std::vector<double> zonenPlan;
         QString titel;
         // The current load's side-position button, whose place the grid's figures leave free.
         QRect knopfY;

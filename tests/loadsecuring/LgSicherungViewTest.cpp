@@ -3,6 +3,7 @@
 #include "LgSicherungViewSupport.h"
 
 #include "model/vehicle/FahrzeugArt.h"
+#include "model/vehicle/SNutzbareLF.h"
 #include "platform/CCmdUI.h"
 #include "tests/support/FahrzeugStand.h"
 #include "tests/support/RecordingCmdUI.h"
@@ -64,6 +65,28 @@ TEST_F(LgSichgViewTest, ZoomCommandsStepThroughTheTableAndStopAtItsEnds)
         EXPECT_TRUE(view->OnBefehl(f.nBefehl));
         EXPECT_EQ(view->GetZoomIndex(), f.nNach);
     }
+}
+
+// The unusable zones are bands from the load area's edges in the colour of the unusable strips; the rest
+// of the usable area stays white.
+TEST_F(LgSichgViewTest, UnusableZonesAreFilledLikeTheUnusableStrips)
+{
+    Oeffne("LKW");
+    CFahrzeug& f = Fahrzeug();
+    for (SNutzbareLF& lf : f.m_NutzLF) {
+        lf.m_fWert[0] = 1.0f;
+        lf.m_fWert[3] = 0.5f;
+    }
+    view->SetZoomIndex(1);
+    const QImage img = Bild();
+    const QPoint u = view->GetUrsprung();
+    const auto M = [&](double m) { return view->MetresToPixels(m); };
+    const int L = M(f.GetLFLaenge()), W = M(f.GetLFBreite());
+    const QRgb rand = LgSichgSkizze::kFarbeRand;
+    EXPECT_TRUE(Gleich(img.pixel(u.x() + M(1.0) - 2, u.y() + W / 2), rand));
+    EXPECT_TRUE(Gleich(img.pixel(u.x() + M(1.0) + 2, u.y() + W / 2), 0xFFFFFF));
+    EXPECT_TRUE(Gleich(img.pixel(u.x() + L / 2, u.y() + W - M(0.5) + 2), rand));
+    EXPECT_TRUE(Gleich(img.pixel(u.x() + L / 2, u.y() + W - M(0.5) - 2), 0xFFFFFF));
 }
 
 // The semi-trailer with margins, three units (one active, one secured) and a marked load, drawn at

@@ -12,6 +12,7 @@
 #include "model/plan/SLadungVorlage.h"
 #include "model/plan/tagLGINFO.h"
 #include "model/vehicle/CFahrzeug.h"
+#include "model/vehicle/SNutzbareLF.h"
 #include "tests/support/SampleDocument.h"
 
 #include <QApplication>
@@ -230,6 +231,12 @@ TEST_F(PlanGrundbildTest, OtherChangesDrawTheLayersAnew)
         {"the grid hidden", [&] { anz.SetRasterZeigen(false); }},
         {"the load area's width", [&] { ASSERT_TRUE(view->SetLadeflaechenBreite(2.3)); }},
         {"the loads hidden", [&] { anz.SetLadungenZeigen(false); }},
+        // Over the loads placed along side A: the zone hatched and the loads in it marked.
+        {"an unusable zone at side A",
+         [&] {
+             for (SNutzbareLF& lf : doc->GetFahrzeug()->m_NutzLF)
+                 lf.m_fWert[1] = 0.4f;
+         }},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);

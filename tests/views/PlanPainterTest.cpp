@@ -4,12 +4,14 @@
 
 #include "views/CPlanPainter.h"
 #include "views/PlanMassstab.h"
+#include "views/PlanZonen.h"
 
 #include "SampleVehicles.h"
 #include "TextRecordingDevice.h"
 #include "draw2d/PixelZahl.h"
 #include "model/plan/CPlanAnzeige.h"
 #include "model/plan/CQOR.h"
+#include "model/plan/UnnutzbareZonen.h"
 #include "model/plan/tagLGINFO.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/SNutzbareLF.h"
@@ -267,6 +269,118 @@ TEST_F(PlanPainterTest, APainterDrawsWithoutAViewAndSaysWhereItPutTheLoads)
     QPainter p(&bild);
     painter.Zeichne(p, ein, erg);
     EXPECT_EQ(erg.massstab, m);
+}
+
+// The unusable zones are hatched over the usable area where their figures put them, to a pixel of the
+// scale, and a load standing in one is framed on the screen and in the report's picture; a plan without
+// zones stays as it was.
+TEST_F(PlanPainterTest, UnusableZonesAreHatchedWhereTheirFiguresAreAndTheLoadsInThemMarked)
+{
+    // Plain boxes on a white usable area: no grid, labels, arrows, range or marker.
+    CPlanAnzeige anz(Plan());
+    anz.SetRasterZeigen(false);
+    anz.SetRichtungZeigen(false);
+    anz.SetZulBereich(false);
+    anz.SetSchwerpunktZeigen(false);
+    CPlanPainter painter;
+    auto Male = [&](CPlanPainter::SErgebnis& erg) {
+        CPlanPainter::SEingabe ein = Eingabe(false);
+        ein.bBeschriftung = false;
+        QImage bild(1400, 700, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        QPainter p(&bild);
+        painter.Zeichne(p, ein, erg);
+        return bild;
+    };
+    auto Markiert = [](const QImage& bild) {
+        int n = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                n += bild.pixel(x, y) == PlanZonen::kFarbeMarke;
+        return n;
+    };
+    CPlanPainter::SErgebnis ergOhne;
+    const QImage ohne = Male(ergOhne);
+    EXPECT_TRUE(ergOhne.zonen.empty());
+    EXPECT_EQ(Markiert(ohne), 0);
+
+    // 300 mm at the front, 500 mm at side B: the box reaches into side B's zone, the others stand clear.
+    for (SNutzbareLF& lf : fahrzeug->m_NutzLF) {
+        lf.m_fWert[0] = 0.3f;
+        lf.m_fWert[3] = 0.5f;
+    }
+    const std::vector<SUnnutzbareZone> zonen = GetUnnutzbareZonen(*fahrzeug);
+    ASSERT_EQ(zonen.size(), 2u);
+    ASSERT_TRUE(StehtInUnnutzbarerZone(zonen, *b));
+    ASSERT_FALSE(StehtInUnnutzbarerZone(zonen, *a) || StehtInUnnutzbarerZone(zonen, *c));
+    CPlanPainter::SErgebnis erg;
+    const QImage bild = Male(erg);
+    ASSERT_TRUE(erg.bPlan);
+    ASSERT_EQ(erg.zonen.size(), 2u);
+    const PlanMassstab& m = erg.massstab;
+    const double dPixel = 1.0 / m.Faktor();
+    const QRect rcVorn = erg.zonen[0], rcB = erg.zonen[1];
+    // Each reaches from the usable area's edge on its side to the zone's inner edge, which maps back to
+    // its figure within a pixel.
+    const QPoint u = m.GetUrsprung();
+    EXPECT_EQ(rcVorn.left(), u.x());
+    EXPECT_EQ(rcVorn.top(), u.y());
+    EXPECT_NEAR(m.PlanPunkt(QPoint(rcVorn.right() + 1, 0)).x(), zonen[0].dBisX, dPixel);
+    EXPECT_NEAR(m.PlanPunkt(QPoint(0, rcB.top())).y(), zonen[1].dVonY, dPixel);
+    EXPECT_EQ(rcB.left(), u.x());
+    EXPECT_EQ(rcB.bottom(), rcVorn.bottom());
+    EXPECT_NEAR(m.PlanPunkt(QPoint(0, rcB.bottom() + 1)).y(),
+                fahrzeug->GetLFBreite() - fahrzeug->GetRandabstand(1) - fahrzeug->GetRandabstand(3), dPixel);
+    // Hatched as the margins are where the plan without zones was white, the loads aside.
+    for (const QRect& rc : {rcVorn, rcB}) {
+        int nWeiss = 0, nGemustert = 0;
+        for (int y = rc.top(); y <= rc.bottom(); ++y)
+            for (int x = rc.left(); x <= rc.right(); ++x) {
+                const QPoint pt(x, y);
+                if (std::any_of(erg.ladungen.begin(), erg.ladungen.end(),
+                                [&](const auto& l) { return l.second.rc.contains(pt); }))
+                    continue;
+                nWeiss += (ohne.pixel(pt) & 0xFFFFFF) == 0xFFFFFF;
+                nGemustert += bild.pixel(pt) != ohne.pixel(pt);
+            }
+        EXPECT_GT(nWeiss, 0);
+        // The margins' hatching: a diagonal line in each square of 8 pixels.
+        EXPECT_GT(nGemustert * 16, nWeiss);
+    }
+    // The load in the zone framed two pixels deep inside its box; the others keep their black outline.
+    const QRect rcLast = erg.ladungen.at(b).rc;
+    EXPECT_EQ(bild.pixel(rcLast.topLeft()), PlanZonen::kFarbeMarke);
+    EXPECT_EQ(bild.pixel(rcLast.bottomRight() - QPoint(1, 1)), PlanZonen::kFarbeMarke);
+    EXPECT_EQ(bild.pixel(rcLast.topLeft() + QPoint(2, 2)) & 0xFFFFFF, CPlanPainter::kFarbeAuswahl & 0xFFFFFF);
+    for (const tagLGINFO* lg : {a, c})
+        EXPECT_EQ(bild.pixel(erg.ladungen.at(lg).rc.topLeft()) & 0xFFFFFF, 0u) << lg->m_strName;
+    EXPECT_EQ(ohne.pixel(rcLast.topLeft()) & 0xFFFFFF, 0u);
+    // Each zone's part gives the figures as its tool tip, under an id no load takes.
+    const int nZone = CPlanPainter::kToolZone;
+    EXPECT_EQ(erg.tools.at(nZone).rc, rcVorn);
+    EXPECT_EQ(erg.tools.at(nZone + 3).rc, rcB);
+    EXPECT_TRUE(erg.tools.at(nZone + 3).text.contains(
+        QStringLiteral("front 300 mm, rear 0 mm, side A 0 mm, side B 500 mm")))
+        << erg.tools.at(nZone + 3).text.toStdString();
+    EXPECT_FALSE(erg.tools.contains(nZone + 1) || erg.tools.contains(nZone + 2));
+    for (const int k : {0, 654, 655, 9000}) {
+        const int nLadung = CPlanPainter::LadungsTool(k);
+        EXPECT_TRUE(CPlanPainter::IstLadungsTool(nLadung)) << k;
+        EXPECT_FALSE(nLadung >= CPlanPainter::kToolSchwerpunkt && nLadung <= nZone + 3) << k;
+    }
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(CPlanPainter::IstLadungsTool(nZone + i));
+    // The report's picture shows the zones and the mark too.
+    CPlanPainter::SErgebnis exp;
+    painter.ZeichneExport(Eingabe(true), exp);
+    EXPECT_EQ(exp.zonen.size(), 2u);
+    EXPECT_GT(Markiert(exp.exportBild), 0);
+    // Zones gone, their tool tips go with them.
+    for (SNutzbareLF& lf : fahrzeug->m_NutzLF)
+        lf.m_fWert[0] = lf.m_fWert[3] = 0.0f;
+    Male(erg);
+    EXPECT_TRUE(erg.zonen.empty());
+    EXPECT_FALSE(erg.tools.contains(nZone) || erg.tools.contains(nZone + 3));
 }
 
 TEST(PlanMassstab, ConvertsWithTheRoundingsThePicturesWereMadeWith)
