@@ -3,6 +3,7 @@
 
 #include "catalogue/FormAblehnung.h"
 #include "draw2d/CMemBm.h"
+#include "model/vehicle/ZLPositionsBereich.h"
 #include "ui/CDlgBase.h"
 
 #include <QString>
@@ -49,7 +50,7 @@ public:
     // The default name's text; 625 when no kind is chosen (-1).
     static quint32 StandardNameId(int nArt);
     // Kinds 1 and 5 are placed by a distance, so their distance controls show.
-    static bool HatAbstand(int nArt) { return nArt == 1 || nArt == 5; }
+    static bool HatAbstand(int nArt) { return IstZLMitAbstand(nArt); }
     // The checks of OK in their order; an empty answer accepts.
     static FormAblehnung Pruefe(const Eingabe& e);
 

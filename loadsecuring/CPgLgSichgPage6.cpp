@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 CPgLgSichgPage6::CPgLgSichgPage6(CPshLgSichgWizard* pWizard) : CPgLgSichgBase2(kTemplate, pWizard) {}
 
@@ -52,6 +53,20 @@ void CPgLgSichgPage6::Kreuze(int id, bool bAn)
         b->setChecked(bAn);
 }
 
+void CPgLgSichgPage6::KreuzeArt(int nTyp)
+{
+    for (int i = 0; i < static_cast<int>(std::size(kArtIds)); ++i) {
+        auto* b = findChild<QAbstractButton*>(ControlId::ObjectName(kArtIds[i]));
+        if (!b)
+            continue;
+        // A radio button of the group is only unchecked with the group's exclusivity lifted.
+        const bool bExklusiv = b->autoExclusive();
+        b->setAutoExclusive(false);
+        b->setChecked(i == nTyp);
+        b->setAutoExclusive(bExklusiv);
+    }
+}
+
 bool CPgLgSichgPage6::OnInitDialog()
 {
     CPgLgSichgBase2::OnInitDialog();
@@ -60,7 +75,10 @@ bool CPgLgSichgPage6::OnInitDialog()
         e->SetFormat(4, QStringLiteral("%s"));
     for (int id : {kVorspannId, kZurrkraftId, kAnzahlId}) {
         if (CEditLast* e = Edit(id)) {
-            e->SetFormat(1, QStringLiteral("%i"), QStringLiteral("?"), QStringLiteral("?"));
+            // A count of 0 is shown as the list shows it: no count given.
+            const QString leer = id == kAnzahlId ? QString::fromStdString(ZurrmittelListe::AnzahlText(0))
+                                                 : QStringLiteral("?");
+            e->SetFormat(1, QStringLiteral("%i"), leer, leer);
             e->SetAllowedChars(CEditLast::kDigits);
             e->SetEmptyValueInt(0);
             // A typed figure outside what the page keeps is refused with the range, never cut to it.
@@ -69,7 +87,7 @@ bool CPgLgSichgPage6::OnInitDialog()
             else if (id == kZurrkraftId)
                 e->SetRange(SicherungsGrenzen::kZurrkraftDaN);
             else
-                e->SetRange(0, kHoechsteAnzahl);
+                e->SetRange(SicherungsGrenzen::kZurrmittelAnzahl);
         }
     }
     if (QTreeWidget* l = Liste()) {
@@ -126,8 +144,7 @@ void CPgLgSichgPage6::ZeigeEintrag()
         e->SetInt(wp.m_nZurrkraft);
     if (CEditLast* e = Edit(kAnzahlId))
         e->SetInt(wp.m_nReserveKraft);
-    Kreuze(kGurtId, wp.m_nZurrmittelTyp == 0);
-    Kreuze(kKetteId, wp.m_nZurrmittelTyp != 0);
+    KreuzeArt(wp.m_nZurrmittelTyp);
 }
 
 void CPgLgSichgPage6::ZeileGewaehlt(QTreeWidgetItem* pZeile)
@@ -192,8 +209,9 @@ int CPgLgSichgPage6::OnViewNotify(LgSichgMeldung eMeldung, const LgSichgWert&)
 
 bool CPgLgSichgPage6::OnCommand(int id, int notifyCode, QObject* control)
 {
-    if ((id == kGurtId || id == kKetteId) && GetWizard()) {
-        GetWizard()->GetParams().m_nZurrmittelTyp = id == kGurtId ? 0 : 1;
+    const auto* art = std::find(std::begin(kArtIds), std::end(kArtIds), id);
+    if (art != std::end(kArtIds) && GetWizard()) {
+        GetWizard()->GetParams().m_nZurrmittelTyp = static_cast<int>(art - std::begin(kArtIds));
         Vergleiche();
         return true;
     }

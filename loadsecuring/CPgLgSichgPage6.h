@@ -22,11 +22,13 @@ public:
     static constexpr int kNameId = 1014;
     static constexpr int kVorspannId = 1243;  // standard tension force, daN
     static constexpr int kZurrkraftId = 1130; // lashing capacity, daN
+    // The count of the device at hand; with the ratings it takes the bounds of SicherungsGrenzen.
     static constexpr int kAnzahlId = 1134;
-    // The largest count the page keeps; the ratings take the bounds of SicherungsGrenzen.
-    static constexpr int kHoechsteAnzahl = 99;
+    // The device's kind: one radio button for each kind a device may have (CZurrmittel::m_nTyp 0 to 2).
     static constexpr int kGurtId = 1300;
     static constexpr int kKetteId = 1301;
+    static constexpr int kDrahtseilId = 1302;
+    static constexpr int kArtIds[] = {kGurtId, kKetteId, kDrahtseilId};
     // Go on without a lashing capacity (the detailed method asks before it accepts an empty one).
     static constexpr int kOhneZurrkraftId = 1097;
     static constexpr int kSchieneId = 1057;
@@ -61,6 +63,8 @@ private:
     void Vergleiche();
     bool Angekreuzt(int id) const;
     void Kreuze(int id, bool bAn);
+    // Checks the radio button of the device kind nTyp; none for a kind without one.
+    void KreuzeArt(int nTyp);
     // Refuses a missing rating: the field's subject (text nText) and the range it needs.
     void Verweigere(int id, quint32 nText, const WertBereich& bereich);
 

@@ -13,12 +13,16 @@
 #include "model/vehicle/CSattelzugmaschine.h"
 #include "model/vehicle/FahrzeugArt.h"
 #include "model/vehicle/FahrzeugGrenzen.h"
+#include "model/vehicle/ZLPositionsBereich.h"
 #include "model/vehicle/tagZLINFO.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
+
+// How far ahead of the load area's front a fitted item's slider reaches, in metres.
+constexpr double kZLPositionVorLF = -2.0;
 
 bool HatKupplung(const CFahrzeug& f, const CQOR1Doc* pDoc)
 {
@@ -203,8 +207,12 @@ bool CVorlageRegler::OpenSlider(const QPoint& anchor, int nKind, bool bCompact)
             return false;
         m_pEditZL = m_Quelle.GetSelZL();
         m_rcEditZL = m_Quelle.GetSelZLRect();
-        v = f->GetZLPosition(*m_pEditZL), lo = 0.0, hi = f->GetLFLaenge();
-        break;
+        {
+            // An item placed by its distance goes no farther than the distance's bound.
+            const WertBereich b = GetZLPositionsBereich(*f, *m_pEditZL, {0.0, f->GetLFLaenge()});
+            v = f->GetZLPosition(*m_pEditZL), lo = b.dMin, hi = b.dMax;
+            break;
+        }
     case 15:
         if (auto* s = dynamic_cast<CSattelzugmaschine*>(f))
             v = s->m_dSattelVersatz;
@@ -307,6 +315,11 @@ void CVorlageRegler::SetZLPosition(double dWert)
     tagZLINFO* p = m_pEditZL ? m_pEditZL : m_Quelle.GetSelZL();
     if (!pDoc || !f || !p || !f->HasZL(p))
         return;
+    // The slider opened here takes the places from 2 m ahead of the load area to its end; for an item
+    // placed by its distance, only those the distance's bound allows, and a drag or a typed figure
+    // beyond them stops at their end.
+    const WertBereich bereich = GetZLPositionsBereich(*f, *p, {kZLPositionVorLF, f->GetLFLaenge()});
+    dWert = std::clamp(dWert, bereich.dMin, std::max(bereich.dMin, bereich.dMax));
     double x = dWert;
     if (p->m_nVomEnde) {
         x = f->GetLFLaenge() - dWert;
@@ -324,7 +337,7 @@ void CVorlageRegler::SetZLPosition(double dWert)
         m_rcEditZL = m_Quelle.GetSelZLRect();
         m_pSlider =
             ISliderFactory::Of(&m_Quelle.GetReglerProgramRun())
-                .Create(11, dWert, -2.0, f->GetLFLaenge(),
+                .Create(11, dWert, bereich.dMin, bereich.dMax,
                         QPoint(m_Quelle.GetSelZLRect().center().x(), m_Quelle.GetSelZLRect().bottom() + 1),
                         m_pOwner, true);
         m_nSliderKind = m_pSlider ? 11 : 0;

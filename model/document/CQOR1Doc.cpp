@@ -22,11 +22,11 @@ std::string FormatFahrzeugTitel(const CFahrzeug* pFahrzeug, bool bModified)
 {
     if (!pFahrzeug)
         return {};
-    static const unsigned kArtText[5] = {294, 242, 241, 243, 293};
     std::string s = pFahrzeug->m_strName;
+    // The kind as the vehicle is named: a rigid truck with the sub-type flag is a van.
     const int nArt = pFahrzeug->GetArt();
     if (nArt >= FahrzeugArt::kZugmaschine && nArt <= FahrzeugArt::kSattelzugmaschine) {
-        s += FormatS(" [$S", 1, kArtText[nArt]);
+        s += " [" + pFahrzeug->GetArtName();
         s += bModified ? " *]" : "]";
     }
     return s;

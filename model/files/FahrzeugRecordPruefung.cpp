@@ -10,6 +10,7 @@
 #include "model/vehicle/CZurrschiene.h"
 #include "model/vehicle/FahrzeugArt.h"
 #include "model/vehicle/FahrzeugGrenzen.h"
+#include "model/vehicle/ZLPositionsBereich.h"
 
 #include <cmath>
 #include <cstdio>
@@ -53,6 +54,7 @@ constexpr std::uint32_t kTextUeberstand = 61549;
 constexpr std::uint32_t kTextZuggesamtgewicht = 61550;
 constexpr std::uint32_t kTextZurrpunktHoehe = 61551;
 constexpr std::uint32_t kTextZLHoehe = 61552;
+constexpr std::uint32_t kTextZLAbstand = 61557;
 
 // A figure as the user reads it: up to three decimals, without trailing zeros; beyond a trillion as a
 // power of ten, not as hundreds of digits. Long, so that a figure of the file's unit that is too large for
@@ -195,6 +197,10 @@ std::optional<FahrzeugRecordPruefung::Verstoss> FahrzeugRecordPruefung::PruefeZL
         if (zl->m_nTyp == 0)
             if (auto v = Erste({{kTextZLLaenge, zl->m_dLaenge, G::kZLLaengeMm, kTausend},
                                 {kTextZLBreite, zl->m_dBreite, G::kZLBreiteMm, kTausend}}))
+                return v;
+        // The distance that places an item of type 1 or 5, as the form and the template's slider take it.
+        if (IstZLMitAbstand(zl->m_nTyp))
+            if (auto v = Erste({{kTextZLAbstand, zl->m_dAbstand, G::kZLAbstandMm, kTausend}}))
                 return v;
         for (double d : {zl->m_dLaenge, zl->m_dBreite, zl->m_dAbstand, zl->m_dHoehe, zl->m_dPosX})
             if (auto v = Erste({{kTextZL, d, G::kLageM}}))

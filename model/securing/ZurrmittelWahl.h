@@ -13,8 +13,8 @@ public:
     // there as this figure, which is how a unit saved with swapped ratings is recognised.
     static constexpr int kAlteMaxVorspannkraft = 9999;
 
-    // The device's kind, designation, tension force STF and lashing capacity LC into the settings, each
-    // rating rounded to whole daN and kept as the device has it (SicherungsGrenzen names the bounds a
+    // The device's kind, designation, tension force STF, lashing capacity LC and count into the settings,
+    // each rating rounded to whole daN and kept as the device has it (SicherungsGrenzen names the bounds a
     // device is made with; one read from a file above them is shown as it is).
     static void Uebernimm(CWizardParams& wp, const CZurrmittel& z);
     // The settings hold this device: same kind and designation, both ratings within 0.05 daN of what

@@ -50,6 +50,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -266,6 +267,76 @@ TEST_F(ErgebnisTest, DevicePageTakesADeviceOnlyWhenTheUserChoosesOne)
     EXPECT_EQ(wizard->GetParams().m_strText, "Ratchet");
 }
 
+// The entry below the list says which device was chosen: its kind among the three a device may have,
+// and its count at hand as the list's count column gives it ("~" for none given).
+TEST_F(ErgebnisTest, DevicePageShowsTheChosenDeviceKindAndCount)
+{
+    struct Fall
+    {
+        const char* name;
+        int nTyp;
+        int nAnzahl;
+        int nRadio;
+        const char* anzahl;
+    };
+    const Fall faelle[] = {
+        {"Wire rope 8 mm", 2, 1, CPgLgSichgPage6::kDrahtseilId, "1"},
+        {"Chain G8", 1, 12, CPgLgSichgPage6::kKetteId, "12"},
+        {"Strap 50", 0, 0, CPgLgSichgPage6::kGurtId, "~"},
+    };
+    for (const Fall& f : faelle) {
+        CZurrmittel z;
+        z.m_nTyp = f.nTyp;
+        z.m_strName = f.name;
+        z.m_dVorspannkraft = 300;
+        z.m_dZurrkraft = 1500;
+        z.m_nAnzahl = f.nAnzahl;
+        m_a.pFahrzeug->AddZurrmittel(z, true);
+    }
+    CPshLgSichgWizard* wizard = Open(2);
+    ASSERT_TRUE(wizard->GoToPage(7));
+    CPgLgSichgPage6* page = Page6();
+    QTreeWidget* l = page->Liste();
+    ASSERT_NE(l, nullptr);
+    auto angekreuzt = [page] {
+        std::vector<int> ids;
+        for (int id : CPgLgSichgPage6::kArtIds)
+            if (auto* b = page->findChild<QAbstractButton*>(ControlId::ObjectName(id)); b && b->isChecked())
+                ids.push_back(id);
+        return ids;
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QTreeWidgetItem* zeile = nullptr;
+        for (int r = 0; r < l->topLevelItemCount(); ++r)
+            if (l->topLevelItem(r)->text(1) == QString::fromLatin1(f.name))
+                zeile = l->topLevelItem(r);
+        ASSERT_NE(zeile, nullptr);
+        l->setCurrentItem(zeile);
+        zeile->setSelected(true);
+        EXPECT_EQ(wizard->GetParams().m_nZurrmittelTyp, f.nTyp);
+        EXPECT_EQ(angekreuzt(), std::vector<int>{f.nRadio});
+        EXPECT_EQ(page->Edit(CPgLgSichgPage6::kAnzahlId)->text(), QString::fromLatin1(f.anzahl));
+        EXPECT_EQ(zeile->text(4), QString::fromLatin1(f.anzahl)) << "as the list says";
+        // Shown again when the page is entered anew.
+        page->OnSetActive();
+        EXPECT_EQ(angekreuzt(), std::vector<int>{f.nRadio});
+        EXPECT_EQ(page->Edit(CPgLgSichgPage6::kAnzahlId)->text(), QString::fromLatin1(f.anzahl));
+    }
+
+    // Choosing the wire rope's button makes the entry a wire rope.
+    auto* seil = page->findChild<QAbstractButton*>(ControlId::ObjectName(CPgLgSichgPage6::kDrahtseilId));
+    ASSERT_NE(seil, nullptr);
+    QTest::mouseClick(seil, Qt::LeftButton);
+    EXPECT_EQ(wizard->GetParams().m_nZurrmittelTyp, 2);
+    EXPECT_EQ(angekreuzt(), std::vector<int>{CPgLgSichgPage6::kDrahtseilId});
+    EXPECT_EQ(l->currentItem(), nullptr) << "the strap's row no longer matches";
+    // A kind no button stands for checks none, rather than one it is not.
+    wizard->GetParams().m_nZurrmittelTyp = 7;
+    page->OnSetActive();
+    EXPECT_TRUE(angekreuzt().empty());
+}
+
 TEST_F(ErgebnisTest, DevicePageChecksTheValuesBeforeTheResult)
 {
     // The lashing capacity (1130) is the first field, the tension force (1243) the second, and box
@@ -428,6 +499,41 @@ TEST_F(ErgebnisTest, ResultPageShowsTheCalculationOfTheWorkingSettings)
         EXPECT_EQ(m_a.pEinheit->m_Wizard.m_nNorm, vorher.m_nNorm);
     }
     wizard->grab().save(Artifact(QStringLiteral("page8.png")));
+}
+
+// The unit's distances in the result, and so in the report, are measured from the edges of the usable
+// load area, not from those of the load area: the table's head says so, in each language and method.
+TEST_F(ErgebnisTest, ResultNamesTheEdgesItsDistancesAreMeasuredFrom)
+{
+    // Margins of 250 mm at the front and 150 mm at side A; the pallet (1200 x 800 mm) stands 1000 mm
+    // behind the usable area's front and 850 mm from its side A.
+    SNutzbareLF& lf = m_a.pFahrzeug->m_NutzLF[0];
+    lf.m_dRand[0] = 0.25;
+    lf.m_dRand[1] = 0.15;
+    m_a.pFahrzeug->m_NutzLF[1] = lf;
+    const QString abstaende = QStringLiteral("<td class=\"zahl\">1000</td><td class=\"zahl\">4750</td>"
+                                             "<td class=\"zahl\">850</td><td class=\"zahl\">700</td>");
+    for (const auto& [sprache, kopf] :
+         {std::pair{"EN", "<th>Distance from the usable load area's edge</th>"},
+          std::pair{"DE", "<th>Abstand vom Rand der nutzbaren Ladefläche</th>"}}) {
+        std::unique_ptr<ResourceModule> modul = ResourceModule::Load(
+            QString::fromLatin1(sprache), QCoreApplication::applicationDirPath(), nullptr);
+        ASSERT_NE(modul, nullptr);
+        const ResourceModule* vorher = ResourceModule::Current();
+        ResourceModule::SetCurrent(modul.get());
+        CPshLgSichgWizard* wizard = Open(3);
+        ASSERT_EQ(wizard->ActiveIndex(), 8);
+        for (int nVerfahren : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << sprache << " method " << nVerfahren);
+            wizard->GetParams().m_nVerfahren = nVerfahren;
+            Page8()->RefreshHint(0);
+            const QString shown = Page8()->HintHtml();
+            EXPECT_TRUE(shown.contains(QString::fromUtf8(kopf))) << shown.toStdString();
+            EXPECT_TRUE(shown.contains(abstaende)) << shown.toStdString();
+        }
+        delete wizard;
+        ResourceModule::SetCurrent(vorher);
+    }
 }
 
 TEST_F(ErgebnisTest, Message0x8044ShowsTheReportUnderItsTitle)

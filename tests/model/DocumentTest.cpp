@@ -228,6 +228,7 @@ protected:
     }
 
     CTableTextProvider m_texte{{{294, "Rigid truck"},
+                                {266, "Van"},
                                 {242, "Drawbar trailer"},
                                 {241, "Centre-axle trailer"},
                                 {243, "Semi-trailer"},
@@ -511,6 +512,15 @@ TEST_F(DocumentTest, TitleAndModifiedStateFollowTheVehiclesAndTheirPlans)
     CFahrzeug ohneArt;
     ohneArt.m_strName = "X";
     EXPECT_EQ(FormatFahrzeugTitel(&ohneArt, true), "X");
+
+    // The caption names the kind as the vehicle is named: a rigid truck with the sub-type flag is a van.
+    std::unique_ptr<CFahrzeug> lkw(Lkw("Kasten"));
+    lkw->m_nAchsFlags[9] = 1;
+    EXPECT_EQ(FormatFahrzeugTitel(lkw.get(), false), "Kasten [Van]");
+    CQOR1Doc sattelzug(&m_host, &m_access);
+    sattelzug.SetFahrzeug(Sattelzug());
+    EXPECT_EQ(FormatFahrzeugTitel(sattelzug.GetAnhaenger(), true), "Auflieger [Semi-trailer *]");
+    EXPECT_EQ(FormatFahrzeugTitel(sattelzug.GetZugfahrzeug(), false), "SZM [Semi-trailer tractor]");
 }
 
 TEST_F(DocumentTest, OverallLengthAndTrailerOffsetByKind)

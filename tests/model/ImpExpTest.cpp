@@ -822,6 +822,13 @@ TEST_F(ImpExpTest, EveryBoundedFigureOfTheRecordIsCheckedAtItsEndsAndBeyond)
          [](SIMPEXP_FZG& r, double d) { r.m_Zurrpunkte.front()->m_dWert[2] = d / 1000.0; }},
         {"fitted item's height (0: none)", 0, 61552, 0.0, 3000.0, 1.0, false,
          [&](SIMPEXP_FZG& r, double d) { zl(r).m_dHoehe = d / 1000.0; }},
+        {"tail lift's distance", 3, 61557, -5000.0, 5000.0, 1.0, false,
+         [&](SIMPEXP_FZG& r, double d) { zl(r).m_dAbstand = d / 1000.0; }},
+        {"forklift carrier's distance", 0, 61557, -5000.0, 5000.0, 1.0, false,
+         [&](SIMPEXP_FZG& r, double d) {
+             zl(r).m_nTyp = 5;
+             zl(r).m_dAbstand = d / 1000.0;
+         }},
         {"lashing point's force", 0, 61542, 0.0, 99999.0, 1.0, false,
          [](SIMPEXP_FZG& r, double d) { r.m_Zurrpunkte.back()->m_dWert[3] = d; }},
         {"device's tension force", 0, 61543, 0.0, 99999.0, 1.0, false,
@@ -847,7 +854,7 @@ TEST_F(ImpExpTest, EveryBoundedFigureOfTheRecordIsCheckedAtItsEndsAndBeyond)
         {"tractor's train mass", 4, 61550, 0.0, 100.0, 0.001, false,
          [](SIMPEXP_FZG& r, double d) { r.m_dLeerlast[SIMPEXP_FZG::kAchsen - 1] = d; }},
     };
-    for (std::uint32_t id = 61539; id <= 61552; ++id)
+    for (std::uint32_t id = 61539; id <= 61557; ++id)
         m_texts.Set(id, "#" + std::to_string(id));
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();

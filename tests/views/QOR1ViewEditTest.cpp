@@ -59,6 +59,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -502,6 +503,57 @@ TEST_F(TemplateEditTest, EachSlidersEndsAreFiguresTheReaderTakes)
             EXPECT_FALSE(verstoss) << verstoss->nFigurText << " " << verstoss->dWert;
             view.reset();
         }
+    }
+}
+
+// A tail lift or forklift carrier is placed by its distance from the load area's end: its slider and a
+// drag of it reach no farther than the distance the equipment form and the reader take, so whatever they
+// set opens again, also on a load area longer than that distance.
+TEST_F(TemplateEditTest, AnItemPlacedByItsDistanceKeepsItInsideTheFormsBound)
+{
+    const double dGrenze = FahrzeugGrenzen::kZLAbstandMm.dMax / 1000.0;
+    for (const auto& [fahrzeug, nTyp] : {std::pair{"SAH", 1}, std::pair{"LKW", 5}}) {
+        SCOPED_TRACE(std::string(fahrzeug) + " type " + std::to_string(nTyp));
+        Neu();
+        Oeffne(fahrzeug);
+        auto* p = new tagZLINFO;
+        p->m_nTyp = nTyp;
+        p->m_strName = "Item";
+        p->m_nVomEnde = 1;
+        p->m_dAbstand = nTyp == 1 ? 0.3 : -0.3;
+        p->m_dMasse = 0.5;
+        F().AddZL(std::unique_ptr<tagZLINFO>(p));
+        D().OnFahrzeugChanged(false);
+        Male();
+        const double dLaenge = F().GetLFLaenge();
+        ASSERT_GT(dLaenge, dGrenze);
+        ASSERT_FALSE(view->GetDIBFahrzeug()->GetZL().empty());
+        QTest::mouseClick(VP(), Qt::RightButton, Qt::NoModifier,
+                          Mitte(view->GetDIBFahrzeug()->GetZL().front().m_rc));
+        ASSERT_EQ(view->GetSelZL(), p);
+
+        ASSERT_TRUE(view->OpenSlider(QPoint(20, 20), 11, true));
+        EXPECT_NEAR(sliders.m_dMin, dLaenge - dGrenze, 1e-9);
+        EXPECT_NEAR(sliders.m_dMax, dLaenge, 1e-9);
+        for (const double dWert : {sliders.m_dMin, sliders.m_dMax}) {
+            sliders.m_pLast->Move(dWert);
+            EXPECT_NEAR(F().GetZLPosition(*p), dWert, 1e-9);
+            SIMPEXP_FZG r;
+            CopyFahrzeugToImpExp(&F(), &r);
+            const auto verstoss = FahrzeugRecordPruefung::Pruefe(r);
+            EXPECT_FALSE(verstoss) << verstoss->nFigurText << " " << verstoss->dWert;
+        }
+        SliderValueEvent zu(SliderValueEvent::kClosed, 0.0);
+        QCoreApplication::sendEvent(view.get(), &zu);
+
+        // Dragged to the load area's front, it stops where its distance reaches the bound.
+        view->Regler().SetZLPosition(0.0);
+        EXPECT_NEAR(std::fabs(p->m_dAbstand), dGrenze, 1e-9);
+        EXPECT_NEAR(F().GetZLPosition(*p), dLaenge - dGrenze, 1e-9);
+        ASSERT_TRUE(view->GetSlider());
+        EXPECT_NEAR(sliders.m_dMin, dLaenge - dGrenze, 1e-9) << "the slider the drag opens";
+        QCoreApplication::sendEvent(view.get(), &zu);
+        view.reset();
     }
 }
 
