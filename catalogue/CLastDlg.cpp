@@ -22,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +32,9 @@ namespace {
 constexpr quint32 kTextPruefen = 455;
 constexpr int kTextTitel = 273;
 constexpr int kTextOk = 668;
+// What a window manager's title bar takes beside the caption (icon, buttons, margins), in lines of the
+// caption's font.
+constexpr int kTitelleisteZeilen = 7;
 } // namespace
 
 double CLastDlg::Kuerze(double dTonnen)
@@ -44,6 +48,7 @@ CLastDlg::CLastDlg(CGetAnsView* pView) : QDialog(nullptr, Qt::Tool), m_pView(pVi
 {
     QString fehler;
     DialogTemplateLoader::Load(kTemplateId, this, &fehler);
+    m_nVorlageBreite = width();
     setAttribute(Qt::WA_ShowWithoutActivating);
     // The position field keeps what is typed or pasted; a text that is no position on the load area is
     // refused with the range when it is read.
@@ -119,8 +124,36 @@ void CLastDlg::UpdateCaption()
     const CFahrzeug* f =
         IstImDokument(m_pGemerkt) ? m_pGemerkt : (doc ? doc->GetAktivFahrzeug(false) : nullptr);
     setWindowTitle(QString::fromStdString(FormatResChecked(375, {f ? f->m_strName : std::string()})));
+    PasseBreiteAnTitel();
     // The position field takes a place on that vehicle's load area.
     SetFieldRange(Feld(kIdPosition), PositionsBereich());
+}
+
+int CLastDlg::TitelBreite() const
+{
+    // Title bars draw their caption in the window's font, mostly bold.
+    QFont titel = font();
+    titel.setBold(true);
+    const QFontMetrics metrics(titel);
+    return metrics.horizontalAdvance(windowTitle()) + kTitelleisteZeilen * metrics.height();
+}
+
+void CLastDlg::PasseBreiteAnTitel()
+{
+    // The template's width, or wider where the caption needs it (the vehicle's name is in it), within
+    // the screen; the OK button keeps its place at the right edge, and a shown dialog its right edge.
+    int breite = std::max(m_nVorlageBreite, TitelBreite());
+    if (const QScreen* s = screen())
+        breite = std::min(breite, std::max(m_nVorlageBreite, s->availableGeometry().width()));
+    const int mehr = breite - width();
+    if (mehr == 0)
+        return;
+    if (QWidget* ok = ControlId::Find(this, 1))
+        ok->move(ok->x() + mehr, ok->y());
+    const int rechts = x() + width();
+    resize(breite, height());
+    if (isVisible())
+        move(rechts - breite, y());
 }
 
 void CLastDlg::SetPosition(double dMm)

@@ -76,8 +76,13 @@ private:
     // message naming the range, keeps its text and the position before it, and answers false.
     bool LiesPosition();
     bool IstImDokument(const CFahrzeug* p) const;
+    // The width a title bar needs to show the whole caption.
+    int TitelBreite() const;
+    // Widens the dialog to its caption; never narrower than its template.
+    void PasseBreiteAnTitel();
 
     QPointer<CGetAnsView> m_pView;
+    int m_nVorlageBreite = 0;
     double m_dPosition = 0.0; // mm
     double m_dErgebnis[2] = {0.0, 0.0};
     bool m_bUngueltig = false;

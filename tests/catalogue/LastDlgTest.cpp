@@ -19,11 +19,13 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -371,6 +373,70 @@ TEST_F(LastDlgTest, EscapeEndsTheDialogAlsoAfterARefusal)
         EXPECT_FALSE(dlg);
         EXPECT_EQ(dialogs.GetLastDlg(), nullptr);
         EXPECT_EQ(boxes.Records().size(), bAbgelehnt ? 1 : 0) << "Escape read the field";
+    }
+}
+
+// The caption names the vehicle; the title bar shows it whole in both languages: the dialog widens for a
+// long caption (never past the screen), its OK button stays at the right edge, a shown dialog keeps its
+// right edge by the view, and a short caption gives the template's width back.
+TEST_F(LastDlgTest, CaptionShownWholeInEveryLanguage)
+{
+    // The module current before is current again however the test ends.
+    struct Zurueck
+    {
+        const ResourceModule* vorher = ResourceModule::Current();
+        ~Zurueck() { ResourceModule::SetCurrent(vorher); }
+    } zurueck;
+    // The template's width and the OK button's margin to the right edge.
+    const auto [vorlageBreite, okRand] = [] {
+        CDlgBase vorlage(CLastDlg::kTemplateId);
+        QWidget* ok = ControlId::Find(&vorlage, 1);
+        return std::pair<int, int>{vorlage.width(), ok ? vorlage.width() - ok->geometry().right() : -1};
+    }();
+    for (const char* code : {"EN", "DE"}) {
+        SCOPED_TRACE(code);
+        const std::unique_ptr<ResourceModule> modul =
+            ResourceModule::Load(QString::fromLatin1(code), QCoreApplication::applicationDirPath(), nullptr);
+        ASSERT_NE(modul, nullptr);
+        ResourceModule::SetCurrent(modul.get());
+        // A sample under its own name, a trailer under its kind's name as a new combination names it.
+        for (const auto& [beispiel, name] :
+             {std::pair<const char*, std::string>{"LKW", ""}, {"SAH_2", ""}, {"GDA", LoadResString(194)}}) {
+            SCOPED_TRACE(beispiel);
+            TearDown();
+            Oeffne(beispiel);
+            if (!name.empty())
+                Fahrzeug().m_strName = name;
+            CLastDlg dlg(view.get());
+            QWidget* ok = ControlId::Find(&dlg, 1);
+            ASSERT_NE(ok, nullptr);
+            // The caption in a title bar's bold font, with room for its icon, three buttons and margins.
+            const auto passt = [&dlg] {
+                QFont titel = dlg.font();
+                titel.setBold(true);
+                const QFontMetrics m(titel);
+                return dlg.width() >= m.horizontalAdvance(dlg.windowTitle()) + 6 * m.height();
+            };
+            EXPECT_TRUE(dlg.windowTitle().contains(QString::fromStdString(Fahrzeug().m_strName)));
+            EXPECT_TRUE(passt()) << dlg.windowTitle().toStdString() << " in " << dlg.width();
+            EXPECT_GE(dlg.width(), vorlageBreite);
+            EXPECT_EQ(dlg.width() - ok->geometry().right(), okRand);
+
+            // Shown at the view's right edge, renamed to a name longer than the screen, and back.
+            dlg.ZeigeOhneAktivierung();
+            const int rechts = dlg.x() + dlg.width();
+            Fahrzeug().m_strName = std::string(120, 'W');
+            dlg.UpdateCaption();
+            EXPECT_GT(dlg.width(), vorlageBreite);
+            EXPECT_LE(dlg.width(), dlg.screen()->availableGeometry().width());
+            EXPECT_EQ(dlg.x() + dlg.width(), rechts);
+            EXPECT_EQ(dlg.width() - ok->geometry().right(), okRand);
+            Fahrzeug().m_strName = "T";
+            dlg.UpdateCaption();
+            EXPECT_EQ(dlg.width(), vorlageBreite);
+            EXPECT_EQ(dlg.x() + dlg.width(), rechts);
+            EXPECT_EQ(dlg.width() - ok->geometry().right(), okRand);
+        }
     }
 }
 
