@@ -258,7 +258,7 @@ TEST_F(MainRibbonTest, UpdatePassAppliesTheLastAnswerOnceAndTheViewsWin)
     m_ribbon.SetUpdateRoute([&table](CCmdUI& ui) { table.UpdateOrDefault(ui); },
                             [&viewsAsked](CCmdUI& ui) {
                                 ++viewsAsked;
-                                if (ui.m_nID == 656)
+                                if (ui.m_nID == Befehle::kCmdExport)
                                     ui.Enable(true); // the view handles the export
                             });
     QWidget* exportButton = m_ribbon.Control(Befehle::kCmdExport);
