@@ -25,7 +25,7 @@ CLASSES = [
 # The folders of the product whose classes can be friends; the model's classes (the vehicle's working
 # state types are friends of the vehicle that owns them) keep their friends apart.
 PRODUCT = ["model", "platform", "ui", "draw2d", "views", "catalogue", "reports", "view3d", "loadsecuring", "app"]
-FRIEND = re.compile(r"^\s*friend\s+(?:class|struct)\s+(\w+)\s*;", re.M)
+FRIEND = re.compile(r"^\s*friend\s+(?:(?:class|struct)\s+)?(?:\w+::)*(\w+)\s*;", re.M)
 LIMIT = 80000
 MARGIN = 4000
 
