@@ -8,8 +8,8 @@ Fails when
   own files, or anywhere as Class::name),
 - a command's number stands bare where a command is sent, routed, compared or listed: the argument of
   OnBefehl, OnUpdateBefehl, IsBefehlAktiv, OnCommand, RouteCommand, CommandEvent, HasEditor, a ribbon
-  Control, a menu's FindAction, a command update's m_nID, a comparison with a menu item's CommandOf, a
-  decimal case label (hexadecimal ones are the sliders' values), a comparison of a command variable
+  Control, a menu's FindAction, a strip button's id (AddButton, FindButton, IsButtonEnabled,
+  SetButton...), a command update's m_nID, a comparison with a menu item's CommandOf, a decimal case label (hexadecimal ones are the sliders' values), a comparison of a command variable
   (id, nId, nID, nCommand, m_nID, any name with Id, Cmd, Befehl or Command in it) with a number, an
   equality test of any other variable with a decimal number,
 - a list or a table of pairs holds commands as numbers: a list whose numbers (the first ones of its
@@ -37,6 +37,7 @@ CONTEXTS = [
     r"\b(?:OnBefehl|OnUpdateBefehl|IsBefehlAktiv|OnCommand|RouteCommand|CommandEvent|HasEditor|Control)"
     r"\s*\(\s*WHAT\b",
     r"\bFindAction\s*\([^,\n]+?,\s*WHAT\b",
+    r"\b(?:AddButton\w*|EnableButton|IsButtonEnabled|SetButton\w*|FindButton)\s*\(\s*WHAT\b",
     r"\bCommandOf\s*\([^;\n]*?\)\s*[=!<>]=?\s*WHAT\b",
 ]
 # A comparison or an assignment: a variable before or after WHAT, and the operator.

@@ -438,8 +438,8 @@ TEST_F(LaderampeTest, ButtonAddSeveralShowsCountAndMass)
     CRibBtnContainer* streifen = rampe->StreifenMehrere();
     rampe->AktualisiereKnoepfe();
     EXPECT_EQ(rampe->MehrereText(), QStringLiteral("1x\n25kg"));
-    EXPECT_EQ(streifen->FindButton(402)->Caption(), QStringLiteral("1x\n25kg"));
-    EXPECT_TRUE(streifen->IsButtonEnabled(402));
+    EXPECT_EQ(streifen->FindButton(Befehle::kCmdMehrereHinzufuegen)->Caption(), QStringLiteral("1x\n25kg"));
+    EXPECT_TRUE(streifen->IsButtonEnabled(Befehle::kCmdMehrereHinzufuegen));
     EXPECT_FALSE(rampe->StreifenEditor()->IsButtonEnabled(Befehle::kCmdRampenKatalog))
         << "no item browser installed";
     CLaderampe3::SetEditorOeffner([](QWidget*, QPoint, int, const QString&) {});
@@ -453,8 +453,8 @@ TEST_F(LaderampeTest, ButtonAddSeveralShowsCountAndMass)
     rampe->AktualisiereKnoepfe();
     EXPECT_EQ(rampe->GetEintrag(), nullptr);
     EXPECT_TRUE(rampe->GetBlockRect().isEmpty());
-    EXPECT_EQ(streifen->FindButton(402)->Caption(), QStringLiteral("1x\n???"));
-    EXPECT_FALSE(streifen->IsButtonEnabled(402));
+    EXPECT_EQ(streifen->FindButton(Befehle::kCmdMehrereHinzufuegen)->Caption(), QStringLiteral("1x\n???"));
+    EXPECT_FALSE(streifen->IsButtonEnabled(Befehle::kCmdMehrereHinzufuegen));
 
     // The popup closing with a count rewrites the button.
     Waehle("Box");
@@ -464,7 +464,7 @@ TEST_F(LaderampeTest, ButtonAddSeveralShowsCountAndMass)
     EXPECT_FALSE(streifen->isVisible());
     popup->AnzahlFeld()->setText(QStringLiteral("7"));
     popup->HidePopup();
-    EXPECT_EQ(streifen->FindButton(402)->Caption(), QStringLiteral("7x\n500kg"));
+    EXPECT_EQ(streifen->FindButton(Befehle::kCmdMehrereHinzufuegen)->Caption(), QStringLiteral("7x\n500kg"));
     QCoreApplication::sendPostedEvents(rampe.get());
     EXPECT_TRUE(streifen->isVisible()) << "strip 445 comes back when the popup closes";
 
@@ -482,7 +482,7 @@ TEST_F(LaderampeTest, ButtonAddSeveralShowsCountAndMass)
     // Category FSM: no button.
     rampe->OnBefehl(CLaderampe3::kIdFsm);
     rampe->AktualisiereKnoepfe();
-    EXPECT_FALSE(streifen->IsButtonEnabled(402));
+    EXPECT_FALSE(streifen->IsButtonEnabled(Befehle::kCmdMehrereHinzufuegen));
 }
 
 TEST_F(LaderampeTest, ALoadUnitGoesToThePlanAboveTheLineAndComesBack)

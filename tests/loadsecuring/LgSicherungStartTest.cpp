@@ -272,8 +272,10 @@ TEST_F(LgSichgViewTest, TheStripsButtonsFollowTheWizardAndTheZoom)
     FakeWizardFactory wizards;
     tagLGINFO* a = Last("Pallet", 0.5, 0.3, 1.2, 0.8, 0.5);
     Plan().m_nAktiveLadeeinheit = Einheit({a}, true)->GetId();
-    CRibBtn* sichern = view->GetStreifen(CQORLgSicherungView::kStreifenSichg)->FindButton(636);
-    CRibBtn* groesser = view->GetStreifen(CQORLgSicherungView::kStreifenZoom)->FindButton(666);
+    CRibBtn* sichern =
+        view->GetStreifen(CQORLgSicherungView::kStreifenSichg)->FindButton(Befehle::kCmdSichern);
+    CRibBtn* groesser =
+        view->GetStreifen(CQORLgSicherungView::kStreifenZoom)->FindButton(Befehle::kCmdZoomGroesser);
     ASSERT_TRUE(sichern && groesser);
     // A click checks the button before its command runs; the user then declines.
     sichern->SetCheck(1);
