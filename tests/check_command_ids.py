@@ -7,8 +7,8 @@ Fails when
   kCmd..., or one of any other name that is sent, compared or switched on where a command is (in its
   own files, or anywhere as Class::name),
 - a command's number stands bare where a command is sent, routed, compared or listed: the argument of
-  OnBefehl, OnUpdateBefehl, IsBefehlAktiv, OnCommand, RouteCommand, CommandEvent, HasEditor, a ribbon
-  Control, a menu's FindAction, a strip button's id (AddButton, FindButton, IsButtonEnabled,
+  OnBefehl, OnUpdateBefehl, IsBefehlAktiv, OnCommand, RouteCommand, CommandEvent (also as a variable's
+  constructor), HasEditor, a command table's On and OnUpdate, a ribbon Control, a menu's FindAction, a strip button's id (AddButton, FindButton, IsButtonEnabled,
   SetButton...), a command update's m_nID, a comparison with a menu item's CommandOf, a decimal case label (hexadecimal ones are the sliders' values), a comparison of a command variable
   (id, nId, nID, nCommand, m_nID, any name with Id, Cmd, Befehl or Command in it) with a number, an
   equality test of any other variable with a decimal number,
@@ -38,6 +38,8 @@ CONTEXTS = [
     r"\s*\(\s*WHAT\b",
     r"\bFindAction\s*\([^,\n]+?,\s*WHAT\b",
     r"\b(?:AddButton\w*|EnableButton|IsButtonEnabled|SetButton\w*|FindButton)\s*\(\s*WHAT\b",
+    r"\b(?:On|OnUpdate)\s*\(\s*WHAT\b",
+    r"\bCommandEvent\s+\w+\s*[({]\s*WHAT\b",
     r"\bCommandOf\s*\([^;\n]*?\)\s*[=!<>]=?\s*WHAT\b",
 ]
 # A comparison or an assignment: a variable before or after WHAT, and the operator.

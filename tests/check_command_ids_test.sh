@@ -90,6 +90,10 @@ plant "a menu item looked up by number" tests/views/ViewTest.cpp \
     "command 33101 written as a number: Befehle::kCmdOeffnen"
 plant "a strip button looked up by number" tests/views/ViewTest.cpp \
     "void B() { EXPECT_TRUE(strip->IsButtonEnabled(633)); }" "command 633 written as a number: Befehle::kCmdHilfe"
+plant "a command table's entry by number" tests/views/ViewTest.cpp "void E() { table.OnUpdate(33101, Update); }" \
+    "command 33101 written as a number: Befehle::kCmdOeffnen"
+plant "a command event made by number" tests/views/ViewTest.cpp "void H() { CommandEvent hilfe(633); Send(&hilfe); }" \
+    "command 633 written as a number: Befehle::kCmdHilfe"
 # A second name of any spelling that is switched on, compared or sent where a command is: in the files of
 # its class, or anywhere under the class's name.
 change "a second name switched on in its class" app/Page.h "s/kIdNeu = 1234/kIdNeu = 33101/" \

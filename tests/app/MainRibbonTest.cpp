@@ -247,9 +247,10 @@ protected:
 TEST_F(MainRibbonTest, UpdatePassAppliesTheLastAnswerOnceAndTheViewsWin)
 {
     CommandTable table;
-    table.On(633, [](unsigned) {});
-    table.On(656, [](unsigned) {});
-    table.OnUpdate(656, [](CCmdUI& ui) { ui.Enable(false); }); // no document: the frame says no
+    table.On(Befehle::kCmdHilfe, [](unsigned) {});
+    table.On(Befehle::kCmdExport, [](unsigned) {});
+    table.OnUpdate(Befehle::kCmdExport,
+                   [](CCmdUI& ui) { ui.Enable(false); }); // no document: the frame says no
     table.OnUpdate(Befehle::kCmdLastDlg, [](CCmdUI& ui) {
         ui.Enable(true);
         ui.SetCheck(1);
