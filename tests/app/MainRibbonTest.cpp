@@ -157,7 +157,7 @@ TEST_F(MainRibbonTest, ViewGroupIsAddedOnceAtTheEndAndRemoved)
     EXPECT_TRUE(MainRibbonLayout::RemoveViewGroup(&m_ribbon));
     EXPECT_FALSE(MainRibbonLayout::RemoveViewGroup(&m_ribbon));
     EXPECT_EQ(m_ribbon.Groups().size(), 3);
-    EXPECT_EQ(ControlId::Find(&m_ribbon, 119), nullptr);
+    EXPECT_EQ(ControlId::Find(&m_ribbon, Befehle::kCmdVorlageZeigen), nullptr);
 }
 
 // The group of a control, null for the tab row's.

@@ -151,7 +151,7 @@ TEST_F(LgSichgViewTest, NoEquipmentAsksAgainAfterEachEditor)
     boxes.AddAnswer(748);
     view->OnBefehl(Befehle::kCmdSichern);
     EXPECT_EQ(Boxen(boxes), (std::vector<int>{535, 535}));
-    EXPECT_EQ(dialoge.runs, (std::vector<int>{748, 748}));
+    EXPECT_EQ(dialoge.runs, (std::vector<int>{Befehle::kCmdZurrschienen, Befehle::kCmdZurrschienen}));
     EXPECT_EQ(Fahrzeug().m_Zurrschienen.size(), 2u);
     EXPECT_EQ(wizards.modes, std::vector<int>{0});
     // Cancelling the question ends the start.
