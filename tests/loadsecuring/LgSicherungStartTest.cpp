@@ -147,8 +147,8 @@ TEST_F(LgSichgViewTest, NoEquipmentAsksAgainAfterEachEditor)
     // The first editor run is cancelled, the second makes the two rails: two questions, then the wizard.
     dialoge.schienenAntworten = {705, 668};
     dialoge.schiene.dAbstand = 0.05;
-    boxes.AddAnswer(748);
-    boxes.AddAnswer(748);
+    boxes.AddAnswer(Befehle::kCmdZurrschienen);
+    boxes.AddAnswer(Befehle::kCmdZurrschienen);
     view->OnBefehl(Befehle::kCmdSichern);
     EXPECT_EQ(Boxen(boxes), (std::vector<int>{535, 535}));
     EXPECT_EQ(dialoge.runs, (std::vector<int>{Befehle::kCmdZurrschienen, Befehle::kCmdZurrschienen}));
