@@ -1,7 +1,7 @@
 // The start of load securing from the securing view: the questions before the wizard, in their order.
 #include "loadsecuring/CLgSichgStart.h"
 
-#include "loadsecuring/CQORLgSicherungView.h"
+#include "loadsecuring/ILgSichgStartQuelle.h"
 #include "loadsecuring/ISecuringDialogs.h"
 #include "views/Befehle.h"
 #include "views/CTabbedViewView.h"
@@ -17,19 +17,19 @@
 
 using namespace Befehle;
 
-void CLgSichgStart::Starte(CQORLgSicherungView& v)
+void CLgSichgStart::Starte(ILgSichgStartQuelle& v)
 {
-    if (v.m_pWizard) {
-        if (!v.m_bWizardGezeigt)
+    if (v.GetWizard()) {
+        if (!v.IsWizardShown())
             v.ShowWizard(true, false, 0);
         return;
     }
-    CQOR1Doc* pDoc = v.GetDocument();
+    CQOR1Doc* pDoc = v.GetViewDocument();
     CFahrzeug* f = v.GetFahrzeug();
     CQOR* q = v.GetPlan();
     if (!pDoc || !f || !q || f->GetFahrzeugTyp() == FahrzeugArt::kSattelzugmaschine)
         return;
-    ISecuringDialogs& dlg = ISecuringDialogs::Of(&v.GetProgramRun());
+    ISecuringDialogs& dlg = ISecuringDialogs::Of(&v.GetViewProgramRun());
     // 1. A unit is active: go on with it, dissolve it or see its defects.
     if (CLadeeinheit* le = q->GetAktiveLadeeinheit()) {
         const int r = le->CountMaengel(1) != 0
@@ -44,8 +44,8 @@ void CLgSichgStart::Starte(CQORLgSicherungView& v)
         return;
     }
     // 2. How load securing works, unless the user asked not to see it again.
-    ProgramRun::Antworten& antworten = v.GetProgramRun().GetAntworten();
-    if (!antworten.bSicherungsHinweisAus && !(IViewShell::Of(&v.GetProgramRun()).GetFrameFlags() & 1)) {
+    ProgramRun::Antworten& antworten = v.GetViewProgramRun().GetAntworten();
+    if (!antworten.bSicherungsHinweisAus && !(IViewShell::Of(&v.GetViewProgramRun()).GetFrameFlags() & 1)) {
         bool bNicht = false;
         const int r = v.FrageBox(533, 273, {{668, 668}, {708, 708}}, true, &bNicht);
         antworten.bSicherungsHinweisAus = bNicht;
@@ -55,8 +55,8 @@ void CLgSichgStart::Starte(CQORLgSicherungView& v)
     // 3. Nothing on the plan.
     if (q->GetLgInfos().empty()) {
         if (v.FrageBox(534, 273, {{791, 791}, {705, 705}}) == 791)
-            if (CTabbedViewView* host = v.GetHost())
-                host->SelectTab(CQORLgSicherungView::kTabPlan);
+            if (CTabbedViewView* host = v.GetViewHost())
+                host->SelectTab(kTabPlan);
         return;
     }
     // 4. No lashing points and no rails: the editors may add them, the question comes again.
@@ -97,7 +97,7 @@ void CLgSichgStart::Starte(CQORLgSicherungView& v)
     // 6. The plan's only unit holds every load: it becomes active.
     if (q->GetLadeeinheiten().size() == 1 && q->CountFreeLgInfo(false) == 0) {
         q->m_nAktiveLadeeinheit = q->GetLadeeinheiten().front()->GetId();
-        v.viewport()->repaint();
+        v.RepaintView();
         v.ShowWizard(true, false, 2);
         return;
     }

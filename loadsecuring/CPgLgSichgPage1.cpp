@@ -17,6 +17,7 @@
 #include "ui/CommandUpdateEvent.h"
 #include "ui/ControlId.h"
 #include "ui/IMessageBoxService.h"
+#include "views/Befehle.h"
 #include "views/CPlanToolTip.h"
 
 #include <QAbstractButton>
@@ -242,7 +243,7 @@ int CPgLgSichgPage1::OnUpdateNext(CCmdUI* pCmdUI)
 void CPgLgSichgPage1::GetNextCommandId(int nId, int* pNext)
 {
     if (nId == CPshLgSichgWizard::kIdBack && pNext)
-        *pNext = kIdBilden;
+        *pNext = Befehle::kCmdEinheitBilden;
     else
         CPgLgSichgBase2::GetNextCommandId(nId, pNext);
 }
@@ -250,10 +251,10 @@ void CPgLgSichgPage1::GetNextCommandId(int nId, int* pNext)
 bool CPgLgSichgPage1::OnCommand(int id, int notifyCode, QObject* control)
 {
     switch (id) {
-    case kIdBilden:
+    case Befehle::kCmdEinheitBilden:
         BildeEinheit();
         return true;
-    case kIdNeu:
+    case Befehle::kCmdNeuBeginnen:
         Neubeginn();
         return true;
     case kIdErklaerung:
@@ -267,11 +268,11 @@ bool CPgLgSichgPage1::OnCommand(int id, int notifyCode, QObject* control)
 void CPgLgSichgPage1::OnUpdateCommand(CommandUpdateEvent& query)
 {
     const int id = int(query.Id());
-    if (id == kIdBilden) {
+    if (id == Befehle::kCmdEinheitBilden) {
         query.Enable(PlanOf(GetWizard()) != nullptr);
         return;
     }
-    if (id == kIdNeu) {
+    if (id == Befehle::kCmdNeuBeginnen) {
         query.Enable(GetLadeeinheit() != nullptr);
         return;
     }

@@ -14,8 +14,6 @@ public:
     static constexpr quint32 kTemplate = 633;
     static constexpr quint32 kTitle = 428;
     static constexpr quint32 kHeaderBitmap = 682;
-    static constexpr int kIdBilden = 406;
-    static constexpr int kIdNeu = 407;
     static constexpr int kIdErklaerung = 1241;
 
     explicit CPgLgSichgPage1(CPshLgSichgWizard* pWizard);

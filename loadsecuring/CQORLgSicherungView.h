@@ -3,6 +3,7 @@
 #pragma once
 
 #include "loadsecuring/ILgSicherungView.h"
+#include "loadsecuring/ILgSichgStartQuelle.h"
 #include "loadsecuring/ISecuringDialogs.h"
 #include "loadsecuring/ISecuringWizard.h"
 #include "loadsecuring/LgSichgAktion.h"
@@ -34,11 +35,9 @@ class QMenu;
 class QPainter;
 struct tagLGINFO;
 
-class CQORLgSicherungView : public CGetAnsView, public ILgSicherungView
+class CQORLgSicherungView : public CGetAnsView, public ILgSicherungView, private ILgSichgStartQuelle
 {
     Q_OBJECT
-    // The questions before the wizard when securing starts.
-    friend class CLgSichgStart;
 
 public:
     // The base zoom and the zoom steps in percent.
@@ -60,15 +59,13 @@ public:
     static constexpr int kKontextMenu = 602;
     // The help topic of the help button.
     static constexpr int kHilfeThema = 894;
-    // Start-flow answers of the message boxes.
-    static constexpr int kTabPlan = 1;
 
     explicit CQORLgSicherungView(CQOR1Doc* pDoc = nullptr, QWidget* parent = nullptr);
     ~CQORLgSicherungView() override;
 
     // The vehicle worked on (the semi-trailer of a semi-trailer combination) and its plan.
-    CFahrzeug* GetFahrzeug() const;
-    CQOR* GetPlan() const;
+    CFahrzeug* GetFahrzeug() const override;
+    CQOR* GetPlan() const override;
     // The plan's active load unit, or null.
     CLadeeinheit* GetAktiveEinheit() const;
 
@@ -96,7 +93,7 @@ public:
     // The tool tip of the object under a client point (runs the hit test).
     QString ToolTipText(QPoint ptClient);
     // The defect list of a unit (null: the active one; nothing without one) in the HTML message box.
-    void ShowMaengel(CLadeeinheit* pEinheit);
+    void ShowMaengel(CLadeeinheit* pEinheit) override;
     // The mark drawn over a load unit: the unit's verdict (GetSicherungsStand), or none where the view
     // shows no mark (the unit the wizard works on from its first page).
     SicherungsStand EinheitKennzeichen(const CLadeeinheit& le);
@@ -158,15 +155,15 @@ public:
     // answers -1 while a wizard exists, else 1; otherwise the wizard is made when there is none, the
     // frame's close box and control 802 are disabled, then the wizard is shown on top. Answers 1 when
     // the wizard shows, 0 otherwise.
-    int ShowWizard(bool bZeigen, bool bNurFragen, int nModus);
-    ISecuringWizard* GetWizard() const { return m_pWizard.get(); }
-    bool IsWizardShown() const { return m_bWizardGezeigt; }
+    int ShowWizard(bool bZeigen, bool bNurFragen, int nModus) override;
+    ISecuringWizard* GetWizard() const override { return m_pWizard.get(); }
+    bool IsWizardShown() const override { return m_bWizardGezeigt; }
 
     // Dissolving the active load unit (kCmdEinheitAufloesen).
-    void LoescheAktiveEinheit();
+    void LoescheAktiveEinheit() override;
     // A new load unit of the plan for a single load that belongs to none; null, with a message, when
     // the plan has no free unit id.
-    CLadeeinheit* BildeEinheit(tagLGINFO* pLg);
+    CLadeeinheit* BildeEinheit(tagLGINFO* pLg) override;
 
     // Editing the vehicle's lashing equipment. The point list stays sorted and numbered; points near a
     // new one (closer than 0.25 m) make it be dropped unless it replaces them; a point deleted takes
@@ -182,12 +179,12 @@ public:
     void LoeseZurrpunktVerweise(const CZurrpunkt* p);
     // Applies what the lashing-point editor gave back: an edit, one new point (and its twin), a row.
     void WendeZurrpunktAn(ISecuringDialogs::ZurrpunktWerte w);
-    void EditZurrpunkte(bool bAuswahl);
+    void EditZurrpunkte(bool bAuswahl) override;
     void NeuerZurrpunktHier();
     void LoescheAuswahlPunkt();
     void LoescheAllePunkte();
-    void EditZurrschienen();
-    void EditZurrmittel();
+    void EditZurrschienen() override;
+    void EditZurrmittel() override;
     // The place of the last right-button press, in picture coordinates.
     void SetRechtsklick(QPoint pt) { m_ptRechts = pt; }
 
@@ -274,8 +271,10 @@ private:
     void SetCursor(int nCursor);
     void WizardGeschlossen();
     void RahmenFreigeben(bool bFrei);
+    // ILgSichgStartQuelle: the questions of the start and the tab host.
     int FrageBox(int nText, int nTitel, std::initializer_list<std::pair<int, int>> knoepfe,
-                 bool bCheck = false, bool* pCheck = nullptr, int nIcon = 0);
+                 bool bCheck = false, bool* pCheck = nullptr, int nIcon = 0) override;
+    CTabbedViewView* GetViewHost() const override { return GetHost(); }
     void Meldung(int nText);
     bool SetNeuenZurrpunkt(const ISecuringDialogs::ZurrpunktWerte& w, double dX, int nFlags);
 

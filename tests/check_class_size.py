@@ -2,12 +2,15 @@
 """The large classes stay under 80,000 characters of their own files, with a margin to spare.
 
 A class's own files are its header and every source named after it (CQOR2View.cpp, CQOR2ViewRegler.cpp,
-...); a source with a header of its own beside it (CMainFrameViewShell.h) is another class. Sizes are
-counted in bytes, as `wc -c` counts them. A class fails once it comes within the margin of the limit, so
-that the next mend still fits without squeezing: from 76,000 on. Usage: check_class_size.py <source root>
-[limit [margin]]
+...); a source with a header of its own beside it (CMainFrameViewShell.h) is another class. A class of
+the GUI folders counts with it the own files of every product class its header makes a friend
+(`friend class X;`): a friend reads and writes the class's private parts, so moving code into one makes
+the class no smaller. Sizes are counted in bytes, as `wc -c` counts them. A class fails once it comes
+within the margin of the limit, so that the next mend still fits without squeezing: from 76,000 on.
+Usage: check_class_size.py <source root> [limit [margin]]
 """
 import pathlib
+import re
 import sys
 
 # The classes that have grown close to the limit, as folder/class.
@@ -19,6 +22,10 @@ CLASSES = [
     "model/vehicle/CFahrzeug",
     "loadsecuring/CQORLgSicherungView",
 ]
+# The folders of the product whose classes can be friends; the model's classes (the vehicle's working
+# state types are friends of the vehicle that owns them) keep their friends apart.
+PRODUCT = ["model", "platform", "ui", "draw2d", "views", "catalogue", "reports", "view3d", "loadsecuring", "app"]
+FRIEND = re.compile(r"^\s*friend\s+(?:(?:class|struct)\s+)?(?:\w+::)*(\w+)\s*;", re.M)
 LIMIT = 80000
 MARGIN = 4000
 
@@ -36,6 +43,22 @@ def own_files(root, entry):
     return files
 
 
+def friend_files(root, entry):
+    """The own files of the product classes the class's header makes friends, by friend."""
+    folder, name = entry.rsplit("/", 1)
+    header = root / folder / (name + ".h")
+    if folder.startswith("model/") or not header.exists():
+        return {}
+    text = re.sub(r"//[^\n]*|/\*.*?\*/", "", header.read_text(encoding="utf-8", errors="replace"), flags=re.S)
+    found = {}
+    for friend in FRIEND.findall(text):
+        for product in PRODUCT:
+            for path in sorted((root / product).rglob(friend + ".h")):
+                entry = path.parent.relative_to(root).as_posix() + "/" + friend
+                found.setdefault(friend, []).extend(own_files(root, entry))
+    return found
+
+
 def main():
     root = pathlib.Path(sys.argv[1])
     limit = int(sys.argv[2]) if len(sys.argv) > 2 else LIMIT
@@ -48,16 +71,19 @@ def main():
             print(f"{entry}: no files found")
             failed = True
             continue
+        friends = friend_files(root, entry)
+        files += [p for paths in friends.values() for p in paths if p not in files]
         size = sum(p.stat().st_size for p in files)
+        counted = f" with its friends {', '.join(sorted(friends))}" if friends else ""
         if size >= bound:
             names = ", ".join(p.name for p in files)
             print(
-                f"{entry}: {size} characters ({names}), the limit is {limit} with {margin} to spare: "
-                "move what does not belong there"
+                f"{entry}: {size} characters{counted} ({names}), the limit is {limit} with {margin} to spare: "
+                "move what does not belong there, and give a part moved out its inputs instead of friendship"
             )
             failed = True
         else:
-            print(f"{entry}: {size} characters, {bound - size} under the limit less its margin")
+            print(f"{entry}: {size} characters{counted}, {bound - size} under the limit less its margin")
     return 1 if failed else 0
 
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs check_class_size.py over a small tree: a class over the limit in its header and sources together
 # is rejected and named, and so is one within the margin under it; a source with a header of its own
-# counts as another class.
+# counts as another class; a GUI class counts the files of its product friends (in any folder) with it,
+# the model's vehicle class does not.
 set -u
 here="$(cd "$(dirname "$0")" && pwd)"
 check="$here/check_class_size.py"
@@ -55,6 +56,31 @@ bytes 100 >"$work/model/vehicle/CFahrzeugKurve.cpp"
 if ! python3 "$check" "$work" 1000 0 >"$work/out" || ! grep -q "^model/vehicle/CFahrzeug: 900 characters" "$work/out"; then
     echo "the vehicle class was not counted with its own sources only:"
     cat "$work/out"
+    failed=1
+fi
+# A friend of the securing view, in another folder: its files alone are another class, made a friend they
+# count with the view and push it over the limit.
+bytes 150 >"$work/views/CHelfer.h"
+bytes 150 >"$work/views/CHelfer.cpp"
+if ! python3 "$check" "$work" 1000 0 >"$work/out"; then
+    echo "a helper that is no friend was counted with a class:"
+    cat "$work/out"
+    failed=1
+fi
+printf '\n    friend class CHelfer; // the helper\n' >>"$work/loadsecuring/CQORLgSicherungView.h"
+if python3 "$check" "$work" 1000 0 >"$work/out"; then
+    echo "a class over the limit with its friend was not rejected"
+    failed=1
+elif ! grep -q "^loadsecuring/CQORLgSicherungView: 1141 characters with its friends CHelfer" "$work/out"; then
+    echo "rejected without naming the securing view with its friend:"
+    cat "$work/out"
+    failed=1
+fi
+# The vehicle's working-state types are its friends by design: not counted with it.
+printf '\n    friend class CHelfer;\n' >>"$work/model/vehicle/CFahrzeug.h"
+if ! grep -q "^model/vehicle/CFahrzeug: 927 characters," <(python3 "$check" "$work" 1000 0); then
+    echo "the vehicle class was counted with its friends:"
+    python3 "$check" "$work" 1000 0
     failed=1
 fi
 exit $failed

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs check_command_ids.py over a small tree: a clean tree passes, numbers that are no command pass,
 # and each planted fault is rejected and named: two names for one number, a second constant for a
-# command, and a command's number sent, compared or switched on bare.
+# command (of any spelling where it is used as one), a command's number sent, compared (on a variable of
+# any name) or switched on bare, and commands listed as numbers in a list or a table of pairs.
 set -u
 here="$(cd "$(dirname "$0")" && pwd)"
 check="$here/check_command_ids.py"
@@ -20,6 +21,27 @@ cat >"$work/app/Frame.cpp" <<'C'
 void Frame() { OnCommand(Befehle::kCmdOeffnen); Text(633); ShowHelp(33101); OnCommand(4711); }
 // OnBefehl(633) in a comment is no call
 C
+# Numbers that are no commands here although commands hold them: a template, a picture in a record
+# beside a command's name, a pair of figures, a range, a message type in hexadecimal, a slider's kind
+# in a case label, a list with other numbers, a string.
+cat >"$work/app/Page.h" <<'C'
+class Page { static constexpr int kTemplate = 633; static constexpr int kRegler = 0x814D; static constexpr int kIdNeu = 1234; };
+C
+cat >"$work/app/Seite.h" <<'C'
+struct Seite {
+    enum { ID_HILFE = 1234, ID_ZURUECK };
+};
+C
+cat >"$work/app/Page.cpp" <<'C'
+void Page::Load() { LoadTemplate(kTemplate); }
+bool Page::OnCommand(int id) { switch (id) { case kIdNeu: return true; } return false; }
+void Page::Help() { view->OnBefehl(Seite::ID_HILFE); }
+void Page::Slider(int nTyp) { switch (nTyp) { case kRegler: break; } if (nTyp == 0x814D) Close(); }
+const Row rows[] = {{347, Befehle::kCmdOeffnen, B, A, 33101}, {347, Befehle::kCmdHilfe, B, A, 633}};
+const QSize size{633, 633};
+const int steps[] = {633, 634, 640};
+void Count() { for (int i = 0; i <= 633; ++i) Text(i == 7 ? "633 == 633" : ""); }
+C
 failed=0
 if ! python3 "$check" "$work" >"$work/out"; then
     echo "a clean tree was rejected:"
@@ -29,6 +51,19 @@ fi
 plant() { # <what> <file> <text> <expected message part>
     cp -r "$work" "$work.case"
     printf '%s\n' "$3" >>"$work.case/$2"
+    if python3 "$check" "$work.case" >"$work/out"; then
+        echo "$1 was not rejected"
+        failed=1
+    elif ! grep -q -- "$4" "$work/out"; then
+        echo "$1 was rejected without naming it:"
+        cat "$work/out"
+        failed=1
+    fi
+    rm -rf "$work.case"
+}
+change() { # <what> <file> <sed expression> <expected message part>
+    cp -r "$work" "$work.case"
+    sed -i "$3" "$work.case/$2"
     if python3 "$check" "$work.case" >"$work/out"; then
         echo "$1 was not rejected"
         failed=1
@@ -53,4 +88,35 @@ plant "a compared command" app/Frame.cpp "bool C(int nCommand) { return nCommand
 plant "a menu item looked up by number" tests/views/ViewTest.cpp \
     "void M() { EXPECT_TRUE(MenuResource::FindAction(m.get(), 33101)->isChecked()); }" \
     "command 33101 written as a number: Befehle::kCmdOeffnen"
+plant "a strip button looked up by number" tests/views/ViewTest.cpp \
+    "void B() { EXPECT_TRUE(strip->IsButtonEnabled(633)); }" "command 633 written as a number: Befehle::kCmdHilfe"
+plant "a command table's entry by number" tests/views/ViewTest.cpp "void E() { table.OnUpdate(33101, Update); }" \
+    "command 33101 written as a number: Befehle::kCmdOeffnen"
+plant "a command event made by number" tests/views/ViewTest.cpp "void H() { CommandEvent hilfe(633); Send(&hilfe); }" \
+    "command 633 written as a number: Befehle::kCmdHilfe"
+# A second name of any spelling that is switched on, compared or sent where a command is: in the files of
+# its class, or anywhere under the class's name.
+change "a second name switched on in its class" app/Page.h "s/kIdNeu = 1234/kIdNeu = 33101/" \
+    "app/Page.h:1: kIdNeu names 33101: Befehle::kCmdOeffnen"
+change "a second name sent under its class's name" app/Seite.h "s/ID_HILFE = 1234/ID_HILFE = 633/" \
+    "app/Seite.h:2: ID_HILFE names 633: Befehle::kCmdHilfe"
+# A comparison on a variable of any name.
+plant "a command compared on another variable" tests/views/ViewTest.cpp "bool C(int nBefehl) { return nBefehl != 33101; }" \
+    "command 33101 written as a number: Befehle::kCmdOeffnen"
+plant "a command compared on a command update" tests/views/ViewTest.cpp "void U(CCmdUI& ui) { if (ui.m_nID == 633) ui.Enable(true); }" \
+    "command 633 written as a number: Befehle::kCmdHilfe"
+plant "a command compared on a field" tests/views/ViewTest.cpp "void F() { if (633 == f.nVon) Focus(); }" \
+    "command 633 written as a number: Befehle::kCmdHilfe"
+# Lists and tables of commands as numbers.
+plant "a list of commands" app/Wizard.cpp \
+    "constexpr int kFrameCommands[] = {33101, 633, kClose,
+                                  33073};" "Wizard.cpp:1: command 33073 listed as a number: Befehle::kCmdAlle"
+plant "a loop over two commands" tests/views/ViewTest.cpp "void L() { for (const unsigned c : {33101u, 633u}) Send(c); }" \
+    "command 33101 listed as a number: Befehle::kCmdOeffnen"
+plant "a table of pairs with a command as a number" tests/views/ViewTest.cpp \
+    "const std::pair<unsigned, bool> expected[] = {{Befehle::kCmdOeffnen, c.e1}, {633, c.e633}};" \
+    "command 633 listed as a number: Befehle::kCmdHilfe"
+plant "a table of tuples keyed by commands" tests/views/ViewTest.cpp \
+    "auto t = {std::tuple{33101u, true, 1}, std::tuple{633u, false, 0}};" \
+    "command 633 listed as a number: Befehle::kCmdHilfe"
 exit $failed

@@ -1,7 +1,7 @@
 // The plan view's forms and questions: deleting the selection, renaming it, the vehicle's overhangs.
 #include "views/CPlanDialoge.h"
 
-#include "views/CQOR2View.h"
+#include "views/IPlanDialogQuelle.h"
 #include "views/IPlanDialogs.h"
 #include "views/PlanDialogWerte.h"
 
@@ -15,7 +15,9 @@
 #include "model/vehicle/FahrzeugArt.h"
 #include "ui/ProgramRun.h"
 
-bool CPlanDialoge::LoeschenMitFrage(CQOR2View& v, bool bShift)
+#include <QWidget>
+
+bool CPlanDialoge::LoeschenMitFrage(IPlanDialogQuelle& v, bool bShift)
 {
     CQOR* q = v.GetPlan();
     if (!q)
@@ -28,7 +30,7 @@ bool CPlanDialoge::LoeschenMitFrage(CQOR2View& v, bool bShift)
     const int nAnzahl = q->CountSelectedLgInfo(true);
     if (nAnzahl == 0 || q->HasSelectedAssignedLgInfo())
         return false;
-    if (!bShift && !v.GetProgramRun().GetAntworten().bLoeschenNichtFragen) {
+    if (!bShift && !v.GetDialogProgramRun().GetAntworten().bLoeschenNichtFragen) {
         std::string text;
         if (nAnzahl > 1) {
             const int nFsm = q->CountSelectedFsm(true);
@@ -46,14 +48,14 @@ bool CPlanDialoge::LoeschenMitFrage(CQOR2View& v, bool bShift)
         }
         bool bNichtMehr = false;
         const bool bJa = v.FrageLoeschen(LoadResString(425), text, bNichtMehr);
-        v.GetProgramRun().GetAntworten().bLoeschenNichtFragen = bNichtMehr;
+        v.GetDialogProgramRun().GetAntworten().bLoeschenNichtFragen = bNichtMehr;
         if (!bJa)
             return false;
     }
     return v.LoeschenAuswahl();
 }
 
-void CPlanDialoge::Umbenennen(CQOR2View& v)
+void CPlanDialoge::Umbenennen(IPlanDialogQuelle& v)
 {
     CQOR* q = v.GetPlan();
     if (!q)
@@ -63,19 +65,19 @@ void CPlanDialoge::Umbenennen(CQOR2View& v)
     if (!pErste && !pAktuell)
         return;
     std::string name = (pErste ? pErste : pAktuell)->m_strName;
-    if (!IPlanDialogs::Of(&v.GetProgramRun()).EditName(&v, name))
+    if (!IPlanDialogs::Of(&v.GetDialogProgramRun()).EditName(v.GetDialogFenster(), name))
         return;
     PlanDialogWerte::BenenneUm(*q, pErste, pAktuell, name);
-    if (CQOR1Doc* pDoc = v.GetDocument())
+    if (CQOR1Doc* pDoc = v.GetDialogDokument())
         pDoc->SetModifiedFlag(true);
     q->m_bModified = 1;
     if (pErste)
         v.ClearAktuell(true);
     q->NumberEqualNames(true);
-    v.viewport()->update();
+    v.GetDialogFlaeche()->update();
 }
 
-void CPlanDialoge::EditUeberstand(CQOR2View& v)
+void CPlanDialoge::EditUeberstand(IPlanDialogQuelle& v)
 {
     CFahrzeug* f = v.GetFahrzeug();
     if (!f || f->GetArt() == FahrzeugArt::kSattelzugmaschine)
@@ -84,14 +86,14 @@ void CPlanDialoge::EditUeberstand(CQOR2View& v)
     for (int i = 0; i < 4; ++i)
         werte[i] = f->m_Ueberstand.m_dWert[i];
     int nFlag = f->HasUeberstand() ? 1 : 0;
-    if (!IPlanDialogs::Of(&v.GetProgramRun()).EditUeberstand(&v, werte, nFlag) ||
+    if (!IPlanDialogs::Of(&v.GetDialogProgramRun()).EditUeberstand(v.GetDialogFenster(), werte, nFlag) ||
         !PlanDialogWerte::UebernimmUeberstand(*f, v.GetPlan(), werte, nFlag))
         return;
     f->SetModified();
-    if (CQOR1Doc* pDoc = v.GetDocument()) {
+    if (CQOR1Doc* pDoc = v.GetDialogDokument()) {
         pDoc->SetModifiedFlag(true);
         pDoc->OnFahrzeugChanged(true);
         pDoc->UpdateFrameTitle();
     }
-    v.viewport()->update();
+    v.GetDialogFlaeche()->update();
 }

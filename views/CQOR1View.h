@@ -12,6 +12,7 @@
 #include "views/CVorlagePainter.h"
 #include "views/CVorlageRegler.h"
 #include "views/CVorlageZiehen.h"
+#include "views/IVorlageDialogQuelle.h"
 #include "views/IVorlageDruckQuelle.h"
 #include "views/IVorlageReglerQuelle.h"
 #include "views/VorlageTreffer.h"
@@ -40,12 +41,11 @@ class tagZLINFO;
 class CQOR1View : public CGetAnsView,
                   public ISliderOwner,
                   public ILastDlgView,
+                  private IVorlageDialogQuelle,
                   private IVorlageDruckQuelle,
                   private IVorlageReglerQuelle
 {
     Q_OBJECT
-    // The forms and questions on the vehicle worked on.
-    friend class CVorlageDialoge;
 
 public:
     static constexpr int kPixProMeter = CVorlagePainter::kPixProMeter;
@@ -119,7 +119,7 @@ public:
     // front, 1 when clamped to the rear, else 0.
     int CalcPositionInfo(SPositionInfo* pInfo, const QPoint& pt) const;
     // 1 when an additional item of the kind may be added to the vehicle worked on, else 0.
-    int CanAddZL(int nKind) const;
+    int CanAddZL(int nKind) const override;
     // Non-zero when the document holds a partner vehicle that the views may switch to (the 3D view's Tab).
     virtual int CanShowPartner() const;
     // Looks for a hot item of the vehicle drawing under the point; true when found.
@@ -127,7 +127,7 @@ public:
     // The drawing of the vehicle worked on.
     virtual CDIBFahrzeug* GetDIBFahrzeug() const { return m_Maler.GetDIBFahrzeug(); }
     // The next paint builds the vehicle drawing again.
-    void ResetDIBFahrzeug()
+    void ResetDIBFahrzeug() override
     {
         m_Maler.ResetDIBFahrzeug();
         m_BildSpeicher.Verwirf();
@@ -166,7 +166,10 @@ public:
     double GetZoom() const override { return m_dZoom; }
     void SetZoom(double dZoom);
     QPoint GetOriginDrawn() const { return Erg().ptOriginDrawn; }
-    QRect GetHotSpot(HotSpot which) const { return Erg().rcHotSpots.at(static_cast<std::size_t>(which)); }
+    QRect GetHotSpot(HotSpot which) const override
+    {
+        return Erg().rcHotSpots.at(static_cast<std::size_t>(which));
+    }
     QRect GetLabelRect(int id) const { return Erg().Label(id); }
     const std::map<int, STool>& GetTools() const { return Erg().tools; }
     QRect GetChartRect() const { return Erg().rcDiagramm; }
@@ -260,6 +263,8 @@ public:
     bool AddAchse();
     // Asks for a new additional item and adds it when its kind is allowed (CVorlageDialoge).
     void AddZL();
+    // Marks the vehicle (null: the active one) and the document modified.
+    void MarkModified(CFahrzeug* pFahrzeug) override { CGetAnsView::MarkModified(pFahrzeug); }
     // Edits the usable load area of the vehicle worked on (mode 1: as the load-securing view asks).
     void EditNutzbareLF(int nMode);
     // The weights tool tip of hint tool 1..4 (CGewichtsTip), as its table with the title and as rich text.
@@ -401,6 +406,12 @@ protected:
     CVorlageZiehen m_Ziehen{*this, m_Regler};
 
 private:
+    // IVorlageDialogQuelle: the forms and questions edit the vehicle worked on over the view.
+    CQOR1Doc* GetDialogDokument() const override { return GetDocument(); }
+    QWidget* GetDialogFenster() override { return this; }
+    QWidget* GetDialogFlaeche() override { return viewport(); }
+    ProgramRun& GetDialogProgramRun() override { return GetProgramRun(); }
+    void VergissZL(tagZLINFO* pZL) override;
     // IVorlageDruckQuelle: a print or report picture draws the view's picture at its zoom.
     void SetDruckZoom(double dZoom) override;
     void ZeichneDruck(QPainter& painter, bool bMessen) override;

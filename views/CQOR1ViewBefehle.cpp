@@ -407,6 +407,15 @@ void CQOR1View::AddZL()
     CVorlageDialoge::AddZL(*this);
 }
 
+void CQOR1View::VergissZL(tagZLINFO* pZL)
+{
+    m_Regler.VergissZL(pZL);
+    if (m_pHoverZL == pZL)
+        m_pHoverZL = nullptr;
+    m_pSelZL = nullptr;
+    m_rcSelZL = QRect();
+}
+
 void CQOR1View::OnMoveZL()
 {
     if (!m_pSelZL)

@@ -6,6 +6,7 @@
 #include "views/CPlanGesten.h"
 #include "views/CPlanPainter.h"
 #include "views/IAusrichtenOwner.h"
+#include "views/IPlanDialogQuelle.h"
 #include "views/IRampenView.h"
 #include "views/IValueSlider.h"
 #include "views/PlanAufzeichnung.h"
@@ -32,11 +33,13 @@ class QPainter;
 struct SLadungVorlage;
 struct tagLGINFO;
 
-class CQOR2View : public CGetAnsView, public IQorAnzeige, public IRampenView, public IAusrichtenOwner
+class CQOR2View : public CGetAnsView,
+                  public IQorAnzeige,
+                  public IRampenView,
+                  public IAusrichtenOwner,
+                  private IPlanDialogQuelle
 {
     Q_OBJECT
-    // The forms and questions on the selection and the vehicle.
-    friend class CPlanDialoge;
 
 public:
     // Tool areas of the plan's tool tips.
@@ -65,8 +68,8 @@ public:
     ~CQOR2View() override;
 
     // The vehicle worked on (the semi-trailer of a semi-trailer combination) and its plan.
-    CFahrzeug* GetFahrzeug() const;
-    CQOR* GetPlan() const;
+    CFahrzeug* GetFahrzeug() const override;
+    CQOR* GetPlan() const override;
 
     void OnInitialUpdate() override;
     void OnUpdate(CGetAnsView* pSender, UpdateHinweis eHinweis) override;
@@ -106,8 +109,8 @@ public:
     // Removes the selected loads (the current load when none is selected) with every reference to them.
     void LoescheLadungen();
     // Removes the selected loads and runs the change steps; false when nothing may be deleted.
-    bool LoeschenAuswahl();
-    void ClearAktuell(bool bAuswahlLoeschen);
+    bool LoeschenAuswahl() override;
+    void ClearAktuell(bool bAuswahlLoeschen) override;
     void SetAktuellFromHover();
     bool IsVerschiebbar(bool bAktuell) const;
     void InvalidateNachbarn(bool b3DNeu, bool bKurveNeu);
@@ -115,8 +118,8 @@ public:
 
     // Loads the gestures refer to; each is checked against the plan before use, so a load deleted
     // meanwhile reads null.
-    tagLGINFO* GetHover() const { return Gueltig(m_pGuiHover); }
-    tagLGINFO* GetAuswahl() const { return Gueltig(m_pGuiAuswahl); }
+    tagLGINFO* GetHover() const override { return Gueltig(m_pGuiHover); }
+    tagLGINFO* GetAuswahl() const override { return Gueltig(m_pGuiAuswahl); }
     tagLGINFO* GetKontext() const { return Gueltig(m_pGuiKontext); }
     void SetHover(tagLGINFO* p) { m_pGuiHover = p; }
     void SetAuswahl(tagLGINFO* p) { m_pGuiAuswahl = p; }
@@ -302,12 +305,12 @@ protected:
     void customEvent(QEvent* e) override;
     // Asks whether to delete; true for yes, `bNichtMehr` from the box's check box. The default opens
     // the HTML question box.
-    virtual bool FrageLoeschen(const std::string& caption, const std::string& text, bool& bNichtMehr);
+    bool FrageLoeschen(const std::string& caption, const std::string& text, bool& bNichtMehr) override;
     // Shows a message that stops the action (a refused rotation).
     virtual void MeldeStopp(const std::string& caption, const std::string& text);
     // Tells that a form-fit item of a load unit goes only with its unit; the default opens the HTML
     // message box.
-    virtual void MeldeLadeeinheit(const std::string& caption, const std::string& text);
+    void MeldeLadeeinheit(const std::string& caption, const std::string& text) override;
     void OnDraw(QPainter& painter) override;
     void DrawOverlay(QPainter& painter) override;
     // Shown in a splitter pane, the view checks at its next paint whether the pane leaves room for the
@@ -323,6 +326,11 @@ protected:
     void SetRasterSchritt(int nSchritt);
 
 private:
+    // IPlanDialogQuelle: the forms and questions edit the selection and the vehicle over the view.
+    CQOR1Doc* GetDialogDokument() const override { return GetDocument(); }
+    QWidget* GetDialogFenster() override { return this; }
+    QWidget* GetDialogFlaeche() override { return viewport(); }
+    ProgramRun& GetDialogProgramRun() override { return GetProgramRun(); }
     void MakeLaderampe();
     // In ramp mode, in a splitter pane too low for the load area above the band of tiles: asks the host
     // once for room from the other pane.

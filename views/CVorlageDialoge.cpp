@@ -2,8 +2,8 @@
 // additional item.
 #include "views/CVorlageDialoge.h"
 
-#include "views/CQOR1View.h"
 #include "views/IPlanDialogs.h"
+#include "views/IVorlageDialogQuelle.h"
 #include "views/PlanDialogWerte.h"
 
 #include "model/document/CQOR1Doc.h"
@@ -11,6 +11,9 @@
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/tagZLINFO.h"
 #include "ui/IMessageBoxService.h"
+#include "ui/ProgramRun.h"
+
+#include <QWidget>
 
 namespace {
 
@@ -21,7 +24,7 @@ std::string Text(std::uint32_t id)
 
 } // namespace
 
-void CVorlageDialoge::EditBemerkung(CQOR1View& v)
+void CVorlageDialoge::EditBemerkung(IVorlageDialogQuelle& v)
 {
     CFahrzeug* f = v.GetEditFahrzeug();
     if (!f)
@@ -30,10 +33,12 @@ void CVorlageDialoge::EditBemerkung(CQOR1View& v)
     bool bGeaendert = false;
     // The form opens beside the remarks link, from the link and from the command alike.
     const QRect rcLink = v.GetHotSpot(IPlanDrawView::kHotBemerkung);
-    const QRect rcAnker =
-        rcLink.isEmpty() ? QRect() : QRect(v.viewport()->mapToGlobal(rcLink.topLeft()), rcLink.size());
-    if (!IPlanDialogs::Of(&v.GetProgramRun())
-             .EditBemerkungen(&v, FormatResChecked(240, {f->m_strName}), text, bGeaendert, rcAnker) ||
+    const QRect rcAnker = rcLink.isEmpty()
+                              ? QRect()
+                              : QRect(v.GetDialogFlaeche()->mapToGlobal(rcLink.topLeft()), rcLink.size());
+    if (!IPlanDialogs::Of(&v.GetDialogProgramRun())
+             .EditBemerkungen(v.GetDialogFenster(), FormatResChecked(240, {f->m_strName}), text, bGeaendert,
+                              rcAnker) ||
         !bGeaendert)
         return;
     const auto anfang = text.find_first_not_of(" \t\r\n");
@@ -43,18 +48,18 @@ void CVorlageDialoge::EditBemerkung(CQOR1View& v)
         return;
     f->SetBemerkung(text);
     v.MarkModified(f);
-    v.viewport()->update();
+    v.GetDialogFlaeche()->update();
 }
 
-void CVorlageDialoge::AddZL(CQOR1View& v)
+void CVorlageDialoge::AddZL(IVorlageDialogQuelle& v)
 {
-    CQOR1Doc* pDoc = v.GetDocument();
+    CQOR1Doc* pDoc = v.GetDialogDokument();
     CFahrzeug* f = v.GetEditFahrzeug();
     if (!pDoc || !f)
         return;
     IPlanDialogs::ZLValues werte;
     werte.nArt = 5;
-    if (!IPlanDialogs::Of(&v.GetProgramRun()).EditZL(&v, werte))
+    if (!IPlanDialogs::Of(&v.GetDialogProgramRun()).EditZL(v.GetDialogFenster(), werte))
         return;
     // Refused: picture 816 with text 631; a kind other than the tail lift and the loading crane is added
     // with the hint picture 814 and text 632.
@@ -64,7 +69,7 @@ void CVorlageDialoge::AddZL(CQOR1View& v)
         box.captionId = 273;
         box.iconId = nBild;
         box.buttons.append({668, 668});
-        MessageBoxes().ShowHtml(&v, box, nullptr);
+        MessageBoxes().ShowHtml(v.GetDialogFenster(), box, nullptr);
     };
     if (!v.CanAddZL(werte.nArt)) {
         meldung(631, 816);
@@ -75,46 +80,42 @@ void CVorlageDialoge::AddZL(CQOR1View& v)
         meldung(632, 814);
     v.MarkModified(f);
     pDoc->OnFahrzeugChanged(true);
-    v.viewport()->update();
+    v.GetDialogFlaeche()->update();
 }
 
-void CVorlageDialoge::EditZL(CQOR1View& v)
+void CVorlageDialoge::EditZL(IVorlageDialogQuelle& v)
 {
-    CQOR1Doc* pDoc = v.GetDocument();
+    CQOR1Doc* pDoc = v.GetDialogDokument();
     CFahrzeug* f = v.GetEditFahrzeug();
-    tagZLINFO* p = v.m_pSelZL;
+    tagZLINFO* p = v.GetSelZL();
     if (!pDoc || !f || !p || !f->HasZL(p))
         return;
     IPlanDialogs::AddZLValues werte = PlanDialogWerte::ZLWerte(*f, *p);
-    if (!IPlanDialogs::Of(&v.GetProgramRun()).EditAddZL(&v, werte))
+    if (!IPlanDialogs::Of(&v.GetDialogProgramRun()).EditAddZL(v.GetDialogFenster(), werte))
         return;
     PlanDialogWerte::UebernimmZL(*p, werte);
     v.Geaendert(false);
     pDoc->OnFahrzeugChanged(true);
-    v.viewport()->update();
+    v.GetDialogFlaeche()->update();
 }
 
-void CVorlageDialoge::DeleteZL(CQOR1View& v)
+void CVorlageDialoge::DeleteZL(IVorlageDialogQuelle& v)
 {
-    CQOR1Doc* pDoc = v.GetDocument();
+    CQOR1Doc* pDoc = v.GetDialogDokument();
     CFahrzeug* f = v.GetEditFahrzeug();
-    tagZLINFO* p = v.m_pSelZL;
+    tagZLINFO* p = v.GetSelZL();
     if (!pDoc || !f || !p || !f->HasZL(p))
         return;
-    const int nAntwort =
-        MessageBoxes().Show(&v, QString::fromStdString(Text(239)), QString::fromStdString(Text(238)),
-                            IMessageBoxService::Icon::Question, IMessageBoxService::Buttons::YesNo);
+    const int nAntwort = MessageBoxes().Show(
+        v.GetDialogFenster(), QString::fromStdString(Text(239)), QString::fromStdString(Text(238)),
+        IMessageBoxService::Icon::Question, IMessageBoxService::Buttons::YesNo);
     if (nAntwort != IMessageBoxService::kYes)
         return;
-    v.m_Regler.VergissZL(p);
-    if (v.m_pHoverZL == p)
-        v.m_pHoverZL = nullptr;
+    v.VergissZL(p);
     f->RemoveZL(p);
-    v.m_pSelZL = nullptr;
-    v.m_rcSelZL = QRect();
     v.Geaendert(false);
     pDoc->OnFahrzeugChanged(false);
     v.ResetDIBFahrzeug(); // its item records pointed at the deleted item
-    v.viewport()->update();
+    v.GetDialogFlaeche()->update();
     pDoc->UpdateOtherViews(UpdateHinweis::kBearbeitet);
 }

@@ -1,16 +1,17 @@
-// The template view's forms and questions on the vehicle worked on: its remarks, its additional items.
+// The template view's forms and questions on the vehicle worked on: its remarks, its additional items;
+// they reach the view through IVorlageDialogQuelle.
 #pragma once
 
-class CQOR1View;
+class IVorlageDialogQuelle;
 
 class CVorlageDialoge
 {
 public:
     // The remarks on the vehicle worked on, in their form; a changed text is kept trimmed.
-    static void EditBemerkung(CQOR1View& v);
+    static void EditBemerkung(IVorlageDialogQuelle& v);
     // Asks for a new additional item and adds it when its kind is allowed.
-    static void AddZL(CQOR1View& v);
+    static void AddZL(IVorlageDialogQuelle& v);
     // The selected additional item in its form, and its deletion after a question.
-    static void EditZL(CQOR1View& v);
-    static void DeleteZL(CQOR1View& v);
+    static void EditZL(IVorlageDialogQuelle& v);
+    static void DeleteZL(IVorlageDialogQuelle& v);
 };

@@ -820,7 +820,8 @@ TEST_F(DocumentFilesTest, TheVehicleButtonsFollowTheDocument)
             }
         }
         for (const auto& [id, enable, check] :
-             {std::tuple{531u, c.enable531, c.check531}, std::tuple{532u, c.enable532, c.check532}}) {
+             {std::tuple{Befehle::kCmdZugfahrzeugAktiv, c.enable531, c.check531},
+              std::tuple{Befehle::kCmdAnhaengerAktiv, c.enable532, c.check532}}) {
             SCOPED_TRACE(id);
             RecordingCmdUI ui(true);
             ui.m_nID = id;
@@ -898,7 +899,7 @@ TEST_F(DocumentFilesTest, TheChecksAndNoticesFollowTheVehiclesAndTheirFlags)
         const std::pair<unsigned, bool> expected[] = {
             {Befehle::kCmdKupplungsPruefung, c.e33070},          {Befehle::kCmdFahrzeugPruefung, c.e33071},
             {Befehle::kCmdMotorfahrzeugVorn, c.e33080},          {Befehle::kCmdAnhaengerBearbeitet, c.e33081},
-            {Befehle::kCmdAnhaengerBearbeitetHinweis, c.e33081}, {33110, c.e33110}};
+            {Befehle::kCmdAnhaengerBearbeitetHinweis, c.e33081}, {Befehle::kCmdAnhaengerGeaendert, c.e33110}};
         for (const auto& [id, enable] : expected) {
             SCOPED_TRACE(id);
             RecordingCmdUI ui(true);
@@ -1197,7 +1198,7 @@ TEST_F(DocumentFilesTest, NewVehicleAndNewCombinationAskBeforeClosingAChangedWin
     Frame()->Services().newKombination = [&](QWidget*, DocumentServices::KombiChoice&) {
         return ++dialogs, false;
     };
-    for (const unsigned command : {33124u, 644u}) {
+    for (const int command : {Befehle::kCmdNeuesFahrzeug, Befehle::kCmdNeueKombination}) {
         SCOPED_TRACE(command);
         const QString path = Sample(kTruck);
         const QByteArray before = ReadAll(path);

@@ -3,6 +3,7 @@
 
 #include "app/LanguageMenu.h"
 #include "platform/MenuResource.h"
+#include "views/Befehle.h"
 
 #include <QAction>
 #include <QMenu>
@@ -35,7 +36,7 @@ TEST(LanguageMenuTest, EveryModuleFoundGetsANamedItem)
     EXPECT_EQ(popup.actions()[0]->text(), QStringLiteral("German"));
 
     QMenu other;
-    other.addAction(QStringLiteral("Help"))->setData(633);
+    other.addAction(QStringLiteral("Help"))->setData(Befehle::kCmdHilfe);
     EXPECT_FALSE(LanguageMenu::Initialise(&other, {"EN", "DE"}));
     EXPECT_EQ(other.actions().size(), 1);
 }

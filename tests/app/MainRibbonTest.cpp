@@ -157,7 +157,7 @@ TEST_F(MainRibbonTest, ViewGroupIsAddedOnceAtTheEndAndRemoved)
     EXPECT_TRUE(MainRibbonLayout::RemoveViewGroup(&m_ribbon));
     EXPECT_FALSE(MainRibbonLayout::RemoveViewGroup(&m_ribbon));
     EXPECT_EQ(m_ribbon.Groups().size(), 3);
-    EXPECT_EQ(ControlId::Find(&m_ribbon, 119), nullptr);
+    EXPECT_EQ(ControlId::Find(&m_ribbon, Befehle::kCmdVorlageZeigen), nullptr);
 }
 
 // The group of a control, null for the tab row's.
@@ -247,9 +247,10 @@ protected:
 TEST_F(MainRibbonTest, UpdatePassAppliesTheLastAnswerOnceAndTheViewsWin)
 {
     CommandTable table;
-    table.On(633, [](unsigned) {});
-    table.On(656, [](unsigned) {});
-    table.OnUpdate(656, [](CCmdUI& ui) { ui.Enable(false); }); // no document: the frame says no
+    table.On(Befehle::kCmdHilfe, [](unsigned) {});
+    table.On(Befehle::kCmdExport, [](unsigned) {});
+    table.OnUpdate(Befehle::kCmdExport,
+                   [](CCmdUI& ui) { ui.Enable(false); }); // no document: the frame says no
     table.OnUpdate(Befehle::kCmdLastDlg, [](CCmdUI& ui) {
         ui.Enable(true);
         ui.SetCheck(1);
@@ -258,7 +259,7 @@ TEST_F(MainRibbonTest, UpdatePassAppliesTheLastAnswerOnceAndTheViewsWin)
     m_ribbon.SetUpdateRoute([&table](CCmdUI& ui) { table.UpdateOrDefault(ui); },
                             [&viewsAsked](CCmdUI& ui) {
                                 ++viewsAsked;
-                                if (ui.m_nID == 656)
+                                if (ui.m_nID == Befehle::kCmdExport)
                                     ui.Enable(true); // the view handles the export
                             });
     QWidget* exportButton = m_ribbon.Control(Befehle::kCmdExport);

@@ -438,12 +438,13 @@ TEST_F(LaderampeTest, ButtonAddSeveralShowsCountAndMass)
     CRibBtnContainer* streifen = rampe->StreifenMehrere();
     rampe->AktualisiereKnoepfe();
     EXPECT_EQ(rampe->MehrereText(), QStringLiteral("1x\n25kg"));
-    EXPECT_EQ(streifen->FindButton(402)->Caption(), QStringLiteral("1x\n25kg"));
-    EXPECT_TRUE(streifen->IsButtonEnabled(402));
-    EXPECT_FALSE(rampe->StreifenEditor()->IsButtonEnabled(878)) << "no item browser installed";
+    EXPECT_EQ(streifen->FindButton(Befehle::kCmdMehrereHinzufuegen)->Caption(), QStringLiteral("1x\n25kg"));
+    EXPECT_TRUE(streifen->IsButtonEnabled(Befehle::kCmdMehrereHinzufuegen));
+    EXPECT_FALSE(rampe->StreifenEditor()->IsButtonEnabled(Befehle::kCmdRampenKatalog))
+        << "no item browser installed";
     CLaderampe3::SetEditorOeffner([](QWidget*, QPoint, int, const QString&) {});
     rampe->AktualisiereKnoepfe();
-    EXPECT_TRUE(rampe->StreifenEditor()->IsButtonEnabled(878));
+    EXPECT_TRUE(rampe->StreifenEditor()->IsButtonEnabled(Befehle::kCmdRampenKatalog));
     CLaderampe3::SetEditorOeffner(nullptr);
 
     rampe->Adapter()->SelectItem(-1, false);
@@ -452,8 +453,8 @@ TEST_F(LaderampeTest, ButtonAddSeveralShowsCountAndMass)
     rampe->AktualisiereKnoepfe();
     EXPECT_EQ(rampe->GetEintrag(), nullptr);
     EXPECT_TRUE(rampe->GetBlockRect().isEmpty());
-    EXPECT_EQ(streifen->FindButton(402)->Caption(), QStringLiteral("1x\n???"));
-    EXPECT_FALSE(streifen->IsButtonEnabled(402));
+    EXPECT_EQ(streifen->FindButton(Befehle::kCmdMehrereHinzufuegen)->Caption(), QStringLiteral("1x\n???"));
+    EXPECT_FALSE(streifen->IsButtonEnabled(Befehle::kCmdMehrereHinzufuegen));
 
     // The popup closing with a count rewrites the button.
     Waehle("Box");
@@ -463,7 +464,7 @@ TEST_F(LaderampeTest, ButtonAddSeveralShowsCountAndMass)
     EXPECT_FALSE(streifen->isVisible());
     popup->AnzahlFeld()->setText(QStringLiteral("7"));
     popup->HidePopup();
-    EXPECT_EQ(streifen->FindButton(402)->Caption(), QStringLiteral("7x\n500kg"));
+    EXPECT_EQ(streifen->FindButton(Befehle::kCmdMehrereHinzufuegen)->Caption(), QStringLiteral("7x\n500kg"));
     QCoreApplication::sendPostedEvents(rampe.get());
     EXPECT_TRUE(streifen->isVisible()) << "strip 445 comes back when the popup closes";
 
@@ -481,7 +482,7 @@ TEST_F(LaderampeTest, ButtonAddSeveralShowsCountAndMass)
     // Category FSM: no button.
     rampe->OnBefehl(CLaderampe3::kIdFsm);
     rampe->AktualisiereKnoepfe();
-    EXPECT_FALSE(streifen->IsButtonEnabled(402));
+    EXPECT_FALSE(streifen->IsButtonEnabled(Befehle::kCmdMehrereHinzufuegen));
 }
 
 TEST_F(LaderampeTest, ALoadUnitGoesToThePlanAboveTheLineAndComesBack)
@@ -666,21 +667,22 @@ TEST_F(LaderampeTest, TabRunsThroughTheFixedOrderVisitingOnlyTheCheckedRadio)
         bool bZurueck;
         int nNach;
     };
-    for (const Fall& f : {Fall{"list on to the checked radio", false, 1341, false, 1348},
-                          Fall{"load units skip the FSM radio", false, 1348, false, 1343},
-                          Fall{"filter to clear", false, 1343, false, 1342},
-                          Fall{"clear to search", false, 1342, false, 1345},
-                          Fall{"search to view mode", false, 1345, false, 1344},
-                          Fall{"view mode to the editor button", false, 1344, false, 878},
-                          Fall{"editor button round to the list", false, 878, false, 1341},
-                          Fall{"list back round to the editor button", false, 1341, true, 878},
-                          Fall{"filter back to the checked FSM radio", true, 1343, true, 1349},
-                          Fall{"FSM radio back skips load units", true, 1349, true, 1341},
-                          Fall{"list on to the FSM radio", true, 1341, false, 1349}}) {
+    for (const Fall& f :
+         {Fall{"list on to the checked radio", false, 1341, false, 1348},
+          Fall{"load units skip the FSM radio", false, 1348, false, 1343},
+          Fall{"filter to clear", false, 1343, false, 1342},
+          Fall{"clear to search", false, 1342, false, 1345},
+          Fall{"search to view mode", false, 1345, false, 1344},
+          Fall{"view mode to the editor button", false, 1344, false, Befehle::kCmdRampenKatalog},
+          Fall{"editor button round to the list", false, Befehle::kCmdRampenKatalog, false, 1341},
+          Fall{"list back round to the editor button", false, 1341, true, Befehle::kCmdRampenKatalog},
+          Fall{"filter back to the checked FSM radio", true, 1343, true, 1349},
+          Fall{"FSM radio back skips load units", true, 1349, true, 1341},
+          Fall{"list on to the FSM radio", true, 1341, false, 1349}}) {
         SCOPED_TRACE(f.name);
         rampe->OnBefehl(f.bFsm ? CLaderampe3::kIdFsm : CLaderampe3::kIdLadeeinheiten);
-        if (f.nVon == 878)
-            rampe->StreifenEditor()->SetButtonFocus(878);
+        if (f.nVon == Befehle::kCmdRampenKatalog)
+            rampe->StreifenEditor()->SetButtonFocus(Befehle::kCmdRampenKatalog);
         else if (f.nVon == 1341)
             rampe->Liste()->Canvas()->setFocus();
         else

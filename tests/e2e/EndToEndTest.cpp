@@ -412,7 +412,7 @@ TEST_F(EndToEnd, Step2_ALoadFromTheRampIsDroppedAndDraggedAndTheAxleLoadsFollowT
     ASSERT_NE(plan, nullptr);
     Settle();
     // The ramp button of the plan's strip shows the loading ramp.
-    ASSERT_TRUE(ClickId(plan, 400));
+    ASSERT_TRUE(ClickId(plan, Befehle::kCmdRampe));
     // The ramp carries the control id the plan view gives it.
     auto* ramp = plan->findChild<CLaderampe3*>(QStringLiteral("id_100"));
     ASSERT_NE(ramp, nullptr);
@@ -489,7 +489,7 @@ TEST_F(EndToEnd, Step3_TheLoadIsSecuredThroughEveryWizardPage)
     // devices (go on with the standard ones), then the one load on the plan forms its unit and the
     // wizard opens beside the view.
     bool clicked = false;
-    EXPECT_EQ(WithModals([&] { clicked = ClickId(view, 636); },
+    EXPECT_EQ(WithModals([&] { clicked = ClickId(view, Befehle::kCmdSichern); },
                          {Answer(QStringLiteral("securing-note"), CDlgBase::kIdOk),
                           Answer(QStringLiteral("standard-devices"), 770)}),
               2);

@@ -245,7 +245,7 @@ CLaderampe3* ShowRamp(CQOR2View* plan)
     if (ramp && ramp->isVisible())
         return ramp;
     QWidget* button = nullptr;
-    if (!WaitFor([&] { return (button = VisibleId(plan, 400)) != nullptr; }, 10000))
+    if (!WaitFor([&] { return (button = VisibleId(plan, Befehle::kCmdRampe)) != nullptr; }, 10000))
         return nullptr;
     X().Click(button);
     if (!X().Finish())
@@ -309,7 +309,7 @@ CPshLgSichgWizard* SecureLoads()
         return nullptr;
     auto* view = dynamic_cast<CQORLgSicherungView*>(host->GetView(CTabbedViewView::kLgSicherung));
     QWidget* secure = nullptr;
-    if (!view || !WaitFor([&] { return (secure = VisibleId(view, 636)) != nullptr; }, 10000))
+    if (!view || !WaitFor([&] { return (secure = VisibleId(view, Befehle::kCmdSichern)) != nullptr; }, 10000))
         return nullptr;
     // 770: on with the standard lashing devices; 879: on with the active unit.
     const auto answer = ClickIn(QStringLiteral("securing-question"), {770, 879, CDlgBase::kIdOk});
@@ -356,7 +356,7 @@ bool DissolveActiveUnit()
     if (!ClickTab(host, CTabbedViewView::kLgSicherung))
         return false;
     auto* view = dynamic_cast<CQORLgSicherungView*>(host->GetView(CTabbedViewView::kLgSicherung));
-    QWidget* secure = view ? VisibleId(view, 636) : nullptr;
+    QWidget* secure = view ? VisibleId(view, Befehle::kCmdSichern) : nullptr;
     if (!secure)
         return false;
     WithModals(
@@ -475,7 +475,7 @@ TEST_F(RealInput, Step3_ATileDraggedFromTheRampStripOntoThePlanPlacesALoadThatIs
     auto* plan = dynamic_cast<CQOR2View*>(host->GetView(CTabbedViewView::kPlan));
     ASSERT_NE(plan, nullptr);
     QWidget* rampButton = nullptr;
-    ASSERT_TRUE(WaitFor([&] { return (rampButton = VisibleId(plan, 400)) != nullptr; }, 10000))
+    ASSERT_TRUE(WaitFor([&] { return (rampButton = VisibleId(plan, Befehle::kCmdRampe)) != nullptr; }, 10000))
         << "no loading-ramp button above the plan";
     X().Click(rampButton);
     ASSERT_TRUE(X().Finish());

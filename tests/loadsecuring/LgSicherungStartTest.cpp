@@ -147,11 +147,11 @@ TEST_F(LgSichgViewTest, NoEquipmentAsksAgainAfterEachEditor)
     // The first editor run is cancelled, the second makes the two rails: two questions, then the wizard.
     dialoge.schienenAntworten = {705, 668};
     dialoge.schiene.dAbstand = 0.05;
-    boxes.AddAnswer(748);
-    boxes.AddAnswer(748);
+    boxes.AddAnswer(Befehle::kCmdZurrschienen);
+    boxes.AddAnswer(Befehle::kCmdZurrschienen);
     view->OnBefehl(Befehle::kCmdSichern);
     EXPECT_EQ(Boxen(boxes), (std::vector<int>{535, 535}));
-    EXPECT_EQ(dialoge.runs, (std::vector<int>{748, 748}));
+    EXPECT_EQ(dialoge.runs, (std::vector<int>{Befehle::kCmdZurrschienen, Befehle::kCmdZurrschienen}));
     EXPECT_EQ(Fahrzeug().m_Zurrschienen.size(), 2u);
     EXPECT_EQ(wizards.modes, std::vector<int>{0});
     // Cancelling the question ends the start.
@@ -272,8 +272,10 @@ TEST_F(LgSichgViewTest, TheStripsButtonsFollowTheWizardAndTheZoom)
     FakeWizardFactory wizards;
     tagLGINFO* a = Last("Pallet", 0.5, 0.3, 1.2, 0.8, 0.5);
     Plan().m_nAktiveLadeeinheit = Einheit({a}, true)->GetId();
-    CRibBtn* sichern = view->GetStreifen(CQORLgSicherungView::kStreifenSichg)->FindButton(636);
-    CRibBtn* groesser = view->GetStreifen(CQORLgSicherungView::kStreifenZoom)->FindButton(666);
+    CRibBtn* sichern =
+        view->GetStreifen(CQORLgSicherungView::kStreifenSichg)->FindButton(Befehle::kCmdSichern);
+    CRibBtn* groesser =
+        view->GetStreifen(CQORLgSicherungView::kStreifenZoom)->FindButton(Befehle::kCmdZoomGroesser);
     ASSERT_TRUE(sichern && groesser);
     // A click checks the button before its command runs; the user then declines.
     sichern->SetCheck(1);

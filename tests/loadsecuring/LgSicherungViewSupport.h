@@ -110,7 +110,7 @@ public:
     // The point editor gives back `punkt` (its vehicle and point kept from the view's values).
     bool EditZurrpunkt(QWidget*, ZurrpunktWerte& w) override
     {
-        runs.push_back(397);
+        runs.push_back(Befehle::kCmdZurrpunkte);
         gegeben = w;
         CFahrzeug* f = w.pFahrzeug;
         CZurrpunkt* p = w.pPunkt;
@@ -121,7 +121,7 @@ public:
     }
     int EditZurrschiene(QWidget*, ZurrschieneWerte& w) override
     {
-        runs.push_back(748);
+        runs.push_back(Befehle::kCmdZurrschienen);
         schieneGegeben = w;
         const int r = schienenAntworten.empty() ? 705 : schienenAntworten.front();
         if (!schienenAntworten.empty())
@@ -133,7 +133,7 @@ public:
     }
     bool EditZurrmittel(QWidget*, CFahrzeug&) override
     {
-        runs.push_back(398);
+        runs.push_back(Befehle::kCmdZurrmittel);
         return false;
     }
     void ShowHelp(QWidget*, quint32 nHelpId) override { helps.push_back(nHelpId); }
@@ -145,6 +145,7 @@ public:
     ZurrschieneWerte schiene;
     ZurrschieneWerte schieneGegeben;
     std::vector<int> schienenAntworten;
+    // The editors run, in order, by their commands.
     std::vector<int> runs;
     std::vector<quint32> helps;
 

@@ -8,6 +8,7 @@
 #include "tests/support/FahrzeugStand.h"
 #include "tests/support/RecordingCmdUI.h"
 #include "ui/CRibBtnContainer.h"
+#include "views/Befehle.h"
 
 #include <QPainter>
 
@@ -43,9 +44,9 @@ TEST_F(LgSichgViewTest, MetresToPixelsIsTheFlooredScaleAtEveryZoomStep)
                   QStringLiteral("Zoom ( %1 % )")
                       .arg(CQORLgSicherungView::kZoomStufen[static_cast<std::size_t>(i)]));
         // Zoom in stops at 400 %, zoom out at 75 %, 100 % only where the view is not at 100 %.
-        EXPECT_EQ(Freigabe(*view, 666), i != 9);
-        EXPECT_EQ(Freigabe(*view, 667), i != 0);
-        EXPECT_EQ(Freigabe(*view, 338), i != 1);
+        EXPECT_EQ(Freigabe(*view, Befehle::kCmdZoomGroesser), i != 9);
+        EXPECT_EQ(Freigabe(*view, Befehle::kCmdZoomKleiner), i != 0);
+        EXPECT_EQ(Freigabe(*view, Befehle::kCmdZoom100), i != 1);
     }
 }
 

@@ -1373,11 +1373,11 @@ TEST_F(PlanBefehleTest, AlignPopupGetsTheDistanceAndItsMessageMovesTheSelection)
 
 TEST_F(PlanBefehleTest, StripButtonsReachTheView)
 {
-    CommandEvent hilfe(827);
+    CommandEvent hilfe(Befehle::kCmdAnsichtHilfe);
     QCoreApplication::sendEvent(view.get(), &hilfe);
     EXPECT_EQ(view->nHilfe, 1);
     const bool bRampe = view->m_bRampenModus;
-    CommandEvent rampe(400);
+    CommandEvent rampe(Befehle::kCmdRampe);
     QCoreApplication::sendEvent(view.get(), &rampe);
     EXPECT_NE(view->m_bRampenModus, bRampe);
 }

@@ -1331,7 +1331,7 @@ TEST(TemplateViewCommands, StripButtonAndCommandsReachTheView)
     ASSERT_NO_FATAL_FAILURE(OeffneLkw(doc));
     HilfeView view(&doc);
     view.OnInitialUpdate();
-    CommandEvent hilfe(827);
+    CommandEvent hilfe(Befehle::kCmdAnsichtHilfe);
     QCoreApplication::sendEvent(&view, &hilfe);
     EXPECT_EQ(view.nHilfe, 1);
     CommandEvent diagramm(Befehle::kCmdDiagramm);

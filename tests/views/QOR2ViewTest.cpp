@@ -946,7 +946,7 @@ TEST(QOR2ViewPlanGone, AViewOutlivingItsDocumentKeepsNoRecordOfItsLoads)
 // command switched it.
 TEST_F(PlanViewTest, TheRampButtonShowsTheRampMode)
 {
-    CRibBtn* rampe = view->GetStreifenAnsicht()->FindButton(400);
+    CRibBtn* rampe = view->GetStreifenAnsicht()->FindButton(Befehle::kCmdRampe);
     ASSERT_NE(rampe, nullptr);
     for (bool bModus : {true, false}) {
         SCOPED_TRACE(bModus);
