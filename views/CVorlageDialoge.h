@@ -1,7 +1,10 @@
-// The template view's forms and questions on the vehicle worked on: its remarks, its additional items.
+// The template view's forms and questions on the vehicle worked on: its remarks, its additional items,
+// the hint after a drag.
 #pragma once
 
 class CQOR1View;
+class ProgramRun;
+class QWidget;
 
 class CVorlageDialoge
 {
@@ -13,4 +16,6 @@ public:
     // The selected additional item in its form, and its deletion after a question.
     static void EditZL(CQOR1View& v);
     static void DeleteZL(CQOR1View& v);
+    // The hint after a length was dragged, unless the planner turned it off for the run.
+    static void ZeigeLaengenHinweis(ProgramRun& run, QWidget* pParent);
 };
