@@ -26,7 +26,8 @@ std::string FormatFahrzeugTitel(const CFahrzeug* pFahrzeug, bool bModified);
 class CQOR1Doc : public ILgspReportDokument
 {
 public:
-    // Results of SaveFahrzeugDateien. kFehler is 0 so that a plain truth test still sees failure.
+    // Results of SaveFahrzeugDateien: only kGespeichert means the data is in the file, so callers compare
+    // with it rather than test the value for truth.
     enum SaveResult
     {
         kFehler = 0,           // a write failed, or a question the save needs could not be asked; the marks
