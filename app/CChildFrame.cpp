@@ -127,14 +127,15 @@ bool CChildFrame::CanClose(bool bNoSave, bool bSaveAs)
     bool bAs = bSaveAs;
     for (;;) {
         // Changes are written, never skipped: a document closes saved, or by the user's choice unsaved.
-        if (m_pDoc->SaveFahrzeugDateien(bAs, false, true) == CQOR1Doc::kGespeichert)
+        const CQOR1Doc::SaveResult ergebnis = m_pDoc->SaveFahrzeugDateien(bAs, false, true);
+        if (ergebnis == CQOR1Doc::kGespeichert)
             return true;
         IMessageBoxService::HtmlBox box;
         box.caption = QString::fromStdString(LoadResString(273));
         const std::string name =
             m_pDoc->GetPathName().empty() ? m_pDoc->GetTitel(false) : m_pDoc->GetPathName();
         // A save the planner declined is not called a failed write.
-        const int nText = m_pDoc->IsSpeichernAbgelehnt() ? kTextNichtGespeichert : 61004;
+        const int nText = ergebnis == CQOR1Doc::kAbgelehnt ? kTextNichtGespeichert : 61004;
         box.text = QString::fromStdString(FormatResChecked(nText, {EscapeHtml(name)}));
         box.iconId = 814;
         box.buttons = {{kSaveAs, kSaveAs}, {kCloseWithoutSaving, kCloseWithoutSaving}, {kCancel, kCancel}};

@@ -138,7 +138,7 @@ std::unique_ptr<CDIBFahrzeug> CDIBFahrzeug::Create(const CFahrzeug* pFahrzeug)
         return nullptr;
     }
     // A trailer's partner is its towing vehicle.
-    CFahrzeug* pZug = pFahrzeug->IsAnhaengerArt() ? pFahrzeug->GetPartner() : nullptr;
+    const CFahrzeug* pZug = pFahrzeug->IsAnhaengerArt() ? pFahrzeug->GetPartner() : nullptr;
     if (pZug) {
         if (pZug->GetArt() == FahrzeugArt::kZugmaschine)
             p->m_pZugOwned = std::make_unique<CDIBZugmaschine>(pZug);

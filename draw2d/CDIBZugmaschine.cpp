@@ -85,7 +85,7 @@ void CDIBZugmaschine::DrawKupplung(QPainter& painter, int x, int y, const CKoord
                                    const STupel& scale, double dZoom, IPlanDrawView* pView)
 {
     const CFahrzeug* v = m_pFahrzeug;
-    CFahrzeug* pAnh = v->GetDokAnhaenger();
+    const CFahrzeug* pAnh = v->GetDokAnhaenger();
     const bool bKupplung = v->m_dKupplungslast1 > 0.0 || pAnh != nullptr;
     if (!bKupplung) {
         pView->SetHotSpot(IPlanDrawView::kHotKupplung, QRect());

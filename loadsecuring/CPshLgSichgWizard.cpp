@@ -746,9 +746,11 @@ bool CPshLgSichgWizard::CloseWizard(int nCode)
         // The vehicle files are saved first: a wizard whose save did not happen stays open, and the
         // view keeps it.
         CQOR1Doc* pDoc = GetDocument();
-        if (pDoc && pDoc->SaveFahrzeugDateien(false, false, true) != CQOR1Doc::kGespeichert) {
+        const CQOR1Doc::SaveResult ergebnis =
+            pDoc ? pDoc->SaveFahrzeugDateien(false, false, true) : CQOR1Doc::kGespeichert;
+        if (ergebnis != CQOR1Doc::kGespeichert) {
             // The planner's own no needs no message; a failed write does.
-            if (pDoc->IsSpeichernAbgelehnt())
+            if (ergebnis == CQOR1Doc::kAbgelehnt)
                 return false;
             IMessageBoxService::HtmlBox box;
             const std::string name =

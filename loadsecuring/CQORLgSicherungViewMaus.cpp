@@ -89,13 +89,13 @@ CLadeeinheit* CQORLgSicherungView::ImPlan(const CLadeeinheit* p) const
 
 CZurrpunkt* CQORLgSicherungView::AmFahrzeug(const CZurrpunkt* p) const
 {
-    const CFahrzeug* f = GetFahrzeug();
+    CFahrzeug* f = GetFahrzeug();
     return f ? Eigenes(f->GetZurrpunktListe(), p) : nullptr;
 }
 
 CZurrschiene* CQORLgSicherungView::AmFahrzeug(const CZurrschiene* p) const
 {
-    const CFahrzeug* f = GetFahrzeug();
+    CFahrzeug* f = GetFahrzeug();
     return f ? Eigenes(f->GetZurrschienen(), p) : nullptr;
 }
 

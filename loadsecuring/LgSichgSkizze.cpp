@@ -356,7 +356,7 @@ void LgSichgSkizze::ZeichneSchienen(QPainter& p, const Auftrag& a, LgSichgRegion
     const LgSichgMassstab& m = a.massstab;
     const CFahrzeug& f = *a.pFahrzeug;
     const double L = f.GetLFLaenge();
-    for (CZurrschiene* s : f.GetZurrschienen()) {
+    for (const CZurrschiene* s : f.GetZurrschienen()) {
         for (int nDurchgang = 0; nDurchgang < 2; ++nDurchgang) {
             const QRect rc = SchienenRechteck(m, &f, *s, nDurchgang);
             if (rc.isEmpty())

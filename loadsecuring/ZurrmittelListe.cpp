@@ -39,7 +39,7 @@ std::string ZurrmittelListe::AnzahlText(int nAnzahl)
     return nAnzahl == 0 ? std::string("~") : std::to_string(nAnzahl);
 }
 
-std::vector<ZurrmittelListe::Zeile> ZurrmittelListe::Zeilen(const CFahrzeug& fahrzeug)
+std::vector<ZurrmittelListe::Zeile> ZurrmittelListe::Zeilen(CFahrzeug& fahrzeug)
 {
     std::vector<Zeile> zeilen;
     auto fuege = [&](CZurrmittel* p, bool bStandard) {
@@ -104,7 +104,7 @@ void ZurrmittelListe::Einrichten(QTreeWidget* pListe)
     pListe->setSortingEnabled(false);
 }
 
-void ZurrmittelListe::Fuelle(QTreeWidget* pListe, const CFahrzeug* pFahrzeug, int nSpalte, bool bAufsteigend)
+void ZurrmittelListe::Fuelle(QTreeWidget* pListe, CFahrzeug* pFahrzeug, int nSpalte, bool bAufsteigend)
 {
     if (!pListe)
         return;

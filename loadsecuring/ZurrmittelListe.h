@@ -26,8 +26,9 @@ public:
         std::array<std::string, kSpalten> texte;
     };
 
-    // Kind, name, tension force STF (text 559 within 0.05 of 0), lashing capacity LC, count ("~" for 0).
-    static std::vector<Zeile> Zeilen(const CFahrzeug& fahrzeug);
+    // Kind, name, tension force STF (text 559 within 0.05 of 0), lashing capacity LC, count ("~" for 0); the
+    // rows hand out the devices to edit and remove, so they come from a writable vehicle.
+    static std::vector<Zeile> Zeilen(CFahrzeug& fahrzeug);
     // The text of a tension force and of a count as the list shows them.
     static std::string WertText(double dWert);
     static std::string AnzahlText(int nAnzahl);
@@ -35,7 +36,7 @@ public:
     // Columns with their header texts and widths, a sortable header, full-row selection.
     static void Einrichten(QTreeWidget* pListe);
     // Empties the list and fills it from the vehicle (none: stays empty), sorted and coloured.
-    static void Fuelle(QTreeWidget* pListe, const CFahrzeug* pFahrzeug, int nSpalte, bool bAufsteigend);
+    static void Fuelle(QTreeWidget* pListe, CFahrzeug* pFahrzeug, int nSpalte, bool bAufsteigend);
     // Sorts as text by the column and direction and colours the rows.
     static void Sortiere(QTreeWidget* pListe, int nSpalte, bool bAufsteigend);
     // Default devices RGB(200, 216, 237), the others white.

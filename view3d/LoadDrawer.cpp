@@ -7,6 +7,7 @@
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/CZurrpunkt.h"
 #include "model/vehicle/CZurrschiene.h"
+#include "model/vehicle/ZurrpunktBelegung.h"
 #include "platform/gl/IRenderDevice.h"
 #include "view3d/CFahrzeug3D.h"
 #include "view3d/ModelCache.h"
@@ -439,8 +440,8 @@ int LoadDrawer::DrawZurrpunkte(IRenderDevice& device, CFahrzeug& vehicle, const 
                           &y, &z);
         if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z))
             continue;
-        const int model = (vehicle.IsZurrpunktBelegt(punkt, nullptr, true, 0) ||
-                           vehicle.IsZurrpunktBelegt(punkt, nullptr, false, 0))
+        const int model = (ZurrpunktBelegung::IsBelegt(vehicle, punkt, nullptr, true, 0) ||
+                           ZurrpunktBelegung::IsBelegt(vehicle, punkt, nullptr, false, 0))
                               ? MODEL_POINT_USED
                               : MODEL_POINT_FREE;
         if (Draw(device, model, World({1, 1, 1}, 0.0f, PlanPoint(area, x, y, z), area), true, false) != 0)

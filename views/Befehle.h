@@ -92,15 +92,17 @@ inline constexpr int kCmdAnsichtHilfe = 827;
 
 inline constexpr int kCmdBemerkung = 321;
 inline constexpr int kCmdKupplungsversatz = 343;
-inline constexpr int kCmdWert17 = 344;
-inline constexpr int kCmdResetWert17 = 345;
+// The share of the vehicle value and its reset: the vehicle holds no such value, so both stay disabled.
+inline constexpr int kCmdWertanteil = 344;
+inline constexpr int kCmdResetWertanteil = 345;
 inline constexpr int kCmdZLMasse = 369;
 inline constexpr int kCmdEditZL = 32846;
 inline constexpr int kCmdDeleteZL = 32847;
 inline constexpr int kCmdMoveZL = 32848;
 inline constexpr int kCmdPlanFlag = 32873;
 inline constexpr int kCmdNutzbareLFVorlage = 32950;
-inline constexpr int kCmdWert19 = 32964;
+// A semi-trailer tractor's permissible fifth-wheel load.
+inline constexpr int kCmdSattellast = 32964;
 inline constexpr int kCmdLastDlgVorlage = 32978;
 inline constexpr int kCmdDiagramm = 33255;
 

@@ -164,7 +164,7 @@ int CQOR1View::MetresToPixels(double dMetres)
 
 int CQOR1View::MetresToPixels(double dMetres) const
 {
-    return m_Maler.MeterZuPixel(dMetres, m_dZoom);
+    return m_Maler.MetresToPixels(dMetres, m_dZoom);
 }
 
 // --- what the drawings leave behind ------------------------------------------------------------------

@@ -337,7 +337,6 @@ protected:
     void Bewegen(const QPoint& pt, Qt::MouseButtons buttons, Qt::KeyboardModifiers mods);
     void Loslassen(const QPoint& pt);
     void RechtsDruecken(const QPoint& pt);
-    void ZeigeLaengenHinweis();
     void Geaendert(bool bVollUpdate) override;
     void OnMoveZL();
     void OnEditZLMasse();

@@ -15,8 +15,10 @@
 #include "views/IPlanDialogs.h"
 #include "views/IViewShell.h"
 #include "views/PlanDialogWerte.h"
+#include "views/ReglerArt.h"
 #include "views/SliderValueEvent.h"
 #include "views/VorlageToolTip.h"
+#include "views/VorlageZiel.h"
 
 #include "model/document/CQOR1Doc.h"
 #include "model/plan/CPlanAnzeige.h"
@@ -217,15 +219,15 @@ bool CQOR1View::IsBefehlAktiv(int nId) const
     case kCmdMoveZL:
     case kCmdZLMasse:
         return m_pSelZL != nullptr;
-    case kCmdWert17:
-    case kCmdResetWert17:
+    case kCmdWertanteil:
+    case kCmdResetWertanteil:
         // The vehicle holds no value for these.
         return false;
     case kCmdBemerkung:
         return f != nullptr;
     case kCmdNutzbareLFVorlage:
         return f && f->GetArt() != FahrzeugArt::kSattelzugmaschine;
-    case kCmdWert19:
+    case kCmdSattellast:
         return f && f->GetFahrzeugTyp() == FahrzeugArt::kSattelzugmaschine;
     case kCmdKupplungsversatz:
         return f && f->GetArt() == FahrzeugArt::kSattelzugmaschine;
@@ -246,15 +248,15 @@ bool CQOR1View::OnUpdateBefehl(int nId, CCmdUI& cmdUI)
     switch (nId) {
     case kCmdBemerkung:
     case kCmdKupplungsversatz:
-    case kCmdWert17:
-    case kCmdResetWert17:
+    case kCmdWertanteil:
+    case kCmdResetWertanteil:
     case kCmdZLMasse:
     case kCmdEditZL:
     case kCmdDeleteZL:
     case kCmdMoveZL:
     case kCmdPlanFlag:
     case kCmdNutzbareLFVorlage:
-    case kCmdWert19:
+    case kCmdSattellast:
     case kCmdLastDlgVorlage:
     case kCmdDiagramm:
     case kCmdAchseEntfernen:
@@ -291,13 +293,13 @@ bool CQOR1View::OnBefehl(int nId)
         OnEditZLMasse();
         return true;
     case kCmdKupplungsversatz:
-        m_nTarget = 15;
-        OpenSlider(QPoint(Label(48).center().x(), Label(48).bottom() + 1), 15, true);
+        m_nTarget = VorlageZiel::kSattelVersatz;
+        OpenSlider(QPoint(Label(48).center().x(), Label(48).bottom() + 1), ReglerArt::kSattelVersatz, true);
         return true;
-    case kCmdWert19: {
+    case kCmdSattellast: {
         const QRect r55 = Label(55), r10 = Label(10);
-        m_nTarget = 17;
-        OpenSlider(QPoint(r55.left() - 3 + r10.width() / 2, r55.bottom() + 1), 19, true);
+        m_nTarget = VorlageZiel::kSattellast;
+        OpenSlider(QPoint(r55.left() - 3 + r10.width() / 2, r55.bottom() + 1), ReglerArt::kSattellast, true);
         return true;
     }
     case kCmdPlanFlag:
@@ -422,7 +424,7 @@ void CQOR1View::OnMoveZL()
         return;
     m_Regler.SetEditZL(m_pSelZL, m_rcSelZL);
     m_nTarget = 0;
-    if (OpenSlider(QPoint(m_rcSelZL.center().x(), Label(5).bottom() + 1), 11, true))
+    if (OpenSlider(QPoint(m_rcSelZL.center().x(), Label(5).bottom() + 1), ReglerArt::kZLPosition, true))
         DrawPositionMarker(m_Regler.GetEditZL());
 }
 
@@ -435,7 +437,7 @@ void CQOR1View::OnEditZLMasse()
         (static_cast<float>(m_rcSelZL.left()) + static_cast<float>(m_rcSelZL.right() + 1)) / 2.0f - 1;
     const float cy =
         (static_cast<float>(m_rcSelZL.top()) + static_cast<float>(m_rcSelZL.bottom() + 1)) / 2.0f + 8;
-    OpenSlider(QPoint(static_cast<int>(cx), static_cast<int>(cy)), 18, true);
+    OpenSlider(QPoint(static_cast<int>(cx), static_cast<int>(cy)), ReglerArt::kZLMasse, true);
 }
 
 // --- context menu ---------------------------------------------------------------------------------------

@@ -3,7 +3,9 @@
 #include "views/CQOR1View.h"
 
 #include "views/CVorlageDialoge.h"
+#include "views/ReglerArt.h"
 #include "views/VorlageToolTip.h"
+#include "views/VorlageZiel.h"
 
 #include "views/IViewShell.h"
 
@@ -13,7 +15,6 @@
 #include "model/vehicle/CSattelzugmaschine.h"
 #include "model/vehicle/FahrzeugArt.h"
 #include "model/vehicle/tagZLINFO.h"
-#include "ui/IMessageBoxService.h"
 #include "ui/ProgramRun.h"
 
 #include <QCoreApplication>
@@ -216,24 +217,25 @@ int CQOR1View::HitTest(const QPoint& pt)
         const bool bZaehlt =
             i > 0 || art == FahrzeugArt::kAnhaenger || (art == FahrzeugArt::kAuflieger && !HasTowingPair());
         if (bZaehlt) {
-            m_nTarget = 3 + static_cast<int>(i);
-            const int nCursor =
-                m_nTarget == 3 && art == FahrzeugArt::kAuflieger ? kCursorLaengs : kCursorZiehen;
+            m_nTarget = VorlageZiel::Achse(static_cast<int>(i));
+            const int nCursor = m_nTarget == VorlageZiel::kAchse1 && art == FahrzeugArt::kAuflieger
+                                    ? kCursorLaengs
+                                    : kCursorZiehen;
             return setze(nCursor, kModusZiehbar, m_nTarget);
         }
-        m_nTarget = 3;
+        m_nTarget = VorlageZiel::kAchse1;
     }
-    if (m_nTarget == 3 && art != FahrzeugArt::kStarrdeichsel) {
+    if (m_nTarget == VorlageZiel::kAchse1 && art != FahrzeugArt::kStarrdeichsel) {
         m_rcAchseHot = achsen.empty() ? QRect() : achsen.front().m_rc;
         return setze(kCursorKlick, kModusZiehbar, kHitAchse1);
     }
 
     if (Label(1).contains(pt)) {
-        m_nTarget = 2;
+        m_nTarget = VorlageZiel::kLFLaenge;
         return setze(kCursorLaengs, kModusZiehbar, kHitLFEnde);
     }
     if (Label(0).contains(pt)) {
-        m_nTarget = 1;
+        m_nTarget = VorlageZiel::kAchse1Abstand;
         return setze(kCursorLaengs, kModusZiehbar, kHitAchse1Vorn);
     }
     if (Label(5).contains(pt))
@@ -429,7 +431,7 @@ void CQOR1View::Bewegen(const QPoint& pt, Qt::MouseButtons buttons, Qt::Keyboard
             m_Ziehen.Schritt(m_nHitKind, Cut2((pt.x() - m_ptGrab.x() - lf.left()) / s), bShift,
                              HasTowingPair()) &&
             m_nHitKind == kHitSattel)
-            m_nTarget = 15;
+            m_nTarget = VorlageZiel::kSattelVersatz;
         return;
     }
     const int nCursor = HitTest(pt);
@@ -439,20 +441,6 @@ void CQOR1View::Bewegen(const QPoint& pt, Qt::MouseButtons buttons, Qt::Keyboard
         viewport()->unsetCursor();
     else
         viewport()->setCursor(ViewCursors::Load(nCursor));
-}
-
-void CQOR1View::ZeigeLaengenHinweis()
-{
-    if (GetProgramRun().GetAntworten().bLaengenHinweisAus)
-        return;
-    IMessageBoxService::HtmlBox box;
-    box.textId = 204;
-    box.captionId = 273;
-    box.buttons.append({668, 668});
-    box.checkBox = true;
-    bool bAus = false;
-    MessageBoxes().ShowHtml(this, box, &bAus);
-    GetProgramRun().GetAntworten().bLaengenHinweisAus = bAus;
 }
 
 void CQOR1View::Loslassen(const QPoint& pt)
@@ -471,29 +459,30 @@ void CQOR1View::Loslassen(const QPoint& pt)
         const int n = f ? std::min(f->GetRecordAnzahl(), 10) : 0;
         for (int i = 0; bWeiter && i + 1 < n; ++i)
             if (Label(kHotAbstand + i).contains(pt))
-                oeffne(3 + i, 6, unten(Label(kHotAbstand + i))), bWeiter = false;
+                oeffne(VorlageZiel::Achse(i), ReglerArt::kAchsabstandDahinter, unten(Label(kHotAbstand + i))),
+                    bWeiter = false;
         for (int i = 0; bWeiter && i < n; ++i)
             if (Label(kHotLeerlast + i).contains(pt))
-                m_Regler.SetLastMode(0), oeffne(3 + i, 1, unten(Label(kHotLeerlast + i))), bWeiter = false;
+                m_Regler.SetLastMode(0),
+                    oeffne(VorlageZiel::Achse(i), ReglerArt::kAchslast, unten(Label(kHotLeerlast + i))),
+                    bWeiter = false;
         for (int i = 0; bWeiter && i < n; ++i)
             if (Label(kHotZulLast + i).contains(pt))
-                m_Regler.SetLastMode(1), oeffne(3 + i, 1, unten(Label(kHotZulLast + i))), bWeiter = false;
+                m_Regler.SetLastMode(1),
+                    oeffne(VorlageZiel::Achse(i), ReglerArt::kAchslast, unten(Label(kHotZulLast + i))),
+                    bWeiter = false;
         if (bWeiter && Label(41).contains(pt))
-            m_Regler.SetAnteil1(true), oeffne(m_nTarget, 2, unten(Label(41))), bWeiter = false;
+            m_Regler.SetAnteil1(true), oeffne(m_nTarget, ReglerArt::kMindestanteil, unten(Label(41))),
+                bWeiter = false;
         if (bWeiter && nArt != FahrzeugArt::kStarrdeichsel && Label(42).contains(pt))
-            m_Regler.SetAnteil1(false), oeffne(m_nTarget, 2, unten(Label(42))), bWeiter = false;
-        if (bWeiter && Label(45).contains(pt))
-            oeffne(1, 8, unten(Label(45))), bWeiter = false;
-        if (bWeiter && Label(46).contains(pt))
-            oeffne(2, 9, unten(Label(46))), bWeiter = false;
-        if (bWeiter && Label(48).contains(pt))
-            oeffne(15, 15, unten(Label(48))), bWeiter = false;
-        if (bWeiter && Label(55).contains(pt))
-            oeffne(17, 19, Label(55).bottomRight() + QPoint(-20, 1)), bWeiter = false;
-        if (bWeiter && Label(49).contains(pt))
-            oeffne(16, 10, Label(49).bottomRight() + QPoint(-20, 1));
-        else if (bWeiter && Label(50).contains(pt))
-            oeffne(18, 20, Label(50).bottomRight() + QPoint(-20, 1));
+            m_Regler.SetAnteil1(false), oeffne(m_nTarget, ReglerArt::kMindestanteil, unten(Label(42))),
+                bWeiter = false;
+        for (const CVorlageRegler::SWertLabel& w : CVorlageRegler::kWertLabels)
+            if (bWeiter && Label(w.nLabel).contains(pt)) {
+                const QRect rc = Label(w.nLabel);
+                oeffne(w.nZiel, w.nArt, w.bRechts ? rc.bottomRight() + QPoint(-20, 1) : unten(rc));
+                bWeiter = w.bWeiter;
+            }
         if (!bWeiter) {
             viewport()->update();
             return;
@@ -505,7 +494,7 @@ void CQOR1View::Loslassen(const QPoint& pt)
         if (nKind >= 3 && nKind <= 12) {
             ZeigeAchsHinweis();
         } else if (nKind == kHitAchse1Vorn || nKind == kHitLFEnde) {
-            ZeigeLaengenHinweis();
+            CVorlageDialoge::ZeigeLaengenHinweis(GetProgramRun(), this);
         }
         if (pDoc) {
             pDoc->SetModifiedFlag(true);

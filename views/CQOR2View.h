@@ -11,6 +11,7 @@
 #include "views/IValueSlider.h"
 #include "views/PlanAufzeichnung.h"
 #include "views/PlanGestenZustand.h"
+#include "views/ReglerArt.h"
 
 #include "model/plan/CPlanPlatzierung.h"
 #include "model/plan/CQOR.h"
@@ -365,7 +366,7 @@ private:
     CPlanPlatzierung m_platz;
     CPlanDruck m_druck{*this};
     std::unique_ptr<IValueSlider> m_pSlider; // y position, width or mass
-    int m_nReglerArt = 0;                    // the kind of m_pSlider (13, 14 or 16)
+    int m_nReglerArt = ReglerArt::kKeiner;   // the kind of m_pSlider: kLadungY, kLFBreite or kLadungMasse
     bool m_bFensterAnpassung = false;
     // The scale of the plan: metres to pixels of the whole drawing, as the last paint laid it out.
     PlanMassstab m_massstab;

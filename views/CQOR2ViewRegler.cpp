@@ -8,6 +8,7 @@
 #include "views/ISliderFactory.h"
 #include "views/PlanMasseEvent.h"
 #include "views/PositionsReglerEvent.h"
+#include "views/ReglerArt.h"
 #include "views/SliderValueEvent.h"
 
 #include <QCoreApplication>
@@ -29,11 +30,6 @@ constexpr int kPosX = 0x807B;
 constexpr int kPosY = 0x807C;
 constexpr int kBreite = 0x807E;
 constexpr int kMasse = 0x8080;
-// Slider kinds.
-constexpr int kReglerX = 12;
-constexpr int kReglerY = 13;
-constexpr int kReglerBreite = 14;
-constexpr int kReglerMasse = 16;
 
 } // namespace
 
@@ -67,16 +63,16 @@ void CQOR2View::ShowPositionsSlider(const double* x, const double* y, int nFlags
     // Fields typed into: Return applies the value and closes the field.
     if ((nFlags & 1) && x && !m_pSliderX) {
         m_pSliderX = ISliderFactory::Of(&GetProgramRun())
-                         .Create(kReglerX, *x, -p->GetDimX(), f->GetLFLaenge() - f->GetRandabstand(4),
-                                 QPoint(30, 30), this, true);
+                         .Create(ReglerArt::kLadungX, *x, -p->GetDimX(),
+                                 f->GetLFLaenge() - f->GetRandabstand(4), QPoint(30, 30), this, true);
         if (m_pSliderX)
             m_pSliderX->SetCloseOnReturn(true);
     }
     if ((nFlags & 2) && y && !m_pSlider) {
         m_pSlider = ISliderFactory::Of(&GetProgramRun())
-                        .Create(kReglerY, *y, -p->GetDimY(), f->GetLFBreite() - f->GetRandabstand(5),
-                                QPoint(30, 30), this, true);
-        m_nReglerArt = kReglerY;
+                        .Create(ReglerArt::kLadungY, *y, -p->GetDimY(),
+                                f->GetLFBreite() - f->GetRandabstand(5), QPoint(30, 30), this, true);
+        m_nReglerArt = ReglerArt::kLadungY;
         if (m_pSlider)
             m_pSlider->SetCloseOnReturn(true);
     }
@@ -112,7 +108,7 @@ void CQOR2View::FolgeRegler()
     // The position fields stay at their buttons beside the load they belong to; a field whose button
     // is no longer drawn (its load gone, no current load) closes.
     const bool bX = m_pSliderX != nullptr;
-    const bool bY = m_pSlider && m_nReglerArt == kReglerY;
+    const bool bY = m_pSlider && m_nReglerArt == ReglerArt::kLadungY;
     if (!bX && !bY)
         return;
     if ((bX && m_treffer.rcBtnX.isEmpty()) || (bY && m_treffer.rcBtnY.isEmpty())) {
@@ -136,7 +132,7 @@ void CQOR2View::PositionsReglerAuf(double x, double y)
 
 void CQOR2View::TabZwischenReglern(const QObject* pSender, int nArt)
 {
-    if (nArt == kReglerBreite || !pSender)
+    if (nArt == ReglerArt::kLFBreite || !pSender)
         return;
     const bool bVonX = m_pSliderX && m_pSliderX->SenderObject() == pSender;
     const bool bVonY = !bVonX && m_pSlider && m_pSlider->SenderObject() == pSender;
@@ -161,12 +157,12 @@ void CQOR2View::ShowBreitenSlider()
     const CFahrzeug* f = GetFahrzeug();
     if (!m_pSlider && f) {
         m_pSlider = ISliderFactory::Of(&GetProgramRun())
-                        .Create(kReglerBreite, f->GetLFBreite(), kBreite.dMin / 1000.0, kBreite.dMax / 1000.0,
-                                QPoint(0, 0), this, true);
-        m_nReglerArt = kReglerBreite;
+                        .Create(ReglerArt::kLFBreite, f->GetLFBreite(), kBreite.dMin / 1000.0,
+                                kBreite.dMax / 1000.0, QPoint(0, 0), this, true);
+        m_nReglerArt = ReglerArt::kLFBreite;
         if (m_pSlider)
             m_pSlider->SetCloseOnReturn(true);
-    } else if (m_pSlider && f && m_nReglerArt == kReglerBreite) {
+    } else if (m_pSlider && f && m_nReglerArt == ReglerArt::kLFBreite) {
         // The slider open from the handle's drag shows the width the drag has come to.
         m_pSlider->SetValue(f->GetLFBreite());
     }
@@ -242,8 +238,8 @@ void CQOR2View::ZeigeMassenRegler(const tagLGINFO* pLg, double t)
     if (const auto it = GetGuiLg().find(p); it != GetGuiLg().end())
         mitte = it->second.rc.center() + QPoint(-1, 8);
     m_pSlider = ISliderFactory::Of(&GetProgramRun())
-                    .Create(kReglerMasse, dWert, 0.0, kLadungMasseGrenzeT, mitte, this, true);
-    m_nReglerArt = kReglerMasse;
+                    .Create(ReglerArt::kLadungMasse, dWert, 0.0, kLadungMasseGrenzeT, mitte, this, true);
+    m_nReglerArt = ReglerArt::kLadungMasse;
     if (m_pSlider)
         m_pSlider->SetCloseOnReturn(true);
     setFocus();

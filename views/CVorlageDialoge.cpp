@@ -1,5 +1,5 @@
 // The template view's forms and questions: the vehicle's remarks, adding, editing and deleting an
-// additional item.
+// additional item, the hint after a length was dragged.
 #include "views/CVorlageDialoge.h"
 
 #include "views/IPlanDialogs.h"
@@ -118,4 +118,18 @@ void CVorlageDialoge::DeleteZL(IVorlageDialogQuelle& v)
     v.ResetDIBFahrzeug(); // its item records pointed at the deleted item
     v.GetDialogFlaeche()->update();
     pDoc->UpdateOtherViews(UpdateHinweis::kBearbeitet);
+}
+
+void CVorlageDialoge::ZeigeLaengenHinweis(ProgramRun& run, QWidget* pParent)
+{
+    if (run.GetAntworten().bLaengenHinweisAus)
+        return;
+    IMessageBoxService::HtmlBox box;
+    box.textId = 204;
+    box.captionId = 273;
+    box.buttons.append({668, 668});
+    box.checkBox = true;
+    bool bAus = false;
+    MessageBoxes().ShowHtml(pParent, box, &bAus);
+    run.GetAntworten().bLaengenHinweisAus = bAus;
 }

@@ -1,8 +1,10 @@
-// The template view's forms and questions on the vehicle worked on: its remarks, its additional items;
-// they reach the view through IVorlageDialogQuelle.
+// The template view's forms and questions on the vehicle worked on: its remarks, its additional items,
+// the hint after a drag; they reach the view through IVorlageDialogQuelle.
 #pragma once
 
 class IVorlageDialogQuelle;
+class ProgramRun;
+class QWidget;
 
 class CVorlageDialoge
 {
@@ -14,4 +16,6 @@ public:
     // The selected additional item in its form, and its deletion after a question.
     static void EditZL(IVorlageDialogQuelle& v);
     static void DeleteZL(IVorlageDialogQuelle& v);
+    // The hint after a length was dragged, unless the planner turned it off for the run.
+    static void ZeigeLaengenHinweis(ProgramRun& run, QWidget* pParent);
 };

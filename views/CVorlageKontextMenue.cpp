@@ -89,7 +89,7 @@ QMenu* CVorlageKontextMenue::Baue(const SLage& lage, const std::function<bool(in
         if (QAction* a = MenuResource::FindAction(m, kCmdZLMasse))
             a->setText(QString::fromStdString(FormatResChecked(236, {lage.pSelZL->m_dMasse * 1000.0})));
     } else if (popup == kPopupSattel) {
-        if (QAction* a = MenuResource::FindAction(m, kCmdWert19))
+        if (QAction* a = MenuResource::FindAction(m, kCmdSattellast))
             a->setText(QString::fromStdString(FormatResChecked(237, {f->m_dKupplungslast1 * 1000.0})));
     }
     return m;

@@ -138,9 +138,9 @@ bool CVorlagePainter::IsLadungZulaessig(const CFahrzeug& f) const
     return m_Ein.bLadungZulaessig;
 }
 
-int CVorlagePainter::MeterZuPixel(double dMeter, double dZoom) const
+int CVorlagePainter::MetresToPixels(double dMetres, double dZoom) const
 {
-    return PixelZahl(m_KoordSys.m_nPixProMeter * dMeter * m_Scale.m_dFaktorX * dZoom);
+    return PixelZahl(m_KoordSys.m_nPixProMeter * dMetres * m_Scale.m_dFaktorX * dZoom);
 }
 
 QRect CVorlagePainter::AktivLadeflaeche(const CQOR1Doc* pDoc, int nViewAktiv, bool bKombiBild,
@@ -151,9 +151,9 @@ QRect CVorlagePainter::AktivLadeflaeche(const CQOR1Doc* pDoc, int nViewAktiv, bo
         return rc;
     if (nViewAktiv == CQOR1Doc::kAktivZugfahrzeug) {
         const CFahrzeug* f = pDoc->GetAktivFahrzeug(false);
-        rc.setRight(rc.left() + (f ? MeterZuPixel(f->GetLFLaenge(), dZoom) : 0) - 1);
+        rc.setRight(rc.left() + (f ? MetresToPixels(f->GetLFLaenge(), dZoom) : 0) - 1);
     } else {
-        rc.setLeft(rc.left() + MeterZuPixel(pDoc->GetAnhaengerVersatz(), dZoom));
+        rc.setLeft(rc.left() + MetresToPixels(pDoc->GetAnhaengerVersatz(), dZoom));
     }
     return rc;
 }

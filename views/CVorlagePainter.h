@@ -170,7 +170,7 @@ public:
     SVorlageErgebnis& Ergebnis() { return m_Erg; }
 
     // int(pixels per metre x m x horizontal factor x zoom) of the last drawing's scale.
-    int MeterZuPixel(double dMeter, double dZoom) const;
+    int MetresToPixels(double dMetres, double dZoom) const;
     // The load area of the vehicle worked on: of a combination drawn whole (bKombiBild) the part of the
     // document's vehicle worked on.
     QRect AktivLadeflaeche(const CQOR1Doc* pDoc, int nViewAktiv, bool bKombiBild, double dZoom) const;
@@ -211,7 +211,7 @@ private:
     int GetDrawShiftY() const override { return m_Erg.nDrawShiftY; }
     int GetViewAktivIndex() const override { return m_Ein.nViewAktiv; }
     bool HasTowingPair() const override { return m_Ein.bKombi; }
-    int MetresToPixels(double m) const override { return MeterZuPixel(m, m_Ein.dZoom); }
+    int MetresToPixels(double m) const override { return MetresToPixels(m, m_Ein.dZoom); }
     QRect GetLadeflaecheRect() const override;
     bool IsEinzelBild() const override { return m_Ein.bKombi && m_Ein.bBildExport; }
     const CFahrzeug* GetEinzelFahrzeug() const override { return m_Ein.pEinzelFahrzeug; }

@@ -4,7 +4,9 @@
 
 #include "views/ISliderFactory.h"
 #include "views/IVorlageReglerQuelle.h"
+#include "views/ReglerArt.h"
 #include "views/SliderValueEvent.h"
+#include "views/VorlageZiel.h"
 
 #include "ui/ProgramRun.h"
 
@@ -86,7 +88,7 @@ bool CVorlageRegler::GetLaengenRange(int nTarget, double* pMin, double* pMax) co
     const CFahrzeug* zug = pDoc ? pDoc->GetZugfahrzeug() : nullptr;
     const CFahrzeug* partner = f->GetPartner();
     switch (nTarget) {
-    case 1:
+    case VorlageZiel::kAchse1Abstand:
         if (art == FahrzeugArt::kZugmaschine) {
             *pMin = f->IsArt5() ? 1.2 : std::max(0.25, a1 - o + (bKupplung ? f->m_dKupplungsabstand : 0.0));
             *pMax = 5.0;
@@ -100,7 +102,7 @@ bool CVorlageRegler::GetLaengenRange(int nTarget, double* pMin, double* pMax) co
             *pMax = a1 + o;
         }
         break;
-    case 2:
+    case VorlageZiel::kLFLaenge:
         *pMin = P + (bKupplung ? std::max(0.0, f->IsArt5() ? 0.35 : f->m_dKupplungsabstand) : 0.0);
         // No shorter load area than the reader takes, however near the front the last axle stands.
         if (art != FahrzeugArt::kSattelzugmaschine)
@@ -109,7 +111,7 @@ bool CVorlageRegler::GetLaengenRange(int nTarget, double* pMin, double* pMax) co
         *pMax = FahrzeugGrenzen::kLadeflaecheLaengeM.dMax +
                 (art == FahrzeugArt::kSattelzugmaschine ? f->GetAchse1Abstand() : 0.0);
         break;
-    case 14: {
+    case VorlageZiel::kKupplungsabstand: {
         *pMin = 0.0;
         const CFahrzeug* anh = pDoc ? pDoc->GetAnhaenger() : nullptr;
         if (f->IsArt5())
@@ -120,17 +122,19 @@ bool CVorlageRegler::GetLaengenRange(int nTarget, double* pMin, double* pMax) co
             *pMax = o;
         break;
     }
-    case 15: {
+    case VorlageZiel::kSattelVersatz: {
         *pMin = P - L + 0.5;
         const CFahrzeug* anh = pDoc ? pDoc->GetAnhaenger() : nullptr;
         *pMax = anh && zug == f ? P - anh->GetAchse1Abstand() : P - 0.5;
         break;
     }
     default:
-        if (nTarget < 3 || nTarget > 8)
+        if (nTarget < VorlageZiel::Achse(0) || nTarget > VorlageZiel::Achse(5))
             return false;
         *pMin = art == FahrzeugArt::kStarrdeichsel && partner && partner->IsArt5() ? 0.7 : 1.0;
-        *pMax = f->m_Achsen[std::clamp(nTarget - 2, 0, CFahrzeug::MAX_ACHSEN - 1)].dAbstand + o;
+        *pMax = f->m_Achsen[std::clamp(nTarget - VorlageZiel::kAchse1 + 1, 0, CFahrzeug::MAX_ACHSEN - 1)]
+                    .dAbstand +
+                o;
         break;
     }
     // A vehicle already outside its range keeps its value within reach.
@@ -148,9 +152,9 @@ bool CVorlageRegler::OpenSlider(const QPoint& anchor, int nKind, bool bCompact)
         return false;
     m_nEditTarget = m_Quelle.GetTarget();
     double v = 0.0, lo = 0.0, hi = 0.0;
-    const int rec = std::clamp(m_nEditTarget - 3, 0, CFahrzeug::MAX_ACHSEN - 1);
+    const int rec = std::clamp(m_nEditTarget - VorlageZiel::kAchse1, 0, CFahrzeug::MAX_ACHSEN - 1);
     switch (nKind) {
-    case 1: {
+    case ReglerArt::kAchslast: {
         const SAchse& a = f->m_Achsen[rec];
         if (m_nLastMode == 0) {
             v = a.dLeerlast, lo = 0.01, hi = a.dZulLast;
@@ -171,38 +175,39 @@ bool CVorlageRegler::OpenSlider(const QPoint& anchor, int nKind, bool bCompact)
         }
         break;
     }
-    case 2:
+    case ReglerArt::kMindestanteil:
         v = m_bAnteil1 ? f->m_nMinAnteilVorn : f->m_nMinAnteilHinten, lo = 1, hi = 99;
         break;
-    case 5: {
+    case ReglerArt::kAchsabstand: {
         const CFahrzeug* partner = f->GetPartner();
-        v = f->m_Achsen[std::clamp(m_nEditTarget - 3, 0, CFahrzeug::MAX_ACHSEN - 1)].dAbstand;
+        v = f->m_Achsen[rec].dAbstand;
         lo = f->GetArt() == FahrzeugArt::kStarrdeichsel && partner && partner->IsArt5() ? 0.7 : 1.0;
         hi = 9.99;
         break;
     }
-    case 6:
-        v = f->m_Achsen[std::clamp(m_nEditTarget - 2, 0, CFahrzeug::MAX_ACHSEN - 1)].dAbstand;
+    case ReglerArt::kAchsabstandDahinter:
+        v = f->m_Achsen[std::clamp(m_nEditTarget - VorlageZiel::kAchse1 + 1, 0, CFahrzeug::MAX_ACHSEN - 1)]
+                .dAbstand;
         GetLaengenRange(m_nEditTarget, &lo, &hi);
         break;
-    case 7:
+    case ReglerArt::kKupplungsabstand:
         v = f->IsArt5() ? -f->m_dKupplungsabstand : f->m_dKupplungsabstand;
-        GetLaengenRange(14, &lo, &hi);
+        GetLaengenRange(VorlageZiel::kKupplungsabstand, &lo, &hi);
         break;
-    case 8:
+    case ReglerArt::kAchse1Abstand:
         v = f->GetAchse1Abstand();
-        GetLaengenRange(1, &lo, &hi);
+        GetLaengenRange(VorlageZiel::kAchse1Abstand, &lo, &hi);
         break;
-    case 9: {
+    case ReglerArt::kLFLaenge: {
         const double a1 = f->GetArt() == FahrzeugArt::kSattelzugmaschine ? f->GetAchse1Abstand() : 0.0;
         v = f->GetLFLaenge() + a1;
-        GetLaengenRange(2, &lo, &hi);
+        GetLaengenRange(VorlageZiel::kLFLaenge, &lo, &hi);
         break;
     }
-    case 10:
+    case ReglerArt::kZulGesamtgewicht:
         v = f->m_dZulGesamtgewicht, lo = f->CalcLeergewicht(), hi = FahrzeugGrenzen::kGesamtgewichtT.dMax;
         break;
-    case 11:
+    case ReglerArt::kZLPosition:
         if (!m_Quelle.GetSelZL())
             return false;
         m_pEditZL = m_Quelle.GetSelZL();
@@ -213,24 +218,24 @@ bool CVorlageRegler::OpenSlider(const QPoint& anchor, int nKind, bool bCompact)
             v = f->GetZLPosition(*m_pEditZL), lo = b.dMin, hi = b.dMax;
             break;
         }
-    case 15:
+    case ReglerArt::kSattelVersatz:
         if (auto* s = dynamic_cast<CSattelzugmaschine*>(f))
             v = s->m_dSattelVersatz;
-        GetLaengenRange(15, &lo, &hi);
+        GetLaengenRange(VorlageZiel::kSattelVersatz, &lo, &hi);
         break;
-    case 18:
+    case ReglerArt::kZLMasse:
         if (!m_Quelle.GetSelZL())
             return false;
         m_pEditZL = m_Quelle.GetSelZL();
         m_rcEditZL = m_Quelle.GetSelZLRect();
         v = m_pEditZL->m_dMasse, lo = 0.01, hi = FahrzeugGrenzen::kZLMasseKg.dMax / 1000.0;
         break;
-    case 19:
+    case ReglerArt::kSattellast:
         if (f->GetFahrzeugTyp() != FahrzeugArt::kSattelzugmaschine)
             return false;
         v = f->m_dKupplungslast1, lo = 0.001, hi = FahrzeugGrenzen::kStuetzlastT.dMax;
         break;
-    case 20: {
+    case ReglerArt::kZuggesamtgewicht: {
         const CFahrzeug* vorn = pDoc->GetFirstFahrzeug();
         if (!vorn)
             return false;
@@ -239,7 +244,7 @@ bool CVorlageRegler::OpenSlider(const QPoint& anchor, int nKind, bool bCompact)
         break;
     }
     default:
-        // Kinds 3, 4 and 17 stand for values the vehicle does not hold: no slider rather than one
+        // The reserved kinds stand for values the vehicle does not hold: no slider rather than one
         // whose entries would be dropped.
         return false;
     }
@@ -337,10 +342,10 @@ void CVorlageRegler::SetZLPosition(double dWert)
         m_rcEditZL = m_Quelle.GetSelZLRect();
         m_pSlider =
             ISliderFactory::Of(&m_Quelle.GetReglerProgramRun())
-                .Create(11, dWert, bereich.dMin, bereich.dMax,
+                .Create(ReglerArt::kZLPosition, dWert, bereich.dMin, bereich.dMax,
                         QPoint(m_Quelle.GetSelZLRect().center().x(), m_Quelle.GetSelZLRect().bottom() + 1),
                         m_pOwner, true);
-        m_nSliderKind = m_pSlider ? 11 : 0;
+        m_nSliderKind = m_pSlider ? ReglerArt::kZLPosition : 0;
         if (m_pSlider)
             m_pSlider->SetCloseOnReturn(true);
     } else {
@@ -367,7 +372,7 @@ bool CVorlageRegler::Nachricht(int nMsg, double dWert)
     }
     if (!pDoc || !f || !std::isfinite(dWert))
         return nMsg >= SliderValueEvent::kFirstValue && nMsg <= SliderValueEvent::kLastValue;
-    const int rec = std::clamp(m_nEditTarget - 3, 0, CFahrzeug::MAX_ACHSEN - 1);
+    const int rec = std::clamp(m_nEditTarget - VorlageZiel::kAchse1, 0, CFahrzeug::MAX_ACHSEN - 1);
     switch (nMsg) {
     case 0x8066:
         f->SetAchsLeerlast(rec, dWert);
@@ -411,7 +416,8 @@ bool CVorlageRegler::Nachricht(int nMsg, double dWert)
         m_Quelle.Geaendert(false);
         return true;
     case 0x8075:
-        f->SetAchsAbstand(std::clamp(m_nEditTarget - 2, 0, CFahrzeug::MAX_ACHSEN - 1), dWert);
+        f->SetAchsAbstand(std::clamp(m_nEditTarget - VorlageZiel::kAchse1 + 1, 0, CFahrzeug::MAX_ACHSEN - 1),
+                          dWert);
         pDoc->OnFahrzeugChanged(true);
         m_Quelle.ReglerNeuzeichnen();
         m_Quelle.Geaendert(false);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "views/IValueSlider.h"
+#include "views/ReglerArt.h"
+#include "views/VorlageZiel.h"
 
 #include <QPoint>
 #include <QRect>
@@ -16,15 +18,36 @@ class tagZLINFO;
 class CVorlageRegler
 {
 public:
+    // The template's labels of one figure each and the slider a click on one opens: the label, the target
+    // and the kind, whether the slider hangs left of the label's bottom right corner (else below its
+    // centre), and whether the click goes on to the view's further steps.
+    struct SWertLabel
+    {
+        int nLabel;
+        int nZiel;
+        int nArt;
+        bool bRechts;
+        bool bWeiter;
+    };
+    static constexpr SWertLabel kWertLabels[] = {
+        {45, VorlageZiel::kAchse1Abstand, ReglerArt::kAchse1Abstand, false, false},
+        {46, VorlageZiel::kLFLaenge, ReglerArt::kLFLaenge, false, false},
+        {48, VorlageZiel::kSattelVersatz, ReglerArt::kSattelVersatz, false, false},
+        {55, VorlageZiel::kSattellast, ReglerArt::kSattellast, true, false},
+        {49, VorlageZiel::kZulGesamtgewicht, ReglerArt::kZulGesamtgewicht, true, true},
+        {50, VorlageZiel::kZuggesamtgewicht, ReglerArt::kZuggesamtgewicht, true, true},
+    };
+
     // The sliders are made for pOwner, which gets their value messages and hands them to Nachricht.
     CVorlageRegler(IVorlageReglerQuelle& quelle, QWidget* pOwner);
     ~CVorlageRegler();
 
-    // The range a length of the target (1 axle-1 offset, 2 load-area length, 3..8 axle distances,
-    // 14 rear coupling offset, 15 coupling offset) may take; false for other targets.
+    // The range a length of the target (VorlageZiel: the first axle's distance, the load area's length,
+    // the distance behind the first six axles, the coupling's distance, the fifth wheel's position) may
+    // take; false for other targets.
     bool GetLaengenRange(int nTarget, double* pMin, double* pMax) const;
-    // Opens the value slider of a kind at a client point for the view's target; false when one is open
-    // or the kind needs a selected item that is missing.
+    // Opens the value slider of a kind (ReglerArt) at a client point for the view's target; false when one
+    // is open or the kind needs a selected item that is missing.
     bool OpenSlider(const QPoint& anchor, int nKind, bool bCompact);
     IValueSlider* GetSlider() const { return m_pSlider.get(); }
     int GetSliderKind() const { return m_nSliderKind; }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,13 +26,17 @@ std::string FormatFahrzeugTitel(const CFahrzeug* pFahrzeug, bool bModified);
 class CQOR1Doc : public ILgspReportDokument
 {
 public:
-    // Results of SaveFahrzeugDateien. kFehler is 0 so that a plain truth test still sees failure.
+    // Results of SaveFahrzeugDateien: only kGespeichert means the data is in the file, so callers compare
+    // with it rather than test the value for truth.
     enum SaveResult
     {
-        kFehler = 0,          // a write failed or the user cancelled; the marks stay set
-        kGespeichert = 1,     // written, or there was nothing to write
-        kNichtGespeichert = 2 // modified data left unwritten: a name is needed but may not be asked for,
-                              // or the caller asked to skip modified vehicles
+        kFehler = 0,           // a write failed, or a question the save needs could not be asked; the marks
+                               // stay set
+        kGespeichert = 1,      // written, or there was nothing to write
+        kNichtGespeichert = 2, // modified data left unwritten: a name is needed but may not be asked for,
+                               // or the caller asked to skip modified vehicles
+        kAbgelehnt = 3         // the planner's answer stopped it (no file name given, the changed file or
+                               // the dropped trailer entry not to be written over); the marks stay set
     };
 
     static constexpr int kAktivZugfahrzeug = 2;
@@ -186,9 +191,6 @@ public:
     // longer couple. A vehicle that gives the record it gave when it was read (or last saved) is
     // written back as the file holds it. The fourth argument is not read.
     SaveResult SaveFahrzeugDateien(bool bSaveAs, bool bSkipModified, bool bMayAsk, int nUnbenutzt = 0);
-    // Whether the last SaveFahrzeugDateien stopped at the planner's answer (no file name given, the
-    // changed file or the dropped trailer entry not to be written over) rather than at a failed write.
-    bool IsSpeichernAbgelehnt() const { return m_bSpeichernAbgelehnt; }
     // Keeps `nIndex` in the upper bits of the file root's int field; nothing when the file's folder is
     // not writable or its path no longer names the file that was opened, and nothing when the file's
     // next opening couples what the document shows already (or a partner that could not be read), so
@@ -225,6 +227,14 @@ private:
     void NachRechnung(bool bNurLadung, bool bUpdateViews);
     // The entry the close notes as last worked on: the coupled trailer's, else the front vehicle's.
     int GetLetzterEintrag() const;
+    // The steps of SaveFahrzeugDateien: a new file under the name the planner gives, or the open file
+    // written over once the questions its state raises are answered; then the marks cleared.
+    SaveResult SpeichereUnterNeuemNamen(CFahrzeug* F, CFahrzeug* T);
+    // What stops writing over the open file (nothing: it may be written).
+    std::optional<SaveResult> HindernisOffeneDatei(bool bMayAsk, bool bOhnePartner);
+    SaveResult SpeichereInOffeneDatei(CFahrzeug* F, CFahrzeug* T, bool bVornGeaendert,
+                                      bool bAnhaengerGeaendert);
+    void NachSpeichern(CFahrzeug* F, CFahrzeug* T);
     // Notes the record each vehicle gives as the file now holds it.
     void MerkeDateiStand();
     // Whether the vehicle gives the record noted of it.
@@ -241,7 +251,6 @@ private:
     std::unique_ptr<OpenVehicleFile> m_pFile;
     bool m_bNeu = true;
     bool m_bModifiedFlag = false;
-    bool m_bSpeichernAbgelehnt = false; // the last save stopped at the planner's answer
     int m_nAktivIndex = 0;
     // The records the vehicles gave when the file was read or last written (empty: not known, the vehicle
     // is written anew).

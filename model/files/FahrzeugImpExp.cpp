@@ -19,6 +19,7 @@
 #include "model/vehicle/CZurrmittel.h"
 #include "model/vehicle/CZurrpunkt.h"
 #include "model/vehicle/CZurrschiene.h"
+#include "model/vehicle/ZurrpunktBelegung.h"
 #include "model/vehicle/tagZLINFO.h"
 
 #include <optional>
@@ -277,7 +278,7 @@ std::unique_ptr<CFahrzeug> LoadFahrzeugFromFile(const fs::path& path, int index,
                                 std::string());
         }
         // The load units find their member loads and the vehicle's lashing points they use again.
-        f->RelinkZurrpunkte();
+        ZurrpunktBelegung::VerbindeEinheiten(*f);
     }
     if (pName)
         *pName = name;

@@ -6,9 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
-bool EinheitBildung::KannBilden(const std::vector<const tagLGINFO*>& loads, const MeterZuPixel& meterZuPixel)
+bool EinheitBildung::KannBilden(const std::vector<const tagLGINFO*>& loads,
+                                const MetresToPixels& metresToPixels)
 {
-    if (loads.empty() || !meterZuPixel)
+    if (loads.empty() || !metresToPixels)
         return false;
     double dSumme = 0.0;
     long long nLinks = 0, nOben = 0, nRechts = 0, nUnten = 0;
@@ -18,10 +19,10 @@ bool EinheitBildung::KannBilden(const std::vector<const tagLGINFO*>& loads, cons
         if (!lg)
             return false;
         const bool bQuer = lg->m_nDrehung == 90 || lg->m_nDrehung == 270;
-        const long long w = meterZuPixel(bQuer ? lg->m_dBreite : lg->m_dLaenge);
-        const long long h = meterZuPixel(bQuer ? lg->m_dLaenge : lg->m_dBreite);
-        const long long x = meterZuPixel(lg->m_dPosX);
-        const long long y = meterZuPixel(lg->m_dPosY);
+        const long long w = metresToPixels(bQuer ? lg->m_dBreite : lg->m_dLaenge);
+        const long long h = metresToPixels(bQuer ? lg->m_dLaenge : lg->m_dBreite);
+        const long long x = metresToPixels(lg->m_dPosX);
+        const long long y = metresToPixels(lg->m_dPosY);
         const double dTop = lg->m_dPosZ + lg->m_dHoehe;
         dSumme += double(w) * double(h);
         if (bErste) {

@@ -10,7 +10,7 @@ class EinheitBildung
 {
 public:
     // The view's conversion of metres into pixels at its zoom; the footprints are compared in pixels.
-    using MeterZuPixel = std::function<int(double)>;
+    using MetresToPixels = std::function<int(double)>;
 
     // The allowed difference between the footprints' area and their bounding rectangle's (3.75 %).
     static constexpr double kFlaechenToleranz = 0.075 / 2.0;
@@ -20,5 +20,5 @@ public:
     // True when the loads' footprints (length and width swapped for a load turned by 90 or 270 degrees)
     // add up to the area of their common bounding rectangle within the tolerance, strictly, and their
     // tops differ by at most kHoehenToleranz. No loads, or a rectangle without area, do not qualify.
-    static bool KannBilden(const std::vector<const tagLGINFO*>& loads, const MeterZuPixel& meterZuPixel);
+    static bool KannBilden(const std::vector<const tagLGINFO*>& loads, const MetresToPixels& metresToPixels);
 };

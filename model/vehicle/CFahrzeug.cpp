@@ -362,18 +362,42 @@ double CFahrzeug::GetMaxNutzlast(bool bNurEigene) const
     return m_NutzlastKurve.GetMaxNutzlast();
 }
 
-CFahrzeug* CFahrzeug::GetDokAnhaenger() const
+namespace {
+
+// The partner as the document couples it, const from a const vehicle: a motor vehicle's trailer, or a
+// trailer's towing vehicle.
+template <class F> auto DokAnhaenger(F& f) -> decltype(f.GetPartner())
 {
-    if (IsMotorfahrzeug() && m_pPartner && m_pPartner->IsAnhaengerArt())
-        return m_pPartner;
-    return nullptr;
+    return f.IsMotorfahrzeug() && f.GetPartner() && f.GetPartner()->IsAnhaengerArt() ? f.GetPartner()
+                                                                                     : nullptr;
 }
 
-CFahrzeug* CFahrzeug::GetDokZugfahrzeug() const
+template <class F> auto DokZugfahrzeug(F& f) -> decltype(f.GetPartner())
 {
-    if (IsAnhaengerArt() && m_pPartner && m_pPartner->IsMotorfahrzeug())
-        return m_pPartner;
-    return nullptr;
+    return f.IsAnhaengerArt() && f.GetPartner() && f.GetPartner()->IsMotorfahrzeug() ? f.GetPartner()
+                                                                                     : nullptr;
+}
+
+} // namespace
+
+const CFahrzeug* CFahrzeug::GetDokAnhaenger() const
+{
+    return DokAnhaenger(*this);
+}
+
+CFahrzeug* CFahrzeug::GetDokAnhaenger()
+{
+    return DokAnhaenger(*this);
+}
+
+const CFahrzeug* CFahrzeug::GetDokZugfahrzeug() const
+{
+    return DokZugfahrzeug(*this);
+}
+
+CFahrzeug* CFahrzeug::GetDokZugfahrzeug()
+{
+    return DokZugfahrzeug(*this);
 }
 
 double CFahrzeug::GetQorMasse() const
@@ -505,7 +529,7 @@ double CFahrzeug::GetGesamtmasse(bool bMitPartner) const
 {
     double d = m_dGrundmasse + GetKupplungslast() + GetQorMasse();
     if (bMitPartner)
-        if (CFahrzeug* pAnh = GetDokAnhaenger())
+        if (const CFahrzeug* pAnh = GetDokAnhaenger())
             d += pAnh->GetGesamtmasse(false);
     return d;
 }

@@ -136,22 +136,17 @@ public:
     // entry or the device has count 0, or the negated count of a new entry.
     int AddZurrmittel(const CZurrmittel& device, bool bMitName);
     // The first lashing point with the same flags and all three values within tol.
-    CZurrpunkt* FindZurrpunkt(const CZurrpunkt& point, double tol) const;
+    const CZurrpunkt* FindZurrpunkt(const CZurrpunkt& point, double tol) const;
+    CZurrpunkt* FindZurrpunkt(const CZurrpunkt& point, double tol);
     // Appends pairs of opposite lashing points with x in [x0, x1]; the number appended.
     int CollectZurrpunktPaare(double x0, double x1, std::vector<std::unique_ptr<sZPPtrTupel>>& list);
     // The smallest lateral distance of one side's points in [x0, x1]; -1000.0 when there is none.
     double GetMinSeitenabstand(double x0, double x1, bool bLinks, int* pCount);
     // The position of the first lashing rail; -1.0 without rails.
     double GetSchienenPosition() const;
-    // Re-attaches the plan's load units to this vehicle's lashing points, rails and blocking items.
-    void RelinkZurrpunkte();
     // Rebuilds the chart's mesh (through pNetz, when given) when the vehicle marked it out of date: 1 when
     // it did, else 0.
     int UpdateDiagramm(IDiagrammNetz* pNetz);
-    // 1 when a load unit (the given one, or any) uses the lashing point (the given one, or any of the
-    // vehicle's).
-    int IsZurrpunktBelegt(const CZurrpunkt* pPunkt, const CLadeeinheit* pEinheit, bool bMitVerfahren,
-                          int nVerfahren) const;
 
     // Adds the front placing margin to *pX and the side margin to *pY (null pointers are skipped).
     void AddRandabstand(double* pX, double* pY) const;
@@ -189,7 +184,8 @@ public:
     int GetFahrzeugTyp() const { return IsArt5() ? FahrzeugArt::kZugmaschineUntertyp : m_nArt; }
     bool IsArt5() const { return m_nArt == FahrzeugArt::kZugmaschine && m_nAchsFlags[9] != 0; }
     std::string GetArtName() const;
-    CFahrzeug* GetPartner() const { return m_pPartner; }
+    const CFahrzeug* GetPartner() const { return m_pPartner; }
+    CFahrzeug* GetPartner() { return m_pPartner; }
     const CQOR* GetQor() const { return m_pQor; }
     CQOR* GetQor() { return m_pQor; }
     int GetAchsanzahl() const { return m_nAchsanzahl; }
@@ -218,22 +214,39 @@ public:
     // records passed.
     int GetAchsgruppenTrennung(int* pAnzahl = nullptr) const;
     bool IsVorderachse(int i) const;
-    // The lashing equipment as plain pointers; the vehicle keeps it (the lists below).
+    // The lashing equipment as plain pointers, read-only from a const vehicle; the vehicle keeps it (the
+    // lists below).
     // Takes the point out of the list and hands it back; null for a point the vehicle does not hold.
     std::unique_ptr<CZurrpunkt> RemoveZurrpunkt(const CZurrpunkt* p);
-    RawPointerRange<ZurrpunktListe> GetZurrpunktListe() const
+    ConstRawPointerRange<ZurrpunktListe> GetZurrpunktListe() const
+    {
+        return ConstRawPointerRange<ZurrpunktListe>(m_Zurrpunkte);
+    }
+    RawPointerRange<ZurrpunktListe> GetZurrpunktListe()
     {
         return RawPointerRange<ZurrpunktListe>(m_Zurrpunkte);
     }
-    RawPointerRange<ZurrmittelListe> GetZurrmittelBenutzt() const
+    ConstRawPointerRange<ZurrmittelListe> GetZurrmittelBenutzt() const
+    {
+        return ConstRawPointerRange<ZurrmittelListe>(m_ZurrmittelBenutzt);
+    }
+    RawPointerRange<ZurrmittelListe> GetZurrmittelBenutzt()
     {
         return RawPointerRange<ZurrmittelListe>(m_ZurrmittelBenutzt);
     }
-    RawPointerRange<ZurrmittelListe> GetZurrmittelKatalog() const
+    ConstRawPointerRange<ZurrmittelListe> GetZurrmittelKatalog() const
+    {
+        return ConstRawPointerRange<ZurrmittelListe>(m_ZurrmittelKatalog);
+    }
+    RawPointerRange<ZurrmittelListe> GetZurrmittelKatalog()
     {
         return RawPointerRange<ZurrmittelListe>(m_ZurrmittelKatalog);
     }
-    RawPointerRange<ZurrschienenListe> GetZurrschienen() const
+    ConstRawPointerRange<ZurrschienenListe> GetZurrschienen() const
+    {
+        return ConstRawPointerRange<ZurrschienenListe>(m_Zurrschienen);
+    }
+    RawPointerRange<ZurrschienenListe> GetZurrschienen()
     {
         return RawPointerRange<ZurrschienenListe>(m_Zurrschienen);
     }
@@ -329,8 +342,10 @@ public:
         return m_nArt == FahrzeugArt::kAnhaenger || m_nArt == FahrzeugArt::kStarrdeichsel ||
                m_nArt == FahrzeugArt::kAuflieger;
     }
-    CFahrzeug* GetDokAnhaenger() const;
-    CFahrzeug* GetDokZugfahrzeug() const;
+    const CFahrzeug* GetDokAnhaenger() const;
+    CFahrzeug* GetDokAnhaenger();
+    const CFahrzeug* GetDokZugfahrzeug() const;
+    CFahrzeug* GetDokZugfahrzeug();
     bool IsDokZugfahrzeug() const { return GetDokAnhaenger() != nullptr; }
     // Couples `anhaenger` behind `zugfahrzeug`: each names the other, and a partner either had before
     // is let go. Neither owns the other.

@@ -13,7 +13,7 @@ double CSattelzugmaschine::GetGesamtmasse(bool bMitPartner) const
 {
     double d = m_dGrundmasse + m_dStuetzlast;
     if (bMitPartner)
-        if (CFahrzeug* pAnh = GetDokAnhaenger()) {
+        if (const CFahrzeug* pAnh = GetDokAnhaenger()) {
             d += pAnh->GetGesamtmasse(false);
             if (pAnh->GetArt() == FahrzeugArt::kStarrdeichsel || pAnh->GetArt() == FahrzeugArt::kAuflieger)
                 d -= m_dStuetzlast;
@@ -24,7 +24,7 @@ double CSattelzugmaschine::GetGesamtmasse(bool bMitPartner) const
 double CSattelzugmaschine::AktuelleSattellast() const
 {
     double S = 0.0;
-    if (CFahrzeug* pAnh = GetDokAnhaenger()) {
+    if (const CFahrzeug* pAnh = GetDokAnhaenger()) {
         double h = 0.0;
         pAnh->CalcAchslastenBeladen(&S, &h);
     }

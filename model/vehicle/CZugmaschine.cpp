@@ -10,7 +10,7 @@ CZugmaschine::CZugmaschine()
 
 double CZugmaschine::AktuelleStuetzlast() const
 {
-    if (CFahrzeug* pAnh = GetDokAnhaenger()) {
+    if (const CFahrzeug* pAnh = GetDokAnhaenger()) {
         if (pAnh->GetArt() != FahrzeugArt::kStarrdeichsel)
             return 0.0;
         double v = 0.0, h = 0.0;
@@ -74,7 +74,7 @@ double CZugmaschine::GetGesamtmasse(bool bMitPartner) const
 {
     double d = m_dGrundmasse + m_dStuetzlast + GetQorMasse();
     if (bMitPartner)
-        if (CFahrzeug* pAnh = GetDokAnhaenger()) {
+        if (const CFahrzeug* pAnh = GetDokAnhaenger()) {
             d += pAnh->GetGesamtmasse(false);
             // The trailer's own total already holds the load it puts on this vehicle.
             if (pAnh->GetArt() == FahrzeugArt::kStarrdeichsel || pAnh->GetArt() == FahrzeugArt::kAuflieger)

@@ -46,7 +46,8 @@ public:
     // The distance from the side edge for flags exactly 0 or exactly 2; -1.0 otherwise.
     double GetSeitenAbstand(double dBreite) const;
     void SetZurrschiene(CZurrschiene* p);
-    CZurrschiene* GetZurrschiene() const { return m_pZurrschiene; }
+    const CZurrschiene* GetZurrschiene() const { return m_pZurrschiene; }
+    CZurrschiene* GetZurrschiene() { return m_pZurrschiene; }
     // The attached rail's permissible force, else the point's own rail force.
     double GetSchienenDaN() const;
     std::string GetName() const;

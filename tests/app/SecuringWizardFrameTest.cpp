@@ -395,3 +395,77 @@ TEST_F(SecuringWizardFrameTest, AReopenedSecuredUnitKeepsItsRecalculatedSecuring
         EXPECT_EQ(Plan()->GetLadeeinheiten().front()->m_Wizard.m_nZurrkraft, nZurrkraft);
     }
 }
+
+// Discarding the plan's secured unit saves the vehicle file before the wizard closes. A save the planner
+// declines keeps the wizard open with no further message; a failed write keeps it open and says so; a
+// save that goes through closes it.
+TEST_F(SecuringWizardFrameTest, ADiscardWhoseSaveIsDeclinedOrFailsKeepsTheWizardOpen)
+{
+    PalletOnThePlan();
+    QPointer<CPshLgSichgWizard> wizard = SecureLoads();
+    ASSERT_TRUE(wizard);
+    ASSERT_TRUE(wizard->Schliessen());
+    Settle();
+    ASSERT_EQ(Plan()->GetLadeeinheiten().size(), 1u);
+    Plan()->GetLadeeinheiten().front()->m_bVorhanden = 1;
+    Plan()->m_nAktiveLadeeinheit = 0;
+    Plan()->m_bModified = 1;
+    ASSERT_EQ(CMainFrame::GetActiveDoc()->SaveFahrzeugDateien(false, false, false), CQOR1Doc::kGespeichert);
+    ASSERT_TRUE(Frame()->CloseActiveChild());
+    ASSERT_TRUE(Frame()->OpenFile(m_truck, -1, false));
+    ShowSecuringTab();
+    wizard = SecureLoads();
+    ASSERT_TRUE(wizard);
+    ASSERT_EQ(wizard->GetStartMode(), 2);
+
+    const auto lies = [this] {
+        QFile datei(m_truck);
+        return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray("none");
+    };
+    constexpr int kVerwerfen = 668, kOk = 668, kNichtErsetzen = 61454, kErsetzen = 61453;
+    const QFileDevice::Permissions rechte = QFile(m_truck).permissions();
+    struct Fall
+    {
+        const char* name;
+        std::function<void()> vorher; // what happens to the file while the wizard is open
+        int nAntwort;                 // the answer to the save's own box
+        const char* erwartet;         // a piece of that box's text
+        bool bOffen;                  // the wizard stays open
+    };
+    const Fall faelle[] = {
+        {"made read-only: the write fails",
+         [&] { ASSERT_TRUE(QFile(m_truck).setPermissions(QFileDevice::ReadOwner)); }, kOk,
+         "could not be saved", true},
+        {"rewritten by another program: the planner keeps its file",
+         [&] {
+             ASSERT_TRUE(QFile(m_truck).setPermissions(rechte));
+             QFile datei(m_truck);
+             ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             datei.write("the other program's");
+         },
+         kNichtErsetzen, "another program", true},
+        {"the planner replaces it", [] {}, kErsetzen, "another program", false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ASSERT_NO_FATAL_FAILURE(fall.vorher());
+        const QByteArray vorher = lies();
+        m_boxes.Clear();
+        m_boxes.AddAnswer(kVerwerfen);
+        m_boxes.AddAnswer(fall.nAntwort);
+        CommandEvent close(CPshLgSichgWizard::kIdClose);
+        QCoreApplication::sendEvent(wizard, &close);
+        Settle();
+        // The discard question, then the save's own box; a declined save adds no box of a failed write.
+        ASSERT_EQ(m_boxes.Records().size(), 2);
+        EXPECT_TRUE(m_boxes.Records()[1].ShownText().contains(QString::fromLatin1(fall.erwartet)));
+        EXPECT_EQ(wizard.isNull(), !fall.bOffen);
+        if (fall.bOffen) {
+            EXPECT_EQ(lies(), vorher) << "the file stays as it was";
+            EXPECT_TRUE(AnyWizardShown());
+        } else {
+            EXPECT_NE(lies(), vorher);
+            EXPECT_EQ(Held(), "");
+        }
+    }
+}

@@ -648,7 +648,9 @@ TEST_F(DocumentTest, CancelledOrFailedSaveKeepsTheMarks)
         doc.GetFahrzeug()->m_bModified = 1;
         m_host.m_nButton = nFall == 0 ? 2 : DocumentHost::kButtonOk;
         m_access.m_nFehlerAb = 0; // the one write of both vehicles fails
-        EXPECT_EQ(doc.SaveFahrzeugDateien(true, false, false), CQOR1Doc::kFehler);
+        // No name given is the planner's answer, a failed write a failure.
+        EXPECT_EQ(doc.SaveFahrzeugDateien(true, false, false),
+                  nFall == 0 ? CQOR1Doc::kAbgelehnt : CQOR1Doc::kFehler);
         EXPECT_EQ(doc.GetFahrzeug()->m_bModified, 1);
         EXPECT_TRUE(doc.IsNew());
         EXPECT_TRUE(doc.GetPathName().empty());

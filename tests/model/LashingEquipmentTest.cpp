@@ -10,6 +10,7 @@
 #include "model/vehicle/CZurrmittel.h"
 #include "model/vehicle/CZurrpunkt.h"
 #include "model/vehicle/CZurrschiene.h"
+#include "model/vehicle/ZurrpunktBelegung.h"
 
 #include <gtest/gtest.h>
 
@@ -197,7 +198,7 @@ TEST(LashingEquipmentTest, RelinkAfterLoading)
     le->m_Wizard.m_FS[3].m_nNummer = 77; // no such item: left as it was
     f.m_pQor->InsertLadeeinheit(std::unique_ptr<CLadeeinheit>(le), -1);
 
-    f.RelinkZurrpunkte();
+    ZurrpunktBelegung::VerbindeEinheiten(f);
     EXPECT_EQ(pGut->m_pZP1, a);
     EXPECT_EQ(pGut->m_pZP2, b);
     EXPECT_EQ(pGut->m_nEigen, 0);
@@ -216,22 +217,22 @@ TEST(LashingEquipmentTest, RelinkAfterLoading)
     EXPECT_EQ(le->GetMinZurrpunktWert(0), 2000.0);
 
     // In use: the active pair's points by the pair method, b by the corner method.
-    EXPECT_EQ(f.IsZurrpunktBelegt(a, nullptr, false, 0), 1);
-    EXPECT_EQ(f.IsZurrpunktBelegt(a, nullptr, false, 1), 0);
-    EXPECT_EQ(f.IsZurrpunktBelegt(b, nullptr, false, 1), 1);
-    EXPECT_EQ(f.IsZurrpunktBelegt(nullptr, le, false, -1), 1);
-    EXPECT_EQ(f.IsZurrpunktBelegt(a, nullptr, true, 0), 0); // the unit's securing flag is clear
+    EXPECT_EQ(ZurrpunktBelegung::IsBelegt(f, a, nullptr, false, 0), 1);
+    EXPECT_EQ(ZurrpunktBelegung::IsBelegt(f, a, nullptr, false, 1), 0);
+    EXPECT_EQ(ZurrpunktBelegung::IsBelegt(f, b, nullptr, false, 1), 1);
+    EXPECT_EQ(ZurrpunktBelegung::IsBelegt(f, nullptr, le, false, -1), 1);
+    EXPECT_EQ(ZurrpunktBelegung::IsBelegt(f, a, nullptr, true, 0), 0); // the unit's securing flag is clear
     le->m_nSichgFlag = 1;
     le->m_Wizard.m_nVerfahren = 1;
-    EXPECT_EQ(f.IsZurrpunktBelegt(a, nullptr, true, 0), 0);
-    EXPECT_EQ(f.IsZurrpunktBelegt(b, nullptr, true, 0), 1);
+    EXPECT_EQ(ZurrpunktBelegung::IsBelegt(f, a, nullptr, true, 0), 0);
+    EXPECT_EQ(ZurrpunktBelegung::IsBelegt(f, b, nullptr, true, 0), 1);
     pGut->m_nAktiv = 0;
     le->m_nSichgFlag = 0;
-    EXPECT_EQ(f.IsZurrpunktBelegt(a, nullptr, false, 0), 0);
+    EXPECT_EQ(ZurrpunktBelegung::IsBelegt(f, a, nullptr, false, 0), 0);
 
     // A semi-trailer tractor never reports a point in use.
     CSattelzugmaschine szm;
-    EXPECT_EQ(szm.IsZurrpunktBelegt(nullptr, nullptr, false, -1), 0);
+    EXPECT_EQ(ZurrpunktBelegung::IsBelegt(szm, nullptr, nullptr, false, -1), 0);
 }
 
 TEST(LashingEquipmentTest, ChartMeshIsRebuiltOnlyWhenOutOfDate)

@@ -364,7 +364,7 @@ TEST_F(LockedVehicleFileAccessTest, AFileRewrittenInPlaceOrMadeReadOnlyIsNotWrit
             doc.GetFahrzeug()->m_bModified = 1;
             SchreibeAmOrt(lkw, fremd);
             EXPECT_EQ(doc.SaveFahrzeugDateien(false, false, true),
-                      bErsetzen ? CQOR1Doc::kGespeichert : CQOR1Doc::kFehler);
+                      bErsetzen ? CQOR1Doc::kGespeichert : CQOR1Doc::kAbgelehnt);
             EXPECT_EQ(m_host.m_nErsetzenGefragt, 1);
             if (!bErsetzen) {
                 // Closed without its changes: the close notes nothing in the other program's file.
@@ -583,8 +583,11 @@ TEST_F(LockedVehicleFileAccessTest, ASaveThatWouldDropAnUnreadableTrailerAsksFir
             doc.GetFahrzeug()->m_strBemerkung = "changed";
             doc.GetFahrzeug()->SetModified();
             const bool bGespeichert = fall.bMayAsk && fall.bJa;
-            EXPECT_EQ(doc.SaveFahrzeugDateien(false, false, fall.bMayAsk),
-                      bGespeichert ? CQOR1Doc::kGespeichert : CQOR1Doc::kFehler);
+            // Without anyone to ask the save fails; the planner's no is an answer of its own.
+            const CQOR1Doc::SaveResult erwartet = bGespeichert   ? CQOR1Doc::kGespeichert
+                                                  : fall.bMayAsk ? CQOR1Doc::kAbgelehnt
+                                                                 : CQOR1Doc::kFehler;
+            EXPECT_EQ(doc.SaveFahrzeugDateien(false, false, fall.bMayAsk), erwartet);
             EXPECT_EQ(m_host.m_fragenOhnePartner, fall.bMayAsk
                                                       ? std::vector<std::string>{path.string() + " 1"}
                                                       : std::vector<std::string>{});

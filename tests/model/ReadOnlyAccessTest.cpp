@@ -5,9 +5,13 @@
 #include "model/plan/CQOR.h"
 #include "model/plan/sLg.h"
 #include "model/plan/tagLGINFO.h"
+#include "model/vehicle/CAnhaenger.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/CZugmaschine.h"
+#include "model/vehicle/CZurrmittel.h"
 #include "model/vehicle/CZurrpunkt.h"
+#include "model/vehicle/CZurrschiene.h"
+#include "model/vehicle/FahrzeugArt.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +49,25 @@ template <bool bConst>
 using MitgliedVon =
     decltype(std::declval<Von<CLadeeinheit, bConst>>().GetNextLadung(std::declval<std::size_t&>()));
 
+template <bool bConst> using PartnerVon = decltype(std::declval<Von<CFahrzeug, bConst>>().GetPartner());
+template <bool bConst>
+using DokAnhaengerVon = decltype(std::declval<Von<CFahrzeug, bConst>>().GetDokAnhaenger());
+template <bool bConst>
+using DokZugfahrzeugVon = decltype(std::declval<Von<CFahrzeug, bConst>>().GetDokZugfahrzeug());
+template <bool bConst>
+using ZurrpunktVon = decltype(*std::declval<Von<CFahrzeug, bConst>>().GetZurrpunktListe().begin());
+template <bool bConst>
+using BenutztVon = decltype(*std::declval<Von<CFahrzeug, bConst>>().GetZurrmittelBenutzt().begin());
+template <bool bConst>
+using KatalogVon = decltype(*std::declval<Von<CFahrzeug, bConst>>().GetZurrmittelKatalog().begin());
+template <bool bConst>
+using SchieneVon = decltype(*std::declval<Von<CFahrzeug, bConst>>().GetZurrschienen().begin());
+template <bool bConst>
+using GefundenVon =
+    decltype(std::declval<Von<CFahrzeug, bConst>>().FindZurrpunkt(std::declval<const CZurrpunkt&>(), 0.0));
+template <bool bConst>
+using PunktSchieneVon = decltype(std::declval<Von<CZurrpunkt, bConst>>().GetZurrschiene());
+
 template <template <bool> class Zugriff> constexpr bool kConstNurLesend()
 {
     return kNurLesend<Zugriff<true>> && !kNurLesend<Zugriff<false>>;
@@ -64,6 +87,15 @@ static_assert(kConstNurLesend<EckeVon>());
 static_assert(kConstNurLesend<PunktVon>());
 static_assert(kConstNurLesend<EckPunktVon>());
 static_assert(kConstNurLesend<MitgliedVon>());
+static_assert(kConstNurLesend<PartnerVon>());
+static_assert(kConstNurLesend<DokAnhaengerVon>());
+static_assert(kConstNurLesend<DokZugfahrzeugVon>());
+static_assert(kConstNurLesend<ZurrpunktVon>());
+static_assert(kConstNurLesend<BenutztVon>());
+static_assert(kConstNurLesend<KatalogVon>());
+static_assert(kConstNurLesend<SchieneVon>());
+static_assert(kConstNurLesend<GefundenVon>());
+static_assert(kConstNurLesend<PunktSchieneVon>());
 
 // The loads map to a unit only from a writable plan, since the unit keeps them writable.
 static_assert(!std::is_invocable_v<decltype(&CLadeeinheit::RebuildLgMap), CLadeeinheit&, const CQOR*>);
@@ -125,4 +157,46 @@ TEST(ReadOnlyAccessTest, ConstAndWritableOwnersAnswerTheSameObjects)
     }
     EXPECT_EQ(lc.GetNextLadung(posC), nullptr);
     EXPECT_EQ(posC, posW);
+}
+
+// A vehicle's partner and lashing equipment: the const overloads find what the writable ones find.
+TEST(ReadOnlyAccessTest, AConstVehicleAnswersItsOwnPartnerAndLashingEquipment)
+{
+    CZugmaschine zug;
+    CAnhaenger anh;
+    zug.m_nArt = FahrzeugArt::kZugmaschine;
+    anh.m_nArt = FahrzeugArt::kAnhaenger;
+    CFahrzeug::Koppeln(zug, anh);
+    auto punkt = std::make_unique<CZurrpunkt>(6.0, 2.4);
+    punkt->m_dAbstandLaengs = 1.5;
+    CZurrpunkt* p = punkt.get();
+    anh.m_Zurrpunkte.push_back(std::move(punkt));
+    anh.m_Zurrschienen.push_back(std::make_unique<CZurrschiene>());
+    CZurrschiene* schiene = anh.m_Zurrschienen.back().get();
+    p->SetZurrschiene(schiene);
+    anh.m_ZurrmittelBenutzt.push_back(std::make_unique<CZurrmittel>());
+    anh.m_ZurrmittelKatalog.push_back(std::make_unique<CZurrmittel>());
+
+    const CFahrzeug& zc = zug;
+    const CFahrzeug& ac = anh;
+    const CZurrpunkt& pc = *p;
+    EXPECT_EQ(zc.GetPartner(), &anh);
+    EXPECT_EQ(ac.GetPartner(), &zug);
+    EXPECT_EQ(zc.GetDokAnhaenger(), zug.GetDokAnhaenger());
+    EXPECT_EQ(zc.GetDokAnhaenger(), &anh);
+    EXPECT_EQ(ac.GetDokZugfahrzeug(), anh.GetDokZugfahrzeug());
+    EXPECT_EQ(ac.GetDokZugfahrzeug(), &zug);
+    EXPECT_EQ(ac.GetDokAnhaenger(), nullptr);
+    EXPECT_EQ(zc.GetDokZugfahrzeug(), nullptr);
+    EXPECT_EQ(ac.GetZurrpunktListe().front(), anh.GetZurrpunktListe().front());
+    EXPECT_EQ(ac.GetZurrschienen().front(), schiene);
+    EXPECT_EQ(ac.GetZurrmittelBenutzt().front(), anh.GetZurrmittelBenutzt().front());
+    EXPECT_EQ(ac.GetZurrmittelKatalog().front(), anh.GetZurrmittelKatalog().front());
+    CZurrpunkt gesucht(*p);
+    gesucht.m_dAbstandLaengs += 0.004;
+    EXPECT_EQ(ac.FindZurrpunkt(gesucht, 0.005), p);
+    EXPECT_EQ(anh.FindZurrpunkt(gesucht, 0.005), p);
+    EXPECT_EQ(ac.FindZurrpunkt(gesucht, 0.001), nullptr);
+    EXPECT_EQ(pc.GetZurrschiene(), schiene);
+    anh.Entkoppeln();
 }

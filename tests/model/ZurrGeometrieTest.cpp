@@ -14,6 +14,7 @@
 #include "model/text/TextProvider.h"
 #include "model/vehicle/CZurrpunkt.h"
 #include "model/vehicle/CZurrschiene.h"
+#include "model/vehicle/ZurrpunktBelegung.h"
 
 #include <gtest/gtest.h>
 
@@ -564,7 +565,7 @@ TEST_F(ZurrGeometrieFahrzeug, RailPointsFindTheirRailsAfterReading)
     G::AssignRailPoint(*f, *u, 2, 0, s2, 3.0);
     for (int i : {0, 2})
         u->GetZurrpunkt(i, 0)->m_pZurrschiene = nullptr; // as read: the flag kept, no rail yet
-    f->RelinkZurrpunkte();
+    ZurrpunktBelegung::VerbindeEinheiten(*f);
     EXPECT_EQ(u->GetZurrpunkt(0, 0)->GetZurrschiene(), s0);
     EXPECT_EQ(u->GetZurrpunkt(2, 0)->GetZurrschiene(), s2);
 }

@@ -16,6 +16,8 @@
 #include "views/CWndValueSlider.h"
 #include "views/IFrameAnimation.h"
 #include "views/PlanDialogWerte.h"
+#include "views/ReglerArt.h"
+#include "views/VorlageZiel.h"
 
 #include "SampleVehicles.h"
 #include "model/document/CQOR1Doc.h"
@@ -410,7 +412,7 @@ TEST_F(TemplateEditTest, AxleDragsStayBetweenTheirNeighbours)
     LasseLos(pt + QPoint(3000, 0));
     EXPECT_NEAR(F().GetAchsPosition(1), p2 + o, 0.011);
     // The slider's range of the same distance agrees with the drag.
-    ASSERT_TRUE(view->GetLaengenRange(3, &lo, &hi));
+    ASSERT_TRUE(view->GetLaengenRange(VorlageZiel::kAchse1, &lo, &hi));
     EXPECT_DOUBLE_EQ(lo, 1.0);
     EXPECT_NEAR(hi, F().m_Achsen[1].dAbstand, 0.011);
 }
@@ -425,7 +427,7 @@ TEST_F(TemplateEditTest, SliderMessagesCommitAsTheirKindSays)
 
     // Axle-1 offset: axle 2 keeps its place.
     Klicke(Mitte(view->GetHotRect(45)));
-    ASSERT_EQ(sliders.m_nLastKind, 8);
+    ASSERT_EQ(sliders.m_nLastKind, ReglerArt::kAchse1Abstand);
     ASSERT_TRUE(view->GetSlider());
     const double a1 = f.GetAchse1Abstand(), d12 = f.m_Achsen[1].dAbstand;
     sliders.m_pLast->Move(a1 + 0.5);
@@ -435,7 +437,7 @@ TEST_F(TemplateEditTest, SliderMessagesCommitAsTheirKindSays)
     EXPECT_EQ(host.Anzahl(UpdateHinweis::kBearbeitet), 1);
     EXPECT_GE(host.nTitel, 1);
     // While one is open no other slider opens.
-    EXPECT_FALSE(view->OpenSlider(QPoint(10, 10), 10, true));
+    EXPECT_FALSE(view->OpenSlider(QPoint(10, 10), ReglerArt::kZulGesamtgewicht, true));
     SliderValueEvent zu(SliderValueEvent::kClosed, 0.0);
     QCoreApplication::sendEvent(view.get(), &zu);
     EXPECT_FALSE(view->GetSlider());
@@ -484,8 +486,10 @@ TEST_F(TemplateEditTest, EachSlidersEndsAreFiguresTheReaderTakes)
         int nKind;
         int nLastMode; // kind 1: the empty (0) or permissible (1) load of one axle
     };
-    const Fall faelle[] = {{"LKW", 1, 0}, {"LKW", 1, 1},  {"LKW", 9, 0},  {"LKW", 10, 0},
-                           {"SZM", 9, 0}, {"SZM", 19, 0}, {"SZM", 20, 0}, {"SZM", 1, 1}};
+    using namespace ReglerArt;
+    const Fall faelle[] = {{"LKW", kAchslast, 0},         {"LKW", kAchslast, 1}, {"LKW", kLFLaenge, 0},
+                           {"LKW", kZulGesamtgewicht, 0}, {"SZM", kLFLaenge, 0}, {"SZM", kSattellast, 0},
+                           {"SZM", kZuggesamtgewicht, 0}, {"SZM", kAchslast, 1}};
     for (const Fall& fall : faelle) {
         for (const bool bMax : {false, true}) {
             SCOPED_TRACE(std::string(fall.fahrzeug) + " kind " + std::to_string(fall.nKind) + " mode " +
@@ -600,7 +604,7 @@ TEST_F(TemplateEditTest, TheValueFieldKeepsARefusedEntryAndClosesOnAGoodOne)
             CFahrzeug& f = F();
             const double vorher = f.m_Achsen[1].dAbstand;
             Klicke(Mitte(view->GetHotRect(12)));
-            ASSERT_EQ(view->GetSliderKind(), 6);
+            ASSERT_EQ(view->GetSliderKind(), ReglerArt::kAchsabstandDahinter);
             auto* regler = dynamic_cast<CWndValueSlider*>(view->GetSlider());
             ASSERT_TRUE(regler);
             QPointer<CWndSlider> s = regler->Window();
@@ -769,7 +773,11 @@ TEST_F(TemplateEditTest, ItemSlidersNeedASelectedItem)
         bool bAuswahl;
         bool bOffen;
     };
-    const Fall faelle[] = {{11, false, false}, {18, false, false}, {11, true, true}, {18, true, true}};
+    using ReglerArt::kZLMasse, ReglerArt::kZLPosition;
+    const Fall faelle[] = {{kZLPosition, false, false},
+                           {kZLMasse, false, false},
+                           {kZLPosition, true, true},
+                           {kZLMasse, true, true}};
     tagZLINFO* p = Item(2, 3.0, 0.4);
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.nKind * 10 + fall.bAuswahl);
@@ -782,7 +790,7 @@ TEST_F(TemplateEditTest, ItemSlidersNeedASelectedItem)
         }
         EXPECT_EQ(view->OpenSlider(QPoint(20, 20), fall.nKind, true), fall.bOffen);
         if (view->GetSlider()) {
-            sliders.m_pLast->Move(fall.nKind == 11 ? 4.5 : 0.75);
+            sliders.m_pLast->Move(fall.nKind == kZLPosition ? 4.5 : 0.75);
             SliderValueEvent zu(SliderValueEvent::kClosed, 0.0);
             QCoreApplication::sendEvent(view.get(), &zu);
         }
@@ -798,11 +806,11 @@ TEST_F(TemplateEditTest, ItemSlidersNeedASelectedItem)
 TEST_F(TemplateEditTest, ValuesWithoutAVehicleFieldOpenNoSliderAndStoreNothing)
 {
     Oeffne("LKW");
-    // Command kCmdWert17 stays disabled; a stray message of its kind is taken and dropped without marking the
-    // vehicle as changed.
-    EXPECT_FALSE(view->IsBefehlAktiv(Befehle::kCmdWert17));
-    EXPECT_FALSE(view->OnBefehl(Befehle::kCmdWert17));
-    EXPECT_FALSE(view->OpenSlider(QPoint(10, 10), 17, true));
+    // Command kCmdWertanteil stays disabled; a stray message of its kind is taken and dropped without marking
+    // the vehicle as changed.
+    EXPECT_FALSE(view->IsBefehlAktiv(Befehle::kCmdWertanteil));
+    EXPECT_FALSE(view->OnBefehl(Befehle::kCmdWertanteil));
+    EXPECT_FALSE(view->OpenSlider(QPoint(10, 10), ReglerArt::kReserve17, true));
     SliderValueEvent e(0x8081, 0.42);
     QCoreApplication::sendEvent(view.get(), &e);
     EXPECT_FALSE(D().IsModified());
@@ -881,7 +889,7 @@ TEST_F(TemplateEditTest, LengthRangesHoldTheVehicleAsItStands)
         Oeffne(name);
         CFahrzeug& f = F();
         double lo = 0.0, hi = 0.0;
-        ASSERT_TRUE(view->GetLaengenRange(2, &lo, &hi));
+        ASSERT_TRUE(view->GetLaengenRange(VorlageZiel::kLFLaenge, &lo, &hi));
         // A tractor has no load area of its own to compare with.
         if (f.GetArt() != FahrzeugArt::kSattelzugmaschine) {
             EXPECT_LE(lo, f.GetLFLaenge() + 1e-9);
@@ -889,7 +897,7 @@ TEST_F(TemplateEditTest, LengthRangesHoldTheVehicleAsItStands)
         // The longest load area the reader takes; a tractor's slider adds its first axle's distance.
         EXPECT_DOUBLE_EQ(hi,
                          f.GetArt() == FahrzeugArt::kSattelzugmaschine ? 15.0 + f.GetAchse1Abstand() : 15.0);
-        ASSERT_TRUE(view->GetLaengenRange(1, &lo, &hi));
+        ASSERT_TRUE(view->GetLaengenRange(VorlageZiel::kAchse1Abstand, &lo, &hi));
         EXPECT_LE(lo, hi);
         for (int t = 3; t < 3 + f.GetRecordAnzahl() - 1 && t <= 8; ++t) {
             ASSERT_TRUE(view->GetLaengenRange(t, &lo, &hi));
@@ -903,9 +911,9 @@ TEST_F(TemplateEditTest, LengthRangesHoldTheVehicleAsItStands)
     Neu();
     Oeffne("LKW");
     double lo = 0.0, hi = 0.0;
-    ASSERT_TRUE(view->GetLaengenRange(2, &lo, &hi));
+    ASSERT_TRUE(view->GetLaengenRange(VorlageZiel::kLFLaenge, &lo, &hi));
     F().m_Achsen[0].dAbstand += lo - 0.1;
-    ASSERT_TRUE(view->GetLaengenRange(2, &lo, &hi));
+    ASSERT_TRUE(view->GetLaengenRange(VorlageZiel::kLFLaenge, &lo, &hi));
     EXPECT_DOUBLE_EQ(lo, FahrzeugGrenzen::kLadeflaecheLaengeM.dMin);
     view.reset();
 }
@@ -1139,7 +1147,7 @@ TEST_F(TemplateEditTest, DoubleClickOnAnItemOpensItsMassSliderAndElsewhereNothin
     QTest::mouseDClick(VP(), Qt::LeftButton, Qt::NoModifier, item);
     QCoreApplication::sendPostedEvents();
     ASSERT_EQ(view->GetSelZL(), p);
-    EXPECT_EQ(view->GetSliderKind(), 18);
+    EXPECT_EQ(view->GetSliderKind(), ReglerArt::kZLMasse);
 }
 
 TEST_F(TemplateEditTest, DeleteKeyRemovesTheSelectedAxleOnlyWhenTheFrameAllowsIt)
