@@ -2,6 +2,7 @@
 #include "views/PlanDialogWerte.h"
 
 #include "model/document/CQOR1Doc.h"
+#include "model/document/NutzflaechenBearbeitung.h"
 #include "model/plan/CPlanAnzeige.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/FsmAnlage.h"
@@ -9,6 +10,7 @@
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/FahrzeugArt.h"
 #include "model/vehicle/tagZLINFO.h"
+#include "views/ILastDlg.h"
 
 #include <cmath>
 #include <memory>
@@ -92,12 +94,14 @@ std::optional<SNutzbareLF> PlanDialogWerte::NeueNutzbareLF(const SNutzbareLF& al
     return neu;
 }
 
-bool PlanDialogWerte::UebernimmNutzbareLF(CFahrzeug& f, const IPlanDialogs::NutzbareLFValues& werte)
+bool PlanDialogWerte::UebernimmNutzbareLF(CQOR1Doc& doc, CFahrzeug& f,
+                                          const IPlanDialogs::NutzbareLFValues& werte, ILastDlg* pLastDlg)
 {
     const std::optional<SNutzbareLF> neu = NeueNutzbareLF(f.m_NutzLF[1], werte);
-    if (!neu)
+    if (!neu || !BearbeiteNutzbareLF(doc, f, *neu))
         return false;
-    f.SetLFRaender(*neu);
+    if (pLastDlg)
+        pLastDlg->UpdateFromPosition(true);
     return true;
 }
 
