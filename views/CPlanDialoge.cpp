@@ -2,10 +2,12 @@
 #include "views/CPlanDialoge.h"
 
 #include "views/CQOR2View.h"
+#include "views/ILastDlg.h"
 #include "views/IPlanDialogs.h"
 #include "views/PlanDialogWerte.h"
 
 #include "model/document/CQOR1Doc.h"
+#include "model/document/NutzflaechenBearbeitung.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/LoadUnitTypes.h"
 #include "model/plan/tagLGINFO.h"
@@ -78,20 +80,16 @@ void CPlanDialoge::Umbenennen(CQOR2View& v)
 void CPlanDialoge::EditUeberstand(CQOR2View& v)
 {
     CFahrzeug* f = v.GetFahrzeug();
-    if (!f || f->GetArt() == FahrzeugArt::kSattelzugmaschine)
+    CQOR1Doc* pDoc = v.GetDocument();
+    if (!f || !pDoc || f->GetArt() == FahrzeugArt::kSattelzugmaschine)
         return;
     double werte[4];
     for (int i = 0; i < 4; ++i)
         werte[i] = f->m_Ueberstand.m_dWert[i];
     int nFlag = f->HasUeberstand() ? 1 : 0;
-    if (!IPlanDialogs::Of(&v.GetProgramRun()).EditUeberstand(&v, werte, nFlag) ||
-        !PlanDialogWerte::UebernimmUeberstand(*f, v.GetPlan(), werte, nFlag))
+    IPlanDialogs& dialoge = IPlanDialogs::Of(&v.GetProgramRun());
+    if (!dialoge.EditUeberstand(&v, werte, nFlag) || !BearbeiteUeberstaende(*pDoc, *f, werte, nFlag != 0))
         return;
-    f->SetModified();
-    if (CQOR1Doc* pDoc = v.GetDocument()) {
-        pDoc->SetModifiedFlag(true);
-        pDoc->OnFahrzeugChanged(true);
-        pDoc->UpdateFrameTitle();
-    }
-    v.viewport()->update();
+    if (ILastDlg* last = dialoge.GetLastDlg())
+        last->UpdateFromPosition(true);
 }

@@ -38,11 +38,6 @@ public:
     static bool UebernimmNutzbareLF(CQOR1Doc& doc, CFahrzeug& f, const IPlanDialogs::NutzbareLFValues& werte,
                                     ILastDlg* pLastDlg);
 
-    // Takes the overhangs (front, rear, side B, side A; counted only with nFlag) into `f`: an overhang frees
-    // the border it lies on. Loads of `q` counted from side B keep their place. False, with nothing changed,
-    // when a value is not a length.
-    static bool UebernimmUeberstand(CFahrzeug& f, CQOR* q, const double (&werte)[4], int nFlag);
-
     // Whether an additional item of kind nArt may be added to the vehicle worked on of `doc`: a small
     // vehicle takes one tail lift (kind 1) only; a semi-trailer tractor neither a tail lift nor a loading
     // crane (kind 5), nor a towing vehicle with a trailer a crane; each of the two once.

@@ -1,6 +1,8 @@
-// The allowed area of the load area, the loads standing outside it and the change of the usable area.
+// The allowed area of the load area, the loads standing outside it, the change of the usable area and of the
+// overhangs.
 #include "model/plan/NutzbareFlaeche.h"
 
+#include "model/plan/CPlanAnzeige.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/tagLGINFO.h"
 #include "model/vehicle/CFahrzeug.h"
@@ -83,6 +85,28 @@ bool AenderNutzbareLF(CFahrzeug& f, const SNutzbareLF& neu)
             lg->m_dPosX -= dx;
             lg->m_dPosY -= dy;
         }
+        q->UpdateSchwerpunkt();
+    }
+    f.CalcNutzbarerBereich();
+    f.SetModified();
+    return true;
+}
+
+bool AenderUeberstaende(CFahrzeug& f, const double (&werte)[4], bool bMit)
+{
+    if (f.GetArt() == FahrzeugArt::kSattelzugmaschine)
+        return false;
+    for (double d : werte)
+        if (!std::isfinite(d) || d < 0.0)
+            return false;
+    const double dSeiteBAlt = f.GetRandabstand(3);
+    f.SetUeberstaende(werte, bMit);
+    // Loads counted from side B keep their place when that border moves.
+    const double dDelta = dSeiteBAlt - f.GetRandabstand(3);
+    if (CQOR* q = f.GetQor()) {
+        if (dDelta != 0.0 && CPlanAnzeigeLeser(*q).GetRasterSeite() != 0)
+            for (tagLGINFO* lg : q->GetLgInfos())
+                lg->m_dPosY += dDelta;
         q->UpdateSchwerpunkt();
     }
     f.CalcNutzbarerBereich();

@@ -1,5 +1,6 @@
-// The area of the load area a load may stand on, which placed loads stand outside it, and the change of
-// a vehicle's usable load area that keeps every placed load where it stands on the vehicle.
+// The area of the load area a load may stand on, which placed loads stand outside it, the change of a
+// vehicle's usable load area that keeps every placed load where it stands on the vehicle, and the change
+// of its overhangs.
 #pragma once
 
 class CFahrzeug;
@@ -31,3 +32,10 @@ int ZaehleLadungenAusserhalb(const CFahrzeug& f);
 // sides and no axle load changes. Answers false, changing nothing, when `neu` is what `f` holds, when a
 // margin is negative or not a number, or for a vehicle without a load area.
 bool AenderNutzbareLF(CFahrzeug& f, const SNutzbareLF& neu);
+
+// Takes the overhangs (front, rear, side B, side A; all 0 without bMit) into `f`: each frees its border of
+// the placing margins (borders 1, 3, 4 and 2), which otherwise takes the usable area's margin. When side
+// B's border moves and the plan counts its grid from side B, the placed loads keep their distance from
+// that border. The plan's centre of gravity follows. False, changing nothing, when a value is negative or
+// not a number, or for a vehicle without a load area.
+bool AenderUeberstaende(CFahrzeug& f, const double (&werte)[4], bool bMit);

@@ -2,6 +2,7 @@
 // stand in a margin or off the load area are found.
 #include "model/plan/NutzbareFlaeche.h"
 #include "model/files/FahrzeugImpExp.h"
+#include "model/plan/CPlanAnzeige.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/tagLGINFO.h"
 #include "model/vehicle/CFahrzeug.h"
@@ -182,6 +183,38 @@ TEST_F(NutzbareFlaecheTest, ABorderAnOverhangFreesStaysFreeAndItsLoadsStay)
     }
     // Over a freed border a load may stand up to the overhang past the load area.
     EXPECT_EQ(ZaehleLadungenAusserhalb(*f), 0);
+}
+
+TEST_F(NutzbareFlaecheTest, OverhangsFreeTheirBordersAndThePlansCentreOfGravityFollowsTheLoads)
+{
+    CQOR& q = *f->GetQor();
+    // The grid counted from side B: loads keep their distance from side B's border when it moves.
+    CPlanAnzeige(q).SetRasterSeite(2);
+    const double yVorher = q.GetLgInfos().front()->m_dPosY;
+    const double seiteB[4] = {0.0, 0.0, 0.3, 0.0};
+    ASSERT_TRUE(AenderUeberstaende(*f, seiteB, true));
+    EXPECT_EQ(f->GetRandabstand(3), 0.0);
+    EXPECT_NEAR(q.GetLgInfos().front()->m_dPosY, yVorher + 0.15, 1e-12);
+    EXPECT_TRUE(f->m_bModified);
+    // The centre of gravity the axle loads and the lateral check read is the loads' own.
+    double m = 0.0, x = 0.0, y = 0.0, z = 0.0;
+    q.CalcSchwerpunkt(&m, &x, &y, &z);
+    EXPECT_NEAR(q.GetSchwerpunktY(), y, 1e-12);
+    EXPECT_NEAR(q.GetSchwerpunktX(), x, 1e-12);
+    EXPECT_EQ(ZaehleLadungenAusserhalb(*f), 0);
+    // A pallet moved into the overhang stands outside once the overhang is taken back.
+    q.GetLgInfos().back()->m_dPosY += 0.2;
+    EXPECT_EQ(ZaehleLadungenAusserhalb(*f), 0);
+    const double keine[4] = {0.0, 0.0, 0.0, 0.0};
+    ASSERT_TRUE(AenderUeberstaende(*f, keine, false));
+    EXPECT_DOUBLE_EQ(f->GetRandabstand(3), 0.15);
+    EXPECT_EQ(ZaehleLadungenAusserhalb(*f), 1);
+    // A value that is no length changes nothing.
+    const double falsch[4] = {0.0, -0.1, 0.0, 0.0};
+    const double yJetzt = q.GetLgInfos().front()->m_dPosY;
+    EXPECT_FALSE(AenderUeberstaende(*f, falsch, true));
+    EXPECT_FALSE(f->HasUeberstand());
+    EXPECT_EQ(q.GetLgInfos().front()->m_dPosY, yJetzt);
 }
 
 TEST(NutzbareFlaeche, ALoadStandsOutsideWhenItReachesPastTheAllowedArea)
