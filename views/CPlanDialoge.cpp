@@ -68,9 +68,12 @@ void CPlanDialoge::Umbenennen(CQOR2View& v)
     if (!IPlanDialogs::Of(&v.GetProgramRun()).EditName(&v, name))
         return;
     PlanDialogWerte::BenenneUm(*q, pErste, pAktuell, name);
-    if (CQOR1Doc* pDoc = v.GetDocument())
-        pDoc->SetModifiedFlag(true);
     q->m_bModified = 1;
+    if (CQOR1Doc* pDoc = v.GetDocument()) {
+        pDoc->SetModifiedFlag(true);
+        // The caption's mark follows the change.
+        pDoc->UpdateFrameTitle();
+    }
     if (pErste)
         v.ClearAktuell(true);
     q->NumberEqualNames(true);

@@ -1257,6 +1257,14 @@ TEST_F(PlanBefehleTest, FormFitEditOffersWhereItLiesAndTakesBackOnlyOnOk)
 
 namespace {
 
+// Records the caption the document gives its window.
+class TitelHost : public DocumentHost
+{
+public:
+    void SetFrameTitle(const std::string& title) override { letzterTitel = title; }
+    std::string letzterTitel;
+};
+
 class NamensDialoge : public IPlanDialogs
 {
 public:
@@ -1283,7 +1291,13 @@ TEST_F(PlanBefehleTest, RenameToANameBorneOnceNumbersThatLoadFirst)
     tagLGINFO* b = Last("Box", 4.0, 0.0, 0.2);
     a->m_bSelected = b->m_bSelected = 1;
     dialoge.antwort = "Drum";
+    TitelHost titel;
+    doc.SetHost(&titel);
     view->OnBefehl(Befehle::kCmdUmbenennen);
+    doc.SetHost(&host);
+    // The caption marks the change at once.
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_NE(titel.letzterTitel.find("*]"), std::string::npos) << titel.letzterTitel;
     EXPECT_EQ(dialoge.angeboten, "Box");
     EXPECT_EQ(einzeln->m_nNummer, 1);
     EXPECT_EQ(a->m_strName, "Drum");
