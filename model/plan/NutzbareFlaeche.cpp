@@ -2,7 +2,6 @@
 // overhangs.
 #include "model/plan/NutzbareFlaeche.h"
 
-#include "model/plan/CPlanAnzeige.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/tagLGINFO.h"
 #include "model/vehicle/CFahrzeug.h"
@@ -16,6 +15,24 @@ namespace {
 
 // A load flush with an edge may lie a rounding's width past it.
 constexpr double kToleranz = 1e-6;
+
+// After the placing margins of `f` changed from front `dVornAlt` and side A `dSeiteAAlt`: the placed loads
+// move in plan coordinates, which start at those margins' corner, so that each keeps its place on the
+// vehicle; the plan's centre of gravity and the usable range follow, and the vehicle is marked modified.
+void BehalteLadungenAmFahrzeug(CFahrzeug& f, double dVornAlt, double dSeiteAAlt)
+{
+    const double dx = f.GetRandabstand(0) - dVornAlt, dy = f.GetRandabstand(1) - dSeiteAAlt;
+    if (CQOR* q = f.GetQor()) {
+        if (dx != 0.0 || dy != 0.0)
+            for (tagLGINFO* lg : q->GetLgInfos()) {
+                lg->m_dPosX -= dx;
+                lg->m_dPosY -= dy;
+            }
+        q->UpdateSchwerpunkt();
+    }
+    f.CalcNutzbarerBereich();
+    f.SetModified();
+}
 
 } // namespace
 
@@ -78,17 +95,7 @@ bool AenderNutzbareLF(CFahrzeug& f, const SNutzbareLF& neu)
     const double(&ueberstaende)[4] = f.m_Ueberstand.m_dWert;
     const double werte[4] = {ueberstaende[0], ueberstaende[1], ueberstaende[2], ueberstaende[3]};
     f.SetUeberstaende(werte, true);
-    // Plan coordinates start at the placing margins' front and side-A corner.
-    const double dx = f.GetRandabstand(0) - dVornAlt, dy = f.GetRandabstand(1) - dSeiteAAlt;
-    if (CQOR* q = f.GetQor(); q && (dx != 0.0 || dy != 0.0)) {
-        for (tagLGINFO* lg : q->GetLgInfos()) {
-            lg->m_dPosX -= dx;
-            lg->m_dPosY -= dy;
-        }
-        q->UpdateSchwerpunkt();
-    }
-    f.CalcNutzbarerBereich();
-    f.SetModified();
+    BehalteLadungenAmFahrzeug(f, dVornAlt, dSeiteAAlt);
     return true;
 }
 
@@ -99,17 +106,8 @@ bool AenderUeberstaende(CFahrzeug& f, const double (&werte)[4], bool bMit)
     for (double d : werte)
         if (!std::isfinite(d) || d < 0.0)
             return false;
-    const double dSeiteBAlt = f.GetRandabstand(3);
+    const double dVornAlt = f.GetRandabstand(0), dSeiteAAlt = f.GetRandabstand(1);
     f.SetUeberstaende(werte, bMit);
-    // Loads counted from side B keep their place when that border moves.
-    const double dDelta = dSeiteBAlt - f.GetRandabstand(3);
-    if (CQOR* q = f.GetQor()) {
-        if (dDelta != 0.0 && CPlanAnzeigeLeser(*q).GetRasterSeite() != 0)
-            for (tagLGINFO* lg : q->GetLgInfos())
-                lg->m_dPosY += dDelta;
-        q->UpdateSchwerpunkt();
-    }
-    f.CalcNutzbarerBereich();
-    f.SetModified();
+    BehalteLadungenAmFahrzeug(f, dVornAlt, dSeiteAAlt);
     return true;
 }

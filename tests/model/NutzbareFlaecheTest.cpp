@@ -185,29 +185,55 @@ TEST_F(NutzbareFlaecheTest, ABorderAnOverhangFreesStaysFreeAndItsLoadsStay)
     EXPECT_EQ(ZaehleLadungenAusserhalb(*f), 0);
 }
 
-TEST_F(NutzbareFlaecheTest, OverhangsFreeTheirBordersAndThePlansCentreOfGravityFollowsTheLoads)
+TEST_F(NutzbareFlaecheTest, OverhangsFreeTheirBordersAndNoLoadMovesOnTheVehicle)
 {
     CQOR& q = *f->GetQor();
-    // The grid counted from side B: loads keep their distance from side B's border when it moves.
+    // The grid counted from side B changes nothing of where the loads stand.
     CPlanAnzeige(q).SetRasterSeite(2);
-    const double yVorher = q.GetLgInfos().front()->m_dPosY;
+    const auto lastenVorher = Achslasten();
+    const double mVorher = q.GetSchwerpunktY() + f->GetRandabstand(1);
+    struct Fall
+    {
+        const char* was;
+        double werte[4]; // front, rear, side B, side A
+        bool bMit;
+    };
+    const Fall faelle[] = {
+        {"side A freed", {0.0, 0.0, 0.0, 0.3}, true},
+        {"front and side B freed", {0.5, 0.0, 0.3, 0.0}, true},
+        {"every border freed", {0.5, 0.4, 0.3, 0.3}, true},
+        {"taken back", {0.5, 0.4, 0.3, 0.3}, false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        const std::vector<Stand> vorher = Staende();
+        f->m_bModified = 0;
+        ASSERT_TRUE(AenderUeberstaende(*f, fall.werte, fall.bMit));
+        EXPECT_TRUE(f->m_bModified);
+        EXPECT_EQ(f->GetRandabstand(1), fall.bMit && fall.werte[3] != 0.0 ? 0.0 : 0.15);
+        const std::vector<Stand> nachher = Staende();
+        for (std::size_t i = 0; i < vorher.size(); ++i) {
+            EXPECT_NEAR(nachher[i].x, vorher[i].x, 1e-9) << i;
+            EXPECT_NEAR(nachher[i].y, vorher[i].y, 1e-9) << i;
+        }
+        // The centre of gravity the axle loads and the lateral check read is the loads' own.
+        double m = 0.0, x = 0.0, y = 0.0, z = 0.0;
+        q.CalcSchwerpunkt(&m, &x, &y, &z);
+        EXPECT_NEAR(q.GetSchwerpunktX(), x, 1e-12);
+        EXPECT_NEAR(q.GetSchwerpunktY(), y, 1e-12);
+        EXPECT_NEAR(q.GetSchwerpunktY() + f->GetRandabstand(1), mVorher, 1e-9);
+        const auto lasten = Achslasten();
+        EXPECT_NEAR(lasten.first, lastenVorher.first, 1e-9);
+        EXPECT_NEAR(lasten.second, lastenVorher.second, 1e-9);
+        EXPECT_EQ(ZaehleLadungenAusserhalb(*f), 0);
+    }
+    // A pallet moved into side B's overhang stands outside once the overhang is taken back.
     const double seiteB[4] = {0.0, 0.0, 0.3, 0.0};
     ASSERT_TRUE(AenderUeberstaende(*f, seiteB, true));
-    EXPECT_EQ(f->GetRandabstand(3), 0.0);
-    EXPECT_NEAR(q.GetLgInfos().front()->m_dPosY, yVorher + 0.15, 1e-12);
-    EXPECT_TRUE(f->m_bModified);
-    // The centre of gravity the axle loads and the lateral check read is the loads' own.
-    double m = 0.0, x = 0.0, y = 0.0, z = 0.0;
-    q.CalcSchwerpunkt(&m, &x, &y, &z);
-    EXPECT_NEAR(q.GetSchwerpunktY(), y, 1e-12);
-    EXPECT_NEAR(q.GetSchwerpunktX(), x, 1e-12);
-    EXPECT_EQ(ZaehleLadungenAusserhalb(*f), 0);
-    // A pallet moved into the overhang stands outside once the overhang is taken back.
     q.GetLgInfos().back()->m_dPosY += 0.2;
     EXPECT_EQ(ZaehleLadungenAusserhalb(*f), 0);
     const double keine[4] = {0.0, 0.0, 0.0, 0.0};
     ASSERT_TRUE(AenderUeberstaende(*f, keine, false));
-    EXPECT_DOUBLE_EQ(f->GetRandabstand(3), 0.15);
     EXPECT_EQ(ZaehleLadungenAusserhalb(*f), 1);
     // A value that is no length changes nothing.
     const double falsch[4] = {0.0, -0.1, 0.0, 0.0};
