@@ -8,13 +8,11 @@
 #include "catalogue/CDlgNutzbareLF.h"
 #include "catalogue/CPlanEditDialogs.h"
 #include "model/document/CQOR1Doc.h"
-#include "model/plan/CQOR.h"
-#include "model/plan/tagLGINFO.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/FahrzeugArt.h"
 #include "platform/ResourceModule.h"
 #include "views/CGetAnsView.h"
-#include "views/ILastDlg.h"
+#include "views/PlanDialogWerte.h"
 
 #include <QSettings>
 
@@ -98,40 +96,21 @@ void CatalogueServices::NutzbareLF(CPlanEditDialogs& dialogs, QWidget* parent, C
     CFahrzeug* f = doc ? doc->GetAktivFahrzeug(true) : nullptr;
     if (!f || f->GetArt() == FahrzeugArt::kSattelzugmaschine)
         return;
-    const SNutzbareLF alt = f->m_NutzLF[0];
+    // The form shows the stored usable area, as the views' forms do.
+    IPlanDialogs::NutzbareLFValues werte = PlanDialogWerte::NutzbareLF(*f);
     CDlgNutzbareLF lf(parent);
     for (std::size_t i = 0; i < 4; ++i) {
-        lf.m_Werte.dLaengen[i] = alt.m_dRand[i];
-        lf.m_Werte.nRaster[i] = alt.m_nRaster[i];
-        lf.m_Werte.fWerte[i] = alt.m_fWert[i];
+        lf.m_Werte.dLaengen[i] = werte.dLaengen[i];
+        lf.m_Werte.nRaster[i] = werte.nWerte[i];
+        lf.m_Werte.fWerte[i] = werte.fWerte[i];
     }
     lf.m_pAktivFahrzeug = doc->GetAktivFahrzeug(false);
     if (dialogs.Ausfuehre(lf) != QDialog::Accepted)
         return;
-    SNutzbareLF neu = alt;
     for (std::size_t i = 0; i < 4; ++i) {
-        neu.m_dRand[i] = lf.m_Werte.dLaengen[i];
-        neu.m_nRaster[i] = lf.m_Werte.nRaster[i];
-        neu.m_fWert[i] = lf.m_Werte.fWerte[i];
+        werte.dLaengen[i] = lf.m_Werte.dLaengen[i];
+        werte.nWerte[i] = lf.m_Werte.nRaster[i];
+        werte.fWerte[i] = lf.m_Werte.fWerte[i];
     }
-    if (neu == alt)
-        return; // taken as shown: nothing to write
-    f->m_NutzLF[0] = neu;
-    f->m_NutzLF[1] = neu;
-    f->m_bModified = 1;
-    doc->SetModifiedFlag(true);
-    // Loads keep their place on the vehicle when the front margin moves.
-    const double verschiebung = alt.m_dRand[0] - neu.m_dRand[0];
-    if (verschiebung != 0.0)
-        if (CQOR* plan = f->GetQor())
-            for (tagLGINFO* lg : plan->GetLgInfos())
-                lg->m_dPosX += verschiebung;
-    f->CalcNutzbarerBereich();
-    doc->UpdateOtherViews(UpdateHinweis::kBearbeitet);
-    doc->OnFahrzeugChanged(true);
-    if (ILastDlg* last = dialogs.GetLastDlg())
-        last->UpdateFromPosition(true);
-    doc->NotifyViews(DokumentMeldung::kLadeflaecheGeaendert, 0);
-    doc->RedrawViews();
-    doc->UpdateFrameTitle();
+    PlanDialogWerte::UebernimmNutzbareLF(*doc, *f, werte, dialogs.GetLastDlg());
 }

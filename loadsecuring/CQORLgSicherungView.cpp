@@ -269,7 +269,10 @@ int CQORLgSicherungView::OnFrameNotify(DokumentMeldung eMeldung, int nValue)
     case DokumentMeldung::kAnsichtAktiviert:
         return NotifyWizard(LgSichgMeldung::kAnsichtAktiviert, std::intptr_t(nValue));
     case DokumentMeldung::kLadeflaecheGeaendert:
-        return NotifyWizard(LgSichgMeldung::kLadeflaecheGeaendert, std::intptr_t(nValue));
+        // The document says so after each edit of the usable area, whichever way led to its form: the
+        // wizard hears both that the load area changed and that its usable area was edited.
+        NotifyWizard(LgSichgMeldung::kLadeflaecheGeaendert, std::intptr_t(nValue));
+        return NotifyWizard(LgSichgMeldung::kNutzflaecheBearbeitet, std::intptr_t(nValue));
     case DokumentMeldung::kAbgekoppelt:
         ClearHitMaps();
         VerbindeEinheiten();

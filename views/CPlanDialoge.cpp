@@ -1,11 +1,13 @@
 // The plan view's forms and questions: deleting the selection, renaming it, the vehicle's overhangs.
 #include "views/CPlanDialoge.h"
 
+#include "views/ILastDlg.h"
 #include "views/IPlanDialogQuelle.h"
 #include "views/IPlanDialogs.h"
 #include "views/PlanDialogWerte.h"
 
 #include "model/document/CQOR1Doc.h"
+#include "model/document/NutzflaechenBearbeitung.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/LoadUnitTypes.h"
 #include "model/plan/tagLGINFO.h"
@@ -68,9 +70,12 @@ void CPlanDialoge::Umbenennen(IPlanDialogQuelle& v)
     if (!IPlanDialogs::Of(&v.GetDialogProgramRun()).EditName(v.GetDialogFenster(), name))
         return;
     PlanDialogWerte::BenenneUm(*q, pErste, pAktuell, name);
-    if (CQOR1Doc* pDoc = v.GetDialogDokument())
-        pDoc->SetModifiedFlag(true);
     q->m_bModified = 1;
+    if (CQOR1Doc* pDoc = v.GetDialogDokument()) {
+        pDoc->SetModifiedFlag(true);
+        // The caption's mark follows the change.
+        pDoc->UpdateFrameTitle();
+    }
     if (pErste)
         v.ClearAktuell(true);
     q->NumberEqualNames(true);
@@ -80,20 +85,17 @@ void CPlanDialoge::Umbenennen(IPlanDialogQuelle& v)
 void CPlanDialoge::EditUeberstand(IPlanDialogQuelle& v)
 {
     CFahrzeug* f = v.GetFahrzeug();
-    if (!f || f->GetArt() == FahrzeugArt::kSattelzugmaschine)
+    CQOR1Doc* pDoc = v.GetDialogDokument();
+    if (!f || !pDoc || f->GetArt() == FahrzeugArt::kSattelzugmaschine)
         return;
     double werte[4];
     for (int i = 0; i < 4; ++i)
         werte[i] = f->m_Ueberstand.m_dWert[i];
     int nFlag = f->HasUeberstand() ? 1 : 0;
-    if (!IPlanDialogs::Of(&v.GetDialogProgramRun()).EditUeberstand(v.GetDialogFenster(), werte, nFlag) ||
-        !PlanDialogWerte::UebernimmUeberstand(*f, v.GetPlan(), werte, nFlag))
+    IPlanDialogs& dialoge = IPlanDialogs::Of(&v.GetDialogProgramRun());
+    if (!dialoge.EditUeberstand(v.GetDialogFenster(), werte, nFlag) ||
+        !BearbeiteUeberstaende(*pDoc, *f, werte, nFlag != 0))
         return;
-    f->SetModified();
-    if (CQOR1Doc* pDoc = v.GetDialogDokument()) {
-        pDoc->SetModifiedFlag(true);
-        pDoc->OnFahrzeugChanged(true);
-        pDoc->UpdateFrameTitle();
-    }
-    v.GetDialogFlaeche()->update();
+    if (ILastDlg* last = dialoge.GetLastDlg())
+        last->UpdateFromPosition(true);
 }

@@ -14,6 +14,7 @@
 #include "model/plan/CLadeeinheit.h"
 #include "model/plan/CPlanAnzeige.h"
 #include "model/plan/CQOR.h"
+#include "model/plan/NutzbareFlaeche.h"
 #include "model/plan/SchwerpunktVersatz.h"
 #include "model/plan/SicherungsStand.h"
 #include "model/plan/tagLGINFO.h"
@@ -223,6 +224,7 @@ void CPlanPainter::ZeichneMit(QPainter* painter, const SEingabe& ein, SErgebnis&
     erg.exportBild = QImage();
     erg.texte.clear();
     erg.marken.clear();
+    erg.ausserhalb.clear();
     erg.einheitMarken.clear();
     erg.zonen.clear();
     if (ein.pFahrzeug)
@@ -1082,6 +1084,16 @@ void CPlanPainter::ZeichneLadung(QPainter& p, const tagLGINFO* pLg, QRect* pOut,
             PlanZonen::ZeichneMarke(p, rc);
     } else
         ZeichneSonderItem(p, rc, nNummer, bHighlight, bSelected, pLg);
+    // A load in a margin or off the load area gets a red frame inside its box.
+    if (m_pEin->pFahrzeug && IstAusserhalbNutzflaeche(*m_pEin->pFahrzeug, *pLg)) {
+        p.save();
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor::fromRgb(kFarbeAusserhalb), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.drawRect(QRectF(rc).adjusted(1.0, 1.0, -1.0, -1.0));
+        p.restore();
+        if (std::find(m_pErg->ausserhalb.begin(), m_pErg->ausserhalb.end(), pLg) == m_pErg->ausserhalb.end())
+            m_pErg->ausserhalb.push_back(pLg);
+    }
     const QRect client = m_pEin->bExport ? rc : rc.translated(-m_pEin->scroll);
     if (!m_pEin->bExport)
         m_pErg->ladungen[pLg].rc = client;

@@ -342,28 +342,10 @@ void CQOR1View::EditNutzbareLF(int nMode)
         return;
     if (!pDoc->CanLeaveViews(VerlassenGrund::kNutzflaecheBearbeiten, 0, nullptr, nullptr))
         return;
-    const SNutzbareLF alt = f->m_NutzLF[0];
-    IPlanDialogs::NutzbareLFValues werte = PlanDialogWerte::NutzbareLF(alt);
-    if (!IPlanDialogs::Of(&GetProgramRun()).EditNutzbareLF(this, werte, nMode == 1))
-        return;
-    const std::optional<SNutzbareLF> neu = PlanDialogWerte::NeueNutzbareLF(alt, werte);
-    if (!neu)
-        return; // taken as shown, or a margin the dialog should not have let through
-    f->SetNutzbareLF(*neu);
-    MarkModified(f);
-    // The placed loads keep their place on the load area when the third margin moves.
-    if (neu->m_dRand[2] != alt.m_dRand[2])
-        if (CQOR* q = f->GetQor())
-            for (tagLGINFO* p : q->GetLgInfos())
-                p->m_dPosX += alt.m_dRand[2] - neu->m_dRand[2];
-    pDoc->UpdateOtherViews(UpdateHinweis::kBearbeitet);
-    pDoc->OnFahrzeugChanged(true);
-    pDoc->NotifyViews(DokumentMeldung::kLadeflaecheGeaendert, 0);
-    viewport()->update();
-    // The load-securing view hears of it as a view notification, at once.
-    if (CGetAnsView* pSichg = GetHost() ? GetHost()->GetView(CTabbedViewView::kLgSicherung) : nullptr)
-        pSichg->PostViewNotify(false, AnsichtMeldung::kNutzflaecheBearbeitet,
-                               AnsichtWert::Zahl(nMode == 1 ? 1 : 0));
+    IPlanDialogs& dialoge = IPlanDialogs::Of(&GetProgramRun());
+    IPlanDialogs::NutzbareLFValues werte = PlanDialogWerte::NutzbareLF(*f);
+    if (dialoge.EditNutzbareLF(this, werte, nMode == 1))
+        PlanDialogWerte::UebernimmNutzbareLF(*pDoc, *f, werte, dialoge.GetLastDlg());
 }
 
 void CQOR1View::OnToggleDiagramm()

@@ -384,17 +384,17 @@ void CQOR2View::SetRasterSchritt(int nSchritt)
 
 void CQOR2View::EditNutzbareLF()
 {
+    CQOR1Doc* pDoc = GetDocument();
     CFahrzeug* f = GetFahrzeug();
-    if (!f || f->GetArt() == FahrzeugArt::kSattelzugmaschine)
+    if (!pDoc || !f || f->GetArt() == FahrzeugArt::kSattelzugmaschine)
         return;
+    // The views may refuse, as for the template view's and the ribbon's way to the form.
+    if (!pDoc->CanLeaveViews(VerlassenGrund::kNutzflaecheBearbeiten, 0, nullptr, nullptr))
+        return;
+    IPlanDialogs& dialoge = IPlanDialogs::Of(&GetProgramRun());
     IPlanDialogs::NutzbareLFValues werte = PlanDialogWerte::NutzbareLF(*f);
-    if (!IPlanDialogs::Of(&GetProgramRun()).EditNutzbareLF(this, werte, false) ||
-        !PlanDialogWerte::UebernimmNutzbareLF(*f, werte))
-        return;
-    f->SetModified();
-    Benachrichtige(true);
-    InvalidateNachbarn(true, false);
-    InvalidateVorlage();
+    if (dialoge.EditNutzbareLF(this, werte, false))
+        PlanDialogWerte::UebernimmNutzbareLF(*pDoc, *f, werte, dialoge.GetLastDlg());
 }
 
 void CQOR2View::customEvent(QEvent* e)

@@ -2,13 +2,14 @@
 #include "views/PlanDialogWerte.h"
 
 #include "model/document/CQOR1Doc.h"
-#include "model/plan/CPlanAnzeige.h"
+#include "model/document/NutzflaechenBearbeitung.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/FsmAnlage.h"
 #include "model/plan/tagLGINFO.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/FahrzeugArt.h"
 #include "model/vehicle/tagZLINFO.h"
+#include "views/ILastDlg.h"
 
 #include <cmath>
 #include <memory>
@@ -92,28 +93,14 @@ std::optional<SNutzbareLF> PlanDialogWerte::NeueNutzbareLF(const SNutzbareLF& al
     return neu;
 }
 
-bool PlanDialogWerte::UebernimmNutzbareLF(CFahrzeug& f, const IPlanDialogs::NutzbareLFValues& werte)
+bool PlanDialogWerte::UebernimmNutzbareLF(CQOR1Doc& doc, CFahrzeug& f,
+                                          const IPlanDialogs::NutzbareLFValues& werte, ILastDlg* pLastDlg)
 {
     const std::optional<SNutzbareLF> neu = NeueNutzbareLF(f.m_NutzLF[1], werte);
-    if (!neu)
+    if (!neu || !BearbeiteNutzbareLF(doc, f, *neu))
         return false;
-    f.SetLFRaender(*neu);
-    return true;
-}
-
-bool PlanDialogWerte::UebernimmUeberstand(CFahrzeug& f, CQOR* q, const double (&werte)[4], int nFlag)
-{
-    for (double d : werte)
-        if (!std::isfinite(d) || d < 0.0)
-            return false; // an overhang the dialog should not have let through changes nothing
-    // Overhangs 1 to 4 (front, rear, side B, side A) free the borders 1, 3, 4 and 2.
-    const double dAltB = f.m_NutzLF[0].m_dRand[3];
-    f.SetUeberstaende(werte, nFlag != 0);
-    // Loads counted from side B keep their place when that border moves.
-    const double dDelta = dAltB - f.m_NutzLF[0].m_dRand[3];
-    if (q && dDelta != 0.0 && CPlanAnzeigeLeser(*q).GetRasterSeite() != 0)
-        for (tagLGINFO* p : q->GetLgInfos())
-            p->m_dPosY += dDelta;
+    if (pLastDlg)
+        pLastDlg->UpdateFromPosition(true);
     return true;
 }
 

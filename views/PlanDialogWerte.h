@@ -11,6 +11,7 @@
 class CFahrzeug;
 class CQOR;
 class CQOR1Doc;
+class ILastDlg;
 class tagZLINFO;
 struct tagLGINFO;
 
@@ -30,14 +31,12 @@ public:
     // a length.
     static std::optional<SNutzbareLF> NeueNutzbareLF(const SNutzbareLF& alt,
                                                      const IPlanDialogs::NutzbareLFValues& werte);
-    // Takes the edited values as the stored and the current ones; false, with nothing changed, when they
-    // are the same or a border is not a length.
-    static bool UebernimmNutzbareLF(CFahrzeug& f, const IPlanDialogs::NutzbareLFValues& werte);
-
-    // Takes the overhangs (front, rear, side B, side A; counted only with nFlag) into `f`: an overhang frees
-    // the border it lies on. Loads of `q` counted from side B keep their place. False, with nothing changed,
-    // when a value is not a length.
-    static bool UebernimmUeberstand(CFahrzeug& f, CQOR* q, const double (&werte)[4], int nFlag);
+    // Takes the edited values as the usable load area of `f`, a vehicle of `doc`, through the document's
+    // one operation (BearbeiteNutzbareLF), whichever way led to the form, and has the load dialog (null:
+    // none open) re-evaluate its position. False, with nothing changed and nobody told, when every value
+    // is as stored or a border is not a length.
+    static bool UebernimmNutzbareLF(CQOR1Doc& doc, CFahrzeug& f, const IPlanDialogs::NutzbareLFValues& werte,
+                                    ILastDlg* pLastDlg);
 
     // Whether an additional item of kind nArt may be added to the vehicle worked on of `doc`: a small
     // vehicle takes one tail lift (kind 1) only; a semi-trailer tractor neither a tail lift nor a loading

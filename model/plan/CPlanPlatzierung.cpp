@@ -4,6 +4,7 @@
 #include "model/base/tbMatrix.h"
 #include "model/plan/CLadeeinheit.h"
 #include "model/plan/CQOR.h"
+#include "model/plan/NutzbareFlaeche.h"
 #include "model/plan/SchwerpunktVersatz.h"
 #include "model/plan/tagLGINFO.h"
 #include "model/vehicle/CFahrzeug.h"
@@ -52,20 +53,11 @@ struct EingabeKandidat
 // Metres of the allowed area of `f` (the usable area, widened by the permitted overhangs).
 void ErlaubteFlaeche(const CFahrzeug& f, double* xmin, double* ymin, double* xmax, double* ymax)
 {
-    const double L = f.GetLFLaenge();
-    const double W = f.GetLFBreite();
-    const double mF = f.GetRandabstand(0), mA = f.GetRandabstand(1), mR = f.GetRandabstand(2),
-                 mB = f.GetRandabstand(3);
-    const double oF = f.m_Ueberstand.m_dWert[0], oR = f.m_Ueberstand.m_dWert[1],
-                 oB = f.m_Ueberstand.m_dWert[2], oA = f.m_Ueberstand.m_dWert[3];
-    *xmin = oF != 0.0 ? -(mF + oF) : 0.0;
-    *ymin = oA != 0.0 ? -(mA + oA) : 0.0;
-    *xmax = L - mF - mR;
-    if (oR != 0.0)
-        *xmax += mR + oR;
-    *ymax = W - mA - mB;
-    if (oB != 0.0)
-        *ymax += mB + oB;
+    const SErlaubteFlaeche a = GetErlaubteFlaeche(f);
+    *xmin = a.xmin;
+    *ymin = a.ymin;
+    *xmax = a.xmax;
+    *ymax = a.ymax;
 }
 
 } // namespace

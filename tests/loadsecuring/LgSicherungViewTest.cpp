@@ -724,10 +724,15 @@ TEST_F(LgSichgViewTest, NotificationsReachTheWizardUnderItsOwnCodes)
         view->OnFrameNotify(eMeldung, int(eMeldung) * 10);
     using M = LgSichgMeldung;
     const std::vector<std::pair<LgSichgMeldung, LgSichgWert>> erwartet = {
-        {M::kDateiWirdGeschrieben, std::intptr_t(5)},  {M::kDateiGeschrieben, std::intptr_t(6)},
-        {M::kNutzflaecheBearbeitet, std::intptr_t(7)}, {M::kFahrzeugGewechselt, std::intptr_t(10)},
-        {M::kTabGewechselt, std::intptr_t(20)},        {M::kAnsichtAktiviert, std::intptr_t(40)},
-        {M::kLadeflaecheGeaendert, std::intptr_t(90)}};
+        {M::kDateiWirdGeschrieben, std::intptr_t(5)},
+        {M::kDateiGeschrieben, std::intptr_t(6)},
+        {M::kNutzflaecheBearbeitet, std::intptr_t(7)},
+        {M::kFahrzeugGewechselt, std::intptr_t(10)},
+        {M::kTabGewechselt, std::intptr_t(20)},
+        {M::kAnsichtAktiviert, std::intptr_t(40)},
+        // The document's word on an edited usable area reaches the wizard also as the usable-area edit.
+        {M::kLadeflaecheGeaendert, std::intptr_t(90)},
+        {M::kNutzflaecheBearbeitet, std::intptr_t(90)}};
     EXPECT_EQ(wizards.last->notified, erwartet);
     // Relayed page events carry the codes as numbers: the numbers stay what they were.
     for (const auto& [eMeldung, nZahl] : {std::pair{M::kDateiWirdGeschrieben, 65},

@@ -1257,6 +1257,14 @@ TEST_F(PlanBefehleTest, FormFitEditOffersWhereItLiesAndTakesBackOnlyOnOk)
 
 namespace {
 
+// Records the caption the document gives its window.
+class TitelHost : public DocumentHost
+{
+public:
+    void SetFrameTitle(const std::string& title) override { letzterTitel = title; }
+    std::string letzterTitel;
+};
+
 class NamensDialoge : public IPlanDialogs
 {
 public:
@@ -1283,7 +1291,13 @@ TEST_F(PlanBefehleTest, RenameToANameBorneOnceNumbersThatLoadFirst)
     tagLGINFO* b = Last("Box", 4.0, 0.0, 0.2);
     a->m_bSelected = b->m_bSelected = 1;
     dialoge.antwort = "Drum";
+    TitelHost titel;
+    doc.SetHost(&titel);
     view->OnBefehl(Befehle::kCmdUmbenennen);
+    doc.SetHost(&host);
+    // The caption marks the change at once.
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_NE(titel.letzterTitel.find("*]"), std::string::npos) << titel.letzterTitel;
     EXPECT_EQ(dialoge.angeboten, "Box");
     EXPECT_EQ(einzeln->m_nNummer, 1);
     EXPECT_EQ(a->m_strName, "Drum");
@@ -1426,7 +1440,7 @@ TEST_F(PlanBefehleTest, UsableAreaDialogTakesEveryChangeAndNothingAsShown)
     }
 }
 
-TEST_F(PlanBefehleTest, OverhangsFreeTheirBordersAndLoadsFromSideBKeepTheirPlace)
+TEST_F(PlanBefehleTest, OverhangsFreeTheirBordersAndNoLoadMovesOnTheVehicle)
 {
     ScriptedPlanDialogs dialogs{run};
     CFahrzeug& f = *doc.GetFahrzeug();
@@ -1447,8 +1461,8 @@ TEST_F(PlanBefehleTest, OverhangsFreeTheirBordersAndLoadsFromSideBKeepTheirPlace
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.nFlag * 100 + fall.raender[0] * 10);
-        const double y = p->m_dPosY;
-        const double b = f.m_NutzLF[0].m_dRand[3];
+        // Where the load stands on the vehicle.
+        const double x = p->m_dPosX + f.GetRandabstand(0), y = p->m_dPosY + f.GetRandabstand(1);
         dialogs.m_nUeberstandFlag = fall.nFlag;
         for (int i = 0; i < 4; ++i)
             dialogs.m_dUeberstand[i] = fall.werte[i];
@@ -1456,7 +1470,8 @@ TEST_F(PlanBefehleTest, OverhangsFreeTheirBordersAndLoadsFromSideBKeepTheirPlace
         for (int i = 0; i < 4; ++i)
             EXPECT_DOUBLE_EQ(f.m_NutzLF[0].m_dRand[i], fall.raender[i]) << i;
         EXPECT_EQ(f.HasUeberstand(), fall.nFlag != 0);
-        EXPECT_NEAR(p->m_dPosY, y + (b - fall.raender[3]), 1e-12);
+        EXPECT_NEAR(p->m_dPosX + f.GetRandabstand(0), x, 1e-12);
+        EXPECT_NEAR(p->m_dPosY + f.GetRandabstand(1), y, 1e-12);
         EXPECT_TRUE(doc.IsModified());
     }
 }

@@ -383,6 +383,45 @@ TEST_F(PlanPainterTest, UnusableZonesAreHatchedWhereTheirFiguresAreAndTheLoadsIn
     EXPECT_FALSE(erg.tools.contains(nZone) || erg.tools.contains(nZone + 3));
 }
 
+TEST_F(PlanPainterTest, ALoadStandingOutsideTheUsableAreaGetsARedFrameOnScreenAndInTheExport)
+{
+    CPlanAnzeige(Plan()).SetRichtungZeigen(false);
+    // Into side A's margin, past the usable area's rear edge; the third stays inside.
+    a->m_dPosY = -0.1;
+    double L = 0.0;
+    ASSERT_TRUE(fahrzeug->GetNutzbareLF(&L, nullptr));
+    c->m_dPosX = L - 0.5;
+    for (const bool bExport : {false, true}) {
+        SCOPED_TRACE(bExport);
+        CPlanPainter::SEingabe ein = Eingabe(bExport);
+        ein.bBeschriftung = false;
+        CPlanPainter painter;
+        CPlanPainter::SErgebnis erg;
+        QImage bild(1400, 700, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        if (bExport) {
+            painter.ZeichneExport(ein, erg);
+        } else {
+            QPainter p(&bild);
+            painter.Zeichne(p, ein, erg);
+        }
+        EXPECT_EQ(erg.ausserhalb, (std::vector<const tagLGINFO*>{a, c}));
+        if (bExport)
+            continue;
+        const PlanMassstab& m = erg.massstab;
+        for (const tagLGINFO* lg : {a, b, c}) {
+            SCOPED_TRACE(lg->m_strName);
+            const QRect rc = m.Rechteck(lg->m_dPosX, lg->m_dPosY, lg->GetDimX(), lg->GetDimY());
+            // The frame runs inside the box's edge; the fill stays as it was.
+            const QPoint kante(rc.center().x(), rc.top() + 1);
+            const bool bRot = (bild.pixel(kante) & 0xFFFFFF) == (CPlanPainter::kFarbeAusserhalb & 0xFFFFFF);
+            EXPECT_EQ(bRot, lg != b);
+            const QRgb fill = lg == b ? CPlanPainter::kFarbeAuswahl : CPlanPainter::kFarbeLadung;
+            EXPECT_EQ(bild.pixel(rc.center()) & 0xFFFFFF, fill & 0xFFFFFF);
+        }
+    }
+}
+
 TEST(PlanMassstab, ConvertsWithTheRoundingsThePicturesWereMadeWith)
 {
     PlanMassstab m;

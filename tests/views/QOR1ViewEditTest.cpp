@@ -1241,7 +1241,9 @@ TEST_F(TemplateEditTest, UsableLoadAreaEditKeepsTheLoadsInPlaceAndTellsTheViews)
         EXPECT_DOUBLE_EQ(f.m_NutzLF[0].m_dRand[0], alt.m_dRand[0] + 0.1);
         EXPECT_TRUE(f.m_NutzLF[0] == f.m_NutzLF[1]);
         EXPECT_TRUE(D().IsModified());
-        EXPECT_NEAR(f.GetQor()->GetLgInfos().front()->m_dPosX, x - (fall.dHinten - alt.m_dRand[2]), 1e-12);
+        // The load keeps its place on the vehicle: the front margin grew by 0.1 m, the rear's change moves
+        // nothing.
+        EXPECT_NEAR(f.GetQor()->GetLgInfos().front()->m_dPosX, x - 0.1, 1e-12);
         EXPECT_GT(host.Anzahl(UpdateHinweis::kBearbeitet), 0);
     }
     // OK on the values as shown writes nothing.
@@ -1263,9 +1265,10 @@ TEST_F(TemplateEditTest, UsableLoadAreaEditKeepsTheLoadsInPlaceAndTellsTheViews)
     EXPECT_TRUE(f.m_NutzLF[0] == vorher);
 }
 
-// After the usable area was edited the document tells every view of the host, and the load-securing view
-// also hears it as its own view notification, with the dialog's mode.
-TEST_F(TemplateEditTest, UsableLoadAreaEditTellsTheViewsOfTheHostAndTheSecuringViewItsMode)
+// After the usable area was edited the document tells every view of the host, whatever the dialog's mode;
+// the load-securing view hears it from the document as every way to the form tells it, not from the
+// template view besides.
+TEST_F(TemplateEditTest, UsableLoadAreaEditTellsTheViewsOfTheHostThroughTheDocument)
 {
     auto f = LoadSampleVehicle("LKW");
     ASSERT_TRUE(f);
@@ -1306,8 +1309,7 @@ TEST_F(TemplateEditTest, UsableLoadAreaEditTellsTheViewsOfTheHostAndTheSecuringV
         for (const NotifyCall& c : log)
             if (c.nCode == int(AnsichtMeldung::kNutzflaecheBearbeitet))
                 sichg.push_back(c);
-        EXPECT_EQ(sichg, (std::vector<NotifyCall>{{CTabbedViewView::kLgSicherung,
-                                                   int(AnsichtMeldung::kNutzflaecheBearbeitet), nModus}}));
+        EXPECT_TRUE(sichg.empty());
     }
     D().SetHost(&host);
 }

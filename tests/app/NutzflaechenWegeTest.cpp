@@ -1,0 +1,251 @@
+// The usable load area edited in the running program by each way to its form (the ribbon, the vehicle
+// tab's menu, the plan's menu): each ends with the same vehicle, the same loads and the same views told.
+#include "SampleTruckProgramTest.h"
+
+#include "app/CChildFrame.h"
+#include "app/CMainFrame.h"
+#include "catalogue/CDlgNutzbareLF.h"
+#include "catalogue/CPlanEditDialogs.h"
+#include "model/document/CQOR1Doc.h"
+#include "model/document/DocumentHost.h"
+#include "model/plan/CQOR.h"
+#include "model/plan/NutzbareFlaeche.h"
+#include "model/plan/tagLGINFO.h"
+#include "model/vehicle/CFahrzeug.h"
+#include "ui/CDlgBase.h"
+#include "ui/CEditLast.h"
+#include "ui/CommandEvent.h"
+#include "views/Befehle.h"
+#include "views/CQOR1View.h"
+#include "views/CQOR2View.h"
+#include "views/CTabbedViewView.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The document's host as the program made it, with every call that tells the views written down; the
+// message box is written down instead of shown.
+class AufzeichnenderHost : public DocumentHost
+{
+public:
+    explicit AufzeichnenderHost(DocumentHost& echt) : m_echt(echt) {}
+
+    std::vector<std::string> log;
+
+    void UpdateAllViews(UpdateHinweis e, bool bOhneErstenPlanView) override
+    {
+        log.push_back("update " + std::to_string(int(e)) + (bOhneErstenPlanView ? " others" : " all"));
+        m_echt.UpdateAllViews(e, bOhneErstenPlanView);
+    }
+    bool QueryLeaveViews(VerlassenGrund e, int nArg, std::string& message) override
+    {
+        log.push_back("leave " + std::to_string(int(e)));
+        return m_echt.QueryLeaveViews(e, nArg, message);
+    }
+    int NotifyViews(DokumentMeldung e, int nValue) override
+    {
+        log.push_back("notify " + std::to_string(int(e)) + " " + std::to_string(nValue));
+        return m_echt.NotifyViews(e, nValue);
+    }
+    bool RouteCommandToViews(int nCommand, int nArg) override
+    {
+        return m_echt.RouteCommandToViews(nCommand, nArg);
+    }
+    void RedrawViews() override
+    {
+        log.push_back("redraw");
+        m_echt.RedrawViews();
+    }
+    void InvalidateLgSicherungView() override
+    {
+        log.push_back("securing view");
+        m_echt.InvalidateLgSicherungView();
+    }
+    void SetFrameTitle(const std::string& title) override
+    {
+        log.push_back("title " + title);
+        m_echt.SetFrameTitle(title);
+    }
+    bool IsActiveViewModeSet() override { return m_echt.IsActiveViewModeSet(); }
+    void ShowMessage(const std::string& caption, const std::string& body, int nButton) override
+    {
+        log.push_back("message " + caption + ": " + body + " " + std::to_string(nButton));
+    }
+
+private:
+    DocumentHost& m_echt;
+};
+
+// What one way to the form left.
+struct Ergebnis
+{
+    SNutzbareLF lf[2];
+    std::vector<double> positionen; // each load's corner on the vehicle (x, y) and in plan coordinates
+    double dAchseVorn = 0.0, dAchseHinten = 0.0;
+    bool bDokumentGeaendert = false, bFahrzeugGeaendert = false;
+    int nAusserhalb = 0;
+    std::vector<std::string> log;
+};
+
+class NutzflaechenWegeTest : public SampleTruckProgramTest
+{
+protected:
+    CMainFrame* Frame() const { return m_program->MainFrame(); }
+    CQOR1Doc* Doc() const { return CMainFrame::GetActiveDoc(); }
+    CTabbedViewView* Host() const { return Frame()->ActiveChild()->GetTabbedView(); }
+
+    // Margins 250/150/50/150 mm, no overhang, and pallets (1.2 m x 0.8 m) in two rows from the usable
+    // front, one against side A and one against side B; nothing marked modified.
+    int Richte(CFahrzeug& f)
+    {
+        f.SetNutzbareLF(SNutzbareLF({0.25, 0.15, 0.05, 0.15}, {0.0f, 0.0f, 0.0f, 0.0f}, {0, 0, 0, 0}));
+        const double keine[4] = {0.0, 0.0, 0.0, 0.0};
+        f.SetUeberstaende(keine, false);
+        CQOR* q = f.GetQor();
+        std::vector<const tagLGINFO*> alte(q->GetLgInfos().begin(), q->GetLgInfos().end());
+        for (const tagLGINFO* lg : alte)
+            q->RemoveLgInfo(lg);
+        double L = 0.0, W = 0.0;
+        EXPECT_TRUE(f.GetNutzbareLF(&L, &W));
+        const int nProReihe = std::min(8, int(L / 1.2));
+        for (int i = 0; i < 2 * nProReihe; ++i) {
+            auto lg = std::make_unique<tagLGINFO>();
+            lg->m_strName = "Palette";
+            lg->m_dLaenge = 1.2;
+            lg->m_dBreite = 0.8;
+            lg->m_dHoehe = 1.0;
+            lg->m_dSPLaenge = 0.6;
+            lg->m_dSPBreite = 0.4;
+            lg->m_dMasse = lg->m_dSPMasse = 0.4;
+            lg->m_dPosX = (i / 2) * 1.2;
+            lg->m_dPosY = i % 2 == 0 ? 0.0 : W - 0.8;
+            q->AddLgInfo(std::move(lg), false);
+        }
+        q->UpdateSchwerpunkt();
+        Doc()->OnFahrzeugChanged(true);
+        f.m_bModified = 0;
+        q->m_bModified = 0;
+        Doc()->SetModifiedFlag(false);
+        Doc()->UpdateFrameTitle();
+        return nProReihe;
+    }
+
+    Ergebnis Stand(CFahrzeug& f, const AufzeichnenderHost& host) const
+    {
+        Ergebnis e;
+        e.lf[0] = f.m_NutzLF[0];
+        e.lf[1] = f.m_NutzLF[1];
+        for (const tagLGINFO* lg : f.GetQor()->GetLgInfos())
+            e.positionen.insert(e.positionen.end(),
+                                {lg->m_dPosX + f.GetRandabstand(0), lg->m_dPosY + f.GetRandabstand(1),
+                                 lg->m_dPosX, lg->m_dPosY});
+        f.CalcAchslastenBeladen(&e.dAchseVorn, &e.dAchseHinten);
+        e.bDokumentGeaendert = Doc()->IsModified();
+        e.bFahrzeugGeaendert = CQOR1Doc::IsFahrzeugModified(&f);
+        e.nAusserhalb = ZaehleLadungenAusserhalb(f);
+        e.log = host.log;
+        return e;
+    }
+};
+
+TEST_F(NutzflaechenWegeTest, SideAGrownUnderAPalletRowGivesTheSameResultOnEveryWay)
+{
+    CFahrzeug* f = Doc()->GetAktivFahrzeug(true);
+    ASSERT_TRUE(f && f->GetQor());
+    enum Weg
+    {
+        kRibbon,
+        kVorlage,
+        kPlan
+    };
+    std::vector<Ergebnis> ergebnisse;
+    for (Weg weg : {kRibbon, kVorlage, kPlan}) {
+        SCOPED_TRACE(weg);
+        ASSERT_TRUE(Host()->SelectTab(weg == kPlan ? CTabbedViewView::kPlan : CTabbedViewView::kTemplate));
+        const int nProReihe = Richte(*f);
+        ASSERT_GE(nProReihe, 4);
+        std::vector<double> vorher;
+        for (const tagLGINFO* lg : f->GetQor()->GetLgInfos())
+            vorher.insert(vorher.end(), {lg->m_dPosX + 0.25, lg->m_dPosY + 0.15});
+        double dVorn = 0.0, dHinten = 0.0;
+        f->CalcAchslastenBeladen(&dVorn, &dHinten);
+        // Side A 150 -> 400 mm, typed into the form as a planner does.
+        int nGezeigt = 0;
+        Frame()->PlanDialogs().SetAusfuehren([&](QDialog& d) {
+            auto& lf = dynamic_cast<CDlgNutzbareLF&>(d);
+            lf.InitDialog();
+            ++nGezeigt;
+            EXPECT_EQ(lf.Feld(CDlgNutzbareLF::kIdLaengen + CDlgNutzbareLF::kVorn)->text(),
+                      QStringLiteral("250"));
+            EXPECT_EQ(lf.Feld(CDlgNutzbareLF::kIdLaengen + CDlgNutzbareLF::kSeiteA)->text(),
+                      QStringLiteral("150"));
+            CEditLast* feld = lf.Feld(CDlgNutzbareLF::kIdLaengen + CDlgNutzbareLF::kSeiteA);
+            feld->setText(QStringLiteral("400"));
+            feld->CommitText(false);
+            CommandEvent ok{quint32(CDlgBase::kIdOk)};
+            QCoreApplication::sendEvent(&d, &ok);
+            return d.result();
+        });
+        DocumentHost* echt = Doc()->GetHost();
+        ASSERT_TRUE(echt);
+        AufzeichnenderHost host(*echt);
+        Doc()->SetHost(&host);
+        switch (weg) {
+        case kRibbon:
+            EXPECT_TRUE(Frame()->OnCommand(Befehle::kCmdNutzbareLF));
+            break;
+        case kVorlage:
+            EXPECT_TRUE(Host()->FindView<CQOR1View>()->OnBefehl(Befehle::kCmdNutzbareLFVorlage));
+            break;
+        case kPlan:
+            EXPECT_TRUE(Host()->FindView<CQOR2View>()->OnBefehl(Befehle::kCmdNutzbareLFPlan));
+            break;
+        }
+        Doc()->SetHost(echt);
+        Frame()->PlanDialogs().SetAusfuehren({});
+        EXPECT_EQ(nGezeigt, 1);
+        Ergebnis e = Stand(*f, host);
+        // No load moved on the vehicle, so no axle load changed; the row against side A stands in the
+        // grown margin, and nothing stands past the vehicle's side B.
+        EXPECT_DOUBLE_EQ(e.lf[1].m_dRand[CDlgNutzbareLF::kSeiteA], 0.4);
+        EXPECT_TRUE(e.lf[0] == e.lf[1]);
+        ASSERT_EQ(e.positionen.size(), 2 * vorher.size());
+        for (std::size_t i = 0; i < vorher.size() / 2; ++i) {
+            EXPECT_NEAR(e.positionen[4 * i], vorher[2 * i], 1e-9) << i;
+            EXPECT_NEAR(e.positionen[4 * i + 1], vorher[2 * i + 1], 1e-9) << i;
+            EXPECT_LE(e.positionen[4 * i + 1] + 0.8, double(f->GetLFBreite()) + 1e-9) << i;
+        }
+        EXPECT_NEAR(e.dAchseVorn, dVorn, 1e-9);
+        EXPECT_NEAR(e.dAchseHinten, dHinten, 1e-9);
+        EXPECT_EQ(e.nAusserhalb, nProReihe);
+        EXPECT_TRUE(e.bDokumentGeaendert);
+        EXPECT_TRUE(e.bFahrzeugGeaendert);
+        EXPECT_EQ(std::count_if(e.log.begin(), e.log.end(),
+                                [&](const std::string& s) {
+                                    return s.rfind("message ", 0) == 0 &&
+                                           s.find(": " + std::to_string(nProReihe) + ".") !=
+                                               std::string::npos;
+                                }),
+                  1);
+        ergebnisse.push_back(e);
+    }
+    ASSERT_EQ(ergebnisse.size(), 3u);
+    for (std::size_t i = 1; i < ergebnisse.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(ergebnisse[i].lf[0] == ergebnisse[0].lf[0]);
+        EXPECT_TRUE(ergebnisse[i].lf[1] == ergebnisse[0].lf[1]);
+        EXPECT_EQ(ergebnisse[i].positionen, ergebnisse[0].positionen);
+        EXPECT_EQ(ergebnisse[i].dAchseVorn, ergebnisse[0].dAchseVorn);
+        EXPECT_EQ(ergebnisse[i].dAchseHinten, ergebnisse[0].dAchseHinten);
+        EXPECT_EQ(ergebnisse[i].log, ergebnisse[0].log);
+    }
+}
+
+} // namespace

@@ -1,0 +1,297 @@
+// The change of a vehicle's usable load area: no placed load moves on the vehicle, and the loads that then
+// stand in a margin or off the load area are found.
+#include "model/plan/NutzbareFlaeche.h"
+#include "model/files/FahrzeugImpExp.h"
+#include "model/plan/CPlanAnzeige.h"
+#include "model/plan/CQOR.h"
+#include "model/plan/tagLGINFO.h"
+#include "model/vehicle/CFahrzeug.h"
+#include "model/vehicle/FahrzeugArt.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const std::filesystem::path kSamples = QOR_SAMPLES_DIR;
+
+SNutzbareLF Raender(double vorn, double seiteA, double hinten, double seiteB)
+{
+    return SNutzbareLF({vorn, seiteA, hinten, seiteB}, {0.0f, 0.0f, 0.0f, 0.0f}, {0, 0, 0, 0});
+}
+
+// Where a placed load stands on the vehicle: its corner from the load area's front and side A.
+struct Stand
+{
+    double x, y;
+};
+
+// The sample semi-trailer with margins 250/150/50/150 mm and 16 pallets (1.2 m x 0.8 m) in two rows,
+// one row against side A and one against side B, from the front of the usable area.
+class NutzbareFlaecheTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        f = LoadFahrzeugFromFile(kSamples / "Vehicles" / "SAH.qor", 0, nullptr, nullptr, false, nullptr);
+        ASSERT_TRUE(f && f->GetQor());
+        f->SetNutzbareLF(Raender(0.25, 0.15, 0.05, 0.15));
+        double L = 0.0, W = 0.0;
+        ASSERT_TRUE(f->GetNutzbareLF(&L, &W));
+        ASSERT_GT(L, 8 * 1.2);
+        for (int i = 0; i < 16; ++i)
+            Palette("Palette", (i / 2) * 1.2, i % 2 == 0 ? 0.0 : W - 0.8);
+        f->GetQor()->UpdateSchwerpunkt();
+        f->Recalc();
+        f->m_bModified = 0;
+    }
+
+    tagLGINFO* Palette(const char* name, double x, double y, int nDrehung = 0)
+    {
+        auto lg = std::make_unique<tagLGINFO>();
+        lg->m_strName = name;
+        lg->m_dLaenge = 1.2;
+        lg->m_dBreite = 0.8;
+        lg->m_dHoehe = 1.0;
+        lg->m_dSPLaenge = 0.6;
+        lg->m_dSPBreite = 0.4;
+        lg->m_dMasse = lg->m_dSPMasse = 0.5;
+        lg->m_dPosX = x;
+        lg->m_dPosY = y;
+        lg->m_nDrehung = nDrehung;
+        tagLGINFO* p = lg.get();
+        f->GetQor()->AddLgInfo(std::move(lg), false);
+        return p;
+    }
+
+    std::vector<Stand> Staende() const
+    {
+        std::vector<Stand> v;
+        for (const tagLGINFO* lg : std::as_const(*f).GetQor()->GetLgInfos())
+            v.push_back({lg->m_dPosX + f->GetRandabstand(0), lg->m_dPosY + f->GetRandabstand(1)});
+        return v;
+    }
+
+    std::pair<double, double> Achslasten()
+    {
+        f->Recalc();
+        double vorn = 0.0, hinten = 0.0;
+        f->CalcAchslastenBeladen(&vorn, &hinten);
+        return {vorn, hinten};
+    }
+
+    std::unique_ptr<CFahrzeug> f;
+};
+
+TEST_F(NutzbareFlaecheTest, AMarginChangedMovesNoLoadOnTheVehicleAndFindsThoseStandingOutside)
+{
+    struct Fall
+    {
+        const char* was;
+        SNutzbareLF neu;
+        int nAusserhalb;
+    };
+    const Fall faelle[] = {
+        // Side A grown under the row against it: the pallets stay, the eight of that row are outside.
+        {"side A 150 -> 400", Raender(0.25, 0.40, 0.05, 0.15), 8},
+        // The front grown by 750 mm: the first row (x 0 to 1.2 m from the usable front) reaches into it.
+        {"front 250 -> 1000", Raender(1.0, 0.15, 0.05, 0.15), 2},
+        {"side B 150 -> 300", Raender(0.25, 0.15, 0.05, 0.30), 8},
+        // The rear grown until 7 m stay usable: the last three rows reach into it.
+        {"rear grown", Raender(0.25, 0.15, f->GetLFLaenge() - 0.25 - 7.0, 0.15), 6},
+        {"every margin smaller", Raender(0.0, 0.0, 0.0, 0.0), 0},
+        // The row against side A and the first pallet against side B.
+        {"front and side A grown, rear shrunk", Raender(0.3, 0.2, 0.0, 0.15), 9},
+    };
+    const std::vector<Stand> vorher = Staende();
+    const auto lastenVorher = Achslasten();
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        SetUp();
+        f->m_bModified = 0;
+        ASSERT_TRUE(AenderNutzbareLF(*f, fall.neu));
+        EXPECT_TRUE(f->m_NutzLF[0] == fall.neu);
+        EXPECT_TRUE(f->m_NutzLF[1] == fall.neu);
+        EXPECT_TRUE(f->m_bModified);
+        const std::vector<Stand> nachher = Staende();
+        ASSERT_EQ(nachher.size(), vorher.size());
+        for (std::size_t i = 0; i < vorher.size(); ++i) {
+            EXPECT_NEAR(nachher[i].x, vorher[i].x, 1e-9) << i;
+            EXPECT_NEAR(nachher[i].y, vorher[i].y, 1e-9) << i;
+        }
+        const auto lasten = Achslasten();
+        EXPECT_NEAR(lasten.first, lastenVorher.first, 1e-9);
+        EXPECT_NEAR(lasten.second, lastenVorher.second, 1e-9);
+        EXPECT_EQ(ZaehleLadungenAusserhalb(*f), fall.nAusserhalb);
+        // No load stands past the vehicle's sides.
+        for (const Stand& s : nachher) {
+            EXPECT_GE(s.y, -1e-9);
+            EXPECT_LE(s.y + 0.8, double(f->GetLFBreite()) + 1e-9);
+        }
+    }
+}
+
+TEST_F(NutzbareFlaecheTest, AnEditThatChangesNothingOrIsNoLengthIsRefusedAndChangesNothing)
+{
+    const SNutzbareLF alt = f->m_NutzLF[1];
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const SNutzbareLF& neu : {alt, Raender(0.25, -0.1, 0.05, 0.15), Raender(nan, 0.15, 0.05, 0.15),
+                                   Raender(0.25, 0.15, std::numeric_limits<double>::infinity(), 0.15)}) {
+        const std::vector<Stand> vorher = Staende();
+        EXPECT_FALSE(AenderNutzbareLF(*f, neu));
+        EXPECT_TRUE(f->m_NutzLF[1] == alt);
+        EXPECT_TRUE(f->m_NutzLF[0] == alt);
+        EXPECT_FALSE(f->m_bModified);
+        EXPECT_EQ(Staende().front().x, vorher.front().x);
+    }
+    // A semi-trailer tractor has no load area to edit.
+    auto szm = LoadFahrzeugFromFile(kSamples / "Vehicles" / "SZM.qor", 0, nullptr, nullptr, false, nullptr);
+    ASSERT_TRUE(szm);
+    ASSERT_EQ(szm->GetArt(), FahrzeugArt::kSattelzugmaschine);
+    EXPECT_FALSE(AenderNutzbareLF(*szm, Raender(0.1, 0.1, 0.1, 0.1)));
+    EXPECT_EQ(ZaehleLadungenAusserhalb(*szm), 0);
+}
+
+TEST_F(NutzbareFlaecheTest, ABorderAnOverhangFreesStaysFreeAndItsLoadsStay)
+{
+    // Front and side A overhangs of 0.5 m free those borders of the placing margins.
+    const double ueberstaende[4] = {0.5, 0.0, 0.0, 0.5};
+    f->SetUeberstaende(ueberstaende, true);
+    // Plan coordinates now start at the load area's corner: the loads move there to keep their place.
+    for (tagLGINFO* lg : f->GetQor()->GetLgInfos()) {
+        lg->m_dPosX += 0.25;
+        lg->m_dPosY += 0.15;
+    }
+    ASSERT_EQ(f->GetRandabstand(0), 0.0);
+    const std::vector<Stand> vorher = Staende();
+    ASSERT_TRUE(AenderNutzbareLF(*f, Raender(0.6, 0.3, 0.05, 0.15)));
+    EXPECT_DOUBLE_EQ(f->m_NutzLF[1].m_dRand[0], 0.6);
+    EXPECT_EQ(f->GetRandabstand(0), 0.0);
+    EXPECT_EQ(f->GetRandabstand(1), 0.0);
+    EXPECT_DOUBLE_EQ(f->GetRandabstand(2), 0.05);
+    const std::vector<Stand> nachher = Staende();
+    for (std::size_t i = 0; i < vorher.size(); ++i) {
+        EXPECT_EQ(nachher[i].x, vorher[i].x) << i;
+        EXPECT_EQ(nachher[i].y, vorher[i].y) << i;
+    }
+    // Over a freed border a load may stand up to the overhang past the load area.
+    EXPECT_EQ(ZaehleLadungenAusserhalb(*f), 0);
+}
+
+TEST_F(NutzbareFlaecheTest, OverhangsFreeTheirBordersAndNoLoadMovesOnTheVehicle)
+{
+    CQOR& q = *f->GetQor();
+    // The grid counted from side B changes nothing of where the loads stand.
+    CPlanAnzeige(q).SetRasterSeite(2);
+    const auto lastenVorher = Achslasten();
+    const double mVorher = q.GetSchwerpunktY() + f->GetRandabstand(1);
+    struct Fall
+    {
+        const char* was;
+        double werte[4]; // front, rear, side B, side A
+        bool bMit;
+    };
+    const Fall faelle[] = {
+        {"side A freed", {0.0, 0.0, 0.0, 0.3}, true},
+        {"front and side B freed", {0.5, 0.0, 0.3, 0.0}, true},
+        {"every border freed", {0.5, 0.4, 0.3, 0.3}, true},
+        {"taken back", {0.5, 0.4, 0.3, 0.3}, false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        const std::vector<Stand> vorher = Staende();
+        f->m_bModified = 0;
+        ASSERT_TRUE(AenderUeberstaende(*f, fall.werte, fall.bMit));
+        EXPECT_TRUE(f->m_bModified);
+        EXPECT_EQ(f->GetRandabstand(1), fall.bMit && fall.werte[3] != 0.0 ? 0.0 : 0.15);
+        const std::vector<Stand> nachher = Staende();
+        for (std::size_t i = 0; i < vorher.size(); ++i) {
+            EXPECT_NEAR(nachher[i].x, vorher[i].x, 1e-9) << i;
+            EXPECT_NEAR(nachher[i].y, vorher[i].y, 1e-9) << i;
+        }
+        // The centre of gravity the axle loads and the lateral check read is the loads' own.
+        double m = 0.0, x = 0.0, y = 0.0, z = 0.0;
+        q.CalcSchwerpunkt(&m, &x, &y, &z);
+        EXPECT_NEAR(q.GetSchwerpunktX(), x, 1e-12);
+        EXPECT_NEAR(q.GetSchwerpunktY(), y, 1e-12);
+        EXPECT_NEAR(q.GetSchwerpunktY() + f->GetRandabstand(1), mVorher, 1e-9);
+        const auto lasten = Achslasten();
+        EXPECT_NEAR(lasten.first, lastenVorher.first, 1e-9);
+        EXPECT_NEAR(lasten.second, lastenVorher.second, 1e-9);
+        EXPECT_EQ(ZaehleLadungenAusserhalb(*f), 0);
+    }
+    // A pallet moved into side B's overhang stands outside once the overhang is taken back.
+    const double seiteB[4] = {0.0, 0.0, 0.3, 0.0};
+    ASSERT_TRUE(AenderUeberstaende(*f, seiteB, true));
+    q.GetLgInfos().back()->m_dPosY += 0.2;
+    EXPECT_EQ(ZaehleLadungenAusserhalb(*f), 0);
+    const double keine[4] = {0.0, 0.0, 0.0, 0.0};
+    ASSERT_TRUE(AenderUeberstaende(*f, keine, false));
+    EXPECT_EQ(ZaehleLadungenAusserhalb(*f), 1);
+    // A value that is no length changes nothing.
+    const double falsch[4] = {0.0, -0.1, 0.0, 0.0};
+    const double yJetzt = q.GetLgInfos().front()->m_dPosY;
+    EXPECT_FALSE(AenderUeberstaende(*f, falsch, true));
+    EXPECT_FALSE(f->HasUeberstand());
+    EXPECT_EQ(q.GetLgInfos().front()->m_dPosY, yJetzt);
+}
+
+TEST(NutzbareFlaeche, ALoadStandsOutsideWhenItReachesPastTheAllowedArea)
+{
+    // A trailer 10 m x 2.4 m with margins 0.5 m front, 0.2 m each side, 0.3 m rear: 9.2 m x 2.0 m usable.
+    CFahrzeug f;
+    f.m_nArt = FahrzeugArt::kAnhaenger;
+    f.m_dLFLaenge = 10.0;
+    f.m_fLFBreite = 2.4f;
+    f.SetNutzbareLF(Raender(0.5, 0.2, 0.3, 0.2));
+    const double W = 2.4f - 0.4;
+    struct Fall
+    {
+        const char* was;
+        double x, y;
+        int nDrehung;
+        bool bAusserhalb;
+    };
+    const Fall faelle[] = {
+        {"inside", 1.0, 0.5, 0, false},
+        {"flush with the front and side A", 0.0, 0.0, 0, false},
+        {"flush with the rear and side B", 9.2 - 1.2, W - 0.8, 0, false},
+        {"flush with side B, turned a quarter", 3.0, W - 1.2, 90, false},
+        {"a millimetre into the front margin", -0.001, 0.0, 0, true},
+        {"into side A's margin", 2.0, -0.1, 0, true},
+        {"off the load area at side B", 2.0, W, 0, true},
+        {"into the rear margin", 8.5, 0.0, 0, true},
+        {"turned a quarter across side B", 3.0, W - 0.8, 90, true},
+        {"a rounding past the rear", 9.2 - 1.2 + 1e-9, 0.0, 0, false},
+        {"no number", std::numeric_limits<double>::quiet_NaN(), 0.0, 0, true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        tagLGINFO lg;
+        lg.m_dLaenge = 1.2;
+        lg.m_dBreite = 0.8;
+        lg.m_dPosX = fall.x;
+        lg.m_dPosY = fall.y;
+        lg.m_nDrehung = fall.nDrehung;
+        EXPECT_EQ(IstAusserhalbNutzflaeche(f, lg), fall.bAusserhalb);
+    }
+    // With an overhang at the rear, a load may reach it.
+    const double ueberstaende[4] = {0.0, 0.4, 0.0, 0.0};
+    f.SetUeberstaende(ueberstaende, true);
+    tagLGINFO hinten;
+    hinten.m_dLaenge = 1.2;
+    hinten.m_dBreite = 0.8;
+    hinten.m_dPosX = 9.2 + 0.3 + 0.4 - 1.2;
+    EXPECT_FALSE(IstAusserhalbNutzflaeche(f, hinten));
+    hinten.m_dPosX += 0.01;
+    EXPECT_TRUE(IstAusserhalbNutzflaeche(f, hinten));
+}
+
+} // namespace
