@@ -30,4 +30,6 @@ public:
 protected:
     bool OnInitDialog() override;
     void OnOK() override;
+    // The form has no default button in its strip: Return in the field is OK.
+    void OnReturnWithoutDefault() override { OnOK(); }
 };

@@ -572,7 +572,9 @@ QString CLaderampe3::MehrereText() const
     const int nAnzahl = m_pPopup ? m_pPopup->GetAnzahl() : 1;
     if (!m_pEintrag)
         return QString::asprintf("%ix\n???", nAnzahl);
-    return QString::asprintf("%ix\n%.0fkg", nAnzahl, m_pEintrag->item.m_dMasse * 1000.0);
+    // The popup holds the tile's mass from the selection on, and the mass last added with after that.
+    const double dTonnen = m_pPopup ? m_pPopup->GetMasse() : m_pEintrag->item.m_dMasse;
+    return QString::asprintf("%ix\n%.0fkg", nAnzahl, dTonnen * 1000.0);
 }
 
 void CLaderampe3::SchreibeMehrere()
@@ -592,6 +594,8 @@ void CLaderampe3::MehrereHinzufuegen(int nAnzahl, double dTonnen)
         return;
     m_pView->RampenMehrere(Vorlage(), nAnzahl, dTonnen, m_nDrehung);
     m_pView->RampenFokus();
+    // The button shows the count and mass just added, however the popup closes after.
+    SchreibeMehrere();
 }
 
 SLadungVorlage CLaderampe3::Vorlage() const

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 
 #include <algorithm>
 #include <cmath>
@@ -75,14 +76,25 @@ CLastDlg::CLastDlg(CGetAnsView* pView) : QDialog(nullptr, Qt::Tool), m_pView(pVi
     if (auto* ok = qobject_cast<QAbstractButton*>(ControlId::Find(this, 1)))
         connect(ok, &QAbstractButton::clicked, this, &CLastDlg::accept);
     // The dialog never outlives its view.
-    if (pView)
+    if (pView) {
         connect(pView, &QObject::destroyed, this, &QObject::deleteLater);
+        // On the view's main window, not the view: keys reach the frame's controls too, outside the
+        // document's window that holds the view.
+        m_pEscape = new QShortcut(QKeySequence(Qt::Key_Escape), pView->window(), nullptr, nullptr,
+                                  Qt::WindowShortcut);
+        m_pEscape->setEnabled(false);
+        connect(m_pEscape, &QShortcut::activated, this, [this] {
+            if (isVisible())
+                close();
+        });
+    }
     UpdateCaption();
     UpdateDataGuarded(false);
 }
 
 CLastDlg::~CLastDlg()
 {
+    delete m_pEscape.data();
     // Every template view drops its pick line; the owner is repainted.
     for (QWidget* w : QApplication::allWidgets())
         if (auto* view = dynamic_cast<ILastDlgView*>(w)) {
@@ -323,6 +335,11 @@ bool CLastDlg::event(QEvent* event)
     case kMsgMinus:
         Schritt(-1);
         return true;
+    case QEvent::Show:
+    case QEvent::Hide:
+        if (m_pEscape)
+            m_pEscape->setEnabled(event->type() == QEvent::Show);
+        return QDialog::event(event);
     default:
         return QDialog::event(event);
     }

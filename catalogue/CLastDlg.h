@@ -12,6 +12,7 @@
 
 class CFahrzeug;
 class QLineEdit;
+class QShortcut;
 
 // A tool window bound to one template view, shown without activation at the top-right of the view. It
 // closes when its view goes; on destruction every template view drops its pick line.
@@ -83,6 +84,9 @@ private:
 
     QPointer<CGetAnsView> m_pView;
     int m_nVorlageBreite = 0;
+    // Escape anywhere in its view's main window closes the dialog while it shows: it opens without taking
+    // the keys, and the focus may be on the control that opened it.
+    QPointer<QShortcut> m_pEscape;
     double m_dPosition = 0.0; // mm
     double m_dErgebnis[2] = {0.0, 0.0};
     bool m_bUngueltig = false;

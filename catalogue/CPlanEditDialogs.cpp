@@ -55,7 +55,7 @@ bool CPlanEditDialogs::EditBemerkungen(QWidget* pParent, const std::string& capt
 {
     CDlgBemerkungenFhzg dlg(QString::fromStdString(caption), QString::fromStdString(text), pParent);
     if (!rcAnker.isEmpty())
-        dlg.move(PlaceBesideAnchor(dlg.size(), rcAnker, AvailableScreenAt(rcAnker.center())));
+        dlg.move(PlaceBesideAnchorDownwards(dlg.size(), rcAnker, AvailableScreenAt(rcAnker.center())));
     if (Ausfuehre(dlg) != QDialog::Accepted)
         return false;
     changed = dlg.m_bGeaendert;

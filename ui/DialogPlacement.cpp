@@ -16,6 +16,13 @@ QPoint PlaceBesideAnchor(QSize size, const QRect& anchor, const QRect& screen)
     return {x, y};
 }
 
+QPoint PlaceBesideAnchorDownwards(QSize size, const QRect& anchor, const QRect& screen)
+{
+    QPoint at = PlaceBesideAnchor(size, anchor, screen);
+    at.setY(std::max(std::min(anchor.top(), screen.bottom() + 1 - size.height()), screen.top()));
+    return at;
+}
+
 QPoint PlaceAtStartPoint(QSize size, QPoint start, const QRect& screen)
 {
     int x = start.x() + 4;

@@ -10,6 +10,10 @@
 // nor left of its left edge.
 QPoint PlaceBesideAnchor(QSize size, const QRect& anchor, const QRect& screen);
 
+// Beside `anchor` as PlaceBesideAnchor, but opening downwards from it: the dialog's top at the anchor's
+// top, moved up only as far as the screen's bottom requires, never above the screen's top.
+QPoint PlaceBesideAnchorDownwards(QSize size, const QRect& anchor, const QRect& screen);
+
 // The top-left corner of a dialog of `size` whose left edge is start.x + 4 and whose bottom edge is
 // start.y, shifted left when it would leave the screen's width; never above the screen's top.
 QPoint PlaceAtStartPoint(QSize size, QPoint start, const QRect& screen);

@@ -216,6 +216,7 @@ void CPlanPainter::ZeichneMit(QPainter* painter, const SEingabe& ein, SErgebnis&
 {
     m_pEin = &ein;
     m_pErg = &erg;
+    m_rcSchwerpunktZiel = QRect();
     m_pAuswahl = ein.pAuswahl;
     m_massstab = ein.massstab;
     erg.ladungen.clear();
@@ -285,8 +286,13 @@ void CPlanPainter::ZeichnePlan(QPainter* screen)
     m_pErg->zonen = g.zonen;
 
     PlanTreffer treffer;
-    if (g.bExport || m_pErg->anzeige.bLadungenZeigen)
-        LegeEinheitMarken(SchwerpunktZiel(g));
+    if (g.bExport || m_pErg->anzeige.bLadungenZeigen) {
+        // The target is drawn over the loads: the units' marks and the loads' labels keep clear of it.
+        m_rcSchwerpunktZiel = SchwerpunktZiel(g);
+        if (!m_rcSchwerpunktZiel.isEmpty())
+            m_pErg->marken.push_back(m_rcSchwerpunktZiel);
+        LegeEinheitMarken(m_rcSchwerpunktZiel);
+    }
     m_bAusGrundbild = ZeichneMitGrundbild(p, g);
     if (!m_bAusGrundbild) {
         ZeichneUnterlage(p, g);
@@ -454,7 +460,15 @@ bool CPlanPainter::ZeichneMitGrundbild(QPainter& p, const PlanLage& g)
             feste.push_back(PlanGrundbild::Stand(*lg));
         }
     }
-    const PlanGrundbild::SLage lage = GrundbildLage(p, g);
+    PlanGrundbild::SLage lage = GrundbildLage(p, g);
+    // The target moves with every load moved; the labels of the kept loads it reaches move aside from it.
+    if (m_pEin->bBeschriftung)
+        for (const PlanGrundbild::SLadung& s : feste)
+            if (const QRect rc = s.pLg ? LadungRect(*s.pLg) : QRect(); rc.intersects(m_rcSchwerpunktZiel)) {
+                const SLgBeschriftung b = LegeLgBeschriftung(rc, *s.pLg, LgMarke(rc, *s.pLg));
+                lage.zielTexte.insert(lage.zielTexte.end(), {b.rcName, b.rcKg});
+                lage.zielNamen.push_back(b.name);
+            }
     if (!m_grundbild.Passt(lage, feste)) {
         QImage bild(lage.geraet, QImage::Format_RGB32);
         bild.fill(Qt::white);
@@ -1107,7 +1121,6 @@ void CPlanPainter::ZeichneLgBox(QPainter& p, const QRect& rc, const tagLGINFO* p
     p.save();
     const int g = pLg->GetLeId();
     const QColor fill = QColor::fromRgb(g == 0 && bSelected ? kFarbeAuswahl : kFarbeLadung);
-    const int left = rc.left(), top = rc.top();
     p.fillRect(rc, fill);
     p.setBrush(Qt::NoBrush);
     p.setPen(g == 0 ? QPen(Qt::black, 1) : QPen(Qt::NoPen));
@@ -1122,14 +1135,7 @@ void CPlanPainter::ZeichneLgBox(QPainter& p, const QRect& rc, const tagLGINFO* p
         p.drawPolygon(RichtungsDreieck(rc, r));
     }
     // The mark of the load's centre of gravity on the screen; the labels keep clear of it.
-    QRect rcMarke;
-    if (!m_pEin->bExport && m_pErg->anzeige.bRichtungZeigen && m_bmLgSchwerpunkt.IsLoaded()) {
-        double vl = 0, vo = 0;
-        GetSchwerpunktVersatz(*pLg, r, &vl, &vo);
-        const int cw = m_bmLgSchwerpunkt.GetWidth(), ch = m_bmLgSchwerpunkt.GetHeight();
-        rcMarke =
-            QRect(m_massstab.Versatz(vl) - cw / 2 + left, m_massstab.Versatz(vo) - ch / 2 + top, cw, ch);
-    }
+    const QRect rcMarke = LgMarke(rc, *pLg);
     if (m_pEin->bBeschriftung)
         ZeichneLgBeschriftung(p, rc, *pLg, rcMarke);
     if (!m_pEin->bExport) {
@@ -1141,57 +1147,83 @@ void CPlanPainter::ZeichneLgBox(QPainter& p, const QRect& rc, const tagLGINFO* p
         p.setPen(Qt::black);
         const QFontMetrics fm(m_fontTitel);
         const QString nummer = QString::number(nNummer);
-        // In the middle of the box, or beside a unit's mark there.
+        // In the middle of the box, or beside a unit's mark or the centre of gravity's target there.
+        std::vector<QRect> belegt = PlanEinheitMarken::Ueber(m_pErg->einheitMarken, rc);
+        if (m_rcSchwerpunktZiel.intersects(rc))
+            belegt.push_back(m_rcSchwerpunktZiel);
         const QRect rcNummer =
-            PlanEinheitMarken::LegeMitte(rc, QSize(fm.horizontalAdvance(nummer), fm.height()),
-                                         PlanEinheitMarken::Ueber(m_pErg->einheitMarken, rc));
+            PlanEinheitMarken::LegeMitte(rc, QSize(fm.horizontalAdvance(nummer), fm.height()), belegt);
         m_pErg->texte.push_back(ZeichneText(p, rcNummer.left() + rcNummer.width() / 2, rcNummer.top(), nummer,
                                             Ausrichtung::Mitte));
     }
     p.restore();
 }
 
+QRect CPlanPainter::LgMarke(const QRect& rc, const tagLGINFO& lg) const
+{
+    if (m_pEin->bExport || !m_pErg->anzeige.bRichtungZeigen || !m_bmLgSchwerpunkt.IsLoaded())
+        return QRect();
+    double vl = 0, vo = 0;
+    GetSchwerpunktVersatz(lg, lg.m_nDrehung, &vl, &vo);
+    const int cw = m_bmLgSchwerpunkt.GetWidth(), ch = m_bmLgSchwerpunkt.GetHeight();
+    return QRect(m_massstab.Versatz(vl) - cw / 2 + rc.left(), m_massstab.Versatz(vo) - ch / 2 + rc.top(), cw,
+                 ch);
+}
+
 // The name along the box (upwards on a box turned a quarter), shortened to the box's length, and the mass
 // in the corner opposite: each only where it lies inside the box, clear of the other and of the marks. A
 // label a mark would cover moves along its line beside the mark, shortened to the room there; a box too
 // small for a label is left without it.
+CPlanPainter::SLgBeschriftung CPlanPainter::LegeLgBeschriftung(const QRect& rc, const tagLGINFO& lg,
+                                                               const QRect& rcMarke)
+{
+    std::vector<QRect> marken;
+    if (m_pErg->anzeige.bRichtungZeigen)
+        marken.push_back(RichtungsDreieck(rc, lg.m_nDrehung).boundingRect());
+    if (!rcMarke.isNull())
+        marken.push_back(rcMarke);
+    // The units' marks and the centre of gravity's target go over the loads: the labels keep clear of
+    // them too.
+    const std::vector<QRect> einheit = PlanEinheitMarken::Ueber(m_pErg->einheitMarken, rc);
+    marken.insert(marken.end(), einheit.begin(), einheit.end());
+    if (m_rcSchwerpunktZiel.intersects(rc))
+        marken.push_back(m_rcSchwerpunktZiel);
+    PlanLadungsBeschriftung lage(m_labels, m_fontLabel, m_fontSenkrecht, m_fontSchmal);
+    SLgBeschriftung b;
+    b.rcName = lage.LegeName(rc, lg, marken, &b.name);
+    b.kg = Zahl(lg.m_dMasse * 1000.0) + " kg";
+    b.rcKg = lage.LegeMasse(rc, lg, b.kg, marken, b.rcName);
+    return b;
+}
+
 void CPlanPainter::ZeichneLgBeschriftung(QPainter& p, const QRect& rc, const tagLGINFO& lg,
                                          const QRect& rcMarke)
 {
     const int r = lg.m_nDrehung;
-    std::vector<QRect> marken;
     if (m_pErg->anzeige.bRichtungZeigen)
-        marken.push_back(RichtungsDreieck(rc, r).boundingRect());
+        m_pErg->marken.push_back(RichtungsDreieck(rc, r).boundingRect());
     if (!rcMarke.isNull())
-        marken.push_back(rcMarke);
-    m_pErg->marken.insert(m_pErg->marken.end(), marken.begin(), marken.end());
-    // The units' marks go over the loads: the labels keep clear of them too.
-    const std::vector<QRect> einheit = PlanEinheitMarken::Ueber(m_pErg->einheitMarken, rc);
-    marken.insert(marken.end(), einheit.begin(), einheit.end());
+        m_pErg->marken.push_back(rcMarke);
     const bool bSenkrecht = r == 90 || r == 270;
     const QFont& f = bSenkrecht ? m_fontSenkrecht : m_fontLabel;
-    PlanLadungsBeschriftung lage(m_labels, m_fontLabel, m_fontSenkrecht, m_fontSchmal);
-    QString name;
-    const QRect rcName = lage.LegeName(rc, lg, marken, &name);
+    const SLgBeschriftung b = LegeLgBeschriftung(rc, lg, rcMarke);
     p.setPen(Qt::black);
-    if (!rcName.isNull()) {
-        m_pErg->texte.push_back(rcName);
+    if (!b.rcName.isNull()) {
+        m_pErg->texte.push_back(b.rcName);
         p.setFont(f);
         if (bSenkrecht) {
             p.save();
-            p.translate(rcName.left(), rcName.bottom() + 1);
+            p.translate(b.rcName.left(), b.rcName.bottom() + 1);
             p.rotate(-90);
-            p.drawText(0, m_labels.Ascent(f), name);
+            p.drawText(0, m_labels.Ascent(f), b.name);
             p.restore();
         } else
-            p.drawStaticText(rcName.topLeft(), m_labels.Layout(f, name));
+            p.drawStaticText(b.rcName.topLeft(), m_labels.Layout(f, b.name));
     }
-    const QString kg = Zahl(lg.m_dMasse * 1000.0) + " kg";
-    const QRect rcKg = lage.LegeMasse(rc, lg, kg, marken, rcName);
-    if (!rcKg.isNull()) {
-        m_pErg->texte.push_back(rcKg);
+    if (!b.rcKg.isNull()) {
+        m_pErg->texte.push_back(b.rcKg);
         p.setFont(m_fontSchmal);
-        p.drawStaticText(rcKg.topLeft(), m_labels.Layout(m_fontSchmal, kg));
+        p.drawStaticText(b.rcKg.topLeft(), m_labels.Layout(m_fontSchmal, b.kg));
     }
 }
 

@@ -339,8 +339,19 @@ private:
     void ZeichneLadung(QPainter& painter, const tagLGINFO* pLg, QRect* pOut, int nNummer, bool bHighlight,
                        bool bSelected);
     void ZeichneLgBox(QPainter& painter, const QRect& rc, const tagLGINFO* pLg, int nNummer, bool bSelected);
-    // The name and the mass of a load in its box `rc`, each where it fits clear of the other and of the
-    // mark of the load's centre of gravity `rcMarke` (empty when none is drawn).
+    // The places of a load's name and mass in its box and the texts drawn there.
+    struct SLgBeschriftung
+    {
+        QRect rcName, rcKg;
+        QString name, kg;
+    };
+    // The mark of the load's centre of gravity in its box `rc` on the screen; empty where none is drawn.
+    QRect LgMarke(const QRect& rc, const tagLGINFO& lg) const;
+    // Where the name and the mass of a load in its box `rc` go, each clear of the other, of the mark of
+    // the load's centre of gravity `rcMarke` (empty when none is drawn), of its direction, of the units'
+    // marks and of the plan's centre of gravity's target.
+    SLgBeschriftung LegeLgBeschriftung(const QRect& rc, const tagLGINFO& lg, const QRect& rcMarke);
+    // Draws the name and the mass of a load where LegeLgBeschriftung puts them.
     void ZeichneLgBeschriftung(QPainter& painter, const QRect& rc, const tagLGINFO& lg, const QRect& rcMarke);
     void ZeichneSonderItem(QPainter& painter, const QRect& rc, int nNummer, bool bHighlight, bool bSelected,
                            const tagLGINFO* pLg);
@@ -349,6 +360,9 @@ private:
     // The paint in progress: what it draws from, what it gives back, and the current load (dropped with
     // the records of the loads).
     const SEingabe* m_pEin = nullptr;
+    // Where the paint in progress puts the centre of gravity's target over the loads, in content pixels:
+    // the loads' labels keep clear of it. Empty where it is not drawn.
+    QRect m_rcSchwerpunktZiel;
     SErgebnis* m_pErg = nullptr;
     const tagLGINFO* m_pAuswahl = nullptr;
     // The scale worked out by the paint in progress.

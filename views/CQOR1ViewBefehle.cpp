@@ -124,8 +124,13 @@ bool CQOR1View::event(QEvent* e)
 
 void CQOR1View::keyPressEvent(QKeyEvent* e)
 {
-    // Enter, '+' and '-' belong to the load dialog while it is open.
+    // Enter, '+', '-' and Escape belong to the load dialog while it is open: it is shown without taking
+    // the keys, so Escape here closes it as in the dialog.
     if (QWidget* dlg = IViewShell::Of(&GetProgramRun()).GetLoadDialog()) {
+        if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+            dlg->close();
+            return;
+        }
         const QString t = e->text();
         int nMsg = 0;
         if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)

@@ -62,6 +62,10 @@ public:
         QRect knopfY;
         // The units' marks over the loads, which the loads' labels keep clear of.
         std::vector<QRect> einheitMarken;
+        // The places of the labels (and the names shortened there) of the loads that the centre of
+        // gravity's target reaches, which keep clear of it.
+        std::vector<QRect> zielTexte;
+        std::vector<QString> zielNamen;
         bool operator==(const SLage&) const = default;
     };
     // A load drawn into the layers, with every value its drawing reads.

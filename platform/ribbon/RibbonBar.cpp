@@ -254,6 +254,8 @@ QToolButton* RibbonBar::SetSystemButton(int id, const QIcon& icon, QMenu* popup)
     }
     m_system->setIcon(icon);
     m_system->setMenu(popup);
+    if (popup)
+        connect(popup, &QMenu::aboutToHide, this, &RibbonBar::SystemPopupHidden, Qt::UniqueConnection);
     OnControlAdded(m_system, id);
     return m_system;
 }
@@ -391,6 +393,20 @@ void RibbonBar::LayoutGroups()
         x += group->width() + kGap;
     }
     m_layingOut = false;
+}
+
+void RibbonBar::SystemPopupHidden()
+{
+    // The popup took the pointer while it was open; the button hears of no leave when the pointer is
+    // elsewhere as it closes. Checked once the item chosen has run.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_system || !m_system->testAttribute(Qt::WA_UnderMouse) ||
+            m_system->rect().contains(m_system->mapFromGlobal(QCursor::pos())))
+            return;
+        m_system->setAttribute(Qt::WA_UnderMouse, false);
+        m_system->update();
+        update(m_system->geometry());
+    });
 }
 
 bool RibbonBar::eventFilter(QObject* watched, QEvent* event)

@@ -119,6 +119,9 @@ protected:
 private:
     void LayoutGroups();
     void Wire(QWidget* control, const RibbonControlSpec& spec, QMenu* popup);
+    // After the system popup closed (an item chosen from it may have opened a file or a window): the
+    // system button is no longer shown hot unless the pointer is on it.
+    void SystemPopupHidden();
 
     QToolButton* m_system = nullptr;
     QTabBar* m_tabs;

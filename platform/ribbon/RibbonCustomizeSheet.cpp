@@ -175,6 +175,8 @@ RibbonCustomizeSheet::RibbonCustomizeSheet(RibbonBar* ribbon, const QList<Catego
     resize(560, 420);
 
     SelectCategory(kQuickAccessPage, 0);
+    // The keyboard page's columns share its width; the commands list keeps what its captions need.
+    WidenToCommands(m_keyCommands);
     SelectCategory(kKeyboardPage, 0);
     SelectCategory(kCommandsPage, 0);
     FillQuickAccess();
@@ -412,6 +414,17 @@ void RibbonCustomizeSheet::FillCommands(QListWidget* list, int category)
     }
     if (list->count() > 0)
         list->setCurrentRow(0);
+}
+
+void RibbonCustomizeSheet::WidenToCommands(QListWidget* list)
+{
+    int widest = 0;
+    for (int category = 0; category < m_categories.size(); ++category) {
+        FillCommands(list, category);
+        widest = std::max(widest, list->sizeHintForColumn(0));
+    }
+    list->setMinimumWidth(widest + 2 * list->frameWidth() +
+                          list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list));
 }
 
 void RibbonCustomizeSheet::FillQuickAccess()

@@ -72,6 +72,8 @@ private:
     QWidget* MakeOptionsPage();
     QWidget* MakeCommandsPage();
     void FillCommands(QListWidget* list, int category);
+    // Gives the commands list the width of its widest caption of any category, so that none is cut.
+    void WidenToCommands(QListWidget* list);
     void FillQuickAccess();
     void FillKeys();
     void UpdateConflict();

@@ -485,6 +485,42 @@ TEST_F(LaderampeTest, ButtonAddSeveralShowsCountAndMass)
     EXPECT_FALSE(streifen->IsButtonEnabled(Befehle::kCmdMehrereHinzufuegen));
 }
 
+TEST_F(LaderampeTest, ButtonAddSeveralShowsWhatWasLastAddedUntilAnotherTileIsChosen)
+{
+    Aufbauen();
+    Waehle("Box");
+    CRibBtnContainer* streifen = rampe->StreifenMehrere();
+    CDlgTooltipAddMultiLg* popup = rampe->Popup();
+    auto knopf = [&] { return streifen->FindButton(402)->Caption(); };
+    // An earlier count, reported by the popup closing.
+    rampe->OnBefehl(Befehle::kCmdMehrereHinzufuegen);
+    popup->AnzahlFeld()->setText(QStringLiteral("12"));
+    popup->HidePopup();
+    ASSERT_EQ(knopf(), QStringLiteral("12x\n500kg"));
+
+    // 4 copies of 650 kg added with the panel's button, the panel then left with Esc (which reports no
+    // count) or closed: the button shows the copies and mass just added either way.
+    for (bool bEsc : {true, false}) {
+        SCOPED_TRACE(bEsc ? "Esc" : "closed");
+        rampe->OnBefehl(Befehle::kCmdMehrereHinzufuegen);
+        popup->AnzahlFeld()->setText(bEsc ? QStringLiteral("4") : QStringLiteral("5"));
+        popup->MasseFeld()->setText(QStringLiteral("650"));
+        popup->HinzufuegenKnopf()->click();
+        if (bEsc)
+            popup->reject();
+        else
+            popup->HidePopup();
+        EXPECT_EQ(knopf(), bEsc ? QStringLiteral("4x\n650kg") : QStringLiteral("5x\n650kg"));
+        EXPECT_EQ(rampe->MehrereText(), knopf());
+    }
+    ASSERT_EQ(view->mehrere.size(), 2u);
+    EXPECT_DOUBLE_EQ(view->mehrere[1].dMasse, 0.65);
+
+    // Another tile: its own mass again, the count kept.
+    Waehle("Euro pallet");
+    EXPECT_EQ(knopf(), QStringLiteral("5x\n25kg"));
+}
+
 TEST_F(LaderampeTest, ALoadUnitGoesToThePlanAboveTheLineAndComesBack)
 {
     Aufbauen();

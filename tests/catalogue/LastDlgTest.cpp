@@ -17,10 +17,13 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <cmath>
 #include <functional>
@@ -226,6 +229,43 @@ TEST_F(LastDlgTest, KeysOfThePositionField)
     feld->selectAll();
     QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(feld->text(), QStringLiteral("77x"));
+}
+
+// The dialog opens without taking the keys: Escape closes it whichever control of its view's main window
+// has the focus (the ribbon's button that opened it, outside the document's window that holds the view);
+// a hidden dialog leaves Escape alone.
+TEST_F(LastDlgTest, EscapeInItsViewsMainWindowClosesItWhereverTheFocusIs)
+{
+    Oeffne("LKW");
+    QWidget fenster;
+    auto* spalte = new QVBoxLayout(&fenster);
+    auto* knopf = new QCheckBox(&fenster);
+    auto* bereich = new QMdiArea(&fenster);
+    spalte->addWidget(knopf);
+    spalte->addWidget(bereich);
+    // The document's window owns the view from here; the window goes before the document.
+    bereich->addSubWindow(view.release())->show();
+    auto* ansicht = qobject_cast<CGetAnsView*>(bereich->subWindowList().front()->widget());
+    ASSERT_TRUE(ansicht);
+    fenster.resize(1000, 700);
+    fenster.show();
+    fenster.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    knopf->setFocus();
+
+    QPointer<CLastDlg> versteckt = new CLastDlg(ansicht);
+    versteckt->ZeigeOhneAktivierung();
+    versteckt->hide();
+    QPointer<CLastDlg> dlg = new CLastDlg(ansicht);
+    dlg->ZeigeOhneAktivierung();
+    ASSERT_TRUE(fenster.isActiveWindow()) << "shown without activation";
+    ASSERT_EQ(QApplication::focusWidget(), knopf);
+    QTest::keyClick(knopf, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dlg.isNull());
+    ASSERT_FALSE(versteckt.isNull());
+    EXPECT_FALSE(versteckt->isVisible());
+    delete versteckt.data();
 }
 
 // A typed position is read whole: a decimal (point or comma), letters, a negative, an empty field or a

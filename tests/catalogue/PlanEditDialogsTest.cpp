@@ -142,7 +142,8 @@ TEST_F(PlanEditDialogsTest, EachFormReadsBackOnOkAndLeavesValuesOnCancel)
         fuellen = [&link](QDialog& d) {
             auto& dlg = dynamic_cast<CDlgBemerkungenFhzg&>(d);
             EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Remarks on LKW"));
-            EXPECT_EQ(dlg.pos(), PlaceBesideAnchor(dlg.size(), link, AvailableScreenAt(link.center())));
+            EXPECT_EQ(dlg.pos(),
+                      PlaceBesideAnchorDownwards(dlg.size(), link, AvailableScreenAt(link.center())));
             EXPECT_NE(dlg.pos(), QPoint(0, 0));
             dlg.Feld()->setPlainText(QStringLiteral("neu"));
         };
@@ -151,6 +152,49 @@ TEST_F(PlanEditDialogsTest, EachFormReadsBackOnOkAndLeavesValuesOnCancel)
         EXPECT_EQ(changed, !cancel);
     }
     EXPECT_EQ(geoeffnet, 14);
+}
+
+// The remarks form beside its link, opening downwards from the link's top: never at the top of the screen
+// away from a link lower down, moved up only where the screen ends below it.
+TEST_F(PlanEditDialogsTest, TheRemarksFormOpensBesideItsLinkDownwardsFromIt)
+{
+    const QRect screen(0, 20, 1000, 700);
+    const QSize size(300, 200);
+    const struct
+    {
+        const char* what;
+        QRect anchor;
+        QSize size;
+        QPoint expected;
+    } faelle[] = {
+        {"right of it, tops aligned", QRect(100, 400, 50, 30), size, QPoint(150, 400)},
+        {"near the top", QRect(100, 60, 50, 14), size, QPoint(150, 60)},
+        {"left of it at the right edge", QRect(800, 300, 50, 14), size, QPoint(500, 300)},
+        {"near the bottom: up to the screen's bottom", QRect(100, 650, 50, 14), size, QPoint(150, 520)},
+        {"partly above the screen", QRect(100, 10, 50, 14), size, QPoint(150, 20)},
+        {"taller than the screen", QRect(100, 300, 50, 14), QSize(300, 900), QPoint(150, 20)},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.what);
+        EXPECT_EQ(PlaceBesideAnchorDownwards(fall.size, fall.anchor, screen), fall.expected);
+    }
+
+    // Through the seam, with the link where the template view shows it: a form taller than the room
+    // above the link opens at the link, not at the top of the screen.
+    CGetAnsView view;
+    const QRect bildschirm = AvailableScreenAt(QPoint(0, 0));
+    const QRect link(bildschirm.left() + 200, bildschirm.top() + 120, 60, 14);
+    QPoint lage;
+    QSize groesse;
+    fuellen = [&](QDialog& d) {
+        lage = d.pos();
+        groesse = d.size();
+    };
+    std::string text = "alt";
+    bool changed = false;
+    EXPECT_TRUE(IPlanDialogs::Of(&run).EditBemerkungen(&view, "Remarks on LKW", text, changed, link));
+    ASSERT_LT(link.top() + groesse.height(), bildschirm.bottom()) << "the screen has room below the link";
+    EXPECT_EQ(lage, QPoint(link.right() + 1, link.top()));
 }
 
 TEST_F(PlanEditDialogsTest, AllZeroOverhangAskedForStaysRefused)

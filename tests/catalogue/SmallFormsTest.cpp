@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTest>
 #include <QValidator>
 
 #include <cmath>
@@ -175,6 +176,46 @@ TEST_F(SmallFormsTest, NamesOfBlanksAreRefusedAndPathCharactersKeptOut)
         feld->validator()->fixup(text);
         EXPECT_EQ(text, QStringLiteral("abcd"));
     }
+}
+
+TEST_F(SmallFormsTest, ReturnInTheMassAndRenameFieldsIsOk)
+{
+    // Neither form has a default button in its strip: Return in the field takes the entry as OK does,
+    // and a refused entry keeps the form open.
+    CDlgEditGewicht masse;
+    masse.m_dMasse = 1.2;
+    masse.m_dObergrenze = 2.0;
+    masse.InitDialog();
+    masse.show();
+    QTest::keyClick(masse.Feld(), Qt::Key_Return);
+    EXPECT_EQ(masse.result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(masse.m_dMasse, 1.2);
+
+    CDlgEditGewicht zuViel;
+    zuViel.m_dObergrenze = 2.0;
+    zuViel.InitDialog();
+    zuViel.show();
+    zuViel.Feld()->setText(QStringLiteral("2500"));
+    QTest::keyClick(zuViel.Feld(), Qt::Key_Return);
+    EXPECT_NE(zuViel.result(), QDialog::Accepted);
+    EXPECT_TRUE(zuViel.isVisible());
+    zuViel.Feld()->setText(QStringLiteral("1750"));
+    QTest::keyClick(zuViel.Feld(), Qt::Key_Enter);
+    EXPECT_EQ(zuViel.result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(zuViel.m_dMasse, 1.75);
+
+    CDlgLgRename rename;
+    rename.m_strName = QStringLiteral("Palette");
+    rename.InitDialog();
+    rename.show();
+    rename.Feld()->setText(QStringLiteral("  "));
+    QTest::keyClick(rename.Feld(), Qt::Key_Return);
+    EXPECT_NE(rename.result(), QDialog::Accepted);
+    EXPECT_TRUE(rename.isVisible());
+    rename.Feld()->setText(QStringLiteral("Kiste"));
+    QTest::keyClick(rename.Feld(), Qt::Key_Return);
+    EXPECT_EQ(rename.result(), QDialog::Accepted);
+    EXPECT_EQ(rename.m_strName, QStringLiteral("Kiste"));
 }
 
 TEST_F(SmallFormsTest, KindListKeepsItsOrderAndSetsTheForm)

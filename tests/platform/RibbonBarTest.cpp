@@ -509,3 +509,35 @@ TEST_F(RibbonBarTest, ADamagedOrForeignLayoutChangesNothing)
         EXPECT_EQ(StateOf(m_ribbon), before);
     }
 }
+
+// An item of the system popup that opens a file runs while the popup has the pointer; the pointer is
+// elsewhere when it closes, and the window system may tell the button of no leave. The button is then
+// shown hot only while the pointer is on it.
+TEST_F(RibbonBarTest, TheSystemButtonIsNotLeftHotAfterAnItemOfItsPopupRan)
+{
+    QMenu popup;
+    QAction* zuletzt = popup.addAction(QStringLiteral("1 Truck.qor"));
+    QPixmap pixmap(20, 20);
+    pixmap.fill(Qt::darkBlue);
+    QToolButton* knopf = m_ribbon.SetSystemButton(128, QIcon(pixmap), &popup);
+    ASSERT_TRUE(knopf);
+    // The pointer away from the ribbon before it shows: no enter or leave reaches the button but the
+    // test's.
+    QCursor::setPos(QPoint(1000, 700));
+    m_ribbon.move(0, 0);
+    m_ribbon.show();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(m_ribbon.frameGeometry().contains(QCursor::pos()));
+    for (const bool bAufKnopf : {false, true}) {
+        SCOPED_TRACE(bAufKnopf ? "pointer back on the button" : "pointer elsewhere");
+        if (bAufKnopf)
+            QCursor::setPos(knopf->mapToGlobal(knopf->rect().center()));
+        // Hot as the pointer was on it when it was pressed.
+        knopf->setAttribute(Qt::WA_UnderMouse, true);
+        popup.popup(QPoint(600, 500));
+        zuletzt->trigger();
+        popup.hide();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(knopf->underMouse(), bAufKnopf);
+    }
+}

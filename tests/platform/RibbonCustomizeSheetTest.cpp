@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTabWidget>
 
@@ -254,5 +255,43 @@ TEST_F(RibbonCustomizeSheetTest, TheKeyFieldShowsAKeyWithItsModifiersWhole)
         const QMargins m = edit->textMargins();
         EXPECT_GE(edit->contentsRect().width() - 2 * frame - 4 - m.left() - m.right(),
                   edit->fontMetrics().horizontalAdvance(text));
+    }
+}
+
+// The keyboard page's German buttons and labels widen the column of the keys; the commands list beside
+// it still shows each caption of every category whole ("Druckereinrichtung" was cut by a letter).
+TEST_F(RibbonCustomizeSheetTest, TheKeyboardPagesCommandsShowTheirCaptionsWhole)
+{
+    CTableTextProvider deutsch{{{1522, "Tastatur"},
+                                {1531, "&Aktuelle Tasten:"},
+                                {1532, "&Neue Tastenkombination drücken:"},
+                                {1533, "&Zuweisen"},
+                                {1534, "Ent&fernen"},
+                                {1535, "A&lle Tasten zurücksetzen"}}};
+    ScopedTextProvider scoped{&deutsch};
+    m_ribbon.SetCommandDescriber([](int id) -> std::optional<RibbonControlSpec> {
+        if (id < 1 || id > 20)
+            return std::nullopt;
+        RibbonControlSpec spec;
+        spec.id = id;
+        spec.caption = id == 13 ? QStringLiteral("Druckereinrichtung für Bericht und Ladeplan")
+                                : QStringLiteral("Befehl %1").arg(id);
+        QPixmap bild(16, 16);
+        bild.fill(Qt::darkBlue);
+        spec.icon = QIcon(bild);
+        return spec;
+    });
+    auto sheet = Open();
+    sheet->Pages()->setCurrentIndex(RibbonCustomizeSheet::kKeyboardPage);
+    sheet->show();
+    QCoreApplication::processEvents();
+    auto* list = Child<QListWidget>(sheet.get(), "keyCommands");
+    for (int category : {0, 1, 2}) {
+        SCOPED_TRACE(category);
+        sheet->SelectCategory(RibbonCustomizeSheet::kKeyboardPage, category);
+        QCoreApplication::processEvents();
+        ASSERT_GT(list->count(), 0);
+        EXPECT_LE(list->sizeHintForColumn(0), list->viewport()->width());
+        EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
     }
 }

@@ -422,6 +422,45 @@ TEST_F(PlanPainterTest, ALoadStandingOutsideTheUsableAreaGetsARedFrameOnScreenAn
     }
 }
 
+// The centre of gravity's target is drawn over the loads: a long thin load that carries nearly all the
+// mass has the target over its name's and mass's places, lengthwise and turned a quarter. Each label moves
+// aside (shortened to the room there) and none lies under the target.
+TEST_F(PlanPainterTest, LoadLabelsKeepClearOfTheCentreOfGravitysTarget)
+{
+    for (tagLGINFO* leicht : {b, c})
+        leicht->m_dMasse = leicht->m_dSPMasse = 0.001;
+    a->m_strName = "Machine part with a long name";
+    a->m_dLaenge = 1.8;
+    a->m_dBreite = 0.3;
+    a->m_dSPLaenge = 0.9;
+    a->m_dSPBreite = 0.15;
+    a->m_dMasse = a->m_dSPMasse = 4.0;
+    for (const int nDrehung : {0, 90}) {
+        SCOPED_TRACE(nDrehung);
+        a->m_nDrehung = nDrehung;
+        Plan().UpdateSchwerpunkt();
+        CPlanPainter painter;
+        CPlanPainter::SErgebnis erg;
+        QImage bild(1400, 700, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        {
+            QPainter p(&bild);
+            painter.Zeichne(p, Eingabe(false), erg);
+        }
+        const QRect ziel = erg.treffer.rcSchwerpunkt;
+        const QRect box = erg.ladungen.at(a).rc;
+        ASSERT_FALSE(ziel.isEmpty());
+        ASSERT_TRUE(box.contains(ziel.center()));
+        int nImKasten = 0;
+        for (const QRect& t : erg.texte) {
+            EXPECT_FALSE(t.intersects(ziel)) << "a text under the target at " << t.x() << "," << t.y();
+            nImKasten += box.adjusted(-1, -1, 1, 1).contains(t) ? 1 : 0;
+        }
+        EXPECT_GE(nImKasten, 1) << "the load keeps a label beside the target";
+        EXPECT_NE(std::find(erg.marken.begin(), erg.marken.end(), ziel), erg.marken.end());
+    }
+}
+
 TEST(PlanMassstab, ConvertsWithTheRoundingsThePicturesWereMadeWith)
 {
     PlanMassstab m;

@@ -1550,6 +1550,23 @@ TEST_F(TemplateEditTest, EnterPlusAndMinusGoToTheLoadDialogWhileItIsOpen)
     shell.m_pDialog = nullptr;
 }
 
+TEST_F(TemplateEditTest, EscapeInTheViewClosesTheLoadDialogShownWithoutTheKeys)
+{
+    Oeffne("LKW");
+    LadeDialog dlg;
+    dlg.show();
+    shell.m_pDialog = &dlg;
+    QKeyEvent mitStrg(QEvent::KeyPress, Qt::Key_Escape, Qt::ControlModifier);
+    QCoreApplication::sendEvent(view.get(), &mitStrg);
+    EXPECT_TRUE(dlg.isVisible());
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(view.get(), &esc);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_TRUE(dlg.empfangen.empty());
+    shell.m_pDialog = nullptr;
+}
+
 // --- figures over the picture ------------------------------------------------------------------------------
 
 TEST_F(TemplateEditTest, HoverFramePickLineAndPositionMarkerAreDrawnOverThePicture)
