@@ -1092,22 +1092,19 @@ void CPlanPainter::ZeichneLadung(QPainter& p, const tagLGINFO* pLg, QRect* pOut,
                                  bool bSelected)
 {
     const QRect rc = LadungRect(*pLg);
+    bool bInZone = false;
     if (pLg->m_nTyp < tagLGINFO::kFsmTyp) {
         ZeichneLgBox(p, rc, pLg, nNummer, bSelected);
-        if (StehtInUnnutzbarerZone(m_zonen, *pLg))
-            PlanZonen::ZeichneMarke(p, rc);
+        bInZone = StehtInUnnutzbarerZone(m_zonen, *pLg);
     } else
         ZeichneSonderItem(p, rc, nNummer, bHighlight, bSelected, pLg);
-    // A load in a margin or off the load area gets a red frame inside its box.
-    if (m_pEin->pFahrzeug && IstAusserhalbNutzflaeche(*m_pEin->pFahrzeug, *pLg)) {
-        p.save();
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor::fromRgb(kFarbeAusserhalb), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        p.drawRect(QRectF(rc).adjusted(1.0, 1.0, -1.0, -1.0));
-        p.restore();
-        if (std::find(m_pErg->ausserhalb.begin(), m_pErg->ausserhalb.end(), pLg) == m_pErg->ausserhalb.end())
-            m_pErg->ausserhalb.push_back(pLg);
-    }
+    // A load in a margin, off the load area or in an unusable zone gets one red frame inside its box.
+    const bool bAusserhalb = m_pEin->pFahrzeug && IstAusserhalbNutzflaeche(*m_pEin->pFahrzeug, *pLg);
+    if (bAusserhalb || bInZone)
+        PlanZonen::ZeichneMarke(p, rc);
+    if (bAusserhalb &&
+        std::find(m_pErg->ausserhalb.begin(), m_pErg->ausserhalb.end(), pLg) == m_pErg->ausserhalb.end())
+        m_pErg->ausserhalb.push_back(pLg);
     const QRect client = m_pEin->bExport ? rc : rc.translated(-m_pEin->scroll);
     if (!m_pEin->bExport)
         m_pErg->ladungen[pLg].rc = client;

@@ -58,9 +58,7 @@ public:
                (nId < kToolSchwerpunkt || nId > kToolFestEnde);
     }
     // Fills of the placed loads.
-    static constexpr QRgb kFarbeLadung = 0xFFEDF493; // RGB(237,244,147)
-    // The frame of a load standing outside the usable load area.
-    static constexpr QRgb kFarbeAusserhalb = 0xFFDC0000; // RGB(220,0,0)
+    static constexpr QRgb kFarbeLadung = 0xFFEDF493;     // RGB(237,244,147)
     static constexpr QRgb kFarbeAuswahl = 0xFF7EC4FC;    // RGB(126,196,252)
     static constexpr QRgb kFarbeFsm = 0xFF14897A;        // RGB(20,137,122)
     static constexpr QRgb kFarbeFsmAuswahl = 0xFF0E584F; // RGB(14,88,79)

@@ -3,6 +3,7 @@
 #include "model/plan/NutzbareFlaeche.h"
 
 #include "model/plan/CQOR.h"
+#include "model/plan/UnnutzbareZonen.h"
 #include "model/plan/tagLGINFO.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/FahrzeugArt.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -70,14 +72,21 @@ bool IstAusserhalbNutzflaeche(const CFahrzeug& f, const tagLGINFO& lg)
            yu > a.ymax + kToleranz;
 }
 
+bool StehtNichtAufNutzflaeche(const CFahrzeug& f, const tagLGINFO& lg)
+{
+    return IstAusserhalbNutzflaeche(f, lg) || StehtInUnnutzbarerZone(f, lg);
+}
+
 int ZaehleLadungenAusserhalb(const CFahrzeug& f)
 {
     const CQOR* q = f.GetQor();
     if (!q)
         return 0;
     const auto lgs = q->GetLgInfos();
-    return static_cast<int>(std::count_if(
-        lgs.begin(), lgs.end(), [&f](const tagLGINFO* lg) { return IstAusserhalbNutzflaeche(f, *lg); }));
+    const std::vector<SUnnutzbareZone> zonen = GetUnnutzbareZonen(f);
+    return static_cast<int>(std::count_if(lgs.begin(), lgs.end(), [&](const tagLGINFO* lg) {
+        return IstAusserhalbNutzflaeche(f, *lg) || StehtInUnnutzbarerZone(zonen, *lg);
+    }));
 }
 
 bool AenderNutzbareLF(CFahrzeug& f, const SNutzbareLF& neu)

@@ -23,7 +23,12 @@ SErlaubteFlaeche GetErlaubteFlaeche(const CFahrzeug& f);
 // usable load area or off the load area.
 bool IstAusserhalbNutzflaeche(const CFahrzeug& f, const tagLGINFO& lg);
 
-// How many of the placed loads of the plan of `f` stand outside that area (0 without a plan).
+// True when `lg` stands where no load may stand: outside that area (IstAusserhalbNutzflaeche) or in an
+// unusable zone of the vehicle (StehtInUnnutzbarerZone).
+bool StehtNichtAufNutzflaeche(const CFahrzeug& f, const tagLGINFO& lg);
+
+// How many of the placed loads of the plan of `f` stand where no load may stand
+// (StehtNichtAufNutzflaeche), each counted once (0 without a plan).
 int ZaehleLadungenAusserhalb(const CFahrzeug& f);
 
 // Takes `neu` as the usable load area of `f` (margins, grid counts and unusable lengths, in both records;

@@ -491,7 +491,7 @@ TEST_F(LaderampeTest, ButtonAddSeveralShowsWhatWasLastAddedUntilAnotherTileIsCho
     Waehle("Box");
     CRibBtnContainer* streifen = rampe->StreifenMehrere();
     CDlgTooltipAddMultiLg* popup = rampe->Popup();
-    auto knopf = [&] { return streifen->FindButton(402)->Caption(); };
+    auto knopf = [&] { return streifen->FindButton(Befehle::kCmdMehrereHinzufuegen)->Caption(); };
     // An earlier count, reported by the popup closing.
     rampe->OnBefehl(Befehle::kCmdMehrereHinzufuegen);
     popup->AnzahlFeld()->setText(QStringLiteral("12"));

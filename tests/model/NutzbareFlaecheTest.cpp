@@ -1,5 +1,5 @@
 // The change of a vehicle's usable load area: no placed load moves on the vehicle, and the loads that then
-// stand in a margin or off the load area are found.
+// stand in a margin, off the load area or in an unusable zone are found.
 #include "model/plan/NutzbareFlaeche.h"
 #include "model/files/FahrzeugImpExp.h"
 #include "model/plan/CPlanAnzeige.h"
@@ -241,6 +241,32 @@ TEST_F(NutzbareFlaecheTest, OverhangsFreeTheirBordersAndNoLoadMovesOnTheVehicle)
     EXPECT_FALSE(AenderUeberstaende(*f, falsch, true));
     EXPECT_FALSE(f->HasUeberstand());
     EXPECT_EQ(q.GetLgInfos().front()->m_dPosY, yJetzt);
+}
+
+// An unusable length grown under the row against side B puts that row where no load may stand; a margin
+// grown over the same row counts each of its loads once, and no other load is counted.
+TEST_F(NutzbareFlaecheTest, LoadsInAnUnusableZoneAreCountedOnceWithThoseInAMargin)
+{
+    SNutzbareLF lf = Raender(0.25, 0.15, 0.05, 0.15);
+    lf.m_fWert[3] = 0.5f; // 0.35 m into the usable area from side B
+    ASSERT_TRUE(AenderNutzbareLF(*f, lf));
+    EXPECT_EQ(ZaehleLadungenAusserhalb(*f), 8);
+    int nImRand = 0;
+    for (const tagLGINFO* lg : f->GetQor()->GetLgInfos()) {
+        EXPECT_EQ(StehtNichtAufNutzflaeche(*f, *lg), lg->m_dPosY > 0.0);
+        nImRand += IstAusserhalbNutzflaeche(*f, *lg) ? 1 : 0;
+    }
+    EXPECT_EQ(nImRand, 0);
+    lf.m_dRand[3] = 0.4;
+    ASSERT_TRUE(AenderNutzbareLF(*f, lf));
+    EXPECT_EQ(ZaehleLadungenAusserhalb(*f), 8);
+    // Without the zone only the margin counts.
+    lf.m_fWert[3] = 0.0f;
+    ASSERT_TRUE(AenderNutzbareLF(*f, lf));
+    EXPECT_EQ(ZaehleLadungenAusserhalb(*f), 8);
+    lf.m_dRand[3] = 0.15;
+    ASSERT_TRUE(AenderNutzbareLF(*f, lf));
+    EXPECT_EQ(ZaehleLadungenAusserhalb(*f), 0);
 }
 
 TEST(NutzbareFlaeche, ALoadStandsOutsideWhenItReachesPastTheAllowedArea)

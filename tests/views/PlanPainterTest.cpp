@@ -414,7 +414,7 @@ TEST_F(PlanPainterTest, ALoadStandingOutsideTheUsableAreaGetsARedFrameOnScreenAn
             const QRect rc = m.Rechteck(lg->m_dPosX, lg->m_dPosY, lg->GetDimX(), lg->GetDimY());
             // The frame runs inside the box's edge; the fill stays as it was.
             const QPoint kante(rc.center().x(), rc.top() + 1);
-            const bool bRot = (bild.pixel(kante) & 0xFFFFFF) == (CPlanPainter::kFarbeAusserhalb & 0xFFFFFF);
+            const bool bRot = (bild.pixel(kante) & 0xFFFFFF) == (PlanZonen::kFarbeMarke & 0xFFFFFF);
             EXPECT_EQ(bRot, lg != b);
             const QRgb fill = lg == b ? CPlanPainter::kFarbeAuswahl : CPlanPainter::kFarbeLadung;
             EXPECT_EQ(bild.pixel(rc.center()) & 0xFFFFFF, fill & 0xFFFFFF);
