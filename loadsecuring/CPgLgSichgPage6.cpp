@@ -143,7 +143,7 @@ void CPgLgSichgPage6::ZeigeEintrag()
     if (CEditLast* e = Edit(kZurrkraftId))
         e->SetInt(wp.m_nZurrkraft);
     if (CEditLast* e = Edit(kAnzahlId))
-        e->SetInt(wp.m_nReserveKraft);
+        e->SetInt(wp.m_nZurrmittelAnzahl);
     KreuzeArt(wp.m_nZurrmittelTyp);
 }
 
@@ -233,7 +233,7 @@ void CPgLgSichgPage6::OnEditCommit(int ctrlId, EditValue& value, int reserved)
         wp.m_nZurrkraft = value.i;
         break;
     case kAnzahlId:
-        wp.m_nReserveKraft = value.i;
+        wp.m_nZurrmittelAnzahl = value.i;
         return;
     case kNameId:
         wp.m_strText = value.s.toStdString();

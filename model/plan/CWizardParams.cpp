@@ -34,7 +34,7 @@ void CWizardParams::Write(ArchiveWriter& ar) const
     ar.WriteString(m_strText);
     ar.WriteInt(m_nVorspannkraft);
     ar.WriteInt(m_nZurrkraft);
-    ar.WriteInt(m_nReserveKraft);
+    ar.WriteInt(m_nZurrmittelAnzahl);
     const auto t = static_cast<std::uint64_t>(m_tDatum);
     ar.WriteDword(static_cast<std::uint32_t>(t));
     ar.WriteDword(static_cast<std::uint32_t>(t >> 32));
@@ -60,7 +60,7 @@ void CWizardParams::Read(ArchiveReader& ar, unsigned schema)
     m_strText = ar.ReadString();
     m_nVorspannkraft = ar.ReadInt();
     m_nZurrkraft = ar.ReadInt();
-    m_nReserveKraft = ar.ReadInt();
+    m_nZurrmittelAnzahl = ar.ReadInt();
     if (schema >= 2) {
         std::uint64_t t = ar.ReadDword();
         t |= static_cast<std::uint64_t>(ar.ReadDword()) << 32;

@@ -37,8 +37,8 @@ public:
     int m_nDetailWert = 0;    // detailed method: 3 only sideways, 4 only lengthwise
     int m_nZurrmittelTyp = 0; // 0, 1, 2
     std::string m_strText;
-    int m_nVorspannkraft = 0;  // daN
-    int m_nZurrkraft = 0;      // daN
-    int m_nReserveKraft = 0;   // stored, read by no calculation
-    std::int64_t m_tDatum = 0; // seconds since 1970, set to now by the constructor
+    int m_nVorspannkraft = 0;    // daN
+    int m_nZurrkraft = 0;        // daN
+    int m_nZurrmittelAnzahl = 0; // the chosen device's count at hand (0: none given); no calculation reads it
+    std::int64_t m_tDatum = 0;   // seconds since 1970, set to now by the constructor
 };

@@ -44,7 +44,7 @@ void ZurrmittelWahl::Uebernimm(CWizardParams& wp, const CZurrmittel& z)
     wp.m_nVorspannkraft = Feldwert(z.m_dVorspannkraft);
     wp.m_nZurrkraft = Feldwert(z.m_dZurrkraft);
     // The settings' count beside the ratings is the device's count at hand (0: none given).
-    wp.m_nReserveKraft = std::max(z.m_nAnzahl, 0);
+    wp.m_nZurrmittelAnzahl = std::max(z.m_nAnzahl, 0);
 }
 
 bool ZurrmittelWahl::Gleich(const CWizardParams& wp, const CZurrmittel& z)
