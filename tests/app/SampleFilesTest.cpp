@@ -5,6 +5,7 @@
 #include "app/CMainFrame.h"
 #include "app/CQOR2App.h"
 #include "app/DocumentServices.h"
+#include "app/VehicleFileChecks.h"
 #include "model/document/CQOR1Doc.h"
 #include "model/files/FahrzeugImpExp.h"
 #include "model/plan/CQOR.h"
@@ -16,11 +17,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -173,6 +176,43 @@ TEST_F(SampleFilesTest, AChangedSampleIsSavedUnderAnotherNameOrDroppedButNeverWr
     const std::unique_ptr<CFahrzeug> copy = ReadBack(folder + QStringLiteral("My truck.qor"));
     ASSERT_NE(copy, nullptr);
     EXPECT_DOUBLE_EQ(copy->m_dZulGesamtgewicht, 19.0);
+}
+
+// Which paths are the program's samples: inside either samples folder however the path is written or
+// linked, never a folder merely named alike.
+TEST(SampleFilePaths, InsideASamplesFolderHoweverWrittenOrLinked)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString root = dir.path();
+    QDir().mkpath(root + QStringLiteral("/user/Samples/vehicles"));
+    QDir().mkpath(root + QStringLiteral("/program/Samples/Vehicles"));
+    QDir().mkpath(root + QStringLiteral("/user/Samples old"));
+    QDir().mkpath(root + QStringLiteral("/user/vehicles"));
+    for (const char* datei : {"/user/Samples/vehicles/Truck.qor", "/program/Samples/Vehicles/LKW.qor",
+                              "/user/Samples old/Truck.qor", "/user/vehicles/Truck.qor"}) {
+        QFile f(root + QLatin1String(datei));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QFile::link(root + QStringLiteral("/user/Samples/vehicles/Truck.qor"),
+                            root + QStringLiteral("/user/vehicles/Link.qor")));
+    const QStringList ordner = {root + QStringLiteral("/user/Samples"),
+                                root + QStringLiteral("/program/Samples")};
+    const std::pair<const char*, bool> faelle[] = {
+        {"/user/Samples/vehicles/Truck.qor", true},
+        {"/program/Samples/Vehicles/LKW.qor", true},
+        {"/user/vehicles/../Samples/vehicles/Truck.qor", true},
+        {"/user/vehicles/Link.qor", true},
+        {"/user/Samples/vehicles/New.qor", true}, // not there yet
+        {"/user/Samples old/Truck.qor", false},
+        {"/user/vehicles/Truck.qor", false},
+        {"/user/Samples", false},
+    };
+    for (const auto& [pfad, bBeispiel] : faelle) {
+        SCOPED_TRACE(pfad);
+        EXPECT_EQ(VehicleFileChecks::IstBeispielDatei(root + QLatin1String(pfad), ordner), bBeispiel);
+    }
+    EXPECT_FALSE(VehicleFileChecks::IstBeispielDatei(QString(), ordner));
 }
 
 } // namespace
