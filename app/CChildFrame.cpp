@@ -134,8 +134,10 @@ bool CChildFrame::CanClose(bool bNoSave, bool bSaveAs)
         box.caption = QString::fromStdString(LoadResString(273));
         const std::string name =
             m_pDoc->GetPathName().empty() ? m_pDoc->GetTitel(false) : m_pDoc->GetPathName();
-        // A save the planner declined is not called a failed write.
-        const int nText = ergebnis == CQOR1Doc::kAbgelehnt ? kTextNichtGespeichert : 61004;
+        // A save the planner declined is not called a failed write, nor is a sample's refusal.
+        const int nText = ergebnis == CQOR1Doc::kAbgelehnt ? kTextNichtGespeichert
+                          : m_bBeispiel                    ? kTextBeispiel
+                                                           : 61004;
         box.text = QString::fromStdString(FormatResChecked(nText, {EscapeHtml(name)}));
         box.iconId = 814;
         box.buttons = {{kSaveAs, kSaveAs}, {kCloseWithoutSaving, kCloseWithoutSaving}, {kCancel, kCancel}};

@@ -29,6 +29,8 @@ public:
     static constexpr int kCancel = 61007;
     // The question's text after a save the planner declined (61004 after a failed write).
     static constexpr int kTextNichtGespeichert = 61560;
+    // Its text for the changes to one of the program's samples, which are never written there.
+    static constexpr int kTextBeispiel = 61571;
 
     // The views made for the window keep their answers in `pRun`; its 3D view renders on `device3D`
     // (both outlive the window).
@@ -53,6 +55,10 @@ public:
     int GetCreateValue() const { return m_nCreateValue; }
     // Remembers a non-null view as the current one.
     void SetCurrentView(CGetAnsView* pView);
+    // The window shows one of the program's samples, held for reading only: a change goes under another
+    // name, and the close's question says why.
+    void SetBeispiel(bool bBeispiel) { m_bBeispiel = bBeispiel; }
+    bool IsBeispiel() const { return m_bBeispiel; }
 
     // The close check: the views (reason 7) must agree, then, unless `bNoSave`, the document is
     // written; when that fails the user chooses another name, closing without saving, or cancel.
@@ -92,7 +98,8 @@ private:
     CGetAnsView* m_pCurrentView = nullptr;
     CAppStateParams* m_pState = nullptr;
     int m_nCreateValue = 0;
-    bool m_bClosing = false; // the close check already ran
+    bool m_bClosing = false;  // the close check already ran
+    bool m_bBeispiel = false; // the file is one of the program's samples
     bool m_bViewDrag = false;
     CGetAnsView* m_pDragView = nullptr;
     CGetAnsView* m_pDropTarget = nullptr;

@@ -270,9 +270,22 @@ bool CMainFrame::OpenFile(const QString& path, int entry, bool bSingle)
     std::unique_ptr<CFahrzeug> pFahrzeug = LoadFahrzeug(path, 0, &pFile, &nWert, true);
     if (!pFahrzeug)
         return false;
+    // The samples are the program's, made anew at each start: their window holds them for reading
+    // only, so that a change is never written there and the close offers another name for it.
+    const bool bBeispiel =
+        app && VehicleFileChecks::IstBeispielDatei(path, {app->UserRoot() + QStringLiteral("Samples"),
+                                                          app->ProgramFolder() + QStringLiteral("Samples")});
+    if (bBeispiel) {
+        pFile.reset();
+        if (!(pFile = LockedFile::Open(FsPath(path), LockedFile::Mode::Read))) {
+            ShowOpenError(path);
+            return false;
+        }
+    }
     CChildFrame* child = CreateChildFrame(path, bMotor, pState);
     if (!child)
         return false;
+    child->SetBeispiel(bBeispiel);
     const CQOR1Doc::OeffnenErgebnis ergebnis = child->GetDocument()->Oeffne(
         std::move(pFahrzeug), std::make_unique<LockedVehicleFile>(std::move(pFile)), path.toStdString(),
         nWert, entry, bSingle);

@@ -1,6 +1,7 @@
 // What the main window checks of vehicle files before and after opening them, without a window: the
-// message for a file that cannot be opened, whether a document shows a file, the kind of vehicle a
-// file starts with and the copy a new combination starts from.
+// message for a file that cannot be opened, whether a document shows a file, whether a file is one of
+// the program's samples, the kind of vehicle a file starts with and the copy a new combination starts
+// from.
 #include "app/VehicleFileChecks.h"
 
 #include "model/document/CQOR1Doc.h"
@@ -97,6 +98,27 @@ bool VehicleFileChecks::SamePath(const QString& a, const QString& b)
         return ca == cb;
     return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) ==
            QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+}
+
+bool VehicleFileChecks::IstBeispielDatei(const QString& path, const QStringList& beispielOrdner)
+{
+    if (path.isEmpty())
+        return false;
+    // Links resolved where the path exists; a plain clean path where it does not.
+    auto echt = [](const QString& p) {
+        const QFileInfo info(p);
+        const QString canonical = info.canonicalFilePath();
+        return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+    };
+    const QString datei = echt(path);
+    for (const QString& ordner : beispielOrdner) {
+        if (ordner.isEmpty())
+            continue;
+        const QString wurzel = echt(ordner);
+        if (datei.startsWith(wurzel + QLatin1Char('/')))
+            return true;
+    }
+    return false;
 }
 
 int VehicleFileChecks::OpenState(const CQOR1Doc* doc, const QString& path, int entry)

@@ -1,9 +1,11 @@
 // What the main window checks of vehicle files before and after opening them, without a window: the
-// message for a file that cannot be opened, whether a document shows a file, the kind of vehicle a
-// file starts with and the copy a new combination starts from.
+// message for a file that cannot be opened, whether a document shows a file, whether a file is one of
+// the program's samples, the kind of vehicle a file starts with and the copy a new combination starts
+// from.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <initializer_list>
 
@@ -25,6 +27,10 @@ public:
     static QString AusgelasseneLadungenText(const QString& path, std::initializer_list<CFahrzeug*> fahrzeuge);
     // The same file, however the two paths are written.
     static bool SamePath(const QString& a, const QString& b);
+    // Whether the file lies in one of the samples folders (the per-user "Samples/", made anew at each
+    // start, and the program folder's), however the paths are written and through whatever links: such
+    // a file is the program's, never written into.
+    static bool IstBeispielDatei(const QString& path, const QStringList& beispielOrdner);
     // 0 when the document (or none) shows another file, 1 when it shows `path` with `entry` as its
     // first vehicle (-1: whichever), 2 when `entry` is its second vehicle.
     static int OpenState(const CQOR1Doc* doc, const QString& path, int entry);

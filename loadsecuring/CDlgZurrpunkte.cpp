@@ -5,6 +5,7 @@
 #include "model/text/TextProvider.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/CZurrpunkt.h"
+#include "model/vehicle/FahrzeugArt.h"
 #include "model/vehicle/FahrzeugGrenzen.h"
 #include "model/vehicle/ZurrpunktRegeln.h"
 #include "ui/CEditLast.h"
@@ -19,6 +20,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <list>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -327,5 +331,45 @@ void CDlgZurrpunkte::OnOK()
         m_dAnzahl = Edit(kAnzahlId)->GetIntOr(0);
         m_bOhneGrenze = IsChecked(kOhneGrenzeId) ? 1 : 0;
     }
+    // A point that would lie near another one is put in only in place of it: without that choice the
+    // entry is refused here, with what was typed kept, rather than dropped after the dialog.
+    if (!m_bErsetzen && HatNahePunkte()) {
+        MessageBoxes().Show(this, Text(273), Text(kTextNahePunkte), IMessageBoxService::Icon::Warning,
+                            IMessageBoxService::Buttons::Ok);
+        CEditLast* e = Edit(IsChecked(kStirnId) ? kYId : kXId);
+        e->setFocus();
+        e->selectAll();
+        return;
+    }
     done(kIdOk);
+}
+
+bool CDlgZurrpunkte::HatNahePunkte() const
+{
+    if (!m_pFahrzeug || m_pFahrzeug->GetFahrzeugTyp() == FahrzeugArt::kSattelzugmaschine)
+        return false;
+    const double L = m_pFahrzeug->GetLFLaenge();
+    const double W = m_pFahrzeug->GetLFBreite();
+    // The places as the load-securing view puts the points in: a front point beyond the middle on the
+    // other side, a new entry as its one point or its row, each on both sides when chosen.
+    int nFlags = m_nMode & 7;
+    double dQuer = m_dY;
+    KorrigiereVornPunkt(nFlags, dQuer, W);
+    const std::vector<SNeuerZurrpunkt> neue =
+        m_bEdit ? std::vector<SNeuerZurrpunkt>{{nFlags, m_dX}}
+                : NeueZurrpunkte(L, nFlags, m_dX, m_nReihe == 1, m_dAbstand, static_cast<int>(m_dAnzahl),
+                                 m_bOhneGrenze != 0, m_bBeide != 0);
+    // A point of the entry near one put in before it is refused as well.
+    std::list<std::unique_ptr<CZurrpunkt>> schon;
+    for (const SNeuerZurrpunkt& neu : neue) {
+        auto p = std::make_unique<CZurrpunkt>(L, W);
+        p->m_nFlags = neu.nFlags;
+        p->m_dAbstandLaengs = neu.dLaengs;
+        p->m_dAbstandQuer = dQuer;
+        if (!FindNearZurrpunkte(m_pFahrzeug->m_Zurrpunkte, *p, m_pPunkt).empty() ||
+            !FindNearZurrpunkte(schon, *p, nullptr).empty())
+            return true;
+        schon.push_back(std::move(p));
+    }
+    return false;
 }

@@ -24,6 +24,8 @@ public:
     static constexpr int kEinzelnId = 1201, kReiheId = 1202;
     static constexpr int kStirnId = 1203, kBeideId = 1092, kErsetzenId = 1093, kOhneGrenzeId = 1141;
     static constexpr int kBildId = 1195, kReiheTextId = 1204, kXTextId = 1207, kYTextId = 1208;
+    // The refusal of a point near another one while the near points are not to be replaced.
+    static constexpr quint32 kTextNahePunkte = 61572;
 
     explicit CDlgZurrpunkte(QWidget* parent = nullptr);
 
@@ -66,6 +68,9 @@ private:
     void Stirn();
     void Beide();
     void YText();
+    // Whether a point of the entry, as OK has stored it, would lie closer than 250 mm to another point of
+    // the vehicle (other than the one edited) or of the entry.
+    bool HatNahePunkte() const;
 
     std::array<QImage, 4> m_bilder;
 };

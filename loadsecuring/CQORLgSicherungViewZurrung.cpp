@@ -130,15 +130,10 @@ void CQORLgSicherungView::WendeZurrpunktAn(ISecuringDialogs::ZurrpunktWerte w)
             NotifyWizard(LgSichgMeldung::kZurrpunktVerschoben, p);
         }
     } else {
-        const int nAnzahl =
-            w.nReihe == 1 ? ZurrpunktReiheAnzahl(f->GetLFLaenge(), w.dX, w.dAbstand, w.nAnzahl, w.bOhneGrenze)
-                          : 1;
-        for (int i = 0; i < nAnzahl; ++i) {
-            const double x = w.dX + i * (w.nReihe == 1 ? w.dAbstand : 0.0);
-            SetNeuenZurrpunkt(w, x, w.nFlags);
-            if (w.bBeideSeiten)
-                SetNeuenZurrpunkt(w, x, w.nFlags ^ CZurrpunkt::kLinks);
-        }
+        for (const SNeuerZurrpunkt& neu :
+             NeueZurrpunkte(f->GetLFLaenge(), w.nFlags, w.dX, w.nReihe == 1, w.dAbstand, w.nAnzahl,
+                            w.bOhneGrenze, w.bBeideSeiten))
+            SetNeuenZurrpunkt(w, neu.dLaengs, neu.nFlags);
         NotifyWizard(LgSichgMeldung::kZurrpunkteHinzugefuegt);
     }
     viewport()->update();

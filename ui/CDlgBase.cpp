@@ -129,6 +129,9 @@ CDlgBase::CDlgBase(quint32 templateId, QWidget* parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, BackgroundColor());
     pal.setColor(QPalette::Base, Qt::white);
+    // A field that takes no keys looks so: disabled, it shows the dialog's background, not the white of
+    // the fields that can be typed in.
+    pal.setColor(QPalette::Disabled, QPalette::Base, BackgroundColor());
     setPalette(pal);
     setAutoFillBackground(true);
     // No system menu: the dialogs close through their own buttons.

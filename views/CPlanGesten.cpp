@@ -794,6 +794,10 @@ void CPlanGesten::LoslassenZiehen()
             pDoc->OnLadungChanged(false);
         m_view.InvalidateNachbarn(false, true);
         m_nZiehCode = -1;
+        // A moved set goes back where it was; a copy that has no room is not made, and the planner learns
+        // why.
+        if (m_bKopieren && !m_bNeuVonRampe)
+            m_view.MeldeKopieOhnePlatz(static_cast<int>(pl.m_ZiehRects.size()));
         return;
     }
     const double dx = pl.m_dVersatzX, dy = pl.m_dVersatzY;

@@ -91,6 +91,8 @@ public:
     // the program-wide load-changed flag, recalculation, placement status free. bFahrzeugGeaendert as
     // for RecalcSchwerpunkt.
     void Benachrichtige(bool bFahrzeugGeaendert = false);
+    // Says why a copy of `nAnzahl` loads was not made: it has no room where it was dropped (MeldeStopp).
+    void MeldeKopieOhnePlatz(int nAnzahl);
 
     // The plan as a picture of the export size and scale; a null image for a vehicle without load area.
     QImage RenderExport();

@@ -87,6 +87,12 @@ void CQOR2View::MeldeStopp(const std::string& caption, const std::string& text)
     box->open();
 }
 
+void CQOR2View::MeldeKopieOhnePlatz(int nAnzahl)
+{
+    // Worded as a refused rotation is.
+    MeldeStopp(FormatS(" $S", 1, 33076u), FormatS("$S $S", 2, nAnzahl > 1 ? 61574u : 61573u, 300u));
+}
+
 bool CQOR2View::AusrichtenAuf(int nSeite, double dWert)
 {
     CQOR* q = GetPlan();

@@ -81,6 +81,20 @@ int ZurrpunktReiheAnzahl(double dLaenge, double dErste, double dAbstand, int nMa
     return nAnzahl;
 }
 
+std::vector<SNeuerZurrpunkt> NeueZurrpunkte(double dLaenge, int nFlags, double dX, bool bReihe,
+                                            double dAbstand, int nAnzahl, bool bOhneGrenze, bool bBeideSeiten)
+{
+    const int nPunkte = bReihe ? ZurrpunktReiheAnzahl(dLaenge, dX, dAbstand, nAnzahl, bOhneGrenze) : 1;
+    std::vector<SNeuerZurrpunkt> neue;
+    for (int i = 0; i < nPunkte; ++i) {
+        const double x = dX + i * (bReihe ? dAbstand : 0.0);
+        neue.push_back({nFlags, x});
+        if (bBeideSeiten)
+            neue.push_back({nFlags ^ CZurrpunkt::kLinks, x});
+    }
+    return neue;
+}
+
 double StandardZurrkraft(double dMasse)
 {
     if (dMasse > 12.0)

@@ -27,6 +27,18 @@ std::vector<CZurrpunkt*> FindNearZurrpunkte(const std::list<std::unique_ptr<CZur
 // floor((L - first) / spacing + 0.01) + 1, cut to nMax unless bOhneGrenze; never more than one point
 // per centimetre of load area. 0 for a spacing of 0 or less or a first position beyond the length.
 int ZurrpunktReiheAnzahl(double dLaenge, double dErste, double dAbstand, int nMax, bool bOhneGrenze);
+// One point a new entry of the lashing-point editor adds: its flag word and its distance along.
+struct SNeuerZurrpunkt
+{
+    int nFlags = 0;
+    double dLaengs = 0.0;
+};
+// The points a new entry adds, in the order they are put in: the one at dX, or a row of
+// ZurrpunktReiheAnzahl points from dX every dAbstand (bReihe); with bBeideSeiten each followed by its
+// twin on the other side (flag 2 toggled).
+std::vector<SNeuerZurrpunkt> NeueZurrpunkte(double dLaenge, int nFlags, double dX, bool bReihe,
+                                            double dAbstand, int nAnzahl, bool bOhneGrenze,
+                                            bool bBeideSeiten);
 // The default strength of a new lashing point (daN) by the vehicle's mass in tonnes: above 12 t 2000,
 // above 7.5 t 1000, above 3.5 t 800, else 400.
 double StandardZurrkraft(double dMasse);

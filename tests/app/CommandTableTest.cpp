@@ -119,9 +119,13 @@ protected:
         CViewDruck::SetDialogHook([](QPrinter&, int, int) { return false; });
         // Started the way main() starts the program.
         ASSERT_NO_FATAL_FAILURE(StartProgramAndWait(m_sandbox.Options(), m_program));
-        // The first start shows the sample truck.
+        // The first start shows the sample truck; the commands work on a copy of it, which they may
+        // change and save (the sample itself is the program's, held for reading only).
         ASSERT_NE(CMainFrame::GetActiveDoc(), nullptr);
-        m_truck = QString::fromStdString(CMainFrame::GetActiveDoc()->GetPathName());
+        m_truck = m_sandbox.Path(QStringLiteral("Rigid truck 18 t.qor"));
+        ASSERT_TRUE(QFile::copy(QString::fromStdString(CMainFrame::GetActiveDoc()->GetPathName()), m_truck));
+        QFile(m_truck).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        ASSERT_TRUE(Frame()->OpenFile(m_truck, -1, false));
     }
 
     void TearDown() override

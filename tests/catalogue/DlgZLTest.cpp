@@ -249,6 +249,32 @@ TEST_F(DlgZLTest, DistanceTakesAWholeNumberWithItsSignAndNamesNoPathCharacters)
     EXPECT_EQ(pfad, QStringLiteral("abc"));
 }
 
+// A size field that takes no keys (kinds with a picture's size) looks so, unlike the mass field beside
+// it: it shows the dialog's background instead of the white of a field to type in.
+TEST_F(DlgZLTest, SizeFieldsThatTakeNoKeysLookReadOnly)
+{
+    CDlgZL dlg;
+    dlg.m_nArt = 0;
+    dlg.InitDialog();
+    dlg.show();
+    const auto grund = [&dlg](const QImage& bild, int id) {
+        const QRect feld = ControlId::Find(&dlg, id)->geometry();
+        return QColor(bild.pixel(feld.topLeft() + QPoint(4, 4))).rgb() & 0xFFFFFF;
+    };
+    const QRgb weiss = 0xFFFFFF;
+    const QRgb dialog = CDlgBase::BackgroundColor().rgb() & 0xFFFFFF;
+    for (int art = 0; art < CDlgZL::kArtAnzahl; ++art) {
+        SCOPED_TRACE(art);
+        Befehl(&dlg, CDlgZL::RadioId(art));
+        const QImage bild = dlg.grab().toImage();
+        EXPECT_EQ(grund(bild, CDlgZL::kIdMasse), weiss);
+        for (int id : {CDlgZL::kIdGroesse1, CDlgZL::kIdGroesse2}) {
+            EXPECT_EQ(dlg.Feld(id)->isEnabled(), art == 0) << id;
+            EXPECT_EQ(grund(bild, id), art == 0 ? weiss : dialog) << id;
+        }
+    }
+}
+
 TEST_F(DlgZLTest, PictureOfTheForm)
 {
     CDlgZL dlg;

@@ -4,11 +4,13 @@
 // main window in artifacts/e2e/. The steps build on each other and run in their written order.
 #include "SecuringSteps.h"
 
+#include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
 #include "app/CQOR2App.h"
 #include "app/FrameLoop.h"
 #include "app/MainRibbonLayout.h"
 #include "app/RunningProgram.h"
+#include "catalogue/CDlgFileAction2.h"
 #include "catalogue/CLaderampe3.h"
 #include "loadsecuring/CPgLgSichgPage5.h"
 #include "loadsecuring/CPshLgSichgWizard.h"
@@ -844,15 +846,20 @@ TEST_F(EndToEnd, Step7_AnExchangeFileByMailIsListedAndImportChangesNothing)
     EXPECT_EQ(filesAfter, filesBefore);
 }
 
-// 8. Closing saves the plan, leaves no "lock.tmp" and no process of the program running.
-TEST_F(EndToEnd, Step8_ClosingSavesThePlanAndLeavesNoLockAndNoProcess)
+// 8. Closing the sample truck planned on asks where its plan goes: saved under the name proposed in the
+// user's vehicle folder, it leaves the sample as the program made it, no "lock.tmp" and no process of the
+// program running.
+TEST_F(EndToEnd, Step8_ClosingSavesThePlanUnderAnotherNameAndLeavesNoLockAndNoProcess)
 {
     Program& p = P();
     const QString lock = p.userRoot + QStringLiteral("lock.tmp");
     EXPECT_TRUE(QFile::exists(lock));
     CQOR1Doc* doc = Doc();
     ASSERT_NE(doc, nullptr);
-    const QString path = QString::fromStdString(doc->GetPathName());
+    ASSERT_EQ(QString::fromStdString(doc->GetPathName()), p.truckPath);
+    const QString path =
+        p.userRoot + QStringLiteral("vehicles/") + Text(229) + QStringLiteral("/Rigid truck 18 t.qor");
+    ASSERT_FALSE(QFile::exists(path));
     ASSERT_EQ(doc->GetFahrzeug()->GetQor()->GetLgInfos().size(), 1u);
     // Exit from the File button's menu.
     // The round File button carries its command id like every ribbon control.
@@ -860,13 +867,34 @@ TEST_F(EndToEnd, Step8_ClosingSavesThePlanAndLeavesNoLockAndNoProcess)
     ASSERT_NE(fileButton, nullptr);
     Frame()->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(Frame(), 5000));
-    ASSERT_TRUE(ChooseFromMenu(fileButton, Befehle::kCmdBeenden, QStringLiteral("exit")))
-        << "no Exit in the File menu";
+    // The sample is the program's: the close asks, "Save as..." offers the user's vehicle folder with the
+    // sample's name, and Save takes it.
+    bool chosen = false;
+    QString proposed;
+    const int handled =
+        WithModals([&] { chosen = ChooseFromMenu(fileButton, Befehle::kCmdBeenden, QStringLiteral("exit")); },
+                   {Answer(QStringLiteral("sample-close-question"), CChildFrame::kSaveAs), [&](QWidget* w) {
+                        auto* dialog = qobject_cast<CDlgFileAction2*>(w);
+                        ASSERT_NE(dialog, nullptr) << w->metaObject()->className();
+                        proposed = dialog->NewPath();
+                        Shot(QStringLiteral("sample-save-as"), dialog);
+                        if (!ClickId(dialog, CDlgBase::kIdOk))
+                            dialog->reject();
+                    }});
+    ASSERT_TRUE(chosen) << "no Exit in the File menu";
+    EXPECT_EQ(handled, 2) << "the close asked nothing, or no name";
+    EXPECT_EQ(proposed, path);
     ASSERT_TRUE(WaitFor([] { return !Frame()->isVisible(); })) << "the main window stays open";
     Shutdown();
     p.exited = true;
     EXPECT_FALSE(QFile::exists(lock));
-    // The plan was written back into the vehicle file: read back, the load stands where it was left.
+    // The sample is as the program made it.
+    QFile sample(p.truckPath),
+        made(QCoreApplication::applicationDirPath() + QStringLiteral("/Samples/Vehicles/LKW.qor"));
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(made.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(sample.readAll() == made.readAll()) << "the sample was written";
+    // The plan went into the file named: read back, the load stands where it was left.
     std::unique_ptr<CFahrzeug> saved =
         LoadFahrzeugFromFile(fs::path(path.toStdString()), 0, nullptr, nullptr, false, nullptr);
     ASSERT_NE(saved, nullptr);

@@ -6,6 +6,7 @@
 #include "SecuringSteps.h"
 #include "XInput.h"
 
+#include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
 #include "app/CQOR2App.h"
 #include "app/CQOR2StatusBar.h"
@@ -904,10 +905,19 @@ TEST_F(RealInput, Step9_AFileDroppedOnTheWindowFromAnotherProgramOpens)
     const QRect sourceRect(place[1].toInt(), place[2].toInt(), place[3].toInt(), place[4].toInt());
     Shot(QStringLiteral("drop-source"));
 
-    // From the source's window to the middle of the main window's document area.
+    // From the source's window to the middle of the main window's document area. The sample truck the
+    // steps before planned on is the program's: closing it for the dropped file asks, and its changes
+    // are left.
     const QPoint target = Frame()->mapToGlobal(Frame()->rect().center());
-    X().Drag(sourceRect.center(), target, 24);
-    ASSERT_TRUE(X().Finish());
+    bool finished = false;
+    WithModals(
+        [&] {
+            X().Drag(sourceRect.center(), target, 24);
+            finished = X().Finish();
+        },
+        {ClickIn(QStringLiteral("sample-close-question"), {CChildFrame::kCloseWithoutSaving})}, 20000,
+        [&] { return Doc() && QString::fromStdString(Doc()->GetPathName()) == dropped; });
+    ASSERT_TRUE(finished);
     QString ended;
     EXPECT_TRUE(WaitFor(
         [&] {

@@ -5,6 +5,7 @@
 
 #include "SampleVehicles.h"
 #include "ViewTestSupport.h"
+#include "model/text/TextProvider.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/CZurrpunkt.h"
 #include "ui/CEditLast.h"
@@ -147,6 +148,7 @@ TEST(DlgZurrpunkte, ARowNeedsASpacingAndGivesItsValues)
     EnglishModule module;
     ScriptedMessageBoxService boxes;
     auto lkw = LoadSampleVehicle("LKW");
+    lkw->m_Zurrpunkte.clear(); // no point near the row's
     CDlgZurrpunkte dlg;
     dlg.m_pFahrzeug = lkw.get();
     dlg.show();
@@ -207,4 +209,80 @@ TEST(DlgZurrpunkte, AnEditKeepsThePointsKindAndOffersNoRow)
     EXPECT_EQ(dlg.result(), CDlgBase::kIdOk);
     EXPECT_EQ(dlg.m_nReihe, -1);
     EXPECT_EQ(dlg.m_nMode & 4, 4);
+}
+
+// A point entered within 250 mm of another one, with "Replace points closer than 250 mm" left clear,
+// is refused with the reason and the dialog stays open with what was typed; ticked, or at another
+// place, it is taken. The point being edited is not its own neighbour; the points of one entry (both
+// sides, a row) count among themselves.
+TEST(DlgZurrpunkte, APointNearAnotherIsRefusedUnlessItReplacesIt)
+{
+    EnglishModule module;
+    ScriptedMessageBoxService boxes;
+    auto lkw = LoadSampleVehicle("LKW");
+    ASSERT_TRUE(lkw);
+    lkw->m_Zurrpunkte.clear();
+    // One point 600 mm from the front, 100 mm from the right edge.
+    auto punkt = std::make_unique<CZurrpunkt>(lkw->GetLFLaenge(), lkw->GetLFBreite());
+    punkt->m_nFlags = 1;
+    punkt->m_dAbstandLaengs = 0.6;
+    punkt->m_dAbstandQuer = 0.1;
+    CZurrpunkt* vorhanden = punkt.get();
+    lkw->m_Zurrpunkte.push_back(std::move(punkt));
+    const QString grund = QString::fromStdString(LoadResString(CDlgZurrpunkte::kTextNahePunkte));
+
+    struct Fall
+    {
+        const char* name;
+        const char* x;
+        const char* y;
+        bool bErsetzen;
+        bool bReihe;      // a row every 200 mm from x
+        bool bBearbeiten; // the existing point edited
+        bool bAbgelehnt;
+    };
+    const Fall faelle[] = {
+        {"same place, both sides", "600", "100", false, false, false, true},
+        {"249 mm off", "849", "100", false, false, false, true},
+        {"same place, replacing", "600", "100", true, false, false, false},
+        {"251 mm off", "851", "100", false, false, false, false},
+        {"row closer than 250 mm", "2000", "100", false, true, false, true},
+        {"the point edited in place", "650", "100", false, false, true, false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        boxes.Clear();
+        CDlgZurrpunkte dlg;
+        dlg.m_pFahrzeug = lkw.get();
+        if (fall.bBearbeiten) {
+            dlg.m_pPunkt = vorhanden;
+            dlg.m_bEdit = 1;
+            dlg.m_nMode = vorhanden->m_nFlags & 7;
+            dlg.m_dX = vorhanden->m_dAbstandLaengs;
+            dlg.m_dY = vorhanden->m_dAbstandQuer;
+        }
+        dlg.show();
+        QCoreApplication::processEvents();
+        if (fall.bReihe) {
+            Klick(dlg, CDlgZurrpunkte::kReiheId);
+            Setze(dlg, CDlgZurrpunkte::kAbstandId, QStringLiteral("200"));
+            Setze(dlg, CDlgZurrpunkte::kAnzahlId, QStringLiteral("3"));
+        }
+        dlg.SetChecked(CDlgZurrpunkte::kErsetzenId, fall.bErsetzen);
+        Setze(dlg, CDlgZurrpunkte::kYId, QString::fromLatin1(fall.y));
+        Setze(dlg, CDlgZurrpunkte::kXId, QString::fromLatin1(fall.x));
+        Press(&dlg, CDlgBase::kIdOk);
+        if (!fall.bAbgelehnt) {
+            EXPECT_EQ(dlg.result(), CDlgBase::kIdOk);
+            EXPECT_TRUE(boxes.Records().isEmpty()) << Gesagt(boxes).toStdString();
+            continue;
+        }
+        EXPECT_TRUE(dlg.isVisible());
+        ASSERT_EQ(boxes.Records().size(), 1);
+        EXPECT_EQ(boxes.Records()[0].ShownText(), grund);
+        EXPECT_TRUE(grund.contains(QStringLiteral("\"Replace points closer than 250 mm\"")));
+        EXPECT_EQ(dlg.focusWidget(), dlg.Edit(CDlgZurrpunkte::kXId));
+        EXPECT_EQ(dlg.Edit(CDlgZurrpunkte::kXId)->text(), QString::fromLatin1(fall.x));
+        dlg.reject();
+    }
 }

@@ -1538,6 +1538,8 @@ TEST_F(PlanBefehleTest, CopyCommandStartsACopyDragThatTheNextClickPlaces)
             xKopie = q->m_dPosX;
     EXPECT_NEAR(xKopie, 5.0, 0.1);
 
+    EXPECT_TRUE(view->stopps.empty()) << "a copy placed needs no word";
+
     // Without a selection there is nothing to copy.
     for (tagLGINFO* q : Plan().GetLgInfos())
         q->m_bSelected = 0;
@@ -1545,6 +1547,48 @@ TEST_F(PlanBefehleTest, CopyCommandStartsACopyDragThatTheNextClickPlaces)
     view->OnBefehl(Befehle::kCmdKopieren);
     QCoreApplication::sendPostedEvents();
     EXPECT_FALSE(view->GetGesten().IsAktiv());
+}
+
+TEST_F(PlanBefehleTest, ACopyClickedWhereItHasNoRoomIsRefusedWithTheReason)
+{
+    view->show();
+    const CFahrzeug* f = doc.GetFahrzeug();
+    const double L = f->GetLFLaenge(), W = f->GetLFBreite();
+    // The loads cover most of the load area: their copy fits nowhere beside them.
+    struct Fall
+    {
+        const char* name;
+        int nLasten;
+        quint32 nText;
+    };
+    for (const Fall& fall : {Fall{"one load", 1, 61573u}, Fall{"several loads", 2, 61574u}}) {
+        SCOPED_TRACE(fall.name);
+        Plan().m_LgInfos.clear();
+        view->stopps.clear();
+        const double dLaenge = 0.9 * L / fall.nLasten;
+        for (int i = 0; i < fall.nLasten; ++i) {
+            tagLGINFO* p = Last(("L" + std::to_string(i)).c_str(), 0.05 * L + i * dLaenge, 0.0, 0.5);
+            p->m_dLaenge = dLaenge - 0.01;
+            p->m_dBreite = W;
+            p->m_dSPLaenge = p->m_dLaenge / 2.0;
+            p->m_dSPBreite = W / 2.0;
+            p->m_bSelected = 1;
+        }
+        view->RenderPicture(view->viewport()->size());
+        const QPoint mitte = view->GetAuswahlMittelpunkt();
+        ASSERT_TRUE(view->OnBefehl(Befehle::kCmdKopieren));
+        QCoreApplication::sendPostedEvents();
+        ASSERT_TRUE(view->GetGesten().IsKopie());
+        const QPoint ziel = mitte + QPoint(view->MetresToPixels(0.3), 0);
+        QMouseEvent bewegt(QEvent::MouseMove, QPointF(ziel), view->viewport()->mapToGlobal(QPointF(ziel)),
+                           Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view->viewport(), &bewegt);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, ziel);
+        EXPECT_FALSE(view->GetGesten().IsAktiv());
+        EXPECT_EQ(Anzahl(), size_t(fall.nLasten)) << "no copy was made";
+        ASSERT_EQ(view->stopps.size(), 1u);
+        EXPECT_EQ(view->stopps[0], FormatS("$S $S", 2, fall.nText, 300u));
+    }
 }
 
 TEST_F(PlanBefehleTest, PrintingAsksForPageOneUnlessTheDocumentPrintsDirectly)
