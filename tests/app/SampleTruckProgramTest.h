@@ -5,6 +5,7 @@
 
 #include "app/CMainFrame.h"
 #include "app/RunningProgram.h"
+#include "model/document/CQOR1Doc.h"
 #include "tests/support/ProgramSandbox.h"
 
 #include <QFile>
