@@ -4,7 +4,6 @@
 #include "views/ILastDlg.h"
 #include "views/IPlanDialogQuelle.h"
 #include "views/IPlanDialogs.h"
-#include "views/PlanDialogWerte.h"
 
 #include "model/document/CQOR1Doc.h"
 #include "model/document/FormularBearbeitung.h"
