@@ -4,9 +4,9 @@
 #include "views/ILastDlg.h"
 #include "views/IPlanDialogQuelle.h"
 #include "views/IPlanDialogs.h"
-#include "views/PlanDialogWerte.h"
 
 #include "model/document/CQOR1Doc.h"
+#include "model/document/FormularBearbeitung.h"
 #include "model/document/NutzflaechenBearbeitung.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/LoadUnitTypes.h"
@@ -67,18 +67,13 @@ void CPlanDialoge::Umbenennen(IPlanDialogQuelle& v)
     if (!pErste && !pAktuell)
         return;
     std::string name = (pErste ? pErste : pAktuell)->m_strName;
-    if (!IPlanDialogs::Of(&v.GetDialogProgramRun()).EditName(v.GetDialogFenster(), name))
+    CFahrzeug* f = v.GetFahrzeug();
+    CQOR1Doc* pDoc = v.GetDialogDokument();
+    if (!f || !pDoc || !IPlanDialogs::Of(&v.GetDialogProgramRun()).EditName(v.GetDialogFenster(), name) ||
+        !BenenneLadungenUm(*pDoc, *f, pErste, pAktuell, name))
         return;
-    PlanDialogWerte::BenenneUm(*q, pErste, pAktuell, name);
-    q->m_bModified = 1;
-    if (CQOR1Doc* pDoc = v.GetDialogDokument()) {
-        pDoc->SetModifiedFlag(true);
-        // The caption's mark follows the change.
-        pDoc->UpdateFrameTitle();
-    }
     if (pErste)
         v.ClearAktuell(true);
-    q->NumberEqualNames(true);
     v.GetDialogFlaeche()->update();
 }
 

@@ -1,5 +1,5 @@
 // The plan view's forms and questions on the selection and the vehicle: delete, rename, overhangs; they
-// reach the view through IPlanDialogQuelle.
+// reach the view through IPlanDialogQuelle and edit through the document's operations.
 #pragma once
 
 class IPlanDialogQuelle;

@@ -263,8 +263,6 @@ public:
     bool AddAchse();
     // Asks for a new additional item and adds it when its kind is allowed (CVorlageDialoge).
     void AddZL();
-    // Marks the vehicle (null: the active one) and the document modified.
-    void MarkModified(CFahrzeug* pFahrzeug) override { CGetAnsView::MarkModified(pFahrzeug); }
     // Edits the usable load area of the vehicle worked on (mode 1: as the load-securing view asks).
     void EditNutzbareLF(int nMode);
     // The weights tool tip of hint tool 1..4 (CGewichtsTip), as its table with the title and as rich text.

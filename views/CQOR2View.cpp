@@ -11,6 +11,7 @@
 
 #include "draw2d/ViewCursors.h"
 #include "model/document/CQOR1Doc.h"
+#include "model/document/FormularBearbeitung.h"
 #include "model/plan/SLadungVorlage.h"
 #include "model/plan/tagLGINFO.h"
 #include "model/text/ResourceText.h"
@@ -255,6 +256,15 @@ void CQOR2View::Benachrichtige(bool bFahrzeugGeaendert)
     ++m_nBenachrichtigungen;
 }
 
+void CQOR2View::NachBearbeitung()
+{
+    if (CFahrzeug* f = GetFahrzeug())
+        m_nNutzbarerBereich = f->CalcNutzbarerBereich();
+    m_geste.nPlatzStatus = CPlanPlatzierung::kFrei;
+    ++m_nBenachrichtigungen;
+    viewport()->update();
+}
+
 void CQOR2View::MeldeInfo(const std::string& caption, const std::string& text)
 {
     auto* box = new QMessageBox(QMessageBox::Information, QString::fromStdString(caption),
@@ -333,22 +343,21 @@ int CQOR2View::AddMultipleLadungen(const SLadungVorlage& item, int n, double dMa
     return nPlatziert;
 }
 
-void CQOR2View::LoescheLadungen()
+std::vector<const tagLGINFO*> CQOR2View::VergissLadungen()
 {
     CQOR* q = GetPlan();
+    std::vector<const tagLGINFO*> weg;
     if (!q)
-        return;
-    std::vector<tagLGINFO*> weg;
-    for (tagLGINFO* p : q->GetLgInfos())
+        return weg;
+    for (const tagLGINFO* p : q->GetLgInfos())
         if (p->m_bSelected)
             weg.push_back(p);
-    if (weg.empty()) {
-        if (tagLGINFO* p = GetAuswahl())
-            weg.push_back(p);
-    }
     if (weg.empty())
-        return;
-    for (tagLGINFO* p : weg) {
+        if (const tagLGINFO* p = GetAuswahl())
+            weg.push_back(p);
+    if (weg.empty())
+        return weg;
+    for (const tagLGINFO* p : weg) {
         // Every reference to the load goes with it: hover, current, context, pressed, the plan's current.
         for (tagLGINFO** pp : {&m_pGuiHover, &m_pGuiAuswahl, &m_pGuiKontext, &m_geste.pLgGedrueckt})
             if (*pp == p)
@@ -357,22 +366,35 @@ void CQOR2View::LoescheLadungen()
             m_platz.m_pAuswahl = nullptr;
         if (q->m_pAktuell == p)
             q->m_pAktuell = nullptr;
-        q->RemoveLgInfo(p);
     }
     m_platz.m_ZiehRects.clear();
     m_platz.m_FestRects.clear();
     m_platz.m_GruppenRects.clear();
     m_platz.m_GruppenStartRects.clear();
+    return weg;
+}
+
+void CQOR2View::LoescheLadungen()
+{
+    CQOR* q = GetPlan();
+    const std::vector<const tagLGINFO*> weg = VergissLadungen();
+    if (!q || weg.empty())
+        return;
+    for (const tagLGINFO* p : weg)
+        q->RemoveLgInfo(p);
     q->NumberEqualNames(true);
 }
 
 bool CQOR2View::LoeschenAuswahl()
 {
     CQOR* q = GetPlan();
-    if (!q || q->CountSelectedLgInfo(true) == 0 || q->HasSelectedAssignedLgInfo())
+    CFahrzeug* f = GetFahrzeug();
+    CQOR1Doc* pDoc = GetDocument();
+    if (!q || !f || !pDoc || q->CountSelectedLgInfo(true) == 0 || q->HasSelectedAssignedLgInfo())
         return false;
-    LoescheLadungen();
-    Benachrichtige();
+    if (!::LoescheLadungen(*pDoc, *f, VergissLadungen()))
+        return false;
+    NachBearbeitung();
     return true;
 }
 

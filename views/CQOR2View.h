@@ -25,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CFahrzeug;
 class CRibBtnContainer;
@@ -93,6 +94,9 @@ public:
     void Benachrichtige(bool bFahrzeugGeaendert = false);
     // Says why a copy of `nAnzahl` loads was not made: it has no room where it was dropped (MeldeStopp).
     void MeldeKopieOhnePlatz(int nAnzahl);
+    // The view's own steps after a document operation changed the loads: repaint, usable range,
+    // placement status free.
+    void NachBearbeitung();
 
     // The plan as a picture of the export size and scale; a null image for a vehicle without load area.
     QImage RenderExport();
@@ -111,7 +115,8 @@ public:
     int AddMultipleLadungen(const SLadungVorlage& item, int n, double dMasse, int nRotation);
     // Removes the selected loads (the current load when none is selected) with every reference to them.
     void LoescheLadungen();
-    // Removes the selected loads and runs the change steps; false when nothing may be deleted.
+    // Removes the selected loads through the document's operation (LoescheLadungen); false when nothing
+    // may be deleted.
     bool LoeschenAuswahl() override;
     void ClearAktuell(bool bAuswahlLoeschen) override;
     void SetAktuellFromHover();
@@ -334,6 +339,9 @@ private:
     QWidget* GetDialogFenster() override { return this; }
     QWidget* GetDialogFlaeche() override { return viewport(); }
     ProgramRun& GetDialogProgramRun() override { return GetProgramRun(); }
+    // Forgets every reference to the loads a deletion takes (the selected ones, else the current one)
+    // and the placement's rectangles, and answers those loads.
+    std::vector<const tagLGINFO*> VergissLadungen();
     void MakeLaderampe();
     // In ramp mode, in a splitter pane too low for the load area above the band of tiles: asks the host
     // once for room from the other pane.

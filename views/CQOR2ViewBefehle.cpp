@@ -13,6 +13,7 @@
 #include "views/SliderValueEvent.h"
 
 #include "model/document/CQOR1Doc.h"
+#include "model/document/FormularBearbeitung.h"
 #include "model/plan/CPlanAnzeige.h"
 #include "model/plan/LoadUnitTypes.h"
 #include "model/plan/PlanEingabe.h"
@@ -126,15 +127,16 @@ bool CQOR2View::SetMasse(double& dTonnen)
     if (!p)
         if (CQOR* q = GetPlan(); q && q->CountSelectedLgInfo(true) == 1)
             p = q->GetFirstSelectedLgInfo();
-    if (!p)
+    CFahrzeug* f = GetFahrzeug();
+    CQOR1Doc* pDoc = GetDocument();
+    if (!p || !f || !pDoc)
         return false;
     if (!PlanMasseGueltig(dTonnen)) {
         dTonnen = p->m_dMasse;
         return false;
     }
-    p->m_dMasse = dTonnen;
-    p->m_dSPMasse = dTonnen;
-    Benachrichtige();
+    if (GibLadungenMasse(*pDoc, *f, {p}, dTonnen))
+        NachBearbeitung();
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include "ui/CWndSlider.h"
 
 #include "model/document/CQOR1Doc.h"
+#include "model/document/FormularBearbeitung.h"
 #include "model/plan/CPlanAnzeige.h"
 #include "model/plan/PlanEingabe.h"
 #include "model/plan/tagLGINFO.h"
@@ -263,14 +264,16 @@ void CQOR2View::EditMasse()
         }
     } else if (n > 1) {
         double t = q->GetFirstSelectedLgInfo()->m_dMasse;
-        if (!IPlanDialogs::Of(&GetProgramRun()).EditGewicht(this, t) || !PlanMasseGueltig(t))
+        CFahrzeug* f = GetFahrzeug();
+        CQOR1Doc* pDoc = GetDocument();
+        if (!f || !pDoc || !IPlanDialogs::Of(&GetProgramRun()).EditGewicht(this, t))
             return;
+        std::vector<tagLGINFO*> auswahl;
         for (tagLGINFO* p : q->GetLgInfos())
-            if (p->m_bSelected) {
-                p->m_dMasse = t;
-                p->m_dSPMasse = t;
-            }
-        Benachrichtige();
+            if (p->m_bSelected)
+                auswahl.push_back(p);
+        if (GibLadungenMasse(*pDoc, *f, auswahl, t))
+            NachBearbeitung();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "views/PlanDialogWerte.h"
 
 #include "model/document/CQOR1Doc.h"
+#include "model/document/FormularBearbeitung.h"
 #include "model/text/TextFormat.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/tagZLINFO.h"
@@ -26,8 +27,9 @@ std::string Text(std::uint32_t id)
 
 void CVorlageDialoge::EditBemerkung(IVorlageDialogQuelle& v)
 {
+    CQOR1Doc* pDoc = v.GetDialogDokument();
     CFahrzeug* f = v.GetEditFahrzeug();
-    if (!f)
+    if (!pDoc || !f)
         return;
     std::string text = f->m_strBemerkung;
     bool bGeaendert = false;
@@ -41,14 +43,8 @@ void CVorlageDialoge::EditBemerkung(IVorlageDialogQuelle& v)
                               rcAnker) ||
         !bGeaendert)
         return;
-    const auto anfang = text.find_first_not_of(" \t\r\n");
-    text = anfang == std::string::npos ? std::string()
-                                       : text.substr(anfang, text.find_last_not_of(" \t\r\n") - anfang + 1);
-    if (text == f->m_strBemerkung)
-        return;
-    f->SetBemerkung(text);
-    v.MarkModified(f);
-    v.GetDialogFlaeche()->update();
+    if (BearbeiteBemerkung(*pDoc, *f, text))
+        v.GetDialogFlaeche()->update();
 }
 
 void CVorlageDialoge::AddZL(IVorlageDialogQuelle& v)
@@ -75,12 +71,10 @@ void CVorlageDialoge::AddZL(IVorlageDialogQuelle& v)
         meldung(631, 816);
         return;
     }
-    PlanDialogWerte::NeuesZL(*f, werte);
+    FuegeZLHinzu(*pDoc, *f, PlanDialogWerte::NeuesZL(werte));
+    v.GetDialogFlaeche()->update();
     if (werte.nArt != 1 && werte.nArt != 5)
         meldung(632, 814);
-    v.MarkModified(f);
-    pDoc->OnFahrzeugChanged(true);
-    v.GetDialogFlaeche()->update();
 }
 
 void CVorlageDialoge::EditZL(IVorlageDialogQuelle& v)
@@ -93,10 +87,8 @@ void CVorlageDialoge::EditZL(IVorlageDialogQuelle& v)
     IPlanDialogs::AddZLValues werte = PlanDialogWerte::ZLWerte(*f, *p);
     if (!IPlanDialogs::Of(&v.GetDialogProgramRun()).EditAddZL(v.GetDialogFenster(), werte))
         return;
-    PlanDialogWerte::UebernimmZL(*p, werte);
-    v.Geaendert(false);
-    pDoc->OnFahrzeugChanged(true);
-    v.GetDialogFlaeche()->update();
+    if (BearbeiteZL(*pDoc, *f, *p, werte.nFlag1, werte.nFlag2))
+        v.GetDialogFlaeche()->update();
 }
 
 void CVorlageDialoge::DeleteZL(IVorlageDialogQuelle& v)
@@ -112,12 +104,9 @@ void CVorlageDialoge::DeleteZL(IVorlageDialogQuelle& v)
     if (nAntwort != IMessageBoxService::kYes)
         return;
     v.VergissZL(p);
-    f->RemoveZL(p);
-    v.Geaendert(false);
-    pDoc->OnFahrzeugChanged(false);
-    v.ResetDIBFahrzeug(); // its item records pointed at the deleted item
+    v.ResetDIBFahrzeug(); // its item records point at the item to go
+    LoescheZL(*pDoc, *f, p);
     v.GetDialogFlaeche()->update();
-    pDoc->UpdateOtherViews(UpdateHinweis::kBearbeitet);
 }
 
 void CVorlageDialoge::ZeigeLaengenHinweis(ProgramRun& run, QWidget* pParent)

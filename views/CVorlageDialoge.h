@@ -1,5 +1,6 @@
 // The template view's forms and questions on the vehicle worked on: its remarks, its additional items,
-// the hint after a drag; they reach the view through IVorlageDialogQuelle.
+// the hint after a drag; they reach the view through IVorlageDialogQuelle and edit through the
+// document's operations.
 #pragma once
 
 class IVorlageDialogQuelle;

@@ -30,13 +30,9 @@ public:
     virtual QWidget* GetDialogFlaeche() = 0;
     virtual QRect GetHotSpot(IPlanDrawView::HotSpot which) const = 0;
     virtual ProgramRun& GetDialogProgramRun() = 0;
-    // After a change: the vehicle (null: the active one) and the document marked modified; or the vehicle
-    // worked on and the document marked modified and the frame's title brought up to date, unless a
-    // drag runs.
-    virtual void MarkModified(CFahrzeug* pFahrzeug) = 0;
-    virtual void Geaendert(bool bVollUpdate) = 0;
-    // Before an item is deleted: the sliders, the hover and the selection forget it. After: the
-    // vehicle's drawing is made anew, since its records pointed at the item.
+    // Before an item is deleted: the sliders, the hover and the selection forget it, and the vehicle's
+    // drawing is made anew, since its records point at the item. The edits themselves are the
+    // document's operations (model/document/FormularBearbeitung.h).
     virtual void VergissZL(tagZLINFO* pZL) = 0;
     virtual void ResetDIBFahrzeug() = 0;
 };

@@ -104,39 +104,6 @@ bool PlanDialogWerte::UebernimmNutzbareLF(CQOR1Doc& doc, CFahrzeug& f,
     return true;
 }
 
-void PlanDialogWerte::BenenneUm(CQOR& q, tagLGINFO* pErste, tagLGINFO* pAktuell, const std::string& name)
-{
-    int nAnzahl = 0;
-    const int nMax = q.GetMaxNummer(name.c_str(), &nAnzahl);
-    int nNr = 1;
-    if (nAnzahl == 1) {
-        q.RenumberLgInfo(name.c_str(), 1);
-        nNr = 2;
-    } else if (nAnzahl > 1) {
-        nNr = nMax + 1;
-    }
-    // Each renamed load goes behind the last one of its new name.
-    const auto neu = [&](tagLGINFO* p) {
-        std::unique_ptr<tagLGINFO> pLg = q.RemoveLgInfo(p);
-        if (!pLg)
-            return;
-        pLg->m_strName = name;
-        pLg->m_nNummer = nNr++;
-        q.InsertLgInfoNachName(std::move(pLg));
-    };
-    if (!pErste) {
-        if (pAktuell->m_strName != name)
-            neu(pAktuell);
-    } else {
-        std::vector<tagLGINFO*> auswahl;
-        for (tagLGINFO* p : q.GetLgInfos())
-            if (p->m_bSelected && p->m_strName != name)
-                auswahl.push_back(p);
-        for (tagLGINFO* p : auswahl)
-            neu(p);
-    }
-}
-
 bool PlanDialogWerte::KannZLDazu(const CQOR1Doc& doc, int nArt)
 {
     const CFahrzeug* pVorn = doc.GetFirstFahrzeug();
@@ -154,9 +121,9 @@ bool PlanDialogWerte::KannZLDazu(const CQOR1Doc& doc, int nArt)
     return true;
 }
 
-tagZLINFO& PlanDialogWerte::NeuesZL(CFahrzeug& f, const IPlanDialogs::ZLValues& werte)
+std::unique_ptr<tagZLINFO> PlanDialogWerte::NeuesZL(const IPlanDialogs::ZLValues& werte)
 {
-    tagZLINFO* p = f.AddZL(std::make_unique<tagZLINFO>());
+    auto p = std::make_unique<tagZLINFO>();
     p->m_nTyp = werte.nArt;
     p->m_strName = werte.strName;
     p->m_dLaenge = werte.dLaengen[0];
@@ -176,7 +143,7 @@ tagZLINFO& PlanDialogWerte::NeuesZL(CFahrzeug& f, const IPlanDialogs::ZLValues& 
         p->m_nVomEnde = 0;
         p->m_nTyp1 = 0;
     }
-    return *p;
+    return p;
 }
 
 IPlanDialogs::AddZLValues PlanDialogWerte::ZLWerte(const CFahrzeug& f, const tagZLINFO& zl)
@@ -187,10 +154,4 @@ IPlanDialogs::AddZLValues PlanDialogWerte::ZLWerte(const CFahrzeug& f, const tag
     werte.nFlag2 = zl.m_nTyp1;
     werte.strName = zl.m_strName;
     return werte;
-}
-
-void PlanDialogWerte::UebernimmZL(tagZLINFO& zl, const IPlanDialogs::AddZLValues& werte)
-{
-    zl.m_nVomEnde = werte.nFlag1;
-    zl.m_nTyp1 = werte.nFlag2;
 }

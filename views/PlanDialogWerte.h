@@ -5,6 +5,7 @@
 
 #include "model/vehicle/SNutzbareLF.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -42,14 +43,9 @@ public:
     // vehicle takes one tail lift (kind 1) only; a semi-trailer tractor neither a tail lift nor a loading
     // crane (kind 5), nor a towing vehicle with a trailer a crane; each of the two once.
     static bool KannZLDazu(const CQOR1Doc& doc, int nArt);
-    // Adds the item the dialog gave to `f`: the tail lift and the loading crane at the load area's end
-    // (the lift as kind 1 of its group), any other 3.5 m from the front.
-    static tagZLINFO& NeuesZL(CFahrzeug& f, const IPlanDialogs::ZLValues& werte);
-    // The place dialog's values of item `zl` of `f`, and the flags taken back.
+    // The item the dialog gave: the tail lift and the loading crane at the load area's end (the lift as
+    // kind 1 of its group), any other 3.5 m from the front.
+    static std::unique_ptr<tagZLINFO> NeuesZL(const IPlanDialogs::ZLValues& werte);
+    // The place dialog's values of item `zl` of `f`.
     static IPlanDialogs::AddZLValues ZLWerte(const CFahrzeug& f, const tagZLINFO& zl);
-    static void UebernimmZL(tagZLINFO& zl, const IPlanDialogs::AddZLValues& werte);
-
-    // Gives the selected loads of `q` (without a selection the current load `pAktuell`) the name `name`,
-    // numbered on behind the loads already bearing it.
-    static void BenenneUm(CQOR& q, tagLGINFO* pErste, tagLGINFO* pAktuell, const std::string& name);
 };

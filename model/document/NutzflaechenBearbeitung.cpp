@@ -3,6 +3,7 @@
 
 #include "model/document/CQOR1Doc.h"
 #include "model/document/DocumentHost.h"
+#include "model/document/FormularBearbeitung.h"
 #include "model/plan/NutzbareFlaeche.h"
 #include "model/text/TextFormat.h"
 #include "model/vehicle/CFahrzeug.h"
@@ -14,19 +15,15 @@ constexpr unsigned kTextLadungenAusserhalb = 61977u;
 // The program's name as the caption.
 constexpr unsigned kTextTitel = 273u;
 
-// Marks `doc`, tells its views of the edit of `f` and names the loads then standing outside.
-void MeldeBearbeitet(CQOR1Doc& doc, const CFahrzeug& f, bool bLadeflaeche)
+// Marks `doc` and `f`, tells the views of the edit of `f` (the load area's own message after the
+// shared step) and names the loads then standing outside.
+void MeldeNutzflaeche(CQOR1Doc& doc, CFahrzeug& f, bool bLadeflaeche)
 {
-    doc.SetModifiedFlag(true);
-    DocumentHost* pHost = doc.GetHost();
     // Every view, the plan view among them: its ramp and its usable range follow the new margins.
-    if (pHost)
-        pHost->UpdateAllViews(UpdateHinweis::kBearbeitet, false);
-    doc.OnFahrzeugChanged(true);
+    MeldeBearbeitet(doc, f, Nachrechnung::kFahrzeug);
     if (bLadeflaeche)
         doc.NotifyViews(DokumentMeldung::kLadeflaecheGeaendert, 0);
-    doc.RedrawViews();
-    doc.UpdateFrameTitle();
+    DocumentHost* pHost = doc.GetHost();
     const int nAusserhalb = ZaehleLadungenAusserhalb(f);
     if (nAusserhalb > 0 && pHost)
         pHost->ShowMessage(FormatS("$S", 1, kTextTitel),
@@ -40,7 +37,7 @@ bool BearbeiteNutzbareLF(CQOR1Doc& doc, CFahrzeug& f, const SNutzbareLF& neu)
 {
     if (!AenderNutzbareLF(f, neu))
         return false;
-    MeldeBearbeitet(doc, f, true);
+    MeldeNutzflaeche(doc, f, true);
     return true;
 }
 
@@ -48,6 +45,6 @@ bool BearbeiteUeberstaende(CQOR1Doc& doc, CFahrzeug& f, const double (&werte)[4]
 {
     if (!AenderUeberstaende(f, werte, bMit))
         return false;
-    MeldeBearbeitet(doc, f, false);
+    MeldeNutzflaeche(doc, f, false);
     return true;
 }

@@ -60,9 +60,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -1312,6 +1314,143 @@ TEST_F(PlanBefehleTest, RenameToANameBorneOnceNumbersThatLoadFirst)
     EXPECT_EQ(einzeln->m_nNummer, 1);
     EXPECT_EQ(a->m_nNummer, 2);
     EXPECT_EQ(b->m_nNummer, 3);
+}
+
+namespace {
+
+// Records what the document tells its window: the views' updates, the redraws and the caption.
+class MeldeHost : public DocumentHost
+{
+public:
+    void UpdateAllViews(UpdateHinweis eHinweis, bool) override { hints.push_back(eHinweis); }
+    void RedrawViews() override { ++nNeuZeichnen; }
+    void SetFrameTitle(const std::string& title) override { letzterTitel = title; }
+    int Anzahl(UpdateHinweis eHinweis) const { return int(std::count(hints.begin(), hints.end(), eHinweis)); }
+    std::vector<UpdateHinweis> hints;
+    int nNeuZeichnen = 0;
+    std::string letzterTitel;
+};
+
+// The name and weight forms, answering what the test set.
+class FormDialoge : public IPlanDialogs
+{
+public:
+    explicit FormDialoge(ProgramRun& run) : m_installation(run, *this) {}
+    bool EditName(QWidget*, std::string& name) override
+    {
+        name = strName;
+        return true;
+    }
+    bool EditGewicht(QWidget*, double& dTonnen) override
+    {
+        dTonnen = dGewicht;
+        return true;
+    }
+    std::string strName;
+    double dGewicht = 0.0;
+
+private:
+    ServiceInstallation<IPlanDialogs> m_installation;
+};
+
+} // namespace
+
+// Deleting, renaming and weighing the selection, by each way to the edit, leave the same plan, mark the
+// plan and the document, put the caption's mark and tell every view of one recalculation; a form left
+// as it was marks and tells nothing.
+TEST_F(PlanBefehleTest, EachFormEditOfTheLoadsMarksAndTellsTheSameOnEveryWay)
+{
+    FormDialoge dialoge{run};
+    MeldeHost melde;
+    doc.SetHost(&melde);
+    tagLGINFO* a = nullptr;
+    tagLGINFO* b = nullptr;
+    const auto namen = [&] {
+        std::string s;
+        for (const tagLGINFO* p : Plan().GetLgInfos())
+            s += p->m_strName + std::to_string(p->m_nNummer) + "/" + std::to_string(p->m_dMasse) + " ";
+        return s;
+    };
+    const auto beideGewaehlt = [&] { a->m_bSelected = b->m_bSelected = 1; };
+    struct Weg
+    {
+        const char* name;
+        const char* art; // ways of one kind leave the same plan
+        std::function<void()> tun;
+    };
+    const std::vector<Weg> wege = {
+        {"delete by the menu", "delete", [&] { view->OnBefehl(Befehle::kCmdLoeschen); }},
+        {"delete by the ribbon", "delete", [&] { view->OnBefehl(Befehle::kCmdLoeschenOhneMenue); }},
+        {"delete by the Delete key", "delete", [&] { Taste(Qt::Key_Delete); }},
+        {"rename by the menu", "rename", [&] { view->OnBefehl(Befehle::kCmdUmbenennen); }},
+        {"mass of several by the menu", "mass", [&] { view->OnBefehl(Befehle::kCmdMasse); }},
+        {"mass of several by the weight key", "mass",
+         [&] {
+             Taste(Qt::Key_W);
+             QCoreApplication::sendPostedEvents(view.get());
+         }},
+    };
+    std::map<std::string, std::string> ergebnis;
+    for (const Weg& weg : wege) {
+        SCOPED_TRACE(weg.name);
+        Plan().m_LgInfos.clear();
+        Last("Drum", 0.0, 0.0, 0.2);
+        a = Last("Box", 2.0, 0.0, 0.2, 0, 1);
+        b = Last("Box", 4.0, 0.0, 0.2, 0, 2);
+        beideGewaehlt();
+        dialoge.strName = "Crate";
+        dialoge.dGewicht = 1.5;
+        view->bAntwort = true;
+        Plan().m_bModified = 0;
+        doc.SetModifiedFlag(false);
+        melde.hints.clear();
+        melde.nNeuZeichnen = 0;
+        melde.letzterTitel.clear();
+        weg.tun();
+        const std::string plan = namen();
+        EXPECT_NE(plan, "Drum-1/0.200000 Box1/0.200000 Box2/0.200000 ");
+        if (ergebnis.count(weg.art)) {
+            EXPECT_EQ(plan, ergebnis[weg.art]);
+        }
+        ergebnis[weg.art] = plan;
+        EXPECT_TRUE(doc.IsModified());
+        EXPECT_EQ(Plan().m_bModified, 1);
+        EXPECT_NE(melde.letzterTitel.find(" *]"), std::string::npos) << melde.letzterTitel;
+        EXPECT_EQ(melde.Anzahl(UpdateHinweis::kNeuBerechnet), 1);
+        EXPECT_GE(melde.nNeuZeichnen + melde.Anzahl(UpdateHinweis::kNeuZeichnen), 1);
+    }
+    EXPECT_EQ(ergebnis["delete"], "Drum0/0.200000 ");
+    EXPECT_EQ(ergebnis["mass"], "Drum-1/0.200000 Box1/1.500000 Box2/1.500000 ");
+
+    // The same name and the same mass change nothing.
+    for (const auto& tun : std::vector<std::function<void()>>{[&] {
+                                                                  dialoge.strName = "Box";
+                                                                  view->OnBefehl(Befehle::kCmdUmbenennen);
+                                                              },
+                                                              [&] {
+                                                                  beideGewaehlt();
+                                                                  dialoge.dGewicht = 1.5;
+                                                                  view->OnBefehl(Befehle::kCmdMasse);
+                                                              }}) {
+        Plan().m_LgInfos.clear();
+        Last("Drum", 0.0, 0.0, 0.2);
+        a = Last("Box", 2.0, 0.0, 1.5, 0, 1);
+        b = Last("Box", 4.0, 0.0, 1.5, 0, 2);
+        beideGewaehlt();
+        Plan().m_bModified = 0;
+        doc.SetModifiedFlag(false);
+        melde.hints.clear();
+        melde.nNeuZeichnen = 0;
+        melde.letzterTitel.clear();
+        tun();
+        EXPECT_EQ(namen(), "Drum-1/0.200000 Box1/1.500000 Box2/1.500000 ");
+        EXPECT_FALSE(doc.IsModified());
+        EXPECT_EQ(Plan().m_bModified, 0);
+        EXPECT_TRUE(melde.hints.empty());
+        EXPECT_EQ(melde.nNeuZeichnen, 0);
+        EXPECT_TRUE(melde.letzterTitel.empty());
+    }
+    doc.SetHost(&host);
 }
 
 TEST(PlanTab, TabSwitchesBetweenTruckAndDrawbarTrailerOnly)

@@ -58,6 +58,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -79,6 +80,7 @@ class HinweisHost : public DocumentHost
 {
 public:
     void UpdateAllViews(UpdateHinweis eHinweis, bool) override { hints.push_back(eHinweis); }
+    void RedrawViews() override { ++nNeuZeichnen; }
     void SetFrameTitle(const std::string& title) override
     {
         ++nTitel;
@@ -92,6 +94,7 @@ public:
         return n;
     }
     std::vector<UpdateHinweis> hints;
+    int nNeuZeichnen = 0;
     int nTitel = 0;
     std::string letzterTitel;
 };
@@ -1020,6 +1023,113 @@ TEST_F(TemplateEditTest, DeletingAnItemAsksFirst)
     EXPECT_EQ(view->GetSelZL(), nullptr);
     EXPECT_TRUE(D().IsModified());
     Male(); // the drawing no longer knows the item
+}
+
+// Each form's edit of the vehicle, by each way to its form, marks the vehicle and the document, puts the
+// caption's mark and redraws every view; an edit of the vehicle's figures also tells every view "edited"
+// and recalculates. A form left as it was marks and tells nothing.
+TEST_F(TemplateEditTest, EachFormEditOfTheVehicleMarksAndTellsTheSameOnEveryWay)
+{
+    Oeffne("LKW");
+    tagZLINFO* p = Item(2, 3.0, 0.4);
+    const auto waehle = [&] {
+        Male();
+        ASSERT_FALSE(view->GetDIBFahrzeug()->GetZL().empty());
+        QTest::mouseClick(VP(), Qt::RightButton, Qt::NoModifier,
+                          Mitte(view->GetDIBFahrzeug()->GetZL().front().m_rc));
+        ASSERT_EQ(view->GetSelZL(), p);
+    };
+    // The place form left with the flags it showed changes nothing and tells nobody.
+    waehle();
+    F().m_bModified = 0;
+    D().SetModifiedFlag(false);
+    host.hints.clear();
+    host.nNeuZeichnen = 0;
+    host.nTitel = 0;
+    dialogs.m_addZL.nFlag1 = p->m_nVomEnde;
+    dialogs.m_addZL.nFlag2 = p->m_nTyp1;
+    EXPECT_TRUE(view->OnBefehl(Befehle::kCmdEditZL));
+    EXPECT_EQ(dialogs.m_addZLGezeigt.nFlag1, p->m_nVomEnde);
+    EXPECT_FALSE(D().IsModified());
+    EXPECT_FALSE(F().m_bModified);
+    EXPECT_TRUE(host.hints.empty());
+    EXPECT_EQ(host.nNeuZeichnen + host.nTitel, 0);
+
+    struct Weg
+    {
+        const char* name;
+        bool bFahrzeug; // the edit changes the vehicle's figures
+        std::function<void()> tun;
+        std::function<bool()> getan;
+    };
+    const std::vector<Weg> wege = {
+        {"remarks by the command", false,
+         [&] {
+             dialogs.m_strBemerkung = "  Tail lift checked\n";
+             EXPECT_TRUE(view->OnBefehl(Befehle::kCmdBemerkung));
+         },
+         [&] { return F().m_strBemerkung == "Tail lift checked"; }},
+        {"remarks by the link", false,
+         [&] {
+             dialogs.m_strBemerkung = "Clicked";
+             Male();
+             Klicke(Mitte(view->GetHotSpot(IPlanDrawView::kHotBemerkung)));
+         },
+         [&] { return F().m_strBemerkung == "Clicked"; }},
+        {"item edited by its menu", true,
+         [&] {
+             waehle();
+             dialogs.m_addZL.nFlag1 = 1 - p->m_nVomEnde;
+             dialogs.m_addZL.nFlag2 = p->m_nTyp1;
+             EXPECT_TRUE(view->OnBefehl(Befehle::kCmdEditZL));
+         },
+         [&] { return p->m_nVomEnde == dialogs.m_addZL.nFlag1; }},
+        {"item deleted by its menu", true,
+         [&] {
+             waehle();
+             boxes.AddAnswer(IMessageBoxService::kYes);
+             EXPECT_TRUE(view->OnBefehl(Befehle::kCmdDeleteZL));
+         },
+         [&] { return !F().HasZL(p); }},
+        {"item deleted by the Delete key", true,
+         [&] {
+             waehle();
+             boxes.AddAnswer(IMessageBoxService::kYes);
+             QTest::keyClick(view.get(), Qt::Key_Delete);
+         },
+         [&] { return !F().HasZL(p); }},
+        {"item added by the ribbon", true,
+         [&] {
+             dialogs.m_zl.nArt = 2;
+             dialogs.m_zl.strName = "Box";
+             dialogs.m_zl.dMasse = 0.2;
+             view->AddZL();
+         },
+         [&] { return F().m_ZLInfos.size() == 2 && F().m_ZLInfos.back()->m_strName == "Box"; }},
+        // (last: the added item stays beside the one the other ways select)
+    };
+    for (const Weg& weg : wege) {
+        SCOPED_TRACE(weg.name);
+        if (!F().HasZL(p))
+            p = Item(2, 3.0, 0.4);
+        F().m_bModified = 0;
+        F().GetQor()->m_bModified = 0;
+        D().SetModifiedFlag(false);
+        host.hints.clear();
+        host.nNeuZeichnen = 0;
+        host.nTitel = 0;
+        host.letzterTitel.clear();
+        boxes.Clear();
+        weg.tun();
+        EXPECT_TRUE(weg.getan());
+        EXPECT_TRUE(D().IsModified());
+        EXPECT_TRUE(F().m_bModified);
+        EXPECT_NE(host.letzterTitel.find(" *]"), std::string::npos) << host.letzterTitel;
+        EXPECT_GE(host.nNeuZeichnen, 1);
+        EXPECT_EQ(host.Anzahl(UpdateHinweis::kBearbeitet), weg.bFahrzeug ? 1 : 0);
+        EXPECT_EQ(host.Anzahl(UpdateHinweis::kNeuBerechnet), weg.bFahrzeug ? 1 : 0);
+        Male(); // the drawing knows no deleted item
+    }
 }
 
 TEST_F(TemplateEditTest, FrontVehicleOfACombinationTakesNoLoadingCrane)

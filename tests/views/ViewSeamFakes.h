@@ -83,6 +83,18 @@ public:
         return true;
     }
 
+    // Gives back the place flags the test set; remembers the values it was shown.
+    bool EditAddZL(QWidget*, AddZLValues& values) override
+    {
+        ++m_nOpened;
+        m_addZLGezeigt = values;
+        if (m_bCancel)
+            return false;
+        values.nFlag1 = m_addZL.nFlag1;
+        values.nFlag2 = m_addZL.nFlag2;
+        return true;
+    }
+
     // Takes the values the test set (once it set them); remembers what it was shown.
     bool EditNutzbareLF(QWidget*, NutzbareLFValues& values, bool bMode1) override
     {
@@ -130,6 +142,8 @@ public:
     std::string m_strBemerkungGezeigt;
     QRect m_rcBemerkungAnker;
     ZLValues m_zl;
+    AddZLValues m_addZL;
+    AddZLValues m_addZLGezeigt;
     NutzbareLFValues m_nutzLF;
     NutzbareLFValues m_nutzLFGezeigt;
     bool m_bNutzLFModus1 = false;
