@@ -94,6 +94,11 @@ void CQOR2View::MeldeKopieOhnePlatz(int nAnzahl)
     MeldeStopp(FormatS(" $S", 1, 33076u), FormatS("$S $S", 2, nAnzahl > 1 ? 61574u : 61573u, 300u));
 }
 
+void CQOR2View::MeldeRampeOhnePlatz()
+{
+    MeldeStopp(FormatS(" $S", 1, 61576u), FormatS("$S $S", 2, 61575u, 300u));
+}
+
 bool CQOR2View::AusrichtenAuf(int nSeite, double dWert)
 {
     CQOR* q = GetPlan();
