@@ -797,7 +797,7 @@ void CPlanGesten::LoslassenZiehen()
         // A moved set goes back where it was; a copy or a load from the ramp that has no room is not
         // made, and the planner learns why.
         if (m_bNeuVonRampe)
-            m_view.MeldeRampeOhnePlatz();
+            m_view.RampenOhnePlatz(false);
         else if (m_bKopieren)
             m_view.MeldeKopieOhnePlatz(static_cast<int>(pl.m_ZiehRects.size()));
         return;
