@@ -263,6 +263,7 @@ private:
     QPoint m_ptDrehMitte;
     int m_nCursor = 0;
     bool m_bFsmGueltig = false;
+    bool m_bFsmUeberFlaeche = false;         // the form-fit item is over the usable load area
     double m_dFsm[4] = {0.0, 0.0, 0.0, 0.0}; // x, y, length, width of the free place (metres)
     int m_nFsmIndex = -1;
 };

@@ -438,7 +438,7 @@ void CLaderampe3::ZiehenFsm(QPoint ptMaus)
     const QPoint pt = Begrenze(ptMaus, m_rcClip);
     m_rcZiehen = QRect(pt - m_ptGriff, QSize(kFsmBreite, kFsmHoehe));
     const QRect umriss = m_rcZiehen.translated(pos());
-    m_bFsmGueltig = false;
+    m_bFsmGueltig = m_bFsmUeberFlaeche = false;
     m_nFsmIndex = -1;
     CFahrzeug* f = m_pView->RampenFahrzeug();
     const QPoint o = m_pView->RampenUrsprung() - m_pView->RampenScroll();
@@ -446,6 +446,7 @@ void CLaderampe3::ZiehenFsm(QPoint ptMaus)
     const double x = m_pView->RampenMeter(c.x() - o.x()), y = m_pView->RampenMeter(c.y() - o.y());
     float fL = 0.0f, fB = 0.0f;
     if (f && f->GetQor() && f->GetNutzbareLFFloat(&fL, &fB) && x > 0.0 && y > 0.0 && x < fL && y < fB) {
+        m_bFsmUeberFlaeche = true;
         m_nFsmIndex =
             CLadeflaechenPlatzierung(*f).FindLgPosition(x, y, &m_dFsm[0], &m_dFsm[1], &m_dFsm[2], &m_dFsm[3]);
         m_bFsmGueltig = m_nFsmIndex != -1;
@@ -496,9 +497,13 @@ void CLaderampe3::Ende()
 void CLaderampe3::LoslassenFsm()
 {
     m_pView->RampenFsmUmriss(nullptr, nullptr);
-    const bool bGueltig = m_bFsmGueltig;
-    m_bFsmGueltig = false;
+    const bool bGueltig = m_bFsmGueltig, bUeberFlaeche = m_bFsmUeberFlaeche;
+    m_bFsmGueltig = m_bFsmUeberFlaeche = false;
     CQOR* q = m_pView->RampenPlan();
+    // Released over the load area where no place is free, the item is refused with the reason; released
+    // elsewhere (back on the ramp), the drag just ends.
+    if (!bGueltig && bUeberFlaeche && q)
+        m_pView->RampenOhnePlatz(true);
     if (!bGueltig || !q)
         return;
     auto p = std::make_unique<tagLGINFO>();

@@ -794,9 +794,11 @@ void CPlanGesten::LoslassenZiehen()
             pDoc->OnLadungChanged(false);
         m_view.InvalidateNachbarn(false, true);
         m_nZiehCode = -1;
-        // A moved set goes back where it was; a copy that has no room is not made, and the planner learns
-        // why.
-        if (m_bKopieren && !m_bNeuVonRampe)
+        // A moved set goes back where it was; a copy or a load from the ramp that has no room is not
+        // made, and the planner learns why.
+        if (m_bNeuVonRampe)
+            m_view.RampenOhnePlatz(false);
+        else if (m_bKopieren)
             m_view.MeldeKopieOhnePlatz(static_cast<int>(pl.m_ZiehRects.size()));
         return;
     }

@@ -94,6 +94,7 @@ public:
     void Benachrichtige(bool bFahrzeugGeaendert = false);
     // Says why a copy of `nAnzahl` loads was not made: it has no room where it was dropped (MeldeStopp).
     void MeldeKopieOhnePlatz(int nAnzahl);
+    void RampenOhnePlatz(bool bFsm) override;
     // The view's own steps after a document operation changed the loads: repaint, usable range,
     // placement status free.
     void NachBearbeitung();

@@ -94,6 +94,11 @@ void CQOR2View::MeldeKopieOhnePlatz(int nAnzahl)
     MeldeStopp(FormatS(" $S", 1, 33076u), FormatS("$S $S", 2, nAnzahl > 1 ? 61574u : 61573u, 300u));
 }
 
+void CQOR2View::RampenOhnePlatz(bool bFsm)
+{
+    MeldeStopp(FormatS(" $S", 1, 61576u), FormatS("$S $S", 2, bFsm ? 61577u : 61575u, bFsm ? 61578u : 300u));
+}
+
 bool CQOR2View::AusrichtenAuf(int nSeite, double dWert)
 {
     CQOR* q = GetPlan();

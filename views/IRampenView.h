@@ -40,6 +40,8 @@ public:
     virtual void RampenFsmUmriss(const QRect* pUmriss, const QRect* pPlatz) = 0;
     // The form-fit edit of a new item: 714 when taken, 705 when cancelled.
     virtual int RampenFsmBearbeiten(tagLGINFO* pLg) = 0;
+    // An item released over the load area found no room there (bFsm: a form-fit item): says why.
+    virtual void RampenOhnePlatz(bool bFsm) = 0;
     // A load the ramp added to the plan: the change steps.
     virtual void RampenAbgelegt(const tagLGINFO& lg) = 0;
     virtual void RampenFokus() = 0;

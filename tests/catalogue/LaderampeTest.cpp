@@ -82,6 +82,7 @@ public:
     int nUmrissWeg = 0;
     int nFsmAufrufe = 0;
     std::vector<std::string> abgelegt;
+    std::vector<bool> ohnePlatz;
     int nFokus = 0;
 
     QWidget* RampenFlaeche() override { return this; }
@@ -119,6 +120,7 @@ public:
         return nFsmAntwort;
     }
     void RampenAbgelegt(const tagLGINFO& lg) override { abgelegt.push_back(lg.m_strName); }
+    void RampenOhnePlatz(bool bFsm) override { ohnePlatz.push_back(bFsm); }
     void RampenFokus() override { ++nFokus; }
 };
 
@@ -630,13 +632,15 @@ TEST_F(LaderampeTest, AFormFitItemIsPlacedOnlyOnAFreePlace)
         double mx, my; // metres where the outline's centre goes
         int nAntwort;
         bool bNeu;
+        bool bOhnePlatz; // refused with the reason: over the load area where no place is free
     };
     const size_t n = plan->GetLgInfos().size();
-    for (const Fall& f :
-         {Fall{"on the ramp, outside the usable area", -1.0, -1.0, 714, false},
-          Fall{"on the pallet", 2.5, 1.0, 714, false}, Fall{"cancelled in the editor", 1.7, 1.0, 705, false},
-          Fall{"on the free place", 1.7, 1.0, 714, true}}) {
+    for (const Fall& f : {Fall{"on the ramp, outside the usable area", -1.0, -1.0, 714, false, false},
+                          Fall{"on the pallet", 2.5, 1.0, 714, false, true},
+                          Fall{"cancelled in the editor", 1.7, 1.0, 705, false, false},
+                          Fall{"on the free place", 1.7, 1.0, 714, true, false}}) {
         SCOPED_TRACE(f.name);
+        view->ohnePlatz.clear();
         view->nFsmAufrufe = 0;
         view->nFsmAntwort = f.nAntwort;
         view->umrisse.clear();
@@ -661,6 +665,7 @@ TEST_F(LaderampeTest, AFormFitItemIsPlacedOnlyOnAFreePlace)
         EXPECT_FALSE(rampe->FsmZiehen());
         EXPECT_EQ(view->nFsmAufrufe, bPlatz ? 1 : 0);
         EXPECT_EQ(plan->GetLgInfos().size(), n + (f.bNeu ? 1 : 0));
+        EXPECT_EQ(view->ohnePlatz, f.bOhnePlatz ? std::vector<bool>{true} : std::vector<bool>{});
         if (f.bNeu) {
             tagLGINFO* neu = plan->GetAktuell();
             ASSERT_NE(neu, nullptr);

@@ -19,6 +19,7 @@
 #include "model/plan/CQOR.h"
 #include "model/plan/SLadungVorlage.h"
 #include "model/plan/tagLGINFO.h"
+#include "model/text/TextFormat.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/FahrzeugGrenzen.h"
 
@@ -54,9 +55,14 @@ public:
         ++nFsmAufrufe;
         return nFsmAntwort;
     }
+    std::vector<std::string> stopps;
 
 protected:
     void MeldeInfo(const std::string& /*caption*/, const std::string& /*text*/) override {}
+    void MeldeStopp(const std::string& /*caption*/, const std::string& text) override
+    {
+        stopps.push_back(text);
+    }
 };
 
 class PlanGestenTest : public ::testing::Test
@@ -517,6 +523,7 @@ TEST_F(PlanGestenTest, DropFromTheRampAddsTheLoadOrNothing)
     for (const Fall f :
          {Fall{"into the gap between the walls", 6.05, false}, Fall{"onto free floor", 4.0, true}}) {
         SCOPED_TRACE(f.name);
+        view->stopps.clear();
         const QPoint start(u.x() + Pixel(3.5), u.y() + Pixel(1.3));
         ASSERT_TRUE(view->DragLadungFromRampe(item, start, 0, 0.5));
         const QPoint ende(u.x() + Pixel(f.x), start.y());
@@ -524,6 +531,9 @@ TEST_F(PlanGestenTest, DropFromTheRampAddsTheLoadOrNothing)
         Bewegen(ende);
         Loslassen(ende);
         EXPECT_EQ(Plan().GetLgInfos().size(), n + (f.bNeu ? 1 : 0));
+        // A load that finds no room is not dropped in silence: the planner is told why.
+        EXPECT_EQ(view->stopps, f.bNeu ? std::vector<std::string>{}
+                                       : std::vector<std::string>{FormatS("$S $S", 2, 61575u, 300u)});
         if (!f.bNeu) {
             EXPECT_EQ(Plan().GetSchwerpunktX(), cgx);
             EXPECT_EQ(Plan().GetMasse(), m);
