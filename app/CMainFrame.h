@@ -210,10 +210,6 @@ private:
     // The system popup's recent files, placed where its item 33271 stands.
     void FillRecentFiles();
     void OnLanguage(unsigned id);
-    void OnDeleteSettings3D();
-    // The 3D settings while 3D is unavailable: 3D starts with the settings chosen, around a closed and
-    // reopened window.
-    void Start3DFromSettings(IRender3DServices& services, CQOR2App& app);
     void OnHelp();
     void OnAbout();
 

@@ -8,23 +8,20 @@
 #include "app/DokumentBefehle.h"
 #include "app/LanguageMenu.h"
 #include "app/MainRibbonLayout.h"
+#include "app/Settings3DCommands.h"
 #include "model/document/CQOR1Doc.h"
 #include "model/plan/CQOR.h"
-#include "model/text/TextFormat.h"
 #include "model/text/TextProvider.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/FahrzeugArt.h"
 #include "platform/CCmdUI.h"
-#include "platform/SystemInfo.h"
 #include "ui/CDlgHelpText.h"
 #include "ui/IMessageBoxService.h"
 #include "ui/Render3DServices.h"
 #include "ui/ShowMessage658.h"
-#include "view3d/Settings3DRecord.h"
 #include "views/Befehle.h"
 #include "views/CTabbedViewView.h"
 
-#include <QFile>
 #include <QSettings>
 
 using namespace Befehle;
@@ -73,7 +70,7 @@ void CMainFrame::RegisterCommands()
     t.On(kCmd3DEinstellungen, [this](unsigned) { RunSettings3D(); });
     t.OnUpdate(kCmd3DEinstellungen,
                [this](CCmdUI& cmdUI) { cmdUI.Enable(m_run.Find<IRender3DServices>() != nullptr); });
-    t.On(kCmd3DEinstellungenLoeschen, [this](unsigned) { OnDeleteSettings3D(); });
+    t.On(kCmd3DEinstellungenLoeschen, [this](unsigned) { Settings3DCommands(*this).Delete(); });
     // The notices of the checks that need an open document.
     for (unsigned id : {kCmdKupplungsPruefung, kCmdFahrzeugPruefung})
         t.On(id, [this](unsigned) { ShowMessage658(this); });
@@ -139,75 +136,7 @@ void CMainFrame::OnLanguage(unsigned id)
 
 void CMainFrame::RunSettings3D()
 {
-    // Without the 3D side's services the command is disabled.
-    IRender3DServices* services = m_run.Find<IRender3DServices>();
-    if (services == nullptr)
-        return;
-    if (CQOR2App* app = CQOR2App::Instance(); app && app->Is3DUnavailable()) {
-        Start3DFromSettings(*services, *app);
-        return;
-    }
-    const QString path = GetUserDataPath(QStringLiteral("Direct3D.tbc"));
-    GlSettingsRecord record{};
-    const bool saved = Settings3DRecord::Load(path, &record);
-    if (services->ShowD3DSettingsDialog(&record, saved, this) != 0)
-        return;
-    // Settings the driver refuses change nothing.
-    if (!services->TrySettings3D(record))
-        return;
-    QString why;
-    if (!Settings3DRecord::Save(path, record, &why)) {
-        MessageBoxes().Show(this, Text(162), why, IMessageBoxService::Icon::Error,
-                            IMessageBoxService::Buttons::Ok);
-        return;
-    }
-    MessageBoxes().Show(this, Text(162), Text(163) + QLatin1Char('.'), IMessageBoxService::Icon::Information,
-                        IMessageBoxService::Buttons::Ok);
-}
-
-void CMainFrame::Start3DFromSettings(IRender3DServices& services, CQOR2App& app)
-{
-    // 3D did not start: the settings begin empty, and the ones chosen start it now.
-    GlSettingsRecord record{};
-    if (services.ShowD3DSettingsDialog(&record, false, this) != 0)
-        return;
-    if (!services.TrySettings3D(record))
-        return;
-    // The open window's views were made without 3D: it closes (asking to save as closing does) and
-    // opens again once 3D runs.
-    QString reopen;
-    if (const CQOR1Doc* doc = GetActiveDoc()) {
-        const int answer = MessageBoxes().Show(this, Text(160), Text(159), IMessageBoxService::Icon::Question,
-                                               IMessageBoxService::Buttons::YesNo);
-        if (answer != IMessageBoxService::kYes)
-            return;
-        reopen = QString::fromStdString(doc->GetPathName());
-        if (!CloseActiveChild())
-            return;
-    }
-    if (app.Start3DWith(record)) {
-        MessageBoxes().Show(this, Text(162), Text(1510) + QLatin1Char('.'),
-                            IMessageBoxService::Icon::Information, IMessageBoxService::Buttons::Ok);
-    } else {
-        MessageBoxes().Show(this, Text(156), QString::fromStdString(FormatS("$S.\n\n$S.", 2, 155u, 165u)),
-                            IMessageBoxService::Icon::Error, IMessageBoxService::Buttons::Ok);
-    }
-    if (!reopen.isEmpty() && QFile::exists(reopen))
-        OpenFile(reopen, -1, false);
-}
-
-void CMainFrame::OnDeleteSettings3D()
-{
-    const QString path = GetUserDataPath(QStringLiteral("Direct3D.tbc"));
-    if (!QFile::exists(path))
-        return;
-    if (!QFile::remove(path)) {
-        MessageBoxes().Show(this, Text(162), QFile(path).errorString(), IMessageBoxService::Icon::Error,
-                            IMessageBoxService::Buttons::Ok);
-        return;
-    }
-    MessageBoxes().Show(this, Text(162), Text(163) + QLatin1Char('.'), IMessageBoxService::Icon::Information,
-                        IMessageBoxService::Buttons::Ok);
+    Settings3DCommands(*this).Run();
 }
 
 void CMainFrame::OnHelp()

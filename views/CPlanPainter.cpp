@@ -2,6 +2,7 @@
 // of them, the placed loads, the overlays and the export picture.
 #include "views/CPlanPainter.h"
 
+#include "views/PlanBereich.h"
 #include "views/PlanEinheitMarken.h"
 #include "views/PlanLadungsBeschriftung.h"
 #include "views/PlanRaster.h"
@@ -303,10 +304,10 @@ void CPlanPainter::ZeichnePlan(QPainter* screen)
     g.bHatLadung = g.pPlan && (!g.pPlan->GetLgInfos().empty() || m_pAuswahl);
     g.m = g.pPlan ? g.pPlan->GetMasse() : 0.0;
     if (m_pErg->anzeige.bBereichFarbig)
-        ZeichneLadeflaechenBereich(p);
+        PlanBereich::ZeichneLadeflaeche(p, pV, m_massstab, m_pEin->nNutzbarerBereich);
     else if (m_pErg->anzeige.bZulBereich && g.bHatLadung && pV->GetNutzlastKurve().GetBereichStatus() != 1 &&
              g.m > 0.0)
-        ZeichneBereichBox(p, *pV, g.W, g.e, g.x0, g.y0);
+        PlanBereich::ZeichneBox(p, *pV, m_massstab, m_pEin->fQuerAbstand, g.W, g.e, g.x0, g.y0);
     ZeichneRahmen(p, g);
     treffer.rcBtnWert = ZeichneBreitenMass(p, g);
     if (!g.bExport) {
@@ -852,7 +853,7 @@ void CPlanPainter::ZeichneBereichMass(QPainter& p, const PlanLage& g)
 {
     if (!BereichMassGezeigt(g))
         return;
-    const QRect br = BereichRect(g.pV, m_massstab);
+    const QRect br = PlanBereich::Rect(g.pV, m_massstab);
     const int xa = br.left(), xb = br.left() + br.width();
     const int yb = g.y0 + 18 + m_massstab.Abgeschnitten(g.W);
     p.setPen(QPen(Qt::black, 2));
@@ -1053,29 +1054,6 @@ void CPlanPainter::ZeichneSicherungsMarken(QPainter& p)
     }
 }
 
-void CPlanPainter::ZeichneBereichBox(QPainter& p, const CFahrzeug& V, double W, const double e[4], int x0,
-                                     int y0)
-{
-    const float fe = m_pEin->fQuerAbstand;
-    if (!std::isfinite(fe))
-        return;
-    const double eU = std::min(static_cast<double>(fe), W / 2 - e[1]);
-    const double eL = std::min(static_cast<double>(fe), W / 2 - e[3]);
-    const PlanMassstab& m = m_massstab;
-    const int top = m.Abgeschnitten(W / 2 - eU) + y0, bottom = m.Abgeschnitten(eL + W / 2) + y0;
-    const int left = m.Abgeschnitten(V.GetNutzlastKurve().GetNutzbarVon()) + x0,
-              right = m.Abgeschnitten(V.GetNutzlastKurve().GetNutzbarBis()) + x0;
-    p.save();
-    p.setPen(QPen(QColor(0, 0, 255), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawPolyline(QPolygon({{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}}));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(214, 255, 193));
-    p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    p.drawRect(Ecken(left, top, right, bottom));
-    p.restore();
-}
-
 // --- placed loads ----------------------------------------------------------------------------------
 
 QRect CPlanPainter::LadungRect(const tagLGINFO& lg) const
@@ -1267,18 +1245,6 @@ void CPlanPainter::ZeichneDruckRahmen(QPainter& p)
 
 // --- overlays of the plan --------------------------------------------------------------------------
 
-QRect CPlanPainter::BereichRect(const CFahrzeug* f, const PlanMassstab& m)
-{
-    if (!f)
-        return QRect();
-    const CNutzlastKurve& k = f->GetNutzlastKurve();
-    const int l = m.Abgeschnitten(k.GetNutzbarVon() + 1e-11) + m.GetUrsprungKorr().x();
-    const int t = m.Abgeschnitten(k.GetNutzbarQuerVon() + 1e-11) + m.GetUrsprungKorr().y();
-    const int r = m.Abgeschnitten(k.GetNutzbarBis() + 1e-11) + m.GetUrsprungKorr().x();
-    const int b = m.Abgeschnitten(k.GetNutzbarQuerBis() + 1e-11) + m.GetUrsprungKorr().y();
-    return Ecken(l, t, r, b);
-}
-
 int CPlanPainter::SchwerpunktBild(SchwerpunktLage eLage)
 {
     switch (eLage) {
@@ -1290,29 +1256,6 @@ int CPlanPainter::SchwerpunktBild(SchwerpunktLage eLage)
         break;
     }
     return 267;
-}
-
-void CPlanPainter::ZeichneLadeflaechenBereich(QPainter& p)
-{
-    const CFahrzeug* f = m_pEin->pFahrzeug;
-    if (!f)
-        return;
-    const PlanMassstab& m = m_massstab;
-    const double L = f->GetLFLaenge(), W = f->GetLFBreite();
-    const int w = m.Abgeschnitten(L - (f->GetRandabstand(2) + f->GetRandabstand(0)) + 1e-10);
-    const int h = m.Versatz(W - (f->GetRandabstand(3) + f->GetRandabstand(1)) + 1e-9);
-    if (w <= 0 || h <= 0)
-        return;
-    QImage bild(w, h, QImage::Format_RGB32);
-    bild.fill(QColor(130, 0, 0));
-    if (!f->GetNutzlastKurve().GetPunkte().IsEmpty() && (m_pEin->nNutzbarerBereich & 2) &&
-        (m_pEin->nNutzbarerBereich & 4)) {
-        const QRect br = BereichRect(f, m).translated(-m.GetUrsprung());
-        QPainter bp(&bild);
-        bp.fillRect(QRect(br.left(), 0, br.width(), h), QColor(252, 198, 12));
-        bp.fillRect(br, QColor(31, 198, 13));
-    }
-    DrawShadedBitmap(p, m.GetUrsprung().x(), m.GetUrsprung().y(), w, h, bild);
 }
 
 bool CPlanPainter::ZeichneMassPfeil(QPainter& p, QPoint a, QPoint b, bool bSenkrecht)

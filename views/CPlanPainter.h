@@ -223,8 +223,6 @@ public:
     static bool ZeichneMassPfeil(QPainter& painter, QPoint a, QPoint b, bool bSenkrecht);
     // Guide lines on the rulers at the plan position (x, y) in metres, for the scale `m`.
     static void ZeichnePositionsLinien(QPainter& painter, const PlanMassstab& m, double x, double y);
-    // The usable range of `f` in content pixels for the scale `m`; empty without vehicle.
-    static QRect BereichRect(const CFahrzeug* f, const PlanMassstab& m);
     // The centre-of-gravity marker for the model's verdict: 260, 268 or 267.
     static int SchwerpunktBild(SchwerpunktLage eLage);
 
@@ -330,9 +328,6 @@ private:
     // edge, y left of it at the load's upper edge) and the zoom and width handles (on the middle of the
     // rear edge and of the lower edge of the load area `la`); `scr` is the painter's scroll offset.
     void ZeichneKnoepfeUndGriffe(QPainter& painter, const QRect& la, QPoint scr, PlanTreffer& treffer);
-    void ZeichneBereichBox(QPainter& painter, const CFahrzeug& v, double W, const double e[4], int x0,
-                           int y0);
-    void ZeichneLadeflaechenBereich(QPainter& painter);
     // Drawing of one placed load.
     void ZeichneLadung(QPainter& painter, const tagLGINFO* pLg, QRect* pOut, int nNummer, bool bHighlight,
                        bool bSelected);

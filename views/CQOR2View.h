@@ -10,6 +10,7 @@
 #include "views/IRampenView.h"
 #include "views/IValueSlider.h"
 #include "views/PlanAufzeichnung.h"
+#include "views/PlanBereich.h"
 #include "views/PlanGestenZustand.h"
 #include "views/ReglerArt.h"
 
@@ -225,7 +226,7 @@ public:
 
     // The usable range in content pixels at the scale of the last paint, and the centre-of-gravity marker
     // the plan gets (260, 268 or 267).
-    QRect GetBereichRect() const { return CPlanPainter::BereichRect(GetFahrzeug(), m_massstab); }
+    QRect GetBereichRect() const { return PlanBereich::Rect(GetFahrzeug(), m_massstab); }
     int GetSchwerpunktBild() const;
 
     // The painter of the plan with its fonts, pictures and kept layers (see CPlanPainter); tests compare

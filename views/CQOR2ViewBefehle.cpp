@@ -9,7 +9,7 @@
 #include "views/PlanAnzeigeBefehl.h"
 #include "views/PlanAusrichtEvent.h"
 #include "views/PlanDialogWerte.h"
-#include "views/PlanMasseEvent.h"
+#include "views/PlanTasten.h"
 #include "views/SliderValueEvent.h"
 
 #include "model/document/CQOR1Doc.h"
@@ -22,7 +22,6 @@
 #include "model/text/TextProvider.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/FahrzeugArt.h"
-#include "platform/ResourceModule.h"
 #include "ui/CDlgHelpText.h"
 #include "ui/CDlgMsgboxHtml.h"
 #include "ui/CommandEvent.h"
@@ -50,8 +49,6 @@ namespace {
 // Buttons of the delete question: yes and cancel.
 constexpr int kJa = 668;
 constexpr int kAbbrechen = 708;
-// The message the weight key posts: the mass edit of the selection.
-constexpr int kMassenTaste = 0x80F2;
 
 // A button's caption: the last line of its string.
 QString Beschriftung(int nId)
@@ -276,63 +273,15 @@ void CQOR2View::Umnummerieren()
 
 void CQOR2View::keyPressEvent(QKeyEvent* e)
 {
-    CQOR* q = GetPlan();
-    const bool bShift = e->modifiers().testFlag(Qt::ShiftModifier);
-    const bool bCtrl = e->modifiers().testFlag(Qt::ControlModifier);
-    // Any key closes the open sliders first.
-    SchliesseRegler();
-    // The weight key: G in the German module, W in the others.
-    if (e->key() == (ResourceModule::GermanInterface() ? Qt::Key_G : Qt::Key_W)) {
-        if (q)
-            QCoreApplication::postEvent(this, new QEvent(static_cast<QEvent::Type>(kMassenTaste)));
-        return;
-    }
-    switch (e->key()) {
-    case Qt::Key_Delete:
-        CPlanDialoge::LoeschenMitFrage(*this, bShift);
-        return;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down: {
-        if (!q)
-            return;
-        tagLGINFO* p = GetAuswahl();
-        if (p && bCtrl && !bShift) {
-            if (e->key() == Qt::Key_Left || e->key() == Qt::Key_Right)
-                OnBefehl(e->key() == Qt::Key_Left ? kCmdLinksDrehen : kCmdRechtsDrehen);
-            else {
-                double t = PlanMasseNachTaste(p->m_dMasse, e->key() == Qt::Key_Down);
-                if (SetMasse(t))
-                    QCoreApplication::postEvent(this, new PlanMasseEvent(p, t));
-            }
-            return;
-        }
-        const int n = PlanPfeilSchritt(bShift, bCtrl);
-        const int dx = e->key() == Qt::Key_Left ? -n : (e->key() == Qt::Key_Right ? n : 0);
-        const int dy = e->key() == Qt::Key_Up ? -n : (e->key() == Qt::Key_Down ? n : 0);
-        VerschiebeAuswahl(dx, dy, true, false);
-        return;
-    }
-    default:
+    if (!PlanTasten::Taste(*this, *this, *e))
         CGetAnsView::keyPressEvent(e);
-    }
 }
 
 bool CQOR2View::event(QEvent* e)
 {
     if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_Tab)
         return CGetAnsView::event(e);
-    SchliesseRegler();
-    CQOR1Doc* pDoc = GetDocument();
-    const CFahrzeug* pAnh = pDoc ? pDoc->GetAnhaenger() : nullptr;
-    if (pAnh && pAnh->GetArt() != FahrzeugArt::kAuflieger) {
-        // Index 0 shows the trailer as index 1 does, so both switch to the towing vehicle.
-        const bool bZug = pDoc->GetAktivIndex() == CQOR1Doc::kAktivZugfahrzeug;
-        pDoc->SetAktivIndex(bZug ? CQOR1Doc::kAktivAnhaenger : CQOR1Doc::kAktivZugfahrzeug, true, true);
-        SetHover(nullptr);
-        viewport()->update();
-    }
+    PlanTasten::Tab(*this);
     return true;
 }
 
