@@ -74,12 +74,6 @@ double AusdehnungY(const tagLGINFO& lg)
     }
 }
 
-// A rectangle given by its corners, the right and bottom edges exclusive as in the drawing formulas.
-QRect Ecken(int l, int t, int r, int b)
-{
-    return QRect(QPoint(l, t), QPoint(r - 1, b - 1));
-}
-
 // A rectangle outline along the edges (l, t) .. (r - 1, b - 1).
 void Rahmen(QPainter& p, const QRect& rc)
 {
@@ -311,7 +305,7 @@ void CPlanPainter::ZeichnePlan(QPainter* screen)
     ZeichneRahmen(p, g);
     treffer.rcBtnWert = ZeichneBreitenMass(p, g);
     if (!g.bExport) {
-        treffer.rcLadeflaeche = Ecken(g.x0, g.y0, g.x0 + g.lp, g.y0 + g.wp).translated(-g.scr);
+        treffer.rcLadeflaeche = PlanBereich::Ecken(g.x0, g.y0, g.x0 + g.lp, g.y0 + g.wp).translated(-g.scr);
         ZeichneKnoepfeUndGriffe(p, QRect(g.x0, g.y0, g.lp, g.wp), g.scr, treffer);
     }
     g.bRampe = m_pEin->bRampe;
@@ -696,7 +690,7 @@ void CPlanPainter::ZeichneLadeflaeche(QPainter& p, const PlanLage& g) const
                                                        : QBrush(m_musterLadeflaeche);
     p.setBrush(muster);
     p.setBrushOrigin(0, 0);
-    p.drawRect(Ecken(g.x0, g.y0, g.x0 + g.lp, g.y0 + g.wp));
+    p.drawRect(PlanBereich::Ecken(g.x0, g.y0, g.x0 + g.lp, g.y0 + g.wp));
     p.setBrush(Qt::white);
     if (g.uw > 0 && g.uh > 0)
         p.drawRect(QRect(g.ux, g.uy, g.uw, g.uh));
@@ -711,10 +705,14 @@ void CPlanPainter::SetRandTools(const PlanLage& g)
     const QString t19 = QString::fromStdString(
         FormatResChecked(19, {g.pV->m_strName, e[0] * 1000.0, e[2] * 1000.0, e[1] * 1000.0, e[3] * 1000.0}));
     const int ur = g.ux + std::max(g.uw, 0), ub = g.uy + std::max(g.uh, 0);
-    SetTool(kToolRandVorn, Ecken(x0, y0, std::max(g.ux, x0 + 3), y0 + wp).translated(-g.scr), t19);
-    SetTool(kToolRandHinten, Ecken(std::min(ur, x0 + lp - 3), y0, x0 + lp, y0 + wp).translated(-g.scr), t19);
-    SetTool(kToolRandUnten, Ecken(x0, std::min(ub, y0 + wp - 3), x0 + lp, y0 + wp).translated(-g.scr), t19);
-    SetTool(kToolRandOben, Ecken(x0, y0, x0 + lp, std::max(g.uy, y0 + 3)).translated(-g.scr), t19);
+    SetTool(kToolRandVorn, PlanBereich::Ecken(x0, y0, std::max(g.ux, x0 + 3), y0 + wp).translated(-g.scr),
+            t19);
+    SetTool(kToolRandHinten,
+            PlanBereich::Ecken(std::min(ur, x0 + lp - 3), y0, x0 + lp, y0 + wp).translated(-g.scr), t19);
+    SetTool(kToolRandUnten,
+            PlanBereich::Ecken(x0, std::min(ub, y0 + wp - 3), x0 + lp, y0 + wp).translated(-g.scr), t19);
+    SetTool(kToolRandOben, PlanBereich::Ecken(x0, y0, x0 + lp, std::max(g.uy, y0 + 3)).translated(-g.scr),
+            t19);
     // Each zone's part under its side's id.
     const float* z = g.pV->m_NutzLF[1].m_fWert;
     const QString tz = QString::fromStdString(
@@ -734,7 +732,7 @@ void CPlanPainter::ZeichneFokusRahmen(QPainter& p, const PlanLage& g) const
     p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     p.setPen(QPen(Qt::white, 1, Qt::DotLine));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(Ecken(g.x0 - 1, g.y0, g.x0 + m_massstab.Pixel(g.L), g.y0 + m_massstab.Pixel(g.W))
+    p.drawRect(PlanBereich::Ecken(g.x0 - 1, g.y0, g.x0 + m_massstab.Pixel(g.L), g.y0 + m_massstab.Pixel(g.W))
                    .adjusted(0, 0, -1, -1));
     p.restore();
 }
@@ -1063,7 +1061,8 @@ QRect CPlanPainter::LadungRect(const tagLGINFO& lg) const
     const int right = left + m_massstab.Pixel(AusdehnungX(lg));
     const int bottom = top + m_massstab.Pixel(AusdehnungY(lg));
     // An unknown rotation gives negative extents; the box then lies over the corners as they stand.
-    return Ecken(std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom));
+    return PlanBereich::Ecken(std::min(left, right), std::min(top, bottom), std::max(left, right),
+                              std::max(top, bottom));
 }
 
 void CPlanPainter::ZeichneLadung(QPainter& p, const tagLGINFO* pLg, QRect* pOut, int nNummer, bool bHighlight,

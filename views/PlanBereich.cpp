@@ -13,16 +13,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// A rectangle given by its corners, the right and bottom edges exclusive as in the drawing formulas.
-QRect Ecken(int l, int t, int r, int b)
-{
-    return QRect(QPoint(l, t), QPoint(r - 1, b - 1));
-}
-
-} // namespace
-
 QRect PlanBereich::Rect(const CFahrzeug* f, const PlanMassstab& m)
 {
     if (!f)

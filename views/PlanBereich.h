@@ -11,6 +11,8 @@ class QPainter;
 class PlanBereich
 {
 public:
+    // A rectangle given by its corners, the right and bottom edges exclusive as in the drawing formulas.
+    static QRect Ecken(int l, int t, int r, int b) { return QRect(QPoint(l, t), QPoint(r - 1, b - 1)); }
     // The usable range of `f` in content pixels for the scale `m`; empty without vehicle.
     static QRect Rect(const CFahrzeug* f, const PlanMassstab& m);
     // The load area of `f` shaded over the plan for the scale `m`: red, and with the flags 2 and 4 of the
