@@ -15,7 +15,6 @@
 #include "model/plan/CLadeeinheit.h"
 #include "model/plan/CPlanAnzeige.h"
 #include "model/plan/CQOR.h"
-#include "model/plan/NutzbareFlaeche.h"
 #include "model/plan/SchwerpunktVersatz.h"
 #include "model/plan/SicherungsStand.h"
 #include "model/plan/tagLGINFO.h"
@@ -242,6 +241,7 @@ void CPlanPainter::ZeichnePlan(QPainter* screen)
     g.W = static_cast<double>(pV->GetLFBreite());
     for (int i = 0; i < 4; ++i)
         g.e[i] = pV->GetRandabstand(i);
+    m_erlaubt = GetErlaubteFlaeche(*pV);
     m_zonen = GetUnnutzbareZonen(*pV);
 
     // The display choices first: an export makes room for the grid's figures when they show.
@@ -1069,18 +1069,16 @@ void CPlanPainter::ZeichneLadung(QPainter& p, const tagLGINFO* pLg, QRect* pOut,
                                  bool bSelected)
 {
     const QRect rc = LadungRect(*pLg);
-    bool bInZone = false;
-    if (pLg->m_nTyp < tagLGINFO::kFsmTyp) {
+    if (pLg->m_nTyp < tagLGINFO::kFsmTyp)
         ZeichneLgBox(p, rc, pLg, nNummer, bSelected);
-        bInZone = StehtInUnnutzbarerZone(m_zonen, *pLg);
-    } else
+    else
         ZeichneSonderItem(p, rc, nNummer, bHighlight, bSelected, pLg);
-    // A load in a margin, off the load area or in an unusable zone gets one red frame inside its box.
-    const bool bAusserhalb = m_pEin->pFahrzeug && IstAusserhalbNutzflaeche(*m_pEin->pFahrzeug, *pLg);
-    if (bAusserhalb || bInZone)
+    // A load in a margin, off the load area or in an unusable zone gets one red frame inside its box. A
+    // paint draws each load once.
+    const bool bAusserhalb = IstAusserhalbNutzflaeche(m_erlaubt, *pLg);
+    if (bAusserhalb || StehtInUnnutzbarerZone(m_zonen, *pLg))
         PlanZonen::ZeichneMarke(p, rc);
-    if (bAusserhalb &&
-        std::find(m_pErg->ausserhalb.begin(), m_pErg->ausserhalb.end(), pLg) == m_pErg->ausserhalb.end())
+    if (bAusserhalb)
         m_pErg->ausserhalb.push_back(pLg);
     const QRect client = m_pEin->bExport ? rc : rc.translated(-m_pEin->scroll);
     if (!m_pEin->bExport)

@@ -10,6 +10,7 @@
 #include "views/PlanZonen.h"
 
 #include "draw2d/CMemBm.h"
+#include "model/plan/NutzbareFlaeche.h"
 #include "model/vehicle/SchwerpunktLage.h"
 
 #include <QFont>
@@ -372,7 +373,9 @@ private:
     static constexpr int kMusterEinheit = 675;
     QImage m_musterLadeflaeche;
     QImage m_musterEinheit;
-    // The unusable zones of the vehicle of the paint in progress, which mark the loads standing in them.
+    // The area the loads of the vehicle of the paint in progress may stand on and its unusable zones: a
+    // load outside the one or in the other is marked.
+    SErlaubteFlaeche m_erlaubt;
     std::vector<SUnnutzbareZone> m_zonen;
     // Pictures on the boxes of load units: a unit in the plan's securing (808) and, in its corners, a unit
     // with defects (1410). Either may be missing from the module; it is then left out.

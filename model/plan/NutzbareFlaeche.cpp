@@ -60,12 +60,13 @@ SErlaubteFlaeche GetErlaubteFlaeche(const CFahrzeug& f)
 
 bool IstAusserhalbNutzflaeche(const CFahrzeug& f, const tagLGINFO& lg)
 {
-    const SErlaubteFlaeche a = GetErlaubteFlaeche(f);
-    // An unknown rotation gives negative extents: the load then lies over the corners as they stand.
-    const double x0 = lg.m_dPosX, x1 = lg.m_dPosX + lg.GetDimX();
-    const double y0 = lg.m_dPosY, y1 = lg.m_dPosY + lg.GetDimY();
-    const double xl = std::min(x0, x1), xr = std::max(x0, x1);
-    const double yo = std::min(y0, y1), yu = std::max(y0, y1);
+    return IstAusserhalbNutzflaeche(GetErlaubteFlaeche(f), lg);
+}
+
+bool IstAusserhalbNutzflaeche(const SErlaubteFlaeche& a, const tagLGINFO& lg)
+{
+    const double xl = lg.GetVonX(), xr = lg.GetBisX();
+    const double yo = lg.GetVonY(), yu = lg.GetBisY();
     if (!std::isfinite(xl) || !std::isfinite(xr) || !std::isfinite(yo) || !std::isfinite(yu))
         return true;
     return xl < a.xmin - kToleranz || xr > a.xmax + kToleranz || yo < a.ymin - kToleranz ||
@@ -83,9 +84,10 @@ int ZaehleLadungenAusserhalb(const CFahrzeug& f)
     if (!q)
         return 0;
     const auto lgs = q->GetLgInfos();
+    const SErlaubteFlaeche erlaubt = GetErlaubteFlaeche(f);
     const std::vector<SUnnutzbareZone> zonen = GetUnnutzbareZonen(f);
     return static_cast<int>(std::count_if(lgs.begin(), lgs.end(), [&](const tagLGINFO* lg) {
-        return IstAusserhalbNutzflaeche(f, *lg) || StehtInUnnutzbarerZone(zonen, *lg);
+        return IstAusserhalbNutzflaeche(erlaubt, *lg) || StehtInUnnutzbarerZone(zonen, *lg);
     }));
 }
 

@@ -22,6 +22,8 @@ SErlaubteFlaeche GetErlaubteFlaeche(const CFahrzeug& f);
 // True when `lg`, placed on the plan of `f`, reaches past the area it may stand on: into a margin of the
 // usable load area or off the load area.
 bool IstAusserhalbNutzflaeche(const CFahrzeug& f, const tagLGINFO& lg);
+// The same against the area worked out before, for a paint or a count that asks for many loads.
+bool IstAusserhalbNutzflaeche(const SErlaubteFlaeche& a, const tagLGINFO& lg);
 
 // True when `lg` stands where no load may stand: outside that area (IstAusserhalbNutzflaeche) or in an
 // unusable zone of the vehicle (StehtInUnnutzbarerZone).

@@ -44,9 +44,8 @@ bool StehtInUnnutzbarerZone(const std::vector<SUnnutzbareZone>& zonen, const tag
 {
     if (lg.IsFsm() || zonen.empty())
         return false;
-    // An unknown rotation gives negative extents: the box then lies over the corners as they stand.
-    const double x1 = std::min(lg.m_dPosX, lg.GetEndX()), x2 = std::max(lg.m_dPosX, lg.GetEndX());
-    const double y1 = std::min(lg.m_dPosY, lg.GetEndY()), y2 = std::max(lg.m_dPosY, lg.GetEndY());
+    const double x1 = lg.GetVonX(), x2 = lg.GetBisX();
+    const double y1 = lg.GetVonY(), y2 = lg.GetBisY();
     return std::any_of(zonen.begin(), zonen.end(), [&](const SUnnutzbareZone& z) {
         return std::min(x2, z.dBisX) - std::max(x1, z.dVonX) > kUnnutzbarToleranz &&
                std::min(y2, z.dBisY) - std::max(y1, z.dVonY) > kUnnutzbarToleranz;

@@ -1,6 +1,7 @@
 // One load placed on a loading plan.
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 struct tagLGINFO
@@ -30,6 +31,12 @@ struct tagLGINFO
     // The far ends along x and across.
     double GetEndX() const { return m_dPosX + GetDimX(); }
     double GetEndY() const { return m_dPosY + GetDimY(); }
+    // The box's edges in order: an unknown rotation gives negative extents, and the box then lies over
+    // the corners as they stand.
+    double GetVonX() const { return std::min(m_dPosX, GetEndX()); }
+    double GetBisX() const { return std::max(m_dPosX, GetEndX()); }
+    double GetVonY() const { return std::min(m_dPosY, GetEndY()); }
+    double GetBisY() const { return std::max(m_dPosY, GetEndY()); }
 
     // Type codes from this one on are FSM (form-fit) items, which the plan numbers program-wide.
     static constexpr int kFsmTyp = 5;
