@@ -23,6 +23,18 @@
 
 namespace {
 
+// After a popup of `button` closed, once the item chosen has run: the pointer may have left the button
+// unseen, so the button drops its hover look unless the pointer is on it. True when it dropped it.
+bool DropHoverUnlessPointed(QToolButton* button)
+{
+    if (!button->testAttribute(Qt::WA_UnderMouse) ||
+        button->rect().contains(button->mapFromGlobal(QCursor::pos())))
+        return false;
+    button->setAttribute(Qt::WA_UnderMouse, false);
+    button->update();
+    return true;
+}
+
 constexpr int kTabRowHeight = 26;
 // The saved layout: a mark, its version, then the flags; from version 2 on the quick access commands
 // (a count, then the ids) and the key table (a count, then id and key in Qt's portable text).
@@ -340,12 +352,7 @@ void RibbonBar::Wire(QWidget* control, const RibbonControlSpec& spec, QMenu* pop
         connect(popup, &QMenu::aboutToHide, button, [button] {
             // A chosen item may open a modal window at once: the pointer leaves the button unseen, and
             // without this the button would keep its hover look after the window is gone.
-            QTimer::singleShot(0, button, [button] {
-                if (!button->rect().contains(button->mapFromGlobal(QCursor::pos()))) {
-                    button->setAttribute(Qt::WA_UnderMouse, false);
-                    button->update();
-                }
-            });
+            QTimer::singleShot(0, button, [button] { DropHoverUnlessPointed(button); });
         });
     if (popup && popup->property("ribbonWired").isNull()) {
         // A chosen menu item is a command like a click.
@@ -400,12 +407,8 @@ void RibbonBar::SystemPopupHidden()
     // The popup took the pointer while it was open; the button hears of no leave when the pointer is
     // elsewhere as it closes. Checked once the item chosen has run.
     QTimer::singleShot(0, this, [this] {
-        if (!m_system || !m_system->testAttribute(Qt::WA_UnderMouse) ||
-            m_system->rect().contains(m_system->mapFromGlobal(QCursor::pos())))
-            return;
-        m_system->setAttribute(Qt::WA_UnderMouse, false);
-        m_system->update();
-        update(m_system->geometry());
+        if (m_system && DropHoverUnlessPointed(m_system))
+            update(m_system->geometry());
     });
 }
 
