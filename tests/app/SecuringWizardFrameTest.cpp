@@ -93,6 +93,21 @@ protected:
         Plan()->AddLgInfo(std::unique_ptr<tagLGINFO>(p), false);
         ShowSecuringTab();
     }
+    // The vehicle saved with a secured unit that holds its only load, the pallet, and active.
+    void SavedWithASecuredUnit()
+    {
+        PalletOnThePlan();
+        QPointer<CPshLgSichgWizard> wizard = SecureLoads();
+        ASSERT_TRUE(wizard);
+        ASSERT_TRUE(wizard->Schliessen());
+        Settle();
+        ASSERT_EQ(Plan()->GetLadeeinheiten().size(), 1u);
+        Plan()->GetLadeeinheiten().front()->m_bVorhanden = 1;
+        Plan()->m_nAktiveLadeeinheit = 0;
+        Plan()->m_bModified = 1;
+        ASSERT_EQ(CMainFrame::GetActiveDoc()->SaveFahrzeugDateien(false, false, false),
+                  CQOR1Doc::kGespeichert);
+    }
     void ShowSecuringTab()
     {
         CTabbedViewView* host = Host();
@@ -323,17 +338,8 @@ TEST_F(SecuringWizardFrameTest, NoWayOfEndingTheWizardLeavesTheFrameHeld)
 
 TEST_F(SecuringWizardFrameTest, AReopenedSecuredUnitKeepsItsRecalculatedSecuringHoweverTheWizardCloses)
 {
-    // A vehicle saved with a secured unit that holds its only load.
-    PalletOnThePlan();
-    QPointer<CPshLgSichgWizard> wizard = SecureLoads();
-    ASSERT_TRUE(wizard);
-    ASSERT_TRUE(wizard->Schliessen());
-    Settle();
-    ASSERT_EQ(Plan()->GetLadeeinheiten().size(), 1u);
-    Plan()->GetLadeeinheiten().front()->m_bVorhanden = 1;
-    Plan()->m_nAktiveLadeeinheit = 0;
-    Plan()->m_bModified = 1;
-    ASSERT_EQ(CMainFrame::GetActiveDoc()->SaveFahrzeugDateien(false, false, false), CQOR1Doc::kGespeichert);
+    ASSERT_NO_FATAL_FAILURE(SavedWithASecuredUnit());
+    QPointer<CPshLgSichgWizard> wizard;
 
     const std::vector<Way> ways = SchliessWege();
     int nZurrkraft = 1200;
@@ -401,20 +407,11 @@ TEST_F(SecuringWizardFrameTest, AReopenedSecuredUnitKeepsItsRecalculatedSecuring
 // save that goes through closes it.
 TEST_F(SecuringWizardFrameTest, ADiscardWhoseSaveIsDeclinedOrFailsKeepsTheWizardOpen)
 {
-    PalletOnThePlan();
-    QPointer<CPshLgSichgWizard> wizard = SecureLoads();
-    ASSERT_TRUE(wizard);
-    ASSERT_TRUE(wizard->Schliessen());
-    Settle();
-    ASSERT_EQ(Plan()->GetLadeeinheiten().size(), 1u);
-    Plan()->GetLadeeinheiten().front()->m_bVorhanden = 1;
-    Plan()->m_nAktiveLadeeinheit = 0;
-    Plan()->m_bModified = 1;
-    ASSERT_EQ(CMainFrame::GetActiveDoc()->SaveFahrzeugDateien(false, false, false), CQOR1Doc::kGespeichert);
+    ASSERT_NO_FATAL_FAILURE(SavedWithASecuredUnit());
     ASSERT_TRUE(Frame()->CloseActiveChild());
     ASSERT_TRUE(Frame()->OpenFile(m_truck, -1, false));
     ShowSecuringTab();
-    wizard = SecureLoads();
+    QPointer<CPshLgSichgWizard> wizard = SecureLoads();
     ASSERT_TRUE(wizard);
     ASSERT_EQ(wizard->GetStartMode(), 2);
 
