@@ -6,8 +6,9 @@
 set -u
 here="$(cd "$(dirname "$0")" && pwd)"
 check="$here/check_command_ids.py"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+top="$(mktemp -d)"
+trap 'rm -rf "$top"' EXIT
+work="$top/tree"
 mkdir -p "$work/views" "$work/app" "$work/tests/views"
 cat >"$work/views/Befehle.h" <<'H'
 namespace Befehle {
@@ -42,37 +43,25 @@ const QSize size{633, 633};
 const int steps[] = {633, 634, 640};
 void Count() { for (int i = 0; i <= 633; ++i) Text(i == 7 ? "633 == 633" : ""); }
 C
+# Each case is a copy of the tree with its fault planted; the check then runs over all of them in one
+# Python process (python3 starts slowly where it is a version manager's wrapper), each case's output and
+# status in files of its own.
 failed=0
-if ! python3 "$check" "$work" >"$work/out"; then
-    echo "a clean tree was rejected:"
-    cat "$work/out"
-    failed=1
-fi
+cases=0
+what=() expected=()
 plant() { # <what> <file> <text> <expected message part>
-    cp -r "$work" "$work.case"
-    printf '%s\n' "$3" >>"$work.case/$2"
-    if python3 "$check" "$work.case" >"$work/out"; then
-        echo "$1 was not rejected"
-        failed=1
-    elif ! grep -q -- "$4" "$work/out"; then
-        echo "$1 was rejected without naming it:"
-        cat "$work/out"
-        failed=1
-    fi
-    rm -rf "$work.case"
+    mkdir -p "$top/cases"
+    cp -r "$work" "$top/cases/$cases"
+    printf '%s\n' "$3" >>"$top/cases/$cases/$2"
+    what+=("$1") expected+=("$4")
+    cases=$((cases + 1))
 }
 change() { # <what> <file> <sed expression> <expected message part>
-    cp -r "$work" "$work.case"
-    sed -i "$3" "$work.case/$2"
-    if python3 "$check" "$work.case" >"$work/out"; then
-        echo "$1 was not rejected"
-        failed=1
-    elif ! grep -q -- "$4" "$work/out"; then
-        echo "$1 was rejected without naming it:"
-        cat "$work/out"
-        failed=1
-    fi
-    rm -rf "$work.case"
+    mkdir -p "$top/cases"
+    cp -r "$work" "$top/cases/$cases"
+    sed -i "$3" "$top/cases/$cases/$2"
+    what+=("$1") expected+=("$4")
+    cases=$((cases + 1))
 }
 plant "a number under two names" views/Befehle.h "namespace Befehle { inline constexpr int kCmdHilfe2 = 633; }" \
     "kCmdHilfe and kCmdHilfe2 both hold 633"
@@ -119,4 +108,44 @@ plant "a table of pairs with a command as a number" tests/views/ViewTest.cpp \
 plant "a table of tuples keyed by commands" tests/views/ViewTest.cpp \
     "auto t = {std::tuple{33101u, true, 1}, std::tuple{633u, false, 0}};" \
     "command 633 listed as a number: Befehle::kCmdHilfe"
+# The clean tree, then each case; <tree>.out and <tree>.status beside each tree.
+python3 - "$check" "$work" $(for ((i = 0; i < cases; i++)); do echo "$top/cases/$i"; done) <<'PY'
+import contextlib
+import importlib.util
+import io
+import sys
+
+spec = importlib.util.spec_from_file_location("check_command_ids", sys.argv[1])
+check = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(check)
+for tree in sys.argv[2:]:
+    sys.argv = [spec.origin, tree]
+    out = io.StringIO()
+    with contextlib.redirect_stdout(out):
+        status = check.main()
+    with open(tree + ".out", "w", encoding="utf-8") as f:
+        f.write(out.getvalue())
+    with open(tree + ".status", "w", encoding="utf-8") as f:
+        f.write(str(status))
+PY
+if [ "$(cat "$work.status" 2>/dev/null)" != 0 ]; then
+    echo "a clean tree was rejected:"
+    cat "$work.out" 2>/dev/null
+    failed=1
+fi
+for ((i = 0; i < cases; i++)); do
+    out="$top/cases/$i.out"
+    if [ "$(cat "$top/cases/$i.status" 2>/dev/null)" = 0 ]; then
+        echo "${what[$i]} was not rejected"
+        failed=1
+    elif [ ! -f "$top/cases/$i.status" ]; then
+        echo "${what[$i]}: the check did not run"
+        failed=1
+    elif ! grep -q -- "${expected[$i]}" "$out"; then
+        echo "${what[$i]} was rejected without naming it:"
+        cat "$out"
+        failed=1
+    fi
+done
+[ "$failed" -eq 0 ] && echo "each of the $cases planted faults was rejected and named"
 exit $failed

@@ -34,46 +34,75 @@ cases=(
     'model/vehicle/CFahrzeug.cpp|static bool IstAuflieger(int m_nArt) { return m_nArt == 3; }'
 )
 
-fresh() {
-    rm -rf "$work/tree"
-    mkdir -p "$work/tree"
-    for folder in model platform ui draw2d views catalogue reports view3d loadsecuring app; do
-        cp -r "$root/$folder" "$work/tree/$folder"
+# One copy of the product folders; each case gets a tree of hard links to it with its planted file a copy
+# of its own, so that the cases share no written file and run side by side.
+mkdir -p "$work/base"
+for folder in model platform ui draw2d views catalogue reports view3d loadsecuring app; do
+    cp -r "$root/$folder" "$work/base/$folder"
+done
+
+# run_case <number> <file> <line>: the check over a tree with <line> planted at the end of <file> (none for
+# an empty file); its output in $work/<number>.out, its exit status in $work/<number>.status.
+run_case() {
+    local tree="$work/tree$1"
+    cp -al "$work/base" "$tree"
+    if [ -n "$2" ] && [ -f "$tree/$2" ]; then
+        rm "$tree/$2"
+        cp "$work/base/$2" "$tree/$2"
+        printf '%s\n' "$3" >>"$tree/$2"
+    fi
+    "$here/check_layering.sh" "$tree" >"$work/$1.out" 2>&1
+    echo $? >"$work/$1.status"
+    rm -rf "$tree"
+}
+
+jobs_max="$(nproc 2>/dev/null || echo 2)"
+[ "$jobs_max" -gt 4 ] && jobs_max=4
+start_case() {
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs_max" ]; do
+        wait -n
     done
+    run_case "$@" &
 }
 
 failed=0
-fresh
-if ! "$here/check_layering.sh" "$work/tree" >"$work/out" 2>&1; then
-    echo "the unchanged folders are rejected:"
-    cat "$work/out"
-    failed=1
-fi
-for c in "${cases[@]}"; do
+start_case clean "" ""
+# The locked-file source may include operating-system headers.
+start_case locked model/base/LockedFile.cpp '#include <sys/types.h>'
+for i in "${!cases[@]}"; do
+    c="${cases[$i]}"
     file="${c%%|*}"
-    line="${c#*|}"
-    fresh
-    if [ ! -f "$work/tree/$file" ]; then
+    if [ ! -f "$work/base/$file" ]; then
         echo "missing $file: the case list needs updating"
         failed=1
         continue
     fi
-    printf '%s\n' "$line" >>"$work/tree/$file"
-    if "$here/check_layering.sh" "$work/tree" >"$work/out" 2>&1; then
+    start_case "$i" "$file" "${c#*|}"
+done
+wait
+
+if [ "$(cat "$work/clean.status")" -ne 0 ]; then
+    echo "the unchanged folders are rejected:"
+    cat "$work/clean.out"
+    failed=1
+fi
+for i in "${!cases[@]}"; do
+    c="${cases[$i]}"
+    file="${c%%|*}"
+    line="${c#*|}"
+    [ -f "$work/$i.status" ] || continue
+    if [ "$(cat "$work/$i.status")" -eq 0 ]; then
         echo "not rejected: '$line' in $file"
         failed=1
-    elif ! grep -q "$file:" "$work/out"; then
+    elif ! grep -q "$file:" "$work/$i.out"; then
         echo "rejected without naming $file:"
-        cat "$work/out"
+        cat "$work/$i.out"
         failed=1
     fi
 done
-# The locked-file source may include operating-system headers.
-fresh
-printf '%s\n' '#include <sys/types.h>' >>"$work/tree/model/base/LockedFile.cpp"
-if ! "$here/check_layering.sh" "$work/tree" >"$work/out" 2>&1; then
+if [ "$(cat "$work/locked.status")" -ne 0 ]; then
     echo "an operating-system header in model/base/LockedFile.cpp is rejected:"
-    cat "$work/out"
+    cat "$work/locked.out"
     failed=1
 fi
 [ "$failed" -eq 0 ] && echo "every planted include was rejected"
