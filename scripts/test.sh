@@ -20,5 +20,6 @@ sanitize=OFF
 [ "$QOR_SANITIZE" = "1" ] && sanitize=ON
 bash "$QOR_ROOT/tests/check_model_without_qt.sh" "$QOR_ROOT" "${QOR_BUILD_DIR}-model-without-qt" "$sanitize"
 cd "$QOR_BUILD_DIR"
-# The long fuzz runs are left out (ctest -L fuzz_long runs them).
-ctest --output-on-failure -j "$(nproc)" --timeout 600 -LE fuzz_long "$@"
+# Fuzzing with libFuzzer (its clang build, the fixed-count and the timed runs) is left out: the fuzz targets
+# replay their seed corpus in this build instead (label fuzz_replay); ctest -L libfuzzer runs the fuzzing.
+ctest --output-on-failure -j "$(nproc)" --timeout 600 -LE libfuzzer "$@"
