@@ -7,6 +7,9 @@
 set -u
 here="$(cd "$(dirname "$0")" && pwd)"
 check="$here/check_function_length.py"
+# The interpreter itself, resolved once: where python3 is a version manager's wrapper, each start through
+# the wrapper costs seconds.
+python="$(python3 -c 'import sys; print(sys.executable)')"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
@@ -28,7 +31,7 @@ failed=0
 
 # expect_rejected <name the report must give> <path>: the file was written by tree.
 expect_rejected() {
-    if python3 "$check" "$work/tree" >"$work/out" 2>&1; then
+    if "$python" "$check" "$work/tree" >"$work/out" 2>&1; then
         echo "not rejected: $1 in $2"
         failed=1
     elif ! grep -q "^$2:[0-9]*: $1 has" "$work/out"; then
@@ -39,7 +42,7 @@ expect_rejected() {
 }
 
 expect_accepted() {
-    if ! python3 "$check" "$work/tree" >"$work/out" 2>&1; then
+    if ! "$python" "$check" "$work/tree" >"$work/out" 2>&1; then
         echo "rejected: $1"
         cat "$work/out"
         failed=1
@@ -114,7 +117,7 @@ mkdir -p "$work/tree/app"
 expect_accepted "a function of 150 lines, a data table or the allowed command table"
 
 { echo "void Offen()"; echo "{"; echo "    if (n) {"; echo "}"; } | tree platform/Offen.cpp
-python3 "$check" "$work/tree" >"$work/out" 2>&1
+"$python" "$check" "$work/tree" >"$work/out" 2>&1
 status=$?
 if [ "$status" -ne 2 ] || ! grep -q "platform/Offen.cpp" "$work/out"; then
     echo "unpaired braces in platform/Offen.cpp gave status $status:"
