@@ -2,7 +2,8 @@
 # each target's source with the plain driver ReplayMain.cpp, linked with the product's libraries, and one
 # ctest test per target (label fuzz_replay) that gives it every input of its seed corpus once, the inputs
 # that fuzzing runs found faults with among them, under the sanitizers of the test build. Fuzzing itself
-# (the clang build, the fixed-count and the timed runs) is fuzz/run.sh's, outside the test command.
+# (fuzz/build.sh's clang build, fuzz/run.sh's fixed-count and timed runs) carries the label libfuzzer
+# (tests/CMakeLists.txt), which the test command leaves out.
 set(QOR_FUZZ_DIR "${CMAKE_CURRENT_LIST_DIR}")
 
 # qor_fuzz_replay(<target without _fuzz> LIBS ...)
