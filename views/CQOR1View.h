@@ -78,8 +78,6 @@ public:
     static constexpr int kModusZiehbar = 6;
     static constexpr int kModusKlickbar = 8;
     static constexpr int kModusPick = 9;
-    // Message that opens the mass slider of the selected item.
-    static constexpr int kMsgZLMasse = 0x171;
     // The load dialog's messages: Enter, '+' and '-'.
     static constexpr int kMsgLastEnter = 0x8016;
     static constexpr int kMsgLastPlus = 0x8017;

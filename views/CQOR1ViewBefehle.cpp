@@ -92,10 +92,6 @@ bool CQOR1View::event(QEvent* e)
         return result;
     }
     const int nTyp = static_cast<int>(e->type());
-    if (nTyp == kMsgZLMasse) {
-        OnEditZLMasse();
-        return true;
-    }
     if (nTyp >= SliderValueEvent::kClosed && nTyp <= SliderValueEvent::kLastValue) {
         if (auto* s = dynamic_cast<SliderEvent*>(e))
             if (m_Regler.Nachricht(nTyp, s->Value()))
@@ -148,7 +144,7 @@ void CQOR1View::keyPressEvent(QKeyEvent* e)
     const int key = e->key();
     if (m_pSelZL) {
         if (key == (ResourceModule::GermanInterface() ? Qt::Key_G : Qt::Key_W)) {
-            QCoreApplication::postEvent(this, new QEvent(static_cast<QEvent::Type>(kMsgZLMasse)));
+            QCoreApplication::postEvent(this, new CommandEvent(kCmdZLMasse));
             return;
         }
         if (key == Qt::Key_Delete) {

@@ -2,6 +2,7 @@
 // items with their clamps, clicks on value labels, the hover frame and the load dialog's pick line.
 #include "views/CQOR1View.h"
 
+#include "views/Befehle.h"
 #include "views/CVorlageDialoge.h"
 #include "views/ReglerArt.h"
 #include "views/VorlageToolTip.h"
@@ -15,6 +16,7 @@
 #include "model/vehicle/CSattelzugmaschine.h"
 #include "model/vehicle/FahrzeugArt.h"
 #include "model/vehicle/tagZLINFO.h"
+#include "ui/CommandEvent.h"
 #include "ui/ProgramRun.h"
 
 #include <QCoreApplication>
@@ -568,7 +570,7 @@ void CQOR1View::mouseReleaseEvent(QMouseEvent* e)
 void CQOR1View::mouseDoubleClickEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton && m_pHoverZL) {
-        QCoreApplication::postEvent(this, new QEvent(static_cast<QEvent::Type>(kMsgZLMasse)));
+        QCoreApplication::postEvent(this, new CommandEvent(Befehle::kCmdZLMasse));
         return;
     }
     CGetAnsView::mouseDoubleClickEvent(e);
