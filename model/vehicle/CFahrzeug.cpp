@@ -156,18 +156,6 @@ double CFahrzeug::GetRandabstand(int i) const
     return 0.0;
 }
 
-void CFahrzeug::SetLFRaender(const SNutzbareLF& lf)
-{
-    for (int i = 0; i < 4; ++i) {
-        m_NutzLF[1].m_dRand[i] = lf.m_dRand[i];
-        m_NutzLF[1].m_fWert[i] = lf.m_fWert[i];
-        m_NutzLF[1].m_nRaster[i] = lf.m_nRaster[i];
-        m_NutzLF[0].m_dRand[i] = lf.m_dRand[i];
-        m_NutzLF[0].m_fWert[i] = lf.m_fWert[i];
-        m_NutzLF[0].m_nRaster[i] = lf.m_nRaster[i];
-    }
-}
-
 void CFahrzeug::SetUeberstaende(const double* pWerte, bool bMit)
 {
     static constexpr int kRand[4] = {0, 2, 3, 1};

@@ -166,9 +166,6 @@ public:
     void SetAchse9Leerlast(double d) { m_Achsen[9].dLeerlast = d; }
     // Both copies of the margins (placing and usable area) take `lf`.
     void SetNutzbareLF(const SNutzbareLF& lf) { m_NutzLF[0] = m_NutzLF[1] = lf; }
-    // The margins of the usable area and the placing margins take `lf`, grid counts included, so that the
-    // form-fit grid uses what was typed at once.
-    void SetLFRaender(const SNutzbareLF& lf);
     // The overhangs (front, rear, side B, side A; all 0 without bMit): each frees its border of the
     // placing margins (borders 1, 3, 4 and 2), which otherwise takes the usable area's margin.
     void SetUeberstaende(const double* pWerte, bool bMit);

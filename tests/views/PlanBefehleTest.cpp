@@ -1556,7 +1556,7 @@ TEST_F(PlanBefehleTest, UsableAreaDialogTakesEveryChangeAndNothingAsShown)
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.was);
         doc.SetModifiedFlag(false);
-        f.SetLFRaender(alt);
+        f.SetNutzbareLF(alt);
         dialogs.m_bCancel = fall.bAbbruch;
         for (int i = 0; i < 4; ++i) {
             dialogs.m_nutzLF.dLaengen[i] = alt.m_dRand[i];
