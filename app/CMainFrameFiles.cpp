@@ -375,7 +375,7 @@ bool CMainFrame::RemovePartner(bool bNoSave)
     CFahrzeug* pAnhaenger = doc ? doc->GetAnhaenger() : nullptr;
     if (!pAnhaenger)
         return false;
-    if (!bNoSave && doc->SaveFahrzeugDateien(false, false, true) != CQOR1Doc::kGespeichert) {
+    if (!bNoSave && doc->SaveFahrzeugDateien(false) != CQOR1Doc::kGespeichert) {
         // The combination stays as it is, and the user learns why.
         const std::string name = doc->GetPathName().empty() ? doc->GetTitel(false) : doc->GetPathName();
         MessageBoxes().Show(this, Text(273), QString::fromStdString(FormatResChecked(1403, {name})),
@@ -420,7 +420,7 @@ bool CMainFrame::NewKombination(const QString& zugPath, const QString& newPath, 
     pAnhaenger->m_bModified = 1;
     pAnhaenger->m_dKupplungswert[0] = dKupplungMm / 1000.0;
     doc->OnFahrzeugChanged(true);
-    if (doc->SaveFahrzeugDateien(false, false, true) != CQOR1Doc::kGespeichert)
+    if (doc->SaveFahrzeugDateien(false) != CQOR1Doc::kGespeichert)
         return fail();
     return true;
 }
