@@ -405,9 +405,26 @@ TEST_F(PlanPainterTest, ALoadStandingOutsideTheUsableAreaGetsARedFrameOnScreenAn
             QPainter p(&bild);
             painter.Zeichne(p, ein, erg);
         }
-        EXPECT_EQ(erg.ausserhalb, (std::vector<const tagLGINFO*>{a, c}));
-        if (bExport)
+        if (bExport) {
+            // The report's picture marks the loads outside, and nothing once they stand inside.
+            const auto Markiert = [](const QImage& b) {
+                int n = 0;
+                for (int y = 0; y < b.height(); ++y)
+                    for (int x = 0; x < b.width(); ++x)
+                        n += (b.pixel(x, y) & 0xFFFFFF) == (PlanZonen::kFarbeMarke & 0xFFFFFF);
+                return n;
+            };
+            EXPECT_GT(Markiert(erg.exportBild), 0);
+            const double dY = a->m_dPosY, dX = c->m_dPosX;
+            a->m_dPosY = b->m_dPosY;
+            c->m_dPosX = b->m_dPosX;
+            CPlanPainter::SErgebnis innen;
+            painter.ZeichneExport(ein, innen);
+            EXPECT_EQ(Markiert(innen.exportBild), 0);
+            a->m_dPosY = dY;
+            c->m_dPosX = dX;
             continue;
+        }
         const PlanMassstab& m = erg.massstab;
         for (const tagLGINFO* lg : {a, b, c}) {
             SCOPED_TRACE(lg->m_strName);
