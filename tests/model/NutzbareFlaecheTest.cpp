@@ -296,6 +296,8 @@ TEST(NutzbareFlaeche, ALoadStandsOutsideWhenItReachesPastTheAllowedArea)
         {"into the rear margin", 8.5, 0.0, 0, true},
         {"turned a quarter across side B", 3.0, W - 0.8, 90, true},
         {"a rounding past the rear", 9.2 - 1.2 + 1e-9, 0.0, 0, false},
+        {"less than half a millimetre past the rear, flush as with a zone", 9.2 - 1.2 + 0.0004, 0.0, 0,
+         false},
         {"no number", std::numeric_limits<double>::quiet_NaN(), 0.0, 0, true},
     };
     for (const Fall& fall : faelle) {
