@@ -8,6 +8,7 @@
 #include "app/DokumentBefehle.h"
 #include "app/VehicleFileChecks.h"
 #include "model/base/LockedFile.h"
+#include "model/base/ProgramFolders.h"
 #include "model/document/CQOR1Doc.h"
 #include "model/files/FahrzeugImpExp.h"
 #include "model/files/VehicleFiles.h"
@@ -272,9 +273,9 @@ bool CMainFrame::OpenFile(const QString& path, int entry, bool bSingle)
         return false;
     // The samples are the program's, made anew at each start: their window holds them for reading
     // only, so that a change is never written there and the close offers another name for it.
-    const bool bBeispiel =
-        app && VehicleFileChecks::IstBeispielDatei(path, {app->UserRoot() + QStringLiteral("Samples"),
-                                                          app->ProgramFolder() + QStringLiteral("Samples")});
+    const bool bBeispiel = app && VehicleFileChecks::IstBeispielDatei(
+                                      path, {app->UserRoot() + QString::fromUtf8(SamplesFolderName()),
+                                             app->ProgramFolder() + QString::fromUtf8(SamplesFolderName())});
     if (bBeispiel) {
         pFile.reset();
         if (!(pFile = LockedFile::Open(FsPath(path), LockedFile::Mode::Read))) {
