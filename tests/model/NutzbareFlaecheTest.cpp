@@ -7,6 +7,7 @@
 #include "model/plan/tagLGINFO.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/FahrzeugArt.h"
+#include "tests/support/LadungBau.h"
 
 #include <gtest/gtest.h>
 
@@ -55,20 +56,7 @@ protected:
 
     tagLGINFO* Palette(const char* name, double x, double y, int nDrehung = 0)
     {
-        auto lg = std::make_unique<tagLGINFO>();
-        lg->m_strName = name;
-        lg->m_dLaenge = 1.2;
-        lg->m_dBreite = 0.8;
-        lg->m_dHoehe = 1.0;
-        lg->m_dSPLaenge = 0.6;
-        lg->m_dSPBreite = 0.4;
-        lg->m_dMasse = lg->m_dSPMasse = 0.5;
-        lg->m_dPosX = x;
-        lg->m_dPosY = y;
-        lg->m_nDrehung = nDrehung;
-        tagLGINFO* p = lg.get();
-        f->GetQor()->AddLgInfo(std::move(lg), false);
-        return p;
+        return SetzeLadung(*f->GetQor(), name, x, y, 1.2, 0.8, 0.5, nDrehung);
     }
 
     std::vector<Stand> Staende() const

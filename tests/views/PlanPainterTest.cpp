@@ -17,6 +17,7 @@
 #include "model/vehicle/SNutzbareLF.h"
 #include "model/vehicle/SchwerpunktLage.h"
 #include "tests/support/FahrzeugStand.h"
+#include "tests/support/LadungBau.h"
 
 #include <QImage>
 #include <QPainter>
@@ -62,21 +63,7 @@ protected:
 
     tagLGINFO* Last(const char* name, double x, double y, double l, double w, double t, int nDrehung)
     {
-        auto p = std::make_unique<tagLGINFO>();
-        p->m_strName = name;
-        p->m_nTyp = 0;
-        p->m_dLaenge = l;
-        p->m_dBreite = w;
-        p->m_dHoehe = 1.0;
-        p->m_dSPLaenge = l / 2;
-        p->m_dSPBreite = w / 2;
-        p->m_dMasse = p->m_dSPMasse = t;
-        p->m_dPosX = x;
-        p->m_dPosY = y;
-        p->m_nDrehung = nDrehung;
-        tagLGINFO* roh = p.get();
-        Plan().AddLgInfo(std::move(p), false);
-        return roh;
+        return SetzeLadung(Plan(), name, x, y, l, w, t, nDrehung);
     }
 
     // The input a view would give for the screen (or an export) of the vehicle.
