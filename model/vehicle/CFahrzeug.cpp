@@ -43,8 +43,6 @@ CFahrzeug::~CFahrzeug()
 {
     delete m_pQor; // the plan clears m_pQor itself
     m_pQor = nullptr;
-    delete m_pFahrerhausBild;
-    m_pFahrerhausBild = nullptr;
 }
 
 void CFahrzeug::Write(ArchiveWriter& ar) const
@@ -73,8 +71,7 @@ int CFahrzeug::Reset()
     m_dKupplungslast2 = 0.0;
     m_dKupplungsabstand = 0.0;
     m_dKupplungsabstandGeo = 0.0;
-    delete m_pFahrerhausBild;
-    m_pFahrerhausBild = nullptr;
+    m_pFahrerhausBild.reset();
     m_pPartner = nullptr;
     m_pDoc = nullptr;
     m_bKombiFlag = 0;

@@ -209,7 +209,7 @@ protected:
         auto* p = new LogZug;
         fahrzeugtest::Setze(*p, {0, {{1.2, 4, 8}, {3.6, 3, 9}}, 18.0, 7.2});
         p->m_strName = name;
-        p->m_pQor = new CQOR(p, 0, "Plan");
+        p->SetQor(new CQOR(p, 0, "Plan"));
         return p;
     }
     // A semi-trailer tractor and its semi-trailer, the trailer being the document's vehicle.
@@ -222,7 +222,7 @@ protected:
         auto* a = new LogAuflieger;
         fahrzeugtest::Setze(*a, {3, {{1.5, 0, 0}, {7.0, 3, 8}, {1.3, 3, 8}, {1.3, 3, 8}}, 36.0, 13.6});
         a->m_strName = "Auflieger";
-        a->m_pQor = new CQOR(a, 0, "Plan");
+        a->SetQor(new CQOR(a, 0, "Plan"));
         CFahrzeug::Koppeln(*z, *a);
         return a;
     }
@@ -548,7 +548,7 @@ TEST_F(DocumentTest, OverallLengthAndTrailerOffsetByKind)
         CFahrzeug* z = Lkw();
         z->m_dKupplungsabstandGeo = 0.9;
         if (f.bBild)
-            z->m_pFahrerhausBild = new Bild;
+            z->SetFahrerhausBild(std::make_unique<Bild>());
         auto t = Erzeuge({f.nArt, {{1.5, 2, 8}, {4.0, 2, 8}, {1.0, 2, 8}}, 18.0, 6.0});
         CFahrzeug::Koppeln(*z, *t);
         CQOR1Doc doc(&m_host, &m_access);

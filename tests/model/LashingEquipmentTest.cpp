@@ -163,11 +163,11 @@ TEST(LashingEquipmentTest, RelinkAfterLoading)
     schiene2->m_dPosition = 0.05;
     f.m_Zurrschienen.emplace_back(schiene1);
     f.m_Zurrschienen.emplace_back(schiene2);
-    f.m_pQor = new CQOR(&f, 0, "Plan");
+    f.SetQor(new CQOR(&f, 0, "Plan"));
     auto* fsm = new tagLGINFO;
     fsm->m_strName = "Keil";
     fsm->m_nTyp = 5;
-    f.m_pQor->AddLgInfo(std::unique_ptr<tagLGINFO>(fsm), false);
+    f.GetQor()->AddLgInfo(std::unique_ptr<tagLGINFO>(fsm), false);
 
     auto* le = new CLadeeinheit(1);
     // Copies as a file gives them: one pair that the vehicle still has, one it lost, one shared copy.
@@ -198,7 +198,7 @@ TEST(LashingEquipmentTest, RelinkAfterLoading)
     le->m_Wizard.m_FS[1].m_nNummer = fsm->m_nNummer;
     le->m_Wizard.m_FS[3].m_nArt = 2;
     le->m_Wizard.m_FS[3].m_nNummer = 77; // no such item: left as it was
-    f.m_pQor->InsertLadeeinheit(std::unique_ptr<CLadeeinheit>(le), -1);
+    f.GetQor()->InsertLadeeinheit(std::unique_ptr<CLadeeinheit>(le), -1);
 
     ZurrpunktBelegung::VerbindeEinheiten(f);
     EXPECT_EQ(pGut->m_pZP1, a);

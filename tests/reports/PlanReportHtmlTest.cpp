@@ -102,7 +102,7 @@ protected:
         motor->m_dSattelVersatz = 0.4;
         pVorn = motor.get();
         if (artVorn != FahrzeugArt::kSattelzugmaschine)
-            motor->m_pQor = new CQOR(motor.get(), 0, "Plan");
+            motor->SetQor(new CQOR(motor.get(), 0, "Plan"));
         if (artHinten < 0) {
             Berechne(*motor);
             doc->SetFahrzeug(motor.release());
@@ -111,9 +111,9 @@ protected:
         auto anhaenger = Erzeuge({artHinten, {{1.0, 3, 9}, {6.0, 3, 9}}, 18.0, 7.2, 2.5f});
         anhaenger->m_strName = "Anhaenger";
         anhaenger->m_dKupplungswert[0] = 2.25;
-        anhaenger->m_pQor = new CQOR(anhaenger.get(), 0, "Plan");
+        anhaenger->SetQor(new CQOR(anhaenger.get(), 0, "Plan"));
         if (artVorn == FahrzeugArt::kSattelzugmaschine)
-            motor->m_pQor = anhaenger->m_pQor;
+            motor->SetQor(anhaenger->GetQor());
         pAnhaenger = anhaenger.get();
         Kopple(*motor, *anhaenger);
         motor.release();
