@@ -127,7 +127,7 @@ bool CChildFrame::CanClose(bool bNoSave, bool bSaveAs)
     bool bAs = bSaveAs;
     for (;;) {
         // Changes are written, never skipped: a document closes saved, or by the user's choice unsaved.
-        const CQOR1Doc::SaveResult ergebnis = m_pDoc->SaveFahrzeugDateien(bAs, false, true);
+        const CQOR1Doc::SaveResult ergebnis = m_pDoc->SaveFahrzeugDateien(bAs);
         if (ergebnis == CQOR1Doc::kGespeichert)
             return true;
         IMessageBoxService::HtmlBox box;

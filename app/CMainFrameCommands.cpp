@@ -33,6 +33,35 @@ QString Text(std::uint32_t id)
     return QString::fromStdString(LoadResString(id));
 }
 
+// The main window and the application as the 3D settings commands use them.
+class FrameSettings3D final : public Settings3DCommands::IQuelle
+{
+public:
+    explicit FrameSettings3D(CMainFrame& frame) : m_frame(frame) {}
+    QWidget& Fenster() override { return m_frame; }
+    bool Is3DUnavailable() const override
+    {
+        const CQOR2App* app = CQOR2App::Instance();
+        return app && app->Is3DUnavailable();
+    }
+    bool Start3DWith(const GlSettingsRecord& record) override
+    {
+        CQOR2App* app = CQOR2App::Instance();
+        return app && app->Start3DWith(record);
+    }
+    bool HatOffenesDokument() const override { return CMainFrame::GetActiveDoc() != nullptr; }
+    QString OffenerPfad() const override
+    {
+        const CQOR1Doc* doc = CMainFrame::GetActiveDoc();
+        return doc ? QString::fromStdString(doc->GetPathName()) : QString();
+    }
+    bool SchliesseDokument() override { return m_frame.CloseActiveChild(); }
+    void OeffneDatei(const QString& path) override { m_frame.OpenFile(path, -1, false); }
+
+private:
+    CMainFrame& m_frame;
+};
+
 } // namespace
 
 QString CMainFrame::SelectedLanguage() const
@@ -70,7 +99,10 @@ void CMainFrame::RegisterCommands()
     t.On(kCmd3DEinstellungen, [this](unsigned) { RunSettings3D(); });
     t.OnUpdate(kCmd3DEinstellungen,
                [this](CCmdUI& cmdUI) { cmdUI.Enable(m_run.Find<IRender3DServices>() != nullptr); });
-    t.On(kCmd3DEinstellungenLoeschen, [this](unsigned) { Settings3DCommands(*this).Delete(); });
+    t.On(kCmd3DEinstellungenLoeschen, [this](unsigned) {
+        FrameSettings3D quelle(*this);
+        Settings3DCommands(quelle, m_run.Find<IRender3DServices>()).Delete();
+    });
     // The notices of the checks that need an open document.
     for (unsigned id : {kCmdKupplungsPruefung, kCmdFahrzeugPruefung})
         t.On(id, [this](unsigned) { ShowMessage658(this); });
@@ -136,7 +168,8 @@ void CMainFrame::OnLanguage(unsigned id)
 
 void CMainFrame::RunSettings3D()
 {
-    Settings3DCommands(*this).Run();
+    FrameSettings3D quelle(*this);
+    Settings3DCommands(quelle, m_run.Find<IRender3DServices>()).Run();
 }
 
 void CMainFrame::OnHelp()

@@ -8,6 +8,7 @@
 #include "app/DokumentBefehle.h"
 #include "app/VehicleFileChecks.h"
 #include "model/base/LockedFile.h"
+#include "model/base/ProgramFolders.h"
 #include "model/document/CQOR1Doc.h"
 #include "model/files/FahrzeugImpExp.h"
 #include "model/files/VehicleFiles.h"
@@ -272,9 +273,9 @@ bool CMainFrame::OpenFile(const QString& path, int entry, bool bSingle)
         return false;
     // The samples are the program's, made anew at each start: their window holds them for reading
     // only, so that a change is never written there and the close offers another name for it.
-    const bool bBeispiel =
-        app && VehicleFileChecks::IstBeispielDatei(path, {app->UserRoot() + QStringLiteral("Samples"),
-                                                          app->ProgramFolder() + QStringLiteral("Samples")});
+    const bool bBeispiel = app && VehicleFileChecks::IstBeispielDatei(
+                                      path, {app->UserRoot() + QString::fromUtf8(SamplesFolderName()),
+                                             app->ProgramFolder() + QString::fromUtf8(SamplesFolderName())});
     if (bBeispiel) {
         pFile.reset();
         if (!(pFile = LockedFile::Open(FsPath(path), LockedFile::Mode::Read))) {
@@ -375,7 +376,7 @@ bool CMainFrame::RemovePartner(bool bNoSave)
     CFahrzeug* pAnhaenger = doc ? doc->GetAnhaenger() : nullptr;
     if (!pAnhaenger)
         return false;
-    if (!bNoSave && doc->SaveFahrzeugDateien(false, false, true) != CQOR1Doc::kGespeichert) {
+    if (!bNoSave && doc->SaveFahrzeugDateien(false) != CQOR1Doc::kGespeichert) {
         // The combination stays as it is, and the user learns why.
         const std::string name = doc->GetPathName().empty() ? doc->GetTitel(false) : doc->GetPathName();
         MessageBoxes().Show(this, Text(273), QString::fromStdString(FormatResChecked(1403, {name})),
@@ -420,7 +421,7 @@ bool CMainFrame::NewKombination(const QString& zugPath, const QString& newPath, 
     pAnhaenger->m_bModified = 1;
     pAnhaenger->m_dKupplungswert[0] = dKupplungMm / 1000.0;
     doc->OnFahrzeugChanged(true);
-    if (doc->SaveFahrzeugDateien(false, false, true) != CQOR1Doc::kGespeichert)
+    if (doc->SaveFahrzeugDateien(false) != CQOR1Doc::kGespeichert)
         return fail();
     return true;
 }

@@ -194,8 +194,9 @@ bool CQOR2App::InitInstance()
         [](QAbstractScrollArea* pView) { return std::make_unique<CTTFrameAnimation>(pView); });
     // A new user, with nothing to open and nothing opened before, sees the sample truck.
     if (m_pendingPath.isEmpty() && RecentFiles().isEmpty()) {
-        const QString truck = m_userRoot + QStringLiteral("Samples/vehicles/") + Text(259) +
-                              QLatin1Char('/') + Text(260) + QStringLiteral(".qor");
+        const QString truck = m_userRoot + QString::fromUtf8(SamplesFolderName()) +
+                              QStringLiteral("/vehicles/") + Text(259) + QLatin1Char('/') + Text(260) +
+                              QStringLiteral(".qor");
         if (QFileInfo::exists(truck))
             m_pendingPath = truck;
     }
@@ -348,20 +349,20 @@ bool CQOR2App::PrepareDataFolders()
     SetReportFolder(fs::path((m_userRoot + QStringLiteral("Print")).toStdString()));
     const fs::path root = fs::path(m_userRoot.toStdString());
     ProgramCatalogue::SetFolders({root / "load units", root / "filler items (dunnage)", root / "Data",
-                                  root / "Samples" / "load units"});
+                                  root / SamplesFolderName() / "load units"});
     return true;
 }
 
 void CQOR2App::RebuildSamples()
 {
-    const fs::path samples = fs::path(m_userRoot.toStdString()) / "Samples";
+    const fs::path samples = fs::path(m_userRoot.toStdString()) / SamplesFolderName();
     DeleteDirectoryTree(samples);
     const fs::path vehicles = samples / "vehicles" / LoadResString(259);
     const fs::path loadUnits = samples / "load units";
     std::error_code ec;
     fs::create_directories(vehicles, ec);
     fs::create_directories(loadUnits, ec);
-    const fs::path source = fs::path(m_programFolder.toStdString()) / "Samples";
+    const fs::path source = fs::path(m_programFolder.toStdString()) / SamplesFolderName();
     for (const SampleCopy& sample : kSamples) {
         const std::string name = LoadResString(sample.nameId);
         if (name.empty() || name.find('/') != std::string::npos)

@@ -3,6 +3,7 @@
 // enabling and a new vehicle from the sample of its kind.
 #include "app/DokumentBefehle.h"
 
+#include "model/base/ProgramFolders.h"
 #include "model/document/CQOR1Doc.h"
 #include "model/files/FahrzeugImpExp.h"
 #include "model/plan/CPlanAnzeige.h"
@@ -175,7 +176,9 @@ QString DokumentBefehle::BeispielPfad(const QString& programmOrdner,
                                       const DocumentServices::NeuChoice& choice)
 {
     const QString file = BeispielDatei(choice);
-    return file.isEmpty() ? QString() : programmOrdner + QStringLiteral("/Samples/Vehicles/") + file;
+    return file.isEmpty() ? QString()
+                          : programmOrdner + QLatin1Char('/') + QString::fromUtf8(SamplesFolderName()) +
+                                QStringLiteral("/Vehicles/") + file;
 }
 
 std::optional<double> DokumentBefehle::BeispielBreiteMm(const QString& pfad)

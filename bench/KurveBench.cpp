@@ -74,7 +74,7 @@ static void BM_RecalcSattelzugLoadMoved(benchmark::State& state)
     CAuflieger auf;
     Sattelzug(sz, auf);
     auto* q = new CQOR(&auf, 0, "Plan");
-    auf.m_pQor = q;
+    auf.SetQor(q);
     auto* last = new tagLGINFO;
     last->m_strName = "Last";
     last->m_dLaenge = 2.0;

@@ -17,7 +17,7 @@ void Fuelle(CFahrzeug& f)
     f.m_nArt = 3;
     f.m_dLFLaenge = 13.6;
     f.m_fLFBreite = 2.4f;
-    f.m_pQor = new CQOR(&f, 0, "Plan");
+    f.SetQor(new CQOR(&f, 0, "Plan"));
     for (int i = 0; i < 20; ++i)
         for (int j = 0; j < 10; ++j) {
             auto* p = new tagLGINFO;
@@ -28,7 +28,7 @@ void Fuelle(CFahrzeug& f)
             p->m_dLaenge = 0.6;
             p->m_dBreite = 0.24;
             p->m_nNummer = i * 10 + j + 1;
-            f.m_pQor->m_LgInfos.emplace_back(p);
+            f.GetQor()->m_LgInfos.emplace_back(p);
         }
     auto* fsm = new tagLGINFO;
     fsm->m_strName = "Keil";
@@ -37,7 +37,7 @@ void Fuelle(CFahrzeug& f)
     fsm->m_dLaenge = 0.1;
     fsm->m_dBreite = 2.4;
     fsm->m_nState = 1 << 9; // blocks the backward side
-    f.m_pQor->m_LgInfos.emplace_back(fsm);
+    f.GetQor()->m_LgInfos.emplace_back(fsm);
 }
 
 } // namespace

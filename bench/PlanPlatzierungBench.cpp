@@ -21,8 +21,8 @@ struct Plan30
         f.m_nArt = FahrzeugArt::kAuflieger;
         f.m_dLFLaenge = 13.6;
         f.m_fLFBreite = 2.45f;
-        f.m_pQor = new CQOR(&f, 0, "Plan");
-        pl.SetPlan(f.m_pQor);
+        f.SetQor(new CQOR(&f, 0, "Plan"));
+        pl.SetPlan(f.GetQor());
         tagItemData item;
         item.m_nArt = 0;
         item.m_strName = "Palette";
@@ -30,7 +30,7 @@ struct Plan30
         item.m_dBreite = 0.8;
         pl.AddMultipleLadungen(GetLadungVorlage(item), 30, 0.5, 0);
         int i = 0;
-        for (tagLGINFO* p : f.m_pQor->GetLgInfos())
+        for (tagLGINFO* p : f.GetQor()->GetLgInfos())
             p->m_bSelected = i++ < nAuswahl ? 1 : 0;
         pl.FillZiehRects();
         pl.FillFestRects();

@@ -89,7 +89,7 @@ std::unique_ptr<CQOR1Doc> TractorWithSecuredUnits()
     if (!semi || !tractor || !semi->GetQor())
         return nullptr;
     CFahrzeug::Koppeln(*tractor, *semi);
-    tractor->m_pQor = semi->GetQor();
+    tractor->SetQor(semi->GetQor());
     CQOR& plan = *semi->GetQor();
     const double empty = semi->CalcLeergewicht() + tractor->CalcLeergewicht();
     const double each = std::max(0.1, (40.0 - empty) / 30.0);

@@ -1,6 +1,7 @@
 // The per-user folders the catalogue dialogs work in, each without a trailing slash.
 #include "catalogue/VehicleFolders.h"
 
+#include "model/base/ProgramFolders.h"
 #include "model/text/TextProvider.h"
 
 #include <QDir>
@@ -14,11 +15,12 @@ VehicleFolders VehicleFolders::Below(const QString& userRoot)
     VehicleFolders folders;
     folders.vehicles = root + QStringLiteral("vehicles");
     folders.combinations = root + QStringLiteral("combinations");
-    folders.sampleVehicles = root + QStringLiteral("Samples/vehicles");
+    const QString samples = root + QString::fromUtf8(SamplesFolderName());
+    folders.sampleVehicles = samples + QStringLiteral("/vehicles");
     folders.sampleVehicleRoot =
         folders.sampleVehicles + QLatin1Char('/') + QString::fromStdString(LoadResString(259));
     folders.loadUnits = root + QStringLiteral("load units");
-    folders.sampleLoadUnits = root + QStringLiteral("Samples/load units");
+    folders.sampleLoadUnits = samples + QStringLiteral("/load units");
     return folders;
 }
 

@@ -242,7 +242,7 @@ void CAuflager::DrawStuetzen(SLage& g)
         const QRect r1 = TextMitte(p, g.ziel, xi, yB + 3 + g.lh, zul);
         g.werte.push_back(r0);
         g.werte.push_back(r1);
-        if (!g.bInaktiv && !(f->m_pFahrerhausBild && f->m_pFahrerhausBild->HatBild())) {
+        if (!g.bInaktiv && !(f->GetFahrerhausBild() && f->GetFahrerhausBild()->HatBild())) {
             Melde(g, IPlanDrawView::kAufLeerlast, i, Device(p, r0));
             Melde(g, IPlanDrawView::kAufZulLast, i, Device(p, r1));
         }

@@ -117,36 +117,7 @@ void CBemassung::Draw(QPainter& painter, int x, int y, int nScale, const STupel&
     }
 
     if (pSattel && Millimetres(pSattel->m_dSattelVersatz) != QLatin1String("0")) {
-        // Kingpin offset between the fifth wheel and the last axle.
-        const int yl = y + PixelZahl(330 * z);
-        const double p = v->GetAchsPosition(std::clamp(v->GetAchsanzahl(), 1, CFahrzeug::MAX_ACHSEN) - 1);
-        const double k = pSattel->GetSattelX();
-        const bool bHinter = k > p;
-        const int xk = x + px(k), xp = x + px(p);
-        const int stroke = PixelZahl(nScale * 0.75 * xf * z), a = PixelZahl(25 * z), h = PixelZahl(8 * z);
-        const int dir = bHinter ? -1 : 1; // arrows point at k from the front and at p from the rear
-        painter.setPen(QPen(Qt::black, 1));
-        painter.drawLine(xk - dir * stroke, yl, xk, yl);
-        painter.drawLine(xk, yl, xk - dir * a, yl - h);
-        painter.drawLine(xk, yl, xk - dir * a, yl + h);
-        painter.drawLine(xp + dir * stroke, yl, xp, yl);
-        painter.drawLine(xp, yl, xp + dir * a, yl - h);
-        painter.drawLine(xp, yl, xp + dir * a, yl + h);
-        const QFontMetrics fm(painter.font());
-        const QString label = Millimetres(pSattel->m_dSattelVersatz);
-        const int lx = (bHinter ? xk : xp) + PixelZahl(40 * z);
-        const QRect rc(lx, yl - fm.height(), fm.horizontalAdvance(label), fm.height());
-        painter.fillRect(rc, Qt::white);
-        painter.drawText(rc, Qt::AlignLeft | Qt::AlignTop, label);
-        pView->AddTextRect(painter.worldTransform().mapRect(rc));
-        pView->SetLabelRect(24, painter.worldTransform().mapRect(rc));
-        const QString text = QString::fromStdString(FormatS("$S", 1, 67u));
-        const int tw = fm.horizontalAdvance(text);
-        const int tr = (bHinter ? xp : xk) - PixelZahl(70 * z);
-        const QRect rcText(tr - tw, yl - fm.height(), tw, fm.height());
-        painter.fillRect(rcText, Qt::white);
-        painter.drawText(rcText, Qt::AlignLeft | Qt::AlignTop, text);
-        pView->AddTextRect(painter.worldTransform().mapRect(rcText));
+        ZeichneSattelVersatz(painter, *pSattel, x, y, nScale, xf, z, *pView);
     } else if (!pSattel) {
         const int yl = y + PixelZahl(320 * z);
         if (art == FahrzeugArt::kZugmaschine || art == FahrzeugArt::kStarrdeichsel)
@@ -170,4 +141,40 @@ void CBemassung::Draw(QPainter& painter, int x, int y, int nScale, const STupel&
     const int xl = art == FahrzeugArt::kSattelzugmaschine ? x - px(a1) : x;
     linie(QPoint(xl, yl), QPoint(xEnde, yl), v->GetLFLaenge(), false, 2);
     painter.restore();
+}
+
+void CBemassung::ZeichneSattelVersatz(QPainter& painter, const CSattelzugmaschine& sattel, int x, int y,
+                                      int nScale, double xf, double z, IPlanDrawView& view)
+{
+    const auto px = [&](double m) { return PixelZahl(nScale * m * xf * z); };
+    // Kingpin offset between the fifth wheel and the last axle.
+    const int yl = y + PixelZahl(330 * z);
+    const double p = sattel.GetAchsPosition(std::clamp(sattel.GetAchsanzahl(), 1, CFahrzeug::MAX_ACHSEN) - 1);
+    const double k = sattel.GetSattelX();
+    const bool bHinter = k > p;
+    const int xk = x + px(k), xp = x + px(p);
+    const int stroke = PixelZahl(nScale * 0.75 * xf * z), a = PixelZahl(25 * z), h = PixelZahl(8 * z);
+    const int dir = bHinter ? -1 : 1; // arrows point at k from the front and at p from the rear
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawLine(xk - dir * stroke, yl, xk, yl);
+    painter.drawLine(xk, yl, xk - dir * a, yl - h);
+    painter.drawLine(xk, yl, xk - dir * a, yl + h);
+    painter.drawLine(xp + dir * stroke, yl, xp, yl);
+    painter.drawLine(xp, yl, xp + dir * a, yl - h);
+    painter.drawLine(xp, yl, xp + dir * a, yl + h);
+    const QFontMetrics fm(painter.font());
+    const QString label = Millimetres(sattel.m_dSattelVersatz);
+    const int lx = (bHinter ? xk : xp) + PixelZahl(40 * z);
+    const QRect rc(lx, yl - fm.height(), fm.horizontalAdvance(label), fm.height());
+    painter.fillRect(rc, Qt::white);
+    painter.drawText(rc, Qt::AlignLeft | Qt::AlignTop, label);
+    view.AddTextRect(painter.worldTransform().mapRect(rc));
+    view.SetLabelRect(24, painter.worldTransform().mapRect(rc));
+    const QString text = QString::fromStdString(FormatS("$S", 1, 67u));
+    const int tw = fm.horizontalAdvance(text);
+    const int tr = (bHinter ? xp : xk) - PixelZahl(70 * z);
+    const QRect rcText(tr - tw, yl - fm.height(), tw, fm.height());
+    painter.fillRect(rcText, Qt::white);
+    painter.drawText(rcText, Qt::AlignLeft | Qt::AlignTop, text);
+    view.AddTextRect(painter.worldTransform().mapRect(rcText));
 }

@@ -8,6 +8,7 @@
 #include <QString>
 
 class CQOR1Doc;
+class CSattelzugmaschine;
 class IPlanDrawView;
 class QPainter;
 
@@ -25,5 +26,10 @@ public:
     const CQOR1Doc* m_pDoc = nullptr;
 
 private:
+    // The kingpin offset between the fifth wheel and the last axle: arrows at both, its length and its
+    // name, each label reported to the view.
+    void ZeichneSattelVersatz(QPainter& painter, const CSattelzugmaschine& sattel, int x, int y, int nScale,
+                              double xf, double z, IPlanDrawView& view);
+
     CLinie m_Linie;
 };

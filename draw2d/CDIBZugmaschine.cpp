@@ -16,8 +16,8 @@ CDIBZugmaschine::CDIBZugmaschine(const CFahrzeug* pFahrzeug) : CDIBFahrzeug(pFah
 int CDIBZugmaschine::GetDrawLength(int nPixProMeter, double dZoom) const
 {
     const double a = m_pFahrzeug->GetAchse1Abstand();
-    if (m_pFahrzeug->m_pFahrerhausBild && m_pFahrzeug->m_pFahrerhausBild->HatBild())
-        return PixelZahl(m_pFahrzeug->m_pFahrerhausBild->GetVorbauLaenge() * nPixProMeter * dZoom);
+    if (m_pFahrzeug->GetFahrerhausBild() && m_pFahrzeug->GetFahrerhausBild()->HatBild())
+        return PixelZahl(m_pFahrzeug->GetFahrerhausBild()->GetVorbauLaenge() * nPixProMeter * dZoom);
     return PixelZahl((a + (m_pFahrzeug->IsArt5() ? 0.98 : 1.58)) * nPixProMeter * dZoom);
 }
 

@@ -350,26 +350,28 @@ bool CDlgZurrpunkte::HatNahePunkte() const
         return false;
     const double L = m_pFahrzeug->GetLFLaenge();
     const double W = m_pFahrzeug->GetLFBreite();
-    // The places as the load-securing view puts the points in: a front point beyond the middle on the
-    // other side, a new entry as its one point or its row, each on both sides when chosen.
-    int nFlags = m_nMode & 7;
-    double dQuer = m_dY;
-    KorrigiereVornPunkt(nFlags, dQuer, W);
-    const std::vector<SNeuerZurrpunkt> neue =
-        m_bEdit ? std::vector<SNeuerZurrpunkt>{{nFlags, m_dX}}
-                : NeueZurrpunkte(L, nFlags, m_dX, m_nReihe == 1, m_dAbstand, static_cast<int>(m_dAnzahl),
-                                 m_bOhneGrenze != 0, m_bBeide != 0);
-    // A point of the entry near one put in before it is refused as well.
+    // The points as the load-securing view puts them in; a point near one of the vehicle's other points
+    // or near one put in before it by the same entry is refused.
+    SZurrpunktEintrag e;
+    e.nFlags = m_nMode & 7;
+    e.dX = m_dX;
+    e.dY = m_dY;
+    e.bEdit = m_bEdit != 0;
+    e.bReihe = m_nReihe == 1;
+    e.dAbstand = m_dAbstand;
+    e.nAnzahl = static_cast<int>(m_dAnzahl);
+    e.bOhneGrenze = m_bOhneGrenze != 0;
+    e.bBeideSeiten = m_bBeide != 0;
     std::list<std::unique_ptr<CZurrpunkt>> schon;
-    for (const SNeuerZurrpunkt& neu : neue) {
+    return !FuerJedenZurrpunktDesEintrags(e, L, W, [&](const SNeuerZurrpunkt& neu, double dQuer) {
         auto p = std::make_unique<CZurrpunkt>(L, W);
         p->m_nFlags = neu.nFlags;
         p->m_dAbstandLaengs = neu.dLaengs;
         p->m_dAbstandQuer = dQuer;
         if (!FindNearZurrpunkte(m_pFahrzeug->m_Zurrpunkte, *p, m_pPunkt).empty() ||
             !FindNearZurrpunkte(schon, *p, nullptr).empty())
-            return true;
+            return false;
         schon.push_back(std::move(p));
-    }
-    return false;
+        return true;
+    });
 }

@@ -747,7 +747,7 @@ bool CPshLgSichgWizard::CloseWizard(int nCode)
         // view keeps it.
         CQOR1Doc* pDoc = GetDocument();
         const CQOR1Doc::SaveResult ergebnis =
-            pDoc ? pDoc->SaveFahrzeugDateien(false, false, true) : CQOR1Doc::kGespeichert;
+            pDoc ? pDoc->SaveFahrzeugDateien(false) : CQOR1Doc::kGespeichert;
         if (ergebnis != CQOR1Doc::kGespeichert) {
             // The planner's own no needs no message; a failed write does.
             if (ergebnis == CQOR1Doc::kAbgelehnt)

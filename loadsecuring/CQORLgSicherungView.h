@@ -276,7 +276,7 @@ private:
                  bool bCheck = false, bool* pCheck = nullptr, int nIcon = 0) override;
     CTabbedViewView* GetViewHost() const override { return GetHost(); }
     void Meldung(int nText);
-    bool SetNeuenZurrpunkt(const ISecuringDialogs::ZurrpunktWerte& w, double dX, int nFlags);
+    void SetNeuenZurrpunkt(const ISecuringDialogs::ZurrpunktWerte& w);
 
     // The report picture being made, its vehicle and the size of the last one.
     bool m_bSnapshot = false;

@@ -89,20 +89,18 @@ int CQORLgSicherungView::RemoveNearZurrpunkte(CZurrpunkt& p, const CZurrpunkt* p
     return static_cast<int>(nah.size());
 }
 
-bool CQORLgSicherungView::SetNeuenZurrpunkt(const ISecuringDialogs::ZurrpunktWerte& w, double dX, int nFlags)
+void CQORLgSicherungView::SetNeuenZurrpunkt(const ISecuringDialogs::ZurrpunktWerte& w)
 {
     CFahrzeug* f = GetFahrzeug();
     auto p = std::make_unique<CZurrpunkt>(f->GetLFLaenge(), f->GetLFBreite());
-    p->m_nFlags = nFlags;
-    p->m_dAbstandLaengs = dX;
+    p->m_nFlags = w.nFlags;
+    p->m_dAbstandLaengs = w.dX;
     p->m_dAbstandQuer = w.dY;
     p->m_dHoehe = w.dDritte;
     p->m_dZulKraft = w.dKraft;
     const int nNah = RemoveNearZurrpunkte(*p, nullptr, false);
-    if (nNah > 0 && (!w.bErsetzen || RemoveNearZurrpunkte(*p, nullptr, true) < 0))
-        return false;
-    InsertZurrpunktSorted(std::move(p));
-    return true;
+    if (nNah == 0 || (w.bErsetzen && RemoveNearZurrpunkte(*p, nullptr, true) >= 0))
+        InsertZurrpunktSorted(std::move(p));
 }
 
 void CQORLgSicherungView::WendeZurrpunktAn(ISecuringDialogs::ZurrpunktWerte w)
@@ -111,9 +109,17 @@ void CQORLgSicherungView::WendeZurrpunktAn(ISecuringDialogs::ZurrpunktWerte w)
     if (!HatLadeflaeche(f))
         return;
     const double W = f->GetLFBreite();
-    KorrigiereVornPunkt(w.nFlags, w.dY, W);
-    if (w.pPunkt) {
+    const SZurrpunktEintrag e{w.nFlags,   w.dX,      w.dY,          w.pPunkt != nullptr, w.nReihe == 1,
+                              w.dAbstand, w.nAnzahl, w.bOhneGrenze, w.bBeideSeiten};
+    FuerJedenZurrpunktDesEintrags(e, f->GetLFLaenge(), W, [&](const SNeuerZurrpunkt& neu, double y) {
+        w.nFlags = neu.nFlags;
+        w.dX = neu.dLaengs;
+        w.dY = y;
         CZurrpunkt* p = w.pPunkt;
+        if (!p) {
+            SetNeuenZurrpunkt(w);
+            return true;
+        }
         CZurrpunkt probe(f->GetLFLaenge(), W);
         probe.m_nFlags = w.nFlags;
         probe.m_dAbstandLaengs = w.dX;
@@ -129,13 +135,10 @@ void CQORLgSicherungView::WendeZurrpunktAn(ISecuringDialogs::ZurrpunktWerte w)
             InsertZurrpunktSorted(RemoveZurrpunkt(p, false));
             NotifyWizard(LgSichgMeldung::kZurrpunktVerschoben, p);
         }
-    } else {
-        for (const SNeuerZurrpunkt& neu :
-             NeueZurrpunkte(f->GetLFLaenge(), w.nFlags, w.dX, w.nReihe == 1, w.dAbstand, w.nAnzahl,
-                            w.bOhneGrenze, w.bBeideSeiten))
-            SetNeuenZurrpunkt(w, neu.dLaengs, neu.nFlags);
+        return true;
+    });
+    if (!w.pPunkt)
         NotifyWizard(LgSichgMeldung::kZurrpunkteHinzugefuegt);
-    }
     viewport()->update();
     if (!m_pWizard)
         MarkModified(f);

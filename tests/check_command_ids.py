@@ -9,7 +9,8 @@ Fails when
 - a command's number stands bare where a command is sent, routed, compared or listed: the argument of
   OnBefehl, OnUpdateBefehl, IsBefehlAktiv, OnCommand, RouteCommand, CommandEvent (also as a variable's
   constructor), HasEditor, a command table's On and OnUpdate, a ribbon Control, a menu's FindAction, a strip button's id (AddButton, FindButton, IsButtonEnabled,
-  SetButton...), a command update's m_nID, a comparison with a menu item's CommandOf, a decimal case label (hexadecimal ones are the sliders' values), a comparison of a command variable
+  SetButton...), the type of a plain QEvent made from it (new QEvent(static_cast<QEvent::Type>(...)): an
+  event class of its own keeps its number), a command update's m_nID, a comparison with a menu item's CommandOf, a decimal case label (hexadecimal ones are the sliders' values), a comparison of a command variable
   (id, nId, nID, nCommand, m_nID, any name with Id, Cmd, Befehl or Command in it) with a number, an
   equality test of any other variable with a decimal number,
 - a list or a table of pairs holds commands as numbers: a list whose numbers (the first ones of its
@@ -32,6 +33,8 @@ CONSTANT = re.compile(r"\b(kCmd\w*)\s*=\s*" + NUMBER + r"\s*;")
 LIST = re.compile(r"\b(kCmd\w*)\[\]\s*=\s*\{([^}]*)\}", re.S)
 # A command variable: a name that says it holds a command or an id.
 COMMAND_VARIABLE = re.compile(r"^(?:\w*(?:[Ii][Dd]|Cmd|CMD|Befehl|BEFEHL|[Cc]ommand)\w*|id)$")
+# The ways to make an event type of a number: static_cast, a functional or a C cast.
+EVENT_TYPE = r"(?:static_cast\s*<\s*QEvent::Type\s*>\s*\(|QEvent::Type\s*[({]|\(\s*QEvent::Type\s*\)\s*\(?)\s*"
 # Where a command is sent, routed or listed; WHAT stands for the number or the name.
 CONTEXTS = [
     r"\b(?:OnBefehl|OnUpdateBefehl|IsBefehlAktiv|OnCommand|RouteCommand|CommandEvent|HasEditor|Control)"
@@ -41,6 +44,8 @@ CONTEXTS = [
     r"\b(?:On|OnUpdate)\s*\(\s*WHAT\b",
     r"\bCommandEvent\s+\w+\s*[({]\s*WHAT\b",
     r"\bCommandOf\s*\([^;\n]*?\)\s*[=!<>]=?\s*WHAT\b",
+    # A plain event whose type is a command's number: the command sent as a message of another name.
+    r"\b(?:new\s+QEvent|QEvent\s+\w+)\s*[({]\s*" + EVENT_TYPE + r"WHAT\b",
 ]
 # A comparison or an assignment: a variable before or after WHAT, and the operator.
 COMPARISONS = [

@@ -2,7 +2,7 @@
 # Runs check_command_ids.py over a small tree: a clean tree passes, numbers that are no command pass,
 # and each planted fault is rejected and named: two names for one number, a second constant for a
 # command (of any spelling where it is used as one), a command's number sent, compared (on a variable of
-# any name) or switched on bare, and commands listed as numbers in a list or a table of pairs.
+# any name), switched on or made an event type bare, and commands listed as numbers in a list or a table of pairs.
 set -u
 here="$(cd "$(dirname "$0")" && pwd)"
 check="$here/check_command_ids.py"
@@ -24,7 +24,7 @@ void Frame() { OnCommand(Befehle::kCmdOeffnen); Text(633); ShowHelp(33101); OnCo
 C
 # Numbers that are no commands here although commands hold them: a template, a picture in a record
 # beside a command's name, a pair of figures, a range, a message type in hexadecimal, a slider's kind
-# in a case label, a list with other numbers, a string.
+# in a case label, a list with other numbers, a string, the type of an event class of its own.
 cat >"$work/app/Page.h" <<'C'
 class Page { static constexpr int kTemplate = 633; static constexpr int kRegler = 0x814D; static constexpr int kIdNeu = 1234; };
 C
@@ -42,6 +42,7 @@ const Row rows[] = {{347, Befehle::kCmdOeffnen, B, A, 33101}, {347, Befehle::kCm
 const QSize size{633, 633};
 const int steps[] = {633, 634, 640};
 void Count() { for (int i = 0; i <= 633; ++i) Text(i == 7 ? "633 == 633" : ""); }
+PageEvent::PageEvent() : QEvent(static_cast<QEvent::Type>(kRegler)) {}
 C
 # Each case is a copy of the tree with its fault planted; the check then runs over all of them in one
 # Python process (python3 starts slowly where it is a version manager's wrapper), each case's output and
@@ -83,10 +84,18 @@ plant "a command table's entry by number" tests/views/ViewTest.cpp "void E() { t
     "command 33101 written as a number: Befehle::kCmdOeffnen"
 plant "a command event made by number" tests/views/ViewTest.cpp "void H() { CommandEvent hilfe(633); Send(&hilfe); }" \
     "command 633 written as a number: Befehle::kCmdHilfe"
+plant "a command posted as an event type" views/Keys.cpp \
+    "void K() { post(new QEvent(static_cast<QEvent::Type>(0x814D))); }" \
+    "views/Keys.cpp:1: command 0x814D written as a number: Befehle::kCmdOeffnen"
+plant "a command made an event type by an old cast" views/Keys.cpp "void K() { post(new QEvent((QEvent::Type)633)); }" \
+    "command 633 written as a number: Befehle::kCmdHilfe"
 # A second name of any spelling that is switched on, compared or sent where a command is: in the files of
 # its class, or anywhere under the class's name.
 change "a second name switched on in its class" app/Page.h "s/kIdNeu = 1234/kIdNeu = 33101/" \
     "app/Page.h:1: kIdNeu names 33101: Befehle::kCmdOeffnen"
+plant "a second name posted as an event type" app/Page.cpp \
+    "void Page::Key() { post(new QEvent(static_cast<QEvent::Type>(kRegler))); }" \
+    "app/Page.h:1: kRegler names 0x814D: Befehle::kCmdOeffnen"
 change "a second name sent under its class's name" app/Seite.h "s/ID_HILFE = 1234/ID_HILFE = 633/" \
     "app/Seite.h:2: ID_HILFE names 633: Befehle::kCmdHilfe"
 # A comparison on a variable of any name.

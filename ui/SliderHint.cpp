@@ -69,7 +69,7 @@ QString SliderHint::DocumentPath()
     QString folder = QString::fromStdString(GetProgramFolders().program.string());
     if (folder.isEmpty())
         folder = QCoreApplication::applicationDirPath();
-    return QDir(folder).filePath(QStringLiteral("Samples/StVZO34.pdf"));
+    return QDir(folder).filePath(QString::fromUtf8(SamplesFolderName()) + QStringLiteral("/StVZO34.pdf"));
 }
 
 void SliderHint::AfterSliderClosed(ProgramRun& run, QWidget* owner)

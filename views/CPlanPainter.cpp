@@ -219,7 +219,6 @@ void CPlanPainter::ZeichneMit(QPainter* painter, const SEingabe& ein, SErgebnis&
     erg.exportBild = QImage();
     erg.texte.clear();
     erg.marken.clear();
-    erg.ausserhalb.clear();
     erg.einheitMarken.clear();
     erg.zonen.clear();
     if (ein.pFahrzeug)
@@ -1075,11 +1074,8 @@ void CPlanPainter::ZeichneLadung(QPainter& p, const tagLGINFO* pLg, QRect* pOut,
         ZeichneSonderItem(p, rc, nNummer, bHighlight, bSelected, pLg);
     // A load in a margin, off the load area or in an unusable zone gets one red frame inside its box. A
     // paint draws each load once.
-    const bool bAusserhalb = IstAusserhalbNutzflaeche(m_erlaubt, *pLg);
-    if (bAusserhalb || StehtInUnnutzbarerZone(m_zonen, *pLg))
+    if (IstAusserhalbNutzflaeche(m_erlaubt, *pLg) || StehtInUnnutzbarerZone(m_zonen, *pLg))
         PlanZonen::ZeichneMarke(p, rc);
-    if (bAusserhalb)
-        m_pErg->ausserhalb.push_back(pLg);
     const QRect client = m_pEin->bExport ? rc : rc.translated(-m_pEin->scroll);
     if (!m_pEin->bExport)
         m_pErg->ladungen[pLg].rc = client;

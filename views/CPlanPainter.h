@@ -207,8 +207,6 @@ public:
         // The hatched part of each unusable zone of the vehicle (GetUnnutzbareZonen) over its usable area,
         // in the same pixels; empty for a zone with no part there.
         std::vector<QRect> zonen;
-        // The loads this paint marked as standing outside the usable load area (IstAusserhalbNutzflaeche).
-        std::vector<const tagLGINFO*> ausserhalb;
     };
 
     CPlanPainter();

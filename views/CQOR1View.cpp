@@ -70,7 +70,7 @@ CQOR1View::CQOR1View(CQOR1Doc* pDoc, QWidget* parent) : CGetAnsView(pDoc, parent
 
 CQOR1View::~CQOR1View() = default;
 
-CFahrzeug* CQOR1View::GetArbeitsFahrzeug() const
+CFahrzeug* CQOR1View::GetAktivFahrzeugMitLF() const
 {
     CQOR1Doc* pDoc = GetDocument();
     return pDoc ? pDoc->GetAktivFahrzeug(true) : nullptr;
@@ -190,12 +190,12 @@ double CQOR1View::PixelToPosition(const QPoint& pt) const
     if (scale <= 0.0 || m_dZoom <= 0.0)
         return 0.0;
     const double d = (pt.x() - Erg().rcLadeflaeche.left()) / scale / m_dZoom;
-    return Runde2(d - Frontrand(GetArbeitsFahrzeug()));
+    return Runde2(d - Frontrand(GetAktivFahrzeugMitLF()));
 }
 
 int CQOR1View::CalcPositionInfo(SPositionInfo* pInfo, const QPoint& pt) const
 {
-    CFahrzeug* f = GetArbeitsFahrzeug();
+    CFahrzeug* f = GetAktivFahrzeugMitLF();
     if (!pInfo || !f)
         return 0;
     const double front = Frontrand(f);
@@ -259,7 +259,7 @@ void CQOR1View::ShowDiagramm(bool bShow)
 {
     m_bShowDiagramm = bShow;
     m_BildSpeicher.Verwirf();
-    CFahrzeug* f = GetArbeitsFahrzeug();
+    CFahrzeug* f = GetAktivFahrzeugMitLF();
     if (bShow && f && f->GetArt() != FahrzeugArt::kSattelzugmaschine) {
         f->GetDiagramm().BuildCurve(0.0f);
     }
@@ -281,7 +281,7 @@ void CQOR1View::ZeichneDazu(QPainter& painter)
 {
     if (Erg().nAnimAnzahl > 0)
         m_pHinweise->Draw(painter, Erg().nAnimAnzahl, Erg().rcAuflager, Scroll());
-    CFahrzeug* pArbeit = GetArbeitsFahrzeug();
+    CFahrzeug* pArbeit = GetAktivFahrzeugMitLF();
     if (!Erg().bDiagrammZeigen || !pArbeit)
         return;
     CFahrzeugDiagrammBild& diagramm = m_Maler.GetDiagrammBild();
@@ -345,7 +345,7 @@ CVorlageBildSpeicher::SDazu CQOR1View::DazuStand(bool bAktualisieren)
     CVorlageBildSpeicher::SDazu d;
     d.bAnim = Erg().nAnimAnzahl > 0;
     d.nAnimSchritt = m_pHinweise->GetSchritt();
-    CFahrzeug* pArbeit = GetArbeitsFahrzeug();
+    CFahrzeug* pArbeit = GetAktivFahrzeugMitLF();
     d.bDiagrammNeu = bAktualisieren && Erg().bDiagrammZeigen && pArbeit;
     // Brings the chart up to date.
     if (d.bDiagrammNeu)
@@ -365,7 +365,7 @@ SVorlageEingabe CQOR1View::Eingabe() const
 {
     SVorlageEingabe ein;
     ein.pDoc = GetDocument();
-    ein.pArbeit = GetArbeitsFahrzeug();
+    ein.pArbeit = GetAktivFahrzeugMitLF();
     ein.dZoom = m_dZoom;
     ein.scroll = GetScrollPosition();
     ein.bShowFahrzeug = m_bShowFahrzeug;
@@ -398,7 +398,7 @@ void CQOR1View::UebernimmScrollGroesse()
 
 CFahrzeug* CQOR1View::GetExportFahrzeug(int /*nTeil*/) const
 {
-    return GetArbeitsFahrzeug();
+    return GetAktivFahrzeugMitLF();
 }
 
 // --- what printing and the report pictures draw --------------------------------------------------------

@@ -78,8 +78,6 @@ public:
     static constexpr int kModusZiehbar = 6;
     static constexpr int kModusKlickbar = 8;
     static constexpr int kModusPick = 9;
-    // Message that opens the mass slider of the selected item.
-    static constexpr int kMsgZLMasse = 0x171;
     // The load dialog's messages: Enter, '+' and '-'.
     static constexpr int kMsgLastEnter = 0x8016;
     static constexpr int kMsgLastPlus = 0x8017;
@@ -228,7 +226,7 @@ public:
     // per run unless it is ticked; its second button opens the document on axle loads).
     void ZeigeAchsHinweis();
     // The vehicle whose axles the view edits (the selected axle belongs to it).
-    CFahrzeug* GetAchsFahrzeug() const { return GetEditFahrzeug(); }
+    CFahrzeug* GetAchsFahrzeug() const { return GetAktivFahrzeug(); }
     // The loading-plan view follows this view's horizontal scrolling.
     void SyncPlanScroll();
     // The load dialog's pick line at a position on the load area (metres from its front).
@@ -340,15 +338,17 @@ protected:
     void OnEditZLMasse();
     void OnToggleDiagramm();
     void OnTogglePlanFlag();
-    // The vehicle whose values the sliders and drags edit (the document's active one).
-    CFahrzeug* GetEditFahrzeug() const override;
+    // The vehicle whose values the sliders and drags edit: the document's active one, a semi-trailer's
+    // tractor too.
+    CFahrzeug* GetAktivFahrzeug() const override;
     QRect LadeflaecheClient() const;
     // The load area of the vehicle worked on, in client pixels.
     QRect AktivLFClient() const;
     QPoint Scroll() const { return GetScrollPosition(); }
 
-    // The vehicle with load area the view works on.
-    CFahrzeug* GetArbeitsFahrzeug() const;
+    // The active vehicle with a load area: for a semi-trailer's tractor its semi-trailer
+    // (CQOR1Doc::GetAktivFahrzeug(true)).
+    CFahrzeug* GetAktivFahrzeugMitLF() const;
     double Frontrand(const CFahrzeug* f) const;
 
     CRibBtnContainer* m_pBtnsHilfe = nullptr;

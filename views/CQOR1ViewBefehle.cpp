@@ -92,10 +92,6 @@ bool CQOR1View::event(QEvent* e)
         return result;
     }
     const int nTyp = static_cast<int>(e->type());
-    if (nTyp == kMsgZLMasse) {
-        OnEditZLMasse();
-        return true;
-    }
     if (nTyp >= SliderValueEvent::kClosed && nTyp <= SliderValueEvent::kLastValue) {
         if (auto* s = dynamic_cast<SliderEvent*>(e))
             if (m_Regler.Nachricht(nTyp, s->Value()))
@@ -148,7 +144,7 @@ void CQOR1View::keyPressEvent(QKeyEvent* e)
     const int key = e->key();
     if (m_pSelZL) {
         if (key == (ResourceModule::GermanInterface() ? Qt::Key_G : Qt::Key_W)) {
-            QCoreApplication::postEvent(this, new QEvent(static_cast<QEvent::Type>(kMsgZLMasse)));
+            QCoreApplication::postEvent(this, new CommandEvent(kCmdZLMasse));
             return;
         }
         if (key == Qt::Key_Delete) {
@@ -217,7 +213,7 @@ void CQOR1View::SyncPlanScroll()
 
 bool CQOR1View::IsBefehlAktiv(int nId) const
 {
-    const CFahrzeug* f = GetEditFahrzeug();
+    const CFahrzeug* f = GetAktivFahrzeug();
     switch (nId) {
     case kCmdEditZL:
     case kCmdDeleteZL:
@@ -342,7 +338,7 @@ void CQOR1View::ZeigeHilfe()
 void CQOR1View::EditNutzbareLF(int nMode)
 {
     CQOR1Doc* pDoc = GetDocument();
-    CFahrzeug* f = GetArbeitsFahrzeug();
+    CFahrzeug* f = GetAktivFahrzeugMitLF();
     if (!pDoc || !f || f->GetArt() == FahrzeugArt::kSattelzugmaschine)
         return;
     if (!pDoc->CanLeaveViews(VerlassenGrund::kNutzflaecheBearbeiten, 0, nullptr, nullptr))
@@ -360,7 +356,7 @@ void CQOR1View::OnToggleDiagramm()
 
 void CQOR1View::OnTogglePlanFlag()
 {
-    CFahrzeug* f = GetArbeitsFahrzeug();
+    CFahrzeug* f = GetAktivFahrzeugMitLF();
     CQOR* q = f ? f->GetQor() : nullptr;
     if (!q)
         return;
@@ -375,7 +371,7 @@ void CQOR1View::OnTogglePlanFlag()
 bool CQOR1View::AddAchse()
 {
     CQOR1Doc* pDoc = GetDocument();
-    CFahrzeug* f = GetEditFahrzeug();
+    CFahrzeug* f = GetAktivFahrzeug();
     if (!pDoc || !f || !f->CanAddAchse() || !f->AddAchse())
         return false;
     m_bHitAchse = false;
@@ -432,7 +428,7 @@ void CQOR1View::OnEditZLMasse()
 QMenu* CQOR1View::KontextMenu(const QPoint& pt)
 {
     CVorlageKontextMenue::SLage lage;
-    lage.pFahrzeug = GetEditFahrzeug();
+    lage.pFahrzeug = GetAktivFahrzeug();
     lage.nTreffer = m_nHitKind;
     lage.pSelZL = m_pSelZL && m_rcSelZL.contains(pt) ? m_pSelZL : nullptr;
     lage.bLastDialog = IViewShell::Of(&GetProgramRun()).GetLoadDialog() != nullptr;
@@ -572,7 +568,7 @@ void CQOR1View::DrawOverlay(QPainter& painter)
     u.bPick = m_nPickX >= 0 && IViewShell::Of(&GetProgramRun()).GetLoadDialog();
     u.nPickX = m_nPickX - Scroll().x();
     u.rcLF = AktivLFClient();
-    u.pFahrzeug = GetArbeitsFahrzeug();
+    u.pFahrzeug = GetAktivFahrzeugMitLF();
     u.pMarkerZL = m_bMarker ? m_pMarkerZL.get() : nullptr;
     u.rcEditZL = m_Regler.GetEditZL() ? m_Regler.GetEditZLRect() : QRect();
     u.dPixProMeter = m_Maler.GetKoordSys().m_nPixProMeter * m_dZoom;

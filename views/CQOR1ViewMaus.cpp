@@ -2,6 +2,7 @@
 // items with their clamps, clicks on value labels, the hover frame and the load dialog's pick line.
 #include "views/CQOR1View.h"
 
+#include "views/Befehle.h"
 #include "views/CVorlageDialoge.h"
 #include "views/ReglerArt.h"
 #include "views/VorlageToolTip.h"
@@ -15,6 +16,7 @@
 #include "model/vehicle/CSattelzugmaschine.h"
 #include "model/vehicle/FahrzeugArt.h"
 #include "model/vehicle/tagZLINFO.h"
+#include "ui/CommandEvent.h"
 #include "ui/ProgramRun.h"
 
 #include <QCoreApplication>
@@ -62,14 +64,14 @@ QRect CQOR1View::Label(int nHot) const
     if (nHot == 2)
         return m_rcAchseHot;
     if (nHot == 55) {
-        const CFahrzeug* f = GetEditFahrzeug();
+        const CFahrzeug* f = GetAktivFahrzeug();
         return f && f->GetFahrzeugTyp() == FahrzeugArt::kSattelzugmaschine ? GetHotSpot(kHotSattellast)
                                                                            : QRect();
     }
     return Erg().HotRect(nHot);
 }
 
-CFahrzeug* CQOR1View::GetEditFahrzeug() const
+CFahrzeug* CQOR1View::GetAktivFahrzeug() const
 {
     CQOR1Doc* pDoc = GetDocument();
     return pDoc ? pDoc->GetAktivFahrzeug(false) : nullptr;
@@ -143,7 +145,7 @@ void CQOR1View::Geaendert(bool /*bVollUpdate*/)
     if (!pDoc || m_bDragging)
         return;
     pDoc->SetModifiedFlag(true);
-    if (CFahrzeug* f = GetEditFahrzeug())
+    if (CFahrzeug* f = GetAktivFahrzeug())
         f->SetModified();
     pDoc->UpdateFrameTitle();
 }
@@ -156,7 +158,7 @@ int CQOR1View::HitTest(const QPoint& pt)
     m_nDrawMode = kModusKein;
     m_pHoverZL = nullptr;
     m_nCursorId = 0;
-    CFahrzeug* f = GetEditFahrzeug();
+    CFahrzeug* f = GetAktivFahrzeug();
     if (!GetDIBFahrzeug() || !f)
         return 0;
     const auto setze = [this](int nCursor, int nModus, int nKind) {
@@ -269,7 +271,7 @@ void CQOR1View::TrackFocusRect(const QPoint& pt)
 {
     const QRect alt = GetFocusRect();
     m_bFocus = false;
-    const CFahrzeug* f = GetEditFahrzeug();
+    const CFahrzeug* f = GetAktivFahrzeug();
     if (f) {
         const int art = f->GetArt();
         const int n = std::min(f->GetRecordAnzahl(), 10);
@@ -348,7 +350,7 @@ void CQOR1View::Druecken(const QPoint& pt, Qt::KeyboardModifiers mods)
         viewport()->update();
     m_ptGrab = QPoint(0, 0);
 
-    CFahrzeug* f = GetEditFahrzeug();
+    CFahrzeug* f = GetAktivFahrzeug();
     const int art = ArtVon(f);
     if (m_nHitKind == kHitAchse1 && art == FahrzeugArt::kAuflieger && HasTowingPair())
         return;
@@ -446,7 +448,7 @@ void CQOR1View::Bewegen(const QPoint& pt, Qt::MouseButtons buttons, Qt::Keyboard
 void CQOR1View::Loslassen(const QPoint& pt)
 {
     m_bLButtonDown = false;
-    const int nArt = ArtVon(GetEditFahrzeug());
+    const int nArt = ArtVon(GetAktivFahrzeug());
     const auto oeffne = [this](int nTarget, int nKind, QPoint anker) {
         m_nTarget = nTarget;
         m_bFocus = false;
@@ -455,7 +457,7 @@ void CQOR1View::Loslassen(const QPoint& pt)
     const auto unten = [](const QRect& rc) { return QPoint(rc.left() + rc.width() / 2, rc.bottom() + 1); };
     bool bWeiter = true;
     if (!m_bDragging) {
-        const CFahrzeug* f = GetEditFahrzeug();
+        const CFahrzeug* f = GetAktivFahrzeug();
         const int n = f ? std::min(f->GetRecordAnzahl(), 10) : 0;
         for (int i = 0; bWeiter && i + 1 < n; ++i)
             if (Label(kHotAbstand + i).contains(pt))
@@ -498,7 +500,7 @@ void CQOR1View::Loslassen(const QPoint& pt)
         }
         if (pDoc) {
             pDoc->SetModifiedFlag(true);
-            if (CFahrzeug* f = GetEditFahrzeug())
+            if (CFahrzeug* f = GetAktivFahrzeug())
                 f->SetModified();
             pDoc->UpdateFrameTitle();
         }
@@ -568,7 +570,7 @@ void CQOR1View::mouseReleaseEvent(QMouseEvent* e)
 void CQOR1View::mouseDoubleClickEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton && m_pHoverZL) {
-        QCoreApplication::postEvent(this, new QEvent(static_cast<QEvent::Type>(kMsgZLMasse)));
+        QCoreApplication::postEvent(this, new CommandEvent(Befehle::kCmdZLMasse));
         return;
     }
     CGetAnsView::mouseDoubleClickEvent(e);
@@ -579,7 +581,7 @@ void CQOR1View::mouseDoubleClickEvent(QMouseEvent* e)
 
 void CQOR1View::SetPickPosition(double dPos, bool /*bMove*/)
 {
-    const CFahrzeug* f = GetArbeitsFahrzeug();
+    const CFahrzeug* f = GetAktivFahrzeugMitLF();
     if (!f || f->GetLFLaenge() <= 0.0) {
         m_nPickX = -1;
         return;

@@ -317,10 +317,6 @@ bool CQOR2View::ReglerEreignis(QEvent* e)
         SchliesseRegler();
         return true;
     }
-    if (nTyp == 0x80F2) {
-        EditMasse();
-        return true;
-    }
     if (nTyp == PositionsReglerEvent::kTyp) {
         if (auto* pos = dynamic_cast<PositionsReglerEvent*>(e))
             PositionsReglerAuf(pos->X(), pos->Y());

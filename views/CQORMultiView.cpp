@@ -62,7 +62,7 @@ double CQORMultiView::PixelToPosition(const QPoint& pt) const
     // The trailer's positions count from its own load area, the offset behind the towing vehicle off.
     const CQOR1Doc* pDoc = GetDocument();
     const double d = (pt.x() - Erg().rcLadeflaeche.left()) / scale / m_dZoom - pDoc->GetAnhaengerVersatz();
-    return std::round((d - Frontrand(GetArbeitsFahrzeug())) * 100.0) / 100.0;
+    return std::round((d - Frontrand(GetAktivFahrzeugMitLF())) * 100.0) / 100.0;
 }
 
 void CQORMultiView::SetPickPosition(double dPos, CFahrzeug* pFahrzeug, bool /*bMove*/)

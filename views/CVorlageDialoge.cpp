@@ -28,7 +28,7 @@ std::string Text(std::uint32_t id)
 void CVorlageDialoge::EditBemerkung(IVorlageDialogQuelle& v)
 {
     CQOR1Doc* pDoc = v.GetDialogDokument();
-    CFahrzeug* f = v.GetEditFahrzeug();
+    CFahrzeug* f = v.GetAktivFahrzeug();
     if (!pDoc || !f)
         return;
     std::string text = f->m_strBemerkung;
@@ -50,7 +50,7 @@ void CVorlageDialoge::EditBemerkung(IVorlageDialogQuelle& v)
 void CVorlageDialoge::AddZL(IVorlageDialogQuelle& v)
 {
     CQOR1Doc* pDoc = v.GetDialogDokument();
-    CFahrzeug* f = v.GetEditFahrzeug();
+    CFahrzeug* f = v.GetAktivFahrzeug();
     if (!pDoc || !f)
         return;
     IPlanDialogs::ZLValues werte;
@@ -80,7 +80,7 @@ void CVorlageDialoge::AddZL(IVorlageDialogQuelle& v)
 void CVorlageDialoge::EditZL(IVorlageDialogQuelle& v)
 {
     CQOR1Doc* pDoc = v.GetDialogDokument();
-    CFahrzeug* f = v.GetEditFahrzeug();
+    CFahrzeug* f = v.GetAktivFahrzeug();
     tagZLINFO* p = v.GetSelZL();
     if (!pDoc || !f || !p || !f->HasZL(p))
         return;
@@ -94,7 +94,7 @@ void CVorlageDialoge::EditZL(IVorlageDialogQuelle& v)
 void CVorlageDialoge::DeleteZL(IVorlageDialogQuelle& v)
 {
     CQOR1Doc* pDoc = v.GetDialogDokument();
-    CFahrzeug* f = v.GetEditFahrzeug();
+    CFahrzeug* f = v.GetAktivFahrzeug();
     tagZLINFO* p = v.GetSelZL();
     if (!pDoc || !f || !p || !f->HasZL(p))
         return;

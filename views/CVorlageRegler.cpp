@@ -73,7 +73,7 @@ void CVorlageRegler::VergissZL(const tagZLINFO* pZL)
 bool CVorlageRegler::GetLaengenRange(int nTarget, double* pMin, double* pMax) const
 {
     CQOR1Doc* pDoc = m_Quelle.GetReglerDokument();
-    CFahrzeug* f = m_Quelle.GetEditFahrzeug();
+    CFahrzeug* f = m_Quelle.GetAktivFahrzeug();
     if (!f || !pMin || !pMax)
         return false;
     const int art = f->GetArt();
@@ -147,7 +147,7 @@ bool CVorlageRegler::OpenSlider(const QPoint& anchor, int nKind, bool bCompact)
     if (m_pSlider)
         return false;
     CQOR1Doc* pDoc = m_Quelle.GetReglerDokument();
-    CFahrzeug* f = m_Quelle.GetEditFahrzeug();
+    CFahrzeug* f = m_Quelle.GetAktivFahrzeug();
     if (!pDoc || !f)
         return false;
     m_nEditTarget = m_Quelle.GetTarget();
@@ -271,7 +271,7 @@ void CVorlageRegler::CommitChange()
 void CVorlageRegler::SetLFLaenge(double dWert)
 {
     CQOR1Doc* pDoc = m_Quelle.GetReglerDokument();
-    CFahrzeug* f = m_Quelle.GetEditFahrzeug();
+    CFahrzeug* f = m_Quelle.GetAktivFahrzeug();
     if (!pDoc || !f)
         return;
     if (f->GetArt() == FahrzeugArt::kSattelzugmaschine)
@@ -283,7 +283,7 @@ void CVorlageRegler::SetLFLaenge(double dWert)
 void CVorlageRegler::SetKupplungsversatz(double dWert)
 {
     CQOR1Doc* pDoc = m_Quelle.GetReglerDokument();
-    auto* s = dynamic_cast<CSattelzugmaschine*>(m_Quelle.GetEditFahrzeug());
+    auto* s = dynamic_cast<CSattelzugmaschine*>(m_Quelle.GetAktivFahrzeug());
     if (!pDoc || !s)
         return;
     s->SetSattelVersatz(dWert);
@@ -293,7 +293,7 @@ void CVorlageRegler::SetKupplungsversatz(double dWert)
 void CVorlageRegler::SetAchse1Abstand(double dWert)
 {
     CQOR1Doc* pDoc = m_Quelle.GetReglerDokument();
-    CFahrzeug* f = m_Quelle.GetEditFahrzeug();
+    CFahrzeug* f = m_Quelle.GetAktivFahrzeug();
     if (!pDoc || !f)
         return;
     // Axle 2 keeps its place.
@@ -306,7 +306,7 @@ void CVorlageRegler::SetAchse1Abstand(double dWert)
 void CVorlageRegler::SetKupplung(double dWert)
 {
     CQOR1Doc* pDoc = m_Quelle.GetReglerDokument();
-    CFahrzeug* f = m_Quelle.GetEditFahrzeug();
+    CFahrzeug* f = m_Quelle.GetAktivFahrzeug();
     if (!pDoc || !f)
         return;
     f->SetKupplungsabstand(f->IsArt5() ? -dWert : dWert);
@@ -316,7 +316,7 @@ void CVorlageRegler::SetKupplung(double dWert)
 void CVorlageRegler::SetZLPosition(double dWert)
 {
     CQOR1Doc* pDoc = m_Quelle.GetReglerDokument();
-    CFahrzeug* f = m_Quelle.GetEditFahrzeug();
+    CFahrzeug* f = m_Quelle.GetAktivFahrzeug();
     tagZLINFO* p = m_pEditZL ? m_pEditZL : m_Quelle.GetSelZL();
     if (!pDoc || !f || !p || !f->HasZL(p))
         return;
@@ -360,7 +360,7 @@ void CVorlageRegler::SetZLPosition(double dWert)
 bool CVorlageRegler::Nachricht(int nMsg, double dWert)
 {
     CQOR1Doc* pDoc = m_Quelle.GetReglerDokument();
-    CFahrzeug* f = m_Quelle.GetEditFahrzeug();
+    CFahrzeug* f = m_Quelle.GetAktivFahrzeug();
     if (nMsg == SliderValueEvent::kClosed) {
         m_pSlider.reset();
         m_nSliderKind = 0;

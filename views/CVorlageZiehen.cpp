@@ -33,7 +33,7 @@ CVorlageZiehen::CVorlageZiehen(IVorlageReglerQuelle& quelle, CVorlageRegler& reg
 bool CVorlageZiehen::Schritt(int nKind, double x, bool bShift, bool bKombi)
 {
     CQOR1Doc* pDoc = m_Quelle.GetReglerDokument();
-    CFahrzeug* f = m_Quelle.GetEditFahrzeug();
+    CFahrzeug* f = m_Quelle.GetAktivFahrzeug();
     if (!pDoc || !f)
         return false;
     if (m_bLetztesXGueltig && x == m_dLetztesX)

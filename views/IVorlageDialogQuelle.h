@@ -20,7 +20,7 @@ public:
 
     // The document edited (null: none) and its vehicle worked on.
     virtual CQOR1Doc* GetDialogDokument() const = 0;
-    virtual CFahrzeug* GetEditFahrzeug() const = 0;
+    virtual CFahrzeug* GetAktivFahrzeug() const = 0;
     // The selected additional item (null: none); 1 when an item of the kind may be added, else 0.
     virtual tagZLINFO* GetSelZL() const = 0;
     virtual int CanAddZL(int nKind) const = 0;

@@ -17,7 +17,7 @@ public:
 
     // The document edited (null: none) and its vehicle worked on, whose values the sliders edit.
     virtual CQOR1Doc* GetReglerDokument() const = 0;
-    virtual CFahrzeug* GetEditFahrzeug() const = 0;
+    virtual CFahrzeug* GetAktivFahrzeug() const = 0;
     // The hit test's target (an axle is 3 + its index), the selected additional item and its rectangle.
     virtual int GetTarget() const = 0;
     virtual tagZLINFO* GetSelZL() const = 0;

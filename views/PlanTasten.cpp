@@ -12,6 +12,7 @@
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/FahrzeugArt.h"
 #include "platform/ResourceModule.h"
+#include "ui/CommandEvent.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -28,7 +29,7 @@ bool PlanTasten::Taste(CQOR2View& v, IPlanDialogQuelle& dialoge, const QKeyEvent
     // The weight key: G in the German module, W in the others.
     if (e.key() == (ResourceModule::GermanInterface() ? Qt::Key_G : Qt::Key_W)) {
         if (q)
-            QCoreApplication::postEvent(&v, new QEvent(static_cast<QEvent::Type>(kMassenTaste)));
+            QCoreApplication::postEvent(&v, new CommandEvent(kCmdMasse));
         return true;
     }
     switch (e.key()) {

@@ -9,9 +9,6 @@ class QKeyEvent;
 class PlanTasten
 {
 public:
-    // The message the weight key posts: the mass edit of the selection.
-    static constexpr int kMassenTaste = 0x80F2;
-
     // Handles the key `e` on the view `v` (which asks its questions through `dialoge`) after closing the
     // open sliders; false for a key the view passes on.
     static bool Taste(CQOR2View& v, IPlanDialogQuelle& dialoge, const QKeyEvent& e);

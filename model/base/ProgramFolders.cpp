@@ -25,9 +25,14 @@ void SetProgramFolders(const ProgramFolders& folders)
     Folders() = folders;
 }
 
+const char* SamplesFolderName()
+{
+    return "Samples";
+}
+
 std::filesystem::path StandardPictureFolder()
 {
-    return Folders().program / "Samples" / "Load units" / "Data";
+    return Folders().program / SamplesFolderName() / "Load units" / "Data";
 }
 
 const std::filesystem::path& GetReportFolder()

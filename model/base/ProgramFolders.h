@@ -13,6 +13,10 @@ struct ProgramFolders
 const ProgramFolders& GetProgramFolders();
 void SetProgramFolders(const ProgramFolders& folders);
 
+// The name of the samples folder, below the program folder (the samples shipped) and below the user's
+// folder (the copies made of them at each start).
+const char* SamplesFolderName();
+
 // The folder of the standard load-unit pictures: the program folder + "Samples/Load units/Data".
 std::filesystem::path StandardPictureFolder();
 

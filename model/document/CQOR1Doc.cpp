@@ -427,7 +427,7 @@ double CQOR1Doc::GetAnhaengerVersatz() const
             return static_cast<const CSattelzugmaschine*>(pZug)->GetSattelX() - A;
         return pZug->GetAchsPosition(pZug->GetAchsanzahl() - 1) - pZug->m_dRadstandKorrektur - A;
     case FahrzeugArt::kStarrdeichsel:
-        if (pZug->m_pFahrerhausBild && pZug->m_pFahrerhausBild->HatBild())
+        if (pZug->GetFahrerhausBild() && pZug->GetFahrerhausBild()->HatBild())
             return pZug->GetLFLaenge() + 0.15 + A;
         return pZug->GetLFLaenge() - pZug->m_dKupplungsabstandGeo + A;
     case FahrzeugArt::kAnhaenger:

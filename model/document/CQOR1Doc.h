@@ -30,13 +30,11 @@ public:
     // with it rather than test the value for truth.
     enum SaveResult
     {
-        kFehler = 0,           // a write failed, or a question the save needs could not be asked; the marks
-                               // stay set
-        kGespeichert = 1,      // written, or there was nothing to write
-        kNichtGespeichert = 2, // modified data left unwritten: a name is needed but may not be asked for,
-                               // or the caller asked to skip modified vehicles
-        kAbgelehnt = 3         // the planner's answer stopped it (no file name given, the changed file or
-                               // the dropped trailer entry not to be written over); the marks stay set
+        kFehler = 0,      // a write failed, or a question the save needs could not be asked; the marks
+                          // stay set
+        kGespeichert = 1, // written, or there was nothing to write
+        kAbgelehnt = 3    // the planner's answer stopped it (no file name given, the changed file or
+                          // the dropped trailer entry not to be written over); the marks stay set
     };
 
     static constexpr int kAktivZugfahrzeug = 2;
@@ -186,11 +184,11 @@ public:
 
     // Writes the front vehicle and the trailer into the document's file (or a new one, asking for its
     // name). A file that another program replaced, moved or deleted since it was opened is written
-    // only when the host's question allows it (never without bMayAsk), and so is the towing vehicle
+    // only when the host's question allows it, and so is the towing vehicle
     // alone over a file whose partner entry could not be read, which the file's next opening would no
     // longer couple. A vehicle that gives the record it gave when it was read (or last saved) is
-    // written back as the file holds it. The fourth argument is not read.
-    SaveResult SaveFahrzeugDateien(bool bSaveAs, bool bSkipModified, bool bMayAsk, int nUnbenutzt = 0);
+    // written back as the file holds it.
+    SaveResult SaveFahrzeugDateien(bool bSaveAs);
     // Keeps `nIndex` in the upper bits of the file root's int field; nothing when the file's folder is
     // not writable or its path no longer names the file that was opened, and nothing when the file's
     // next opening couples what the document shows already (or a partner that could not be read), so
@@ -231,7 +229,7 @@ private:
     // written over once the questions its state raises are answered; then the marks cleared.
     SaveResult SpeichereUnterNeuemNamen(CFahrzeug* F, CFahrzeug* T);
     // What stops writing over the open file (nothing: it may be written).
-    std::optional<SaveResult> HindernisOffeneDatei(bool bMayAsk, bool bOhnePartner);
+    std::optional<SaveResult> HindernisOffeneDatei(bool bOhnePartner);
     SaveResult SpeichereInOffeneDatei(CFahrzeug* F, CFahrzeug* T, bool bVornGeaendert,
                                       bool bAnhaengerGeaendert);
     void NachSpeichern(CFahrzeug* F, CFahrzeug* T);

@@ -9,7 +9,7 @@
 #include "model/plan/CQOR.h"
 #include "model/vehicle/CFahrzeug.h"
 
-CQOR1Doc::SaveResult CQOR1Doc::SaveFahrzeugDateien(bool bSaveAs, bool bSkipModified, bool bMayAsk, int)
+CQOR1Doc::SaveResult CQOR1Doc::SaveFahrzeugDateien(bool bSaveAs)
 {
     CFahrzeug* F = GetFirstFahrzeug();
     CFahrzeug* T = GetAnhaenger();
@@ -25,14 +25,9 @@ CQOR1Doc::SaveResult CQOR1Doc::SaveFahrzeugDateien(bool bSaveAs, bool bSkipModif
 
     SaveResult ergebnis = kFehler;
     if (bFragen) {
-        // A name is needed; without leave to ask, the data stays unwritten and the caller must know.
-        if (!bSaveAs && !bMayAsk)
-            return kNichtGespeichert;
         ergebnis = SpeichereUnterNeuemNamen(F, T);
     } else {
-        if (bSkipModified && any)
-            return kNichtGespeichert;
-        const std::optional<SaveResult> hindernis = HindernisOffeneDatei(bMayAsk, T == nullptr);
+        const std::optional<SaveResult> hindernis = HindernisOffeneDatei(T == nullptr);
         ergebnis = hindernis ? *hindernis : SpeichereInOffeneDatei(F, T, mF, mT);
     }
     if (ergebnis != kGespeichert)
@@ -78,7 +73,7 @@ CQOR1Doc::SaveResult CQOR1Doc::SpeichereUnterNeuemNamen(CFahrzeug* F, CFahrzeug*
     return kGespeichert;
 }
 
-std::optional<CQOR1Doc::SaveResult> CQOR1Doc::HindernisOffeneDatei(bool bMayAsk, bool bOhnePartner)
+std::optional<CQOR1Doc::SaveResult> CQOR1Doc::HindernisOffeneDatei(bool bOhnePartner)
 {
     if (!m_pAccess || !m_pFile)
         return kFehler;
@@ -89,7 +84,7 @@ std::optional<CQOR1Doc::SaveResult> CQOR1Doc::HindernisOffeneDatei(bool bMayAsk,
     // Another program replaced, moved, deleted or rewrote the file since it was opened: its file is
     // written over only when the user says so.
     if (!m_pAccess->NamesOpenFile(*m_pFile)) {
-        if (!bMayAsk || !m_pHost)
+        if (!m_pHost)
             return kFehler;
         if (!m_pHost->AskReplaceChangedFile(m_strPath))
             return kAbgelehnt;
@@ -98,7 +93,7 @@ std::optional<CQOR1Doc::SaveResult> CQOR1Doc::HindernisOffeneDatei(bool bMayAsk,
     // The towing vehicle alone, written with the start value of a single vehicle, would leave the
     // partner entry the file names, which could not be read, out of the file's next opening.
     if (bOhnePartner && m_nPartnerNichtLesbar > 0) {
-        if (!bMayAsk || !m_pHost)
+        if (!m_pHost)
             return kFehler;
         if (!m_pHost->AskSaveOhnePartner(m_strPath, m_nPartnerNichtLesbar))
             return kAbgelehnt;

@@ -254,7 +254,7 @@ std::unique_ptr<CFahrzeug> LoadFahrzeugFromFile(const fs::path& path, int index,
     if (!r->m_Qors.empty() && f->GetArt() != FahrzeugArt::kSattelzugmaschine) {
         SIMPEXP_QOR& qr = *r->m_Qors.front();
         auto* q = new CQOR(f.get(), -1, FormatS("$S", 1, 179u).c_str());
-        f->m_pQor = q;
+        f->SetQor(q);
         q->m_nSeitenProzent = r->m_nSeitenProzent;
         for (const auto& lr : qr.m_Ladungen) {
             if (lr->m_bVerworfen) {

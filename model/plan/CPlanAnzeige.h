@@ -1,5 +1,6 @@
 // The loading plan's display options, read and written over the plan's display block A (and the zoom
-// over block B), so that they are stored with the plan in the vehicle file.
+// over block B). They live with the plan while its document is open; the vehicle file does not hold them,
+// so a plan read from a file shows the defaults of a new plan.
 #pragma once
 
 class CQOR;

@@ -38,8 +38,8 @@ CQOR::~CQOR()
 {
     if (m_pZiehQuelle)
         m_pZiehQuelle->PlanGeht(this);
-    if (m_pFahrzeug && m_pFahrzeug->m_pQor == this)
-        m_pFahrzeug->m_pQor = nullptr;
+    if (m_pFahrzeug && m_pFahrzeug->GetQor() == this)
+        m_pFahrzeug->SetQor(nullptr);
     m_LgInfos.clear();
     m_Ladeeinheiten.clear();
     m_pAktuell = nullptr;

@@ -2,6 +2,7 @@
 // overhangs.
 #include "model/plan/NutzbareFlaeche.h"
 
+#include "model/plan/BuendigToleranz.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/UnnutzbareZonen.h"
 #include "model/plan/tagLGINFO.h"
@@ -14,9 +15,6 @@
 #include <vector>
 
 namespace {
-
-// A load flush with an edge may lie a rounding's width past it.
-constexpr double kToleranz = 1e-6;
 
 // After the placing margins of `f` changed from front `dVornAlt` and side A `dSeiteAAlt`: the placed loads
 // move in plan coordinates, which start at those margins' corner, so that each keeps its place on the
@@ -69,8 +67,8 @@ bool IstAusserhalbNutzflaeche(const SErlaubteFlaeche& a, const tagLGINFO& lg)
     const double yo = lg.GetVonY(), yu = lg.GetBisY();
     if (!std::isfinite(xl) || !std::isfinite(xr) || !std::isfinite(yo) || !std::isfinite(yu))
         return true;
-    return xl < a.xmin - kToleranz || xr > a.xmax + kToleranz || yo < a.ymin - kToleranz ||
-           yu > a.ymax + kToleranz;
+    return xl < a.xmin - kBuendigToleranz || xr > a.xmax + kBuendigToleranz ||
+           yo < a.ymin - kBuendigToleranz || yu > a.ymax + kBuendigToleranz;
 }
 
 bool StehtNichtAufNutzflaeche(const CFahrzeug& f, const tagLGINFO& lg)

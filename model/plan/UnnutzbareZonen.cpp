@@ -47,8 +47,8 @@ bool StehtInUnnutzbarerZone(const std::vector<SUnnutzbareZone>& zonen, const tag
     const double x1 = lg.GetVonX(), x2 = lg.GetBisX();
     const double y1 = lg.GetVonY(), y2 = lg.GetBisY();
     return std::any_of(zonen.begin(), zonen.end(), [&](const SUnnutzbareZone& z) {
-        return std::min(x2, z.dBisX) - std::max(x1, z.dVonX) > kUnnutzbarToleranz &&
-               std::min(y2, z.dBisY) - std::max(y1, z.dVonY) > kUnnutzbarToleranz;
+        return std::min(x2, z.dBisX) - std::max(x1, z.dVonX) > kBuendigToleranz &&
+               std::min(y2, z.dBisY) - std::max(y1, z.dVonY) > kBuendigToleranz;
     });
 }
 

@@ -1,6 +1,8 @@
 // The unusable zones of a vehicle's load area and whether a placed load stands in one.
 #pragma once
 
+#include "model/plan/BuendigToleranz.h"
+
 #include <vector>
 
 class CFahrzeug;
@@ -17,16 +19,13 @@ struct SUnnutzbareZone
     double dVonX = 0.0, dVonY = 0.0, dBisX = 0.0, dBisY = 0.0;
 };
 
-// Half a millimetre: the figures are whole millimetres, stored as 4-byte reals.
-inline constexpr double kUnnutzbarToleranz = 0.0005;
-
 // The zones of `f` whose length is greater than 0, in the order front, side A, rear, side B; a length
 // longer than the load area is cut at its far edge. None for a vehicle without load area or for a length
 // that is no number.
 std::vector<SUnnutzbareZone> GetUnnutzbareZonen(const CFahrzeug& f);
 
 // Whether the box of `lg` on the plan of `f` overlaps one of the vehicle's zones by more than
-// kUnnutzbarToleranz on both axes: a load standing against a zone's edge does not stand in it. FSM items
+// kBuendigToleranz on both axes: a load standing against a zone's edge does not stand in it. FSM items
 // are no load and stand in none.
 bool StehtInUnnutzbarerZone(const CFahrzeug& f, const tagLGINFO& lg);
 // The same against zones worked out before, for a paint that asks for many loads.

@@ -36,7 +36,7 @@ double BlockierungsSuche::CalcContactRatio(double x1, double y1, double x2, doub
 }
 
 bool BlockierungsSuche::FindBlocking(const Rechteck& b, double dLu, double dWu,
-                                     const std::array<int, 4>& nWand, const CFahrzeug* pFahrzeug,
+                                     const std::array<int, 4>& nWand, CFahrzeug* pFahrzeug,
                                      const Blockierwert& wert, std::array<sFSParam, 4>& fs)
 {
     for (sFSParam& f : fs)

@@ -31,8 +31,8 @@ public:
     // with its value (nWand: front, side y = 0, rear, side y = width) times the covered fraction of the
     // wall; else a form-fit item touching that side (CLadeflaechenPlatzierung::CalcFSParam) with its value
     // times the contact ratio; an item whose contact is no more than rounding (a corner) does not block.
-    // Answers whether any direction is blocked.
+    // Answers whether any direction is blocked. The records hold the vehicle's items writable, so the
+    // vehicle is a writable one.
     static bool FindBlocking(const Rechteck& box, double dLu, double dWu, const std::array<int, 4>& nWand,
-                             const CFahrzeug* pFahrzeug, const Blockierwert& wert,
-                             std::array<sFSParam, 4>& fs);
+                             CFahrzeug* pFahrzeug, const Blockierwert& wert, std::array<sFSParam, 4>& fs);
 };

@@ -6,8 +6,8 @@
 double CAnhaenger::GetGesamtlaenge(bool bMitPartner) const
 {
     double d = std::max(m_dLFLaenge, m_dLFLaenge + 2.28 - m_Achsen[0].dAbstand);
-    if (bMitPartner && m_pPartner)
-        d += m_pPartner->GetGesamtlaenge(false);
+    if (bMitPartner && GetPartner())
+        d += GetPartner()->GetGesamtlaenge(false);
     return d;
 }
 
@@ -23,7 +23,7 @@ void CAnhaenger::BuildGeometrie()
     m_dMinLastVorn = m_dAnteilVorn * m_dGrundmasse;
     m_dMinLastHinten = m_dAnteilHinten * m_dGrundmasse;
     m_dNutzlastGrenze = m_dNutzlast;
-    CFahrzeug* P = m_pPartner;
+    CFahrzeug* P = GetPartner();
     if (m_nArt == FahrzeugArt::kAnhaenger && P && P->GetArt() == FahrzeugArt::kZugmaschine &&
         P->m_dMinAnteilHinten > 0.0) {
         const double sH = P->m_dMinAnteilHinten;

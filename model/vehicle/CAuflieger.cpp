@@ -44,8 +44,8 @@ double CAuflieger::GetAufliegerMass(const CFahrzeug& f)
 
 double CAuflieger::GetGesamtlaenge(bool bMitPartner) const
 {
-    if (bMitPartner && m_pPartner)
-        return m_dLFLaenge + m_pPartner->GetVorbauLaenge() + m_pPartner->m_dKupplungsabstandGeo -
+    if (bMitPartner && GetPartner())
+        return m_dLFLaenge + GetPartner()->GetVorbauLaenge() + GetPartner()->m_dKupplungsabstandGeo -
                m_Achsen[0].dAbstand;
     return m_dLFLaenge;
 }
@@ -60,7 +60,7 @@ void CAuflieger::BuildGeometrie()
     BuildGeometrieBasis();
     CalcMomente();
     m_dZulStuetzlast = 0.0;
-    if (CFahrzeug* P = m_pPartner) {
+    if (CFahrzeug* P = GetPartner()) {
         // The kingpin stands on the tractor's fifth wheel, which the tractor places behind its front-group
         // centre; its payload limits take positions from its load-area front.
         m_dKupplungsabstandGeo = P->m_dKupplungsabstandGeo;
@@ -80,7 +80,7 @@ void CAuflieger::BuildGeometrie()
 
 void CAuflieger::CalcKupplungsdaten()
 {
-    CFahrzeug* P = m_pPartner;
+    CFahrzeug* P = GetPartner();
     if (!P || P->GetArt() != FahrzeugArt::kSattelzugmaschine || m_nArt != FahrzeugArt::kAuflieger)
         return;
     const double L = m_dRadstand, LP = P->m_dRadstand, k = m_dKupplungsabstandGeo;
@@ -218,7 +218,7 @@ void CAuflieger::Recalc()
 {
     PrepareBerechnung();
     BuildGeometrie();
-    if (m_pPartner) {
+    if (GetPartner()) {
         CalcKupplungsdaten();
         // Without a coupling constant the combination has no curve; the old one is not shown either.
         if (IsSattelGekoppelt() && !m_bKupplungGueltig) {

@@ -29,8 +29,8 @@ public:
     bool IsKingpinUntergrenze(double x, double q) const;
     bool IsSattelGekoppelt() const
     {
-        return m_nArt == FahrzeugArt::kAuflieger && m_pPartner &&
-               m_pPartner->GetArt() == FahrzeugArt::kSattelzugmaschine;
+        return m_nArt == FahrzeugArt::kAuflieger && GetPartner() &&
+               GetPartner()->GetArt() == FahrzeugArt::kSattelzugmaschine;
     }
 
     // A semi-trailer's length value that its front swing check halves (Schwenkradius): the diameter of

@@ -43,8 +43,6 @@ CFahrzeug::~CFahrzeug()
 {
     delete m_pQor; // the plan clears m_pQor itself
     m_pQor = nullptr;
-    delete m_pFahrerhausBild;
-    m_pFahrerhausBild = nullptr;
 }
 
 void CFahrzeug::Write(ArchiveWriter& ar) const
@@ -73,8 +71,7 @@ int CFahrzeug::Reset()
     m_dKupplungslast2 = 0.0;
     m_dKupplungsabstand = 0.0;
     m_dKupplungsabstandGeo = 0.0;
-    delete m_pFahrerhausBild;
-    m_pFahrerhausBild = nullptr;
+    m_pFahrerhausBild.reset();
     m_pPartner = nullptr;
     m_pDoc = nullptr;
     m_bKombiFlag = 0;
@@ -154,18 +151,6 @@ double CFahrzeug::GetRandabstand(int i) const
     if (i == 5)
         return n.m_dRand[1] + n.m_dRand[3];
     return 0.0;
-}
-
-void CFahrzeug::SetLFRaender(const SNutzbareLF& lf)
-{
-    for (int i = 0; i < 4; ++i) {
-        m_NutzLF[1].m_dRand[i] = lf.m_dRand[i];
-        m_NutzLF[1].m_fWert[i] = lf.m_fWert[i];
-        m_NutzLF[1].m_nRaster[i] = lf.m_nRaster[i];
-        m_NutzLF[0].m_dRand[i] = lf.m_dRand[i];
-        m_NutzLF[0].m_fWert[i] = lf.m_fWert[i];
-        m_NutzLF[0].m_nRaster[i] = lf.m_nRaster[i];
-    }
 }
 
 void CFahrzeug::SetUeberstaende(const double* pWerte, bool bMit)

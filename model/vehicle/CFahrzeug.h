@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CQOR;
@@ -166,9 +167,6 @@ public:
     void SetAchse9Leerlast(double d) { m_Achsen[9].dLeerlast = d; }
     // Both copies of the margins (placing and usable area) take `lf`.
     void SetNutzbareLF(const SNutzbareLF& lf) { m_NutzLF[0] = m_NutzLF[1] = lf; }
-    // The margins of the usable area and the placing margins take `lf`, grid counts included, so that the
-    // form-fit grid uses what was typed at once.
-    void SetLFRaender(const SNutzbareLF& lf);
     // The overhangs (front, rear, side B, side A; all 0 without bMit): each frees its border of the
     // placing margins (borders 1, 3, 4 and 2), which otherwise takes the usable area's margin.
     void SetUeberstaende(const double* pWerte, bool bMit);
@@ -184,10 +182,17 @@ public:
     int GetFahrzeugTyp() const { return IsArt5() ? FahrzeugArt::kZugmaschineUntertyp : m_nArt; }
     bool IsArt5() const { return m_nArt == FahrzeugArt::kZugmaschine && m_nAchsFlags[9] != 0; }
     std::string GetArtName() const;
+    // The other vehicle of a combination (CFahrzeug::Koppeln) and the plan: read-only from a const vehicle.
     const CFahrzeug* GetPartner() const { return m_pPartner; }
     CFahrzeug* GetPartner() { return m_pPartner; }
     const CQOR* GetQor() const { return m_pQor; }
     CQOR* GetQor() { return m_pQor; }
+    // The plan the vehicle deletes with itself from now on (a semi-trailer tractor's is its semi-trailer's,
+    // which it never deletes); the plan set before is not deleted.
+    void SetQor(CQOR* pQor) { m_pQor = pQor; }
+    // The cab picture (null: none), which the vehicle owns and asks for its front length.
+    const IFahrerhausBild* GetFahrerhausBild() const { return m_pFahrerhausBild.get(); }
+    void SetFahrerhausBild(std::unique_ptr<IFahrerhausBild> pBild) { m_pFahrerhausBild = std::move(pBild); }
     int GetAchsanzahl() const { return m_nAchsanzahl; }
     double GetAchse1Abstand() const { return m_Achsen[0].dAbstand; }
     float GetAchse1Position() const;
@@ -364,8 +369,6 @@ public:
     CFahrzeugDiagramm m_Diagramm;
     // The constraint mask.
     int m_nGrenzMaske = 0;
-    // The plan (a semi-trailer tractor points to its semi-trailer's and never deletes it).
-    CQOR* m_pQor = nullptr;
     // A reserved word and the chart-out-of-date mark.
     std::uint16_t m_wReserve = 0;
     int m_bDiagrammVeraltet = 1;
@@ -413,7 +416,6 @@ public:
     unsigned char m_bKombiFlag = 0;
     double m_dSattelVersatz = 0.0; // fifth wheel ahead of the rear (group) axle
     int m_nKopfInt = -1;
-    IFahrerhausBild* m_pFahrerhausBild = nullptr;
     double m_dNutzlast = 0.0;
     double m_dZulLastAnPos = 0.0;
     float m_fLFBreite = 0.0f;
@@ -432,8 +434,6 @@ public:
     double m_dMinAnteilHinten = 0.0;
     double m_dAchse1Abstand = 0.0;
     int m_nGrenzeAktiv[5] = {};
-    // The other vehicle of a combination; not owned.
-    CFahrzeug* m_pPartner = nullptr;
     // Lashing equipment, owned.
     ZurrpunktListe m_Zurrpunkte;
     ZurrmittelListe m_ZurrmittelBenutzt;
@@ -527,6 +527,13 @@ protected:
 private:
     friend class CNutzlastKurve;
     friend class CKurvenpunktGrenzen;
+
+    // The plan (a semi-trailer tractor points to its semi-trailer's and never deletes it), the cab picture
+    // and the other vehicle of a combination (not owned): reached through their accessors, so that a
+    // const vehicle hands them out read-only.
+    CQOR* m_pQor = nullptr;
+    std::unique_ptr<IFahrerhausBild> m_pFahrerhausBild;
+    CFahrzeug* m_pPartner = nullptr;
 
     // Clears the load-changed mark of the vehicle and its partner and answers whether it was raised.
     bool NimmLadungBewegt();

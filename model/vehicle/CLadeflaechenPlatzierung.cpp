@@ -81,8 +81,8 @@ bool CLadeflaechenPlatzierung::FindAnliegendeLg(const tagLGINFO* pLg, int nSeite
 {
     const double a0 = PosQuer(pLg, nSeite), a1 = EndeQuer(pLg, nSeite);
     double s = a1, e = a0;
-    if (m_Fahrzeug.m_pQor) {
-        for (const tagLGINFO* m : m_Fahrzeug.m_pQor->GetLgInfos()) {
+    if (m_Fahrzeug.GetQor()) {
+        for (const tagLGINFO* m : m_Fahrzeug.GetQor()->GetLgInfos()) {
             if (m == pLg)
                 continue;
             bool bFlach = false;
@@ -124,7 +124,7 @@ void CLadeflaechenPlatzierung::CalcWandbereich(tagLGINFO* pNachbar, int nRichtun
     const int b = nRichtung;
     const double dFlaeche = Flaeche(pNachbar, b);
     std::vector<tagLGINFO*> wand;
-    for (tagLGINFO* p : m_Fahrzeug.m_pQor->GetLgInfos()) {
+    for (tagLGINFO* p : m_Fahrzeug.GetQor()->GetLgInfos()) {
         if (!Nah(Flaeche(p, b), dFlaeche))
             continue;
         p->m_nState |= kBitGesammelt;
@@ -172,11 +172,11 @@ int CLadeflaechenPlatzierung::FindLgPosition(double x, double y, double* pX, dou
                                              double* pBreite)
 {
     double L = 0.0, B = 0.0;
-    if (!m_Fahrzeug.m_pQor || !m_Fahrzeug.GetNutzbareLF(&L, &B))
+    if (!m_Fahrzeug.GetQor() || !m_Fahrzeug.GetNutzbareLF(&L, &B))
         return -1;
     double gap[4] = {kKeinNachbar, kKeinNachbar, kKeinNachbar, kKeinNachbar};
     tagLGINFO* naechste[4] = {};
-    for (tagLGINFO* p : m_Fahrzeug.m_pQor->GetLgInfos()) {
+    for (tagLGINFO* p : m_Fahrzeug.GetQor()->GetLgInfos()) {
         const double eX = p->GetEndX(), eY = p->GetEndY();
         const bool bInY = p->m_dPosY <= y && y <= eY;
         const bool bInX = p->m_dPosX <= x && x <= eX;
@@ -240,7 +240,7 @@ int CLadeflaechenPlatzierung::FindLgPosition(double x, double y, double* pX, dou
         break;
     }
     PlanGridRect S = PlanToGridRect(sx0, sy0, sx1 - sx0, sy1 - sy0);
-    for (const tagLGINFO* p : m_Fahrzeug.m_pQor->GetLgInfos()) {
+    for (const tagLGINFO* p : m_Fahrzeug.GetQor()->GetLgInfos()) {
         const PlanGridRect R = GridRectOf(p);
         if (!IntersectGridRect(S, R))
             continue;
@@ -298,11 +298,11 @@ sFSParam CLadeflaechenPlatzierung::CalcFSParam(double x, double y, double dLaeng
                                                int nRichtung, double dToleranz) const
 {
     sFSParam r;
-    if (!m_Fahrzeug.m_pQor || nRichtung < 0 || nRichtung > 3)
+    if (!m_Fahrzeug.GetQor() || nRichtung < 0 || nRichtung > 3)
         return r;
     const double t = std::fabs(dToleranz);
     const double X1 = x + dLaenge, Y1 = y + dBreite;
-    for (tagLGINFO* m : m_Fahrzeug.m_pQor->GetLgInfos()) {
+    for (tagLGINFO* m : m_Fahrzeug.GetQor()->GetLgInfos()) {
         if (!m->IsFsm() || m->GetFsmSeite() != nRichtung + 1)
             continue;
         const double mx = m->m_dPosX, my = m->m_dPosY, ex = m->GetEndX(), ey = m->GetEndY();

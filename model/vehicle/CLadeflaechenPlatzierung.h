@@ -8,11 +8,13 @@ struct tagLGINFO;
 // The order of the wall sort: by y when bit 7 of the first load's state word is set, else by x.
 int CompareWandLg(const tagLGINFO* const* a, const tagLGINFO* const* b);
 
-// Works on the vehicle's plan, in plan coordinates (metres from the usable area's front corner).
+// Works on the vehicle's plan, in plan coordinates (metres from the usable area's front corner). It marks
+// the loads of a wall it collects (their state bits) and hands out the plan's loads writable, so it takes a
+// writable vehicle.
 class CLadeflaechenPlatzierung
 {
 public:
-    explicit CLadeflaechenPlatzierung(const CFahrzeug& fahrzeug) : m_Fahrzeug(fahrzeug) {}
+    explicit CLadeflaechenPlatzierung(CFahrzeug& fahrzeug) : m_Fahrzeug(fahrzeug) {}
 
     // The free slot for a form-fit item dragged to (x, y): the code of the load-area edge it
     // reaches (0 rear, 1 side y = width, 2 front, 3 side y = 0), or -1.
@@ -27,5 +29,5 @@ public:
                          double dToleranz) const;
 
 private:
-    const CFahrzeug& m_Fahrzeug;
+    CFahrzeug& m_Fahrzeug;
 };

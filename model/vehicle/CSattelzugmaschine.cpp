@@ -6,7 +6,7 @@ CSattelzugmaschine::CSattelzugmaschine() = default;
 CSattelzugmaschine::~CSattelzugmaschine()
 {
     // The plan belongs to the semi-trailer.
-    m_pQor = nullptr;
+    SetQor(nullptr);
 }
 
 double CSattelzugmaschine::GetGesamtmasse(bool bMitPartner) const

@@ -11,8 +11,8 @@ CStarrdeichsel::CStarrdeichsel()
 double CStarrdeichsel::GetGesamtlaenge(bool bMitPartner) const
 {
     double d = m_Achsen[0].dAbstand + m_dLFLaenge;
-    if (bMitPartner && m_pPartner)
-        d += m_pPartner->GetGesamtlaenge(false) - m_pPartner->m_dKupplungsabstand;
+    if (bMitPartner && GetPartner())
+        d += GetPartner()->GetGesamtlaenge(false) - GetPartner()->m_dKupplungsabstand;
     return d;
 }
 
@@ -47,7 +47,7 @@ void CStarrdeichsel::BuildGeometrie()
 {
     BuildGeometrieBasis();
     CalcMomente();
-    if (CFahrzeug* P = m_pPartner) {
+    if (CFahrzeug* P = GetPartner()) {
         const double LP = P->m_dRadstand, kP = P->m_dKupplungsX;
         m_dKupplungsabstandGeo = kP;
         const double dHinten = (P->m_dZulLastHinten * LP - P->m_dMomentVornBeladen) / kP;
@@ -67,7 +67,7 @@ void CStarrdeichsel::BuildGeometrie()
 
 void CStarrdeichsel::CalcKupplungsdaten()
 {
-    CFahrzeug* P = m_pPartner;
+    CFahrzeug* P = GetPartner();
     if (!P)
         return;
     const double L = m_dRadstand, LP = P->m_dRadstand, k = m_dKupplungsabstandGeo;
@@ -91,7 +91,7 @@ int CStarrdeichsel::CalcKurvenpunkt(SYs2X* pPunkt) const
 
 int CStarrdeichsel::GetKupplungsStatus(int nModus, SYs2X* pPunkt)
 {
-    CFahrzeug* P = m_pPartner;
+    CFahrzeug* P = GetPartner();
     if (!P || P->GetArt() != FahrzeugArt::kZugmaschine || m_nArt != FahrzeugArt::kStarrdeichsel)
         return 0;
     if (nModus != 2)
@@ -133,7 +133,7 @@ void CStarrdeichsel::Recalc()
 {
     PrepareBerechnung();
     BuildGeometrie();
-    if (m_pPartner)
+    if (GetPartner())
         CalcKupplungsdaten();
     GetNutzlastKurve().BuildKurve();
     m_Diagramm.BuildCurve(0.0f);

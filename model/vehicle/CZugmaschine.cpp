@@ -46,10 +46,10 @@ double CZugmaschine::SchwerpunktBeladen(double* pMasse) const
     const double S = AktuelleStuetzlast();
     double m = m_dGrundmasse + S;
     double M = m_dLeerPos * m_dLeergewicht + m_dZLPos * m_dZLMasse + S * m_dKupplungsX;
-    if (m_pQor) {
-        const double dLast = m_pQor->GetMasse();
+    if (GetQor()) {
+        const double dLast = GetQor()->GetMasse();
         m += dLast;
-        M += dLast * (m_pQor->GetSchwerpunktX() + GetRandabstand(0) - m_dVorderachsPos);
+        M += dLast * (GetQor()->GetSchwerpunktX() + GetRandabstand(0) - m_dVorderachsPos);
     }
     *pMasse = m;
     return M / m;
@@ -90,8 +90,8 @@ int CZugmaschine::CalcAktiveGrenzen()
 
 double CZugmaschine::GetGesamtlaenge(bool) const
 {
-    if (m_pFahrerhausBild && m_pFahrerhausBild->HatBild())
-        return m_pFahrerhausBild->GetLaenge();
+    if (GetFahrerhausBild() && GetFahrerhausBild()->HatBild())
+        return GetFahrerhausBild()->GetLaenge();
     return GetVorbauLaenge() + m_Achsen[0].dAbstand + m_dLFLaenge;
 }
 
@@ -100,9 +100,9 @@ void CZugmaschine::BuildGeometrie()
     BuildGeometrieBasis();
     CalcMomente();
     const double L = m_dRadstand;
-    if (m_pQor) {
-        const double dLast = m_pQor->GetMasse();
-        const double x = m_pQor->GetSchwerpunktX() + GetRandabstand(0) - m_dVorderachsPos;
+    if (GetQor()) {
+        const double dLast = GetQor()->GetMasse();
+        const double x = GetQor()->GetSchwerpunktX() + GetRandabstand(0) - m_dVorderachsPos;
         m_dMomentVornBeladen = m_dMomentVorn + x * dLast;
         m_dMomentHintenBeladen = m_dMomentHinten + (L - x) * dLast;
     }

@@ -84,12 +84,12 @@ void ZurrpunktBelegung::VerbindeEinheiten(CFahrzeug& f)
     }
 }
 
-int ZurrpunktBelegung::IsBelegt(const CFahrzeug& f, const CZurrpunkt* pPunkt, const CLadeeinheit* pEinheit,
-                                bool bMitVerfahren, int nVerfahren)
+bool ZurrpunktBelegung::IsBelegt(const CFahrzeug& f, const CZurrpunkt* pPunkt, const CLadeeinheit* pEinheit,
+                                 bool bMitVerfahren, int nVerfahren)
 {
     const CQOR* pQor = f.GetQor();
     if (f.GetFahrzeugTyp() == FahrzeugArt::kSattelzugmaschine || !pQor)
-        return 0;
+        return false;
     const auto istGemeint = [&](const CZurrpunkt* p) {
         if (!p)
             return false;
@@ -110,13 +110,13 @@ int ZurrpunktBelegung::IsBelegt(const CFahrzeug& f, const CZurrpunkt* pPunkt, co
         if (nV == 0 || nV == -1)
             for (const auto& t : le->m_ZPPtrTupel)
                 if (t->m_nAktiv && (istGemeint(t->m_pZP1) || istGemeint(t->m_pZP2)))
-                    return 1;
+                    return true;
         if (nV == 1 || nV == -1)
             for (int i = 0; i < 4; ++i) {
                 const CZurrpunkt* p = le->GetZurrpunkt(i, 0);
                 if (p && !(p->m_nFlags & CZurrpunkt::kAnSchiene) && istGemeint(p->m_pFahrzeugPunkt))
-                    return 1;
+                    return true;
             }
     }
-    return 0;
+    return false;
 }

@@ -14,9 +14,9 @@ public:
 
     // Re-attaches the plan's load units to the vehicle's lashing points, rails and blocking items.
     static void VerbindeEinheiten(CFahrzeug& f);
-    // 1 when a load unit (the given one, or any) uses the lashing point (the given one, or any of the
+    // Whether a load unit (the given one, or any) uses the lashing point (the given one, or any of the
     // vehicle's): of the units secured (bMitVerfahren) by their own method, else by nVerfahren (0 the
     // pairs, 1 the corner points, -1 both).
-    static int IsBelegt(const CFahrzeug& f, const CZurrpunkt* pPunkt, const CLadeeinheit* pEinheit,
-                        bool bMitVerfahren, int nVerfahren);
+    static bool IsBelegt(const CFahrzeug& f, const CZurrpunkt* pPunkt, const CLadeeinheit* pEinheit,
+                         bool bMitVerfahren, int nVerfahren);
 };

@@ -133,6 +133,23 @@ void KorrigiereVornPunkt(int& nFlags, double& dQuer, double dBreite)
     }
 }
 
+bool FuerJedenZurrpunktDesEintrags(
+    const SZurrpunktEintrag& e, double dLaenge, double dBreite,
+    const std::function<bool(const SNeuerZurrpunkt& punkt, double dQuer)>& jeder)
+{
+    int nFlags = e.nFlags;
+    double dQuer = e.dY;
+    KorrigiereVornPunkt(nFlags, dQuer, dBreite);
+    const std::vector<SNeuerZurrpunkt> punkte =
+        e.bEdit ? std::vector<SNeuerZurrpunkt>{{nFlags, e.dX}}
+                : NeueZurrpunkte(dLaenge, nFlags, e.dX, e.bReihe, e.dAbstand, e.nAnzahl, e.bOhneGrenze,
+                                 e.bBeideSeiten);
+    for (const SNeuerZurrpunkt& punkt : punkte)
+        if (!jeder(punkt, dQuer))
+            return false;
+    return true;
+}
+
 bool EqualsWithin5mm(double a, double b)
 {
     return b - 0.005 < a && a < b + 0.005;

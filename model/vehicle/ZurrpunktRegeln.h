@@ -2,6 +2,7 @@
 // view apply them: sorted insertion with numbering per group, near points, rows, presets and strengths.
 #pragma once
 
+#include <functional>
 #include <list>
 #include <memory>
 #include <vector>
@@ -57,5 +58,26 @@ SZurrpunktVorgabe ZurrpunktVorgabe(double x, double y, double dLaenge, double dB
 // A front point (flag 4) whose lateral value exceeds half the width changes side: flag 2 toggles and
 // the value becomes width - value.
 void KorrigiereVornPunkt(int& nFlags, double& dQuer, double dBreite);
+// An entry of the lashing-point editor: the point edited, or a new point or row, with its figures.
+struct SZurrpunktEintrag
+{
+    int nFlags = 1;            // the flag word: 1 from the front, 2 side, 4 front point
+    double dX = 0.0;           // distance along, from the front or the rear end
+    double dY = 0.0;           // distance across, from the point's side edge
+    bool bEdit = false;        // a point edited: one point, no row and no twin
+    bool bReihe = false;       // a row of points (NeueZurrpunkte)
+    double dAbstand = 1.0;     // the row's spacing
+    int nAnzahl = 1;           // the row's maximum count
+    bool bOhneGrenze = false;  // the row runs to the end of the load area
+    bool bBeideSeiten = false; // each point with its twin on the other side
+};
+// The sequence of an entry, which the editor checks before it closes and the load-securing view puts in:
+// a front point beyond the middle changes side (KorrigiereVornPunkt) on a load area of width dBreite, then
+// the edited point, or the point or the row of a new entry on a load area of length dLaenge
+// (NeueZurrpunkte); `jeder` takes each point in order with its distance across and ends the entry by
+// answering false. Answers false when it was ended so.
+bool FuerJedenZurrpunktDesEintrags(
+    const SZurrpunktEintrag& e, double dLaenge, double dBreite,
+    const std::function<bool(const SNeuerZurrpunkt& punkt, double dQuer)>& jeder);
 // a lies within 5 mm of b, both bounds open (lengths in metres).
 bool EqualsWithin5mm(double a, double b);

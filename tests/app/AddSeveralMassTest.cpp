@@ -183,7 +183,7 @@ TEST_F(AddSeveralMassTest, EveryPlaceShowsTheMassTheAxleLoadsAreFiguredWith)
     std::vector<double> gezeigt;
     for (const tagLGINFO* p : Plan()->GetLgInfos())
         gezeigt.push_back(p->m_dMasse);
-    ASSERT_EQ(Doc()->SaveFahrzeugDateien(false, false, false), CQOR1Doc::kGespeichert);
+    ASSERT_EQ(Doc()->SaveFahrzeugDateien(false), CQOR1Doc::kGespeichert);
     std::unique_ptr<CFahrzeug> gelesen =
         LoadFahrzeugFromFile(Doc()->GetPathName(), 0, nullptr, nullptr, false, nullptr);
     ASSERT_TRUE(gelesen && gelesen->GetQor());

@@ -1170,7 +1170,7 @@ TEST_F(DocumentFilesTest, TheVehiclesOfACombinationKeepTheirNamesWhenOpenedAgain
         EXPECT_EQ(BerichtsZeilen(Doc()),
                   std::make_pair(QFileInfo(truck).completeBaseName(), QFileInfo(trailer).completeBaseName()));
         if (path == target) {
-            ASSERT_EQ(Doc()->SaveFahrzeugDateien(true, false, true), CQOR1Doc::kGespeichert);
+            ASSERT_EQ(Doc()->SaveFahrzeugDateien(true), CQOR1Doc::kGespeichert);
             EXPECT_EQ(proposed, QStringLiteral("Train"));
             EXPECT_EQ(QString::fromStdString(Doc()->GetPathName()), copy);
         }

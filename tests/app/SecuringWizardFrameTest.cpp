@@ -105,8 +105,7 @@ protected:
         Plan()->GetLadeeinheiten().front()->m_bVorhanden = 1;
         Plan()->m_nAktiveLadeeinheit = 0;
         Plan()->m_bModified = 1;
-        ASSERT_EQ(CMainFrame::GetActiveDoc()->SaveFahrzeugDateien(false, false, false),
-                  CQOR1Doc::kGespeichert);
+        ASSERT_EQ(CMainFrame::GetActiveDoc()->SaveFahrzeugDateien(false), CQOR1Doc::kGespeichert);
     }
     void ShowSecuringTab()
     {
@@ -392,8 +391,7 @@ TEST_F(SecuringWizardFrameTest, AReopenedSecuredUnitKeepsItsRecalculatedSecuring
         datei.close();
 
         // Saved when the planner asks, the file holds them.
-        ASSERT_EQ(CMainFrame::GetActiveDoc()->SaveFahrzeugDateien(false, false, false),
-                  CQOR1Doc::kGespeichert);
+        ASSERT_EQ(CMainFrame::GetActiveDoc()->SaveFahrzeugDateien(false), CQOR1Doc::kGespeichert);
         ASSERT_TRUE(Frame()->CloseActiveChild());
         ASSERT_TRUE(Frame()->OpenFile(m_truck, -1, false));
         ASSERT_EQ(Plan()->GetLadeeinheiten().size(), 1u);

@@ -91,8 +91,8 @@ TEST_F(StatusBarTest, MassPanesShowTheVehicleOrTheCombinationInKilograms)
 {
     Open(false);
     m_front->mass = 11.5;
-    m_front->m_pQor = new CQOR(m_front, -1, "plan");
-    m_front->m_pQor->m_dMasse = 4.25;
+    m_front->SetQor(new CQOR(m_front, -1, "plan"));
+    m_front->GetQor()->m_dMasse = 4.25;
     m_bar.UpdatePanes();
     EXPECT_EQ(m_bar.Pane(CQOR2StatusBar::kMassPane)->text(), QStringLiteral("vehicle 11500"));
     EXPECT_EQ(m_bar.Pane(CQOR2StatusBar::kLoadPane)->text(), QStringLiteral("load 4250"));
@@ -100,10 +100,10 @@ TEST_F(StatusBarTest, MassPanesShowTheVehicleOrTheCombinationInKilograms)
     // A combination shows the towing vehicle's mass with its partner; a tractor's plan carries no load.
     Open(true);
     m_front->massWithPartner = 38.0;
-    m_trailer->m_pQor = new CQOR(m_trailer, -1, "plan");
-    m_trailer->m_pQor->m_dMasse = 20.0;
-    m_front->m_pQor = new CQOR(m_front, -1, "plan");
-    m_front->m_pQor->m_dMasse = 3.0;
+    m_trailer->SetQor(new CQOR(m_trailer, -1, "plan"));
+    m_trailer->GetQor()->m_dMasse = 20.0;
+    m_front->SetQor(new CQOR(m_front, -1, "plan"));
+    m_front->GetQor()->m_dMasse = 3.0;
     m_bar.UpdatePanes();
     EXPECT_EQ(m_bar.Pane(CQOR2StatusBar::kMassPane)->text(), QStringLiteral("combination 38000"));
     EXPECT_EQ(m_bar.Pane(CQOR2StatusBar::kLoadPane)->text(), QStringLiteral("load 20000"));

@@ -423,13 +423,13 @@ TEST_F(LaderampeTest, TheCentreOfGravityMarkLiesWhereThePlanHasItAfterTheDrop)
         f.m_nArt = FahrzeugArt::kAnhaenger;
         f.m_dLFLaenge = 10.0;
         f.m_fLFBreite = 2.4f;
-        f.m_pQor = new CQOR(&f, 0, "Plan");
+        f.SetQor(new CQOR(&f, 0, "Plan"));
         std::unique_ptr<tagLGINFO> lg = CPlanPlatzierung::NeueLadung(rampe->Vorlage(), r, 0.025);
         lg->m_dPosX = 0.0;
         lg->m_dPosY = 0.0;
-        f.m_pQor->AddLgInfo(std::move(lg), false);
+        f.GetQor()->AddLgInfo(std::move(lg), false);
         double m = 0, x = 0, y = 0, z = 0;
-        f.m_pQor->CalcSchwerpunkt(&m, &x, &y, &z);
+        f.GetQor()->CalcSchwerpunkt(&m, &x, &y, &z);
         EXPECT_EQ(rampe->GetSchwerpunktPunkt(), rampe->GetBlockRect().topLeft() + QPoint(Pixel(x), Pixel(y)));
     }
 }

@@ -23,9 +23,9 @@ protected:
     static void AddLoadAt(CFahrzeug& f, double m, double x, double y)
     {
         AddLoad(f, m, x);
-        tagLGINFO* p = f.m_pQor->GetLgInfos().back();
+        tagLGINFO* p = f.GetQor()->GetLgInfos().back();
         p->m_dPosY = y - 0.5;
-        f.m_pQor->UpdateSchwerpunkt();
+        f.GetQor()->UpdateSchwerpunkt();
     }
 
     static bool Blue(QRgb c) { return qBlue(c) > 200 && qRed(c) < 80 && qGreen(c) < 80; }
@@ -150,9 +150,9 @@ TEST_F(DiagrammBildTest, MarkerIsGoodExactlyWhenThePlansChecksPass)
         (expected ? good : bad)++;
         // The marker stands at the load's offset and mass.
         const QPoint mp = m_bild.GetMarkenPunkt();
-        const double u = v->GetLFBreite() / 2.0 - (v->GetRandabstand(1) + v->m_pQor->GetSchwerpunktY());
+        const double u = v->GetLFBreite() / 2.0 - (v->GetRandabstand(1) + v->GetQor()->GetSchwerpunktY());
         EXPECT_EQ(mp.x(), 145 + static_cast<int>(u * 200.0 / v->GetLFBreite()));
-        EXPECT_EQ(mp.y(), 277 - static_cast<int>(v->m_pQor->GetMasse() * 225.0 / m_bild.GetMassstab()));
+        EXPECT_EQ(mp.y(), 277 - static_cast<int>(v->GetQor()->GetMasse() * 225.0 / m_bild.GetMassstab()));
         // The wheel-load display is drawn with a load.
         EXPECT_GT(NonWhite(m_bild.GetImage(), QRect(40, 314, 210, 10)), 20);
     }
@@ -336,9 +336,9 @@ TEST_F(DiagrammBildTest, TheOffsetCoversNoTextOfItsRowAndDropsNone)
         const QImage leer = m_bild.GetImage().copy();
         for (const double u : {0.0, 0.05, -0.05, 0.08, 0.5, 0.74, -0.74, 1.2, -1.2}) {
             SCOPED_TRACE(std::string(file) + " " + std::to_string(u));
-            if (v->m_pQor)
-                while (!v->m_pQor->GetLgInfos().empty())
-                    v->m_pQor->RemoveLgInfo(v->m_pQor->GetLgInfos().front());
+            if (v->GetQor())
+                while (!v->GetQor()->GetLgInfos().empty())
+                    v->GetQor()->RemoveLgInfo(v->GetQor()->GetLgInfos().front());
             AddLoadAt(*v, 1.0, v->GetLFLaenge() / 2.0, yMitte - u);
             Paint(std::string("offset_") + file + "_" + std::to_string(static_cast<int>(u * 1000)));
             const QRect versatz = m_bild.GetVersatzRechteck();
@@ -420,9 +420,9 @@ TEST_F(DiagrammBildTest, TheLoadsDotStandsAtItsOffsetOnTheScale)
         EXPECT_NEAR(proMeter * W / 2.0, B::kRechts - B::kMitte, 1.0);
         for (const double u : {vAussen, -vAussen, W / 2.0, -W / 2.0, 0.74, -0.74, 0.5, 0.0}) {
             SCOPED_TRACE(std::string(file) + " offset " + std::to_string(u));
-            if (v->m_pQor)
-                while (!v->m_pQor->GetLgInfos().empty())
-                    v->m_pQor->RemoveLgInfo(v->m_pQor->GetLgInfos().front());
+            if (v->GetQor())
+                while (!v->GetQor()->GetLgInfos().empty())
+                    v->GetQor()->RemoveLgInfo(v->GetQor()->GetLgInfos().front());
             AddLoadAt(*v, 1.0, v->GetLFLaenge() / 2.0, yMitte - u);
             Paint(std::string("scale_") + file + "_" + std::to_string(static_cast<int>(u * 1000)));
             const int py = B::kBasis - static_cast<int>(1.0 * B::kPlotHoehe / m_bild.GetMassstab());

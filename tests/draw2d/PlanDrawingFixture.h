@@ -73,8 +73,8 @@ protected:
     // A load of mass m (t) with its centre of gravity x metres behind the usable area's front.
     static void AddLoad(CFahrzeug& f, double m, double x)
     {
-        if (!f.m_pQor)
-            f.m_pQor = new CQOR(&f, 0, "Plan");
+        if (!f.GetQor())
+            f.SetQor(new CQOR(&f, 0, "Plan"));
         auto* p = new tagLGINFO;
         p->m_strName = "Load";
         p->m_nTyp = 0;
@@ -86,8 +86,8 @@ protected:
         p->m_dMasse = m;
         p->m_dPosX = x - 0.5;
         p->m_dPosY = 0.5;
-        f.m_pQor->AddLgInfo(std::unique_ptr<tagLGINFO>(p), false);
-        f.m_pQor->UpdateSchwerpunkt();
+        f.GetQor()->AddLgInfo(std::unique_ptr<tagLGINFO>(p), false);
+        f.GetQor()->UpdateSchwerpunkt();
     }
 
     int Px(double metres) const { return static_cast<int>(m_koord->m_nPixProMeter * metres * kZoom); }

@@ -16,6 +16,7 @@
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/CZurrpunkt.h"
 #include "model/vehicle/CZurrschiene.h"
+#include "tests/support/LadungBau.h"
 #include "tests/support/SampleDocument.h"
 #include "ui/ProgramRun.h"
 #include "ui/ScriptedMessageBoxService.h"
@@ -214,21 +215,7 @@ protected:
 
     tagLGINFO* Last(const char* name, double x, double y, double l, double b, double t, int nTyp = 0)
     {
-        auto* p = new tagLGINFO;
-        p->m_strName = name;
-        p->m_nNummer = static_cast<int>(Plan().GetLgInfos().size()) + 1;
-        p->m_nTyp = nTyp;
-        p->m_dLaenge = l;
-        p->m_dBreite = b;
-        p->m_dHoehe = 1.0;
-        p->m_dSPLaenge = l / 2;
-        p->m_dSPBreite = b / 2;
-        p->m_dMasse = t;
-        p->m_dSPMasse = t;
-        p->m_dPosX = x;
-        p->m_dPosY = y;
-        Plan().AddLgInfo(std::unique_ptr<tagLGINFO>(p), false);
-        return p;
+        return SetzeLadung(Plan(), name, x, y, l, b, t, 0, nTyp);
     }
     // A load unit of the loads, secured or not, with the method given.
     CLadeeinheit* Einheit(std::initializer_list<tagLGINFO*> loads, bool bGesichert, int nVerfahren = 0)

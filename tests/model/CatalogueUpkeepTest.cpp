@@ -169,7 +169,7 @@ protected:
         d.dLFLaenge = 7.2;
         auto f = fahrzeugtest::Erzeuge(d);
         fahrzeugtest::GibLast(*f, 0.5, 1.0, 1.0);
-        f->m_pQor->m_LgInfos.front()->m_strBildDatei = picture;
+        f->GetQor()->m_LgInfos.front()->m_strBildDatei = picture;
         fs::create_directories(folder);
         int index = -1;
         std::unique_ptr<LockedFile> out;

@@ -209,7 +209,7 @@ protected:
         auto* p = new LogZug;
         fahrzeugtest::Setze(*p, {0, {{1.2, 4, 8}, {3.6, 3, 9}}, 18.0, 7.2});
         p->m_strName = name;
-        p->m_pQor = new CQOR(p, 0, "Plan");
+        p->SetQor(new CQOR(p, 0, "Plan"));
         return p;
     }
     // A semi-trailer tractor and its semi-trailer, the trailer being the document's vehicle.
@@ -222,7 +222,7 @@ protected:
         auto* a = new LogAuflieger;
         fahrzeugtest::Setze(*a, {3, {{1.5, 0, 0}, {7.0, 3, 8}, {1.3, 3, 8}, {1.3, 3, 8}}, 36.0, 13.6});
         a->m_strName = "Auflieger";
-        a->m_pQor = new CQOR(a, 0, "Plan");
+        a->SetQor(new CQOR(a, 0, "Plan"));
         CFahrzeug::Koppeln(*z, *a);
         return a;
     }
@@ -277,7 +277,7 @@ TEST_F(DocumentTest, EmptyDocumentAnswersNull)
     EXPECT_EQ(doc.GetAnhaengerVersatz(), 0.0);
     EXPECT_EQ(doc.GetEinzelFahrzeugArt(), 0);
     doc.OnFahrzeugChanged(true);
-    EXPECT_EQ(doc.SaveFahrzeugDateien(false, false, true), CQOR1Doc::kGespeichert);
+    EXPECT_EQ(doc.SaveFahrzeugDateien(false), CQOR1Doc::kGespeichert);
     EXPECT_TRUE(m_log.empty());
 }
 
@@ -548,7 +548,7 @@ TEST_F(DocumentTest, OverallLengthAndTrailerOffsetByKind)
         CFahrzeug* z = Lkw();
         z->m_dKupplungsabstandGeo = 0.9;
         if (f.bBild)
-            z->m_pFahrerhausBild = new Bild;
+            z->SetFahrerhausBild(std::make_unique<Bild>());
         auto t = Erzeuge({f.nArt, {{1.5, 2, 8}, {4.0, 2, 8}, {1.0, 2, 8}}, 18.0, 6.0});
         CFahrzeug::Koppeln(*z, *t);
         CQOR1Doc doc(&m_host, &m_access);
@@ -586,19 +586,8 @@ TEST_F(DocumentTest, UnmodifiedDocumentWithAFileWritesNothing)
     CQOR1Doc doc(&m_host, &m_access);
     doc.SetFahrzeug(Lkw());
     doc.SetOpenFile(std::make_unique<MemFile>(), "/tmp/Lkw.qor", -1, -1);
-    EXPECT_EQ(doc.SaveFahrzeugDateien(false, false, true), CQOR1Doc::kGespeichert);
+    EXPECT_EQ(doc.SaveFahrzeugDateien(false), CQOR1Doc::kGespeichert);
     EXPECT_TRUE(m_log.empty());
-}
-
-TEST_F(DocumentTest, NameNeededButNotAllowedToAskIsReportedAsNotSaved)
-{
-    CQOR1Doc doc(&m_host, &m_access);
-    doc.SetFahrzeug(Lkw());
-    doc.GetFahrzeug()->m_bModified = 1;
-    EXPECT_EQ(doc.SaveFahrzeugDateien(false, false, false), CQOR1Doc::kNichtGespeichert);
-    EXPECT_TRUE(m_log.empty());
-    EXPECT_EQ(doc.GetFahrzeug()->m_bModified, 1);
-    EXPECT_TRUE(doc.IsNew());
 }
 
 TEST_F(DocumentTest, SavingANewCombinationAsksForANameAndWritesBothVehicles)
@@ -613,7 +602,7 @@ TEST_F(DocumentTest, SavingANewCombinationAsksForANameAndWritesBothVehicles)
     m_host.m_strOrdner = "/data/";
     m_host.m_strName = "Zug1";
 
-    EXPECT_EQ(doc.SaveFahrzeugDateien(false, false, true), CQOR1Doc::kGespeichert);
+    EXPECT_EQ(doc.SaveFahrzeugDateien(false), CQOR1Doc::kGespeichert);
     EXPECT_EQ(m_log, (std::vector<std::string>{"Ask kmb .kmb SZM",
                                                "Write SZM #0 /data/Zug1.kmb + Auflieger #1 partner v2"}));
     EXPECT_EQ(doc.GetPathName(), "/data/Zug1.kmb");
@@ -627,14 +616,8 @@ TEST_F(DocumentTest, SavingANewCombinationAsksForANameAndWritesBothVehicles)
     // Afterwards changes go into the open file at the known entries.
     m_log.clear();
     a->m_bModified = 1;
-    EXPECT_EQ(doc.SaveFahrzeugDateien(false, false, false), CQOR1Doc::kGespeichert);
+    EXPECT_EQ(doc.SaveFahrzeugDateien(false), CQOR1Doc::kGespeichert);
     EXPECT_EQ(m_log, (std::vector<std::string>{"Write SZM #0 /data/Zug1.kmb + Auflieger #1 partner v2"}));
-
-    // Skipping modified vehicles leaves them unwritten and says so.
-    m_log.clear();
-    a->m_bModified = 1;
-    EXPECT_EQ(doc.SaveFahrzeugDateien(false, true, false), CQOR1Doc::kNichtGespeichert);
-    EXPECT_TRUE(m_log.empty());
     m_log.clear(); // the destructor's write-back is not part of this test
     m_access.m_nFehlerAb = 0;
 }
@@ -649,8 +632,7 @@ TEST_F(DocumentTest, CancelledOrFailedSaveKeepsTheMarks)
         m_host.m_nButton = nFall == 0 ? 2 : DocumentHost::kButtonOk;
         m_access.m_nFehlerAb = 0; // the one write of both vehicles fails
         // No name given is the planner's answer, a failed write a failure.
-        EXPECT_EQ(doc.SaveFahrzeugDateien(true, false, false),
-                  nFall == 0 ? CQOR1Doc::kAbgelehnt : CQOR1Doc::kFehler);
+        EXPECT_EQ(doc.SaveFahrzeugDateien(true), nFall == 0 ? CQOR1Doc::kAbgelehnt : CQOR1Doc::kFehler);
         EXPECT_EQ(doc.GetFahrzeug()->m_bModified, 1);
         EXPECT_TRUE(doc.IsNew());
         EXPECT_TRUE(doc.GetPathName().empty());
@@ -701,7 +683,7 @@ TEST_F(DocumentTest, SavingIntoAFileOpenedForReadingFails)
     datei->bSchreibbar = false;
     doc.SetOpenFile(std::move(datei), "/tmp/Lkw.qor", 0, -1);
     doc.GetFahrzeug()->m_bModified = 1;
-    EXPECT_EQ(doc.SaveFahrzeugDateien(false, false, true), CQOR1Doc::kFehler);
+    EXPECT_EQ(doc.SaveFahrzeugDateien(false), CQOR1Doc::kFehler);
     EXPECT_EQ(doc.GetFahrzeug()->m_bModified, 1);
     m_access.m_nRoot = 5;
 }

@@ -150,12 +150,12 @@ TEST(FahrzeugStatik, TractorCarriesTheKingpinLoadOfItsSemiTrailer)
     EXPECT_NEAR(sz->CalcSchwerpunkt(false), 1.44, MM);
     // The semi-trailer's plan, when the tractor points to it, stands on the semi-trailer, not on the
     // tractor (counted there it would put the centre 5.8 m behind the front axle).
-    sz->m_pQor = auf->GetQor();
+    sz->SetQor(auf->GetQor());
     EXPECT_NEAR(sz->CalcSchwerpunkt(true), (10.8 + 3.1 * S) / (7.5 + S), MM);
     EXPECT_NEAR(sz->CalcSchwerpunkt(false), 1.44, MM);
     Kopple(*sz, *auf);
     Pruefe(*sz, {7.5 + S - dHinten, dHinten, 7.5 + S, (10.8 + 3.1 * S) / (7.5 + S), 0});
-    sz->m_pQor = nullptr;
+    sz->SetQor(nullptr);
     EXPECT_NEAR(sz->GetGesamtmasse(true), 34.5, KG);
     EXPECT_EQ(auf->CheckGrenzwerte(false), 1);
 

@@ -119,10 +119,10 @@ TEST_F(FahrzeugTest, ResetAgainKeepsEachDefaultDeviceOnceAndReleasesTheCabPictur
         auto v = neu();
         auto frisch = neu();
         int nWeg = 0;
-        v->m_pFahrerhausBild = new Bild(&nWeg);
+        v->SetFahrerhausBild(std::make_unique<Bild>(&nWeg));
         EXPECT_EQ(v->Reset(), 1);
         EXPECT_EQ(nWeg, 1);
-        EXPECT_EQ(v->m_pFahrerhausBild, nullptr);
+        EXPECT_EQ(v->GetFahrerhausBild(), nullptr);
         v->Reset();
         ASSERT_EQ(v->m_ZurrmittelKatalog.size(), frisch->m_ZurrmittelKatalog.size());
         auto a = v->m_ZurrmittelKatalog.begin();
@@ -295,9 +295,9 @@ TEST_F(FahrzeugTest, CouplingNamesBothAndLetsEarlierPartnersGo)
     CAuflieger auf;
     szm.m_nArt = FahrzeugArt::kSattelzugmaschine;
     auf.m_nArt = FahrzeugArt::kAuflieger;
-    auf.m_pQor = new CQOR(&auf, 0, "Plan");
+    auf.SetQor(new CQOR(&auf, 0, "Plan"));
     CFahrzeug::Koppeln(szm, auf);
-    szm.m_pQor = auf.GetQor();
+    szm.SetQor(auf.GetQor());
     auf.Entkoppeln();
     EXPECT_EQ(szm.GetQor(), nullptr);
     EXPECT_NE(auf.GetQor(), nullptr);
@@ -308,11 +308,11 @@ TEST_F(FahrzeugTest, DestroyingATractorLeavesItsSemiTrailersPlan)
 {
     CAuflieger auf;
     auf.m_nArt = 3;
-    auf.m_pQor = new CQOR(&auf, 0, "Plan");
+    auf.SetQor(new CQOR(&auf, 0, "Plan"));
     {
         CSattelzugmaschine sz;
         sz.m_nArt = 4;
-        sz.m_pQor = auf.m_pQor;
+        sz.SetQor(auf.GetQor());
     }
     ASSERT_NE(auf.GetQor(), nullptr);
     EXPECT_EQ(auf.GetQor()->GetFahrzeug(), &auf);

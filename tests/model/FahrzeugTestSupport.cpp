@@ -42,8 +42,8 @@ std::unique_ptr<CFahrzeug> Erzeuge(const Daten& d)
 
 CQOR* GibLast(CFahrzeug& f, double m, double x, double y)
 {
-    if (!f.m_pQor)
-        f.m_pQor = new CQOR(&f, 0, "Plan");
+    if (!f.GetQor())
+        f.SetQor(new CQOR(&f, 0, "Plan"));
     auto* p = new tagLGINFO;
     p->m_strName = "Last";
     p->m_nTyp = 0;
@@ -55,9 +55,9 @@ CQOR* GibLast(CFahrzeug& f, double m, double x, double y)
     p->m_dMasse = m;
     p->m_dPosX = x - 0.5;
     p->m_dPosY = y - 0.5;
-    f.m_pQor->AddLgInfo(std::unique_ptr<tagLGINFO>(p), false);
-    f.m_pQor->UpdateSchwerpunkt();
-    return f.m_pQor;
+    f.GetQor()->AddLgInfo(std::unique_ptr<tagLGINFO>(p), false);
+    f.GetQor()->UpdateSchwerpunkt();
+    return f.GetQor();
 }
 
 void Berechne(CFahrzeug& f)

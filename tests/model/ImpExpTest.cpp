@@ -240,7 +240,7 @@ std::unique_ptr<CFahrzeug> BeispielFahrzeug(int art)
     if (art != 4) {
         auto* q = new CQOR(f.get(), -1, "Plan");
         q->InsertLadeeinheit(std::unique_ptr<CLadeeinheit>(new CLadeeinheit(3)), 0);
-        f->m_pQor = q;
+        f->SetQor(q);
         q->m_nSeitenProzent = 6;
         for (int i = 0; i < 2; ++i) {
             auto* lg = new tagLGINFO;
@@ -1034,7 +1034,7 @@ TEST_F(ImpExpTest, ShorterVehicleCutsTheFile)
     ASSERT_TRUE(WriteFahrzeugToFile(f.get(), m_dir, &index, "lang.qor", &file, 0, ""));
     const auto lang = fs::file_size(pfad);
     f->m_ZLInfos.front()->m_strName = "K";
-    delete f->m_pQor; // the plan unlinks itself
+    delete f->GetQor(); // the plan unlinks itself
     std::string leer;
     ASSERT_TRUE(WriteFahrzeugToFile(f.get(), leer, &index, "", &file, 0, ""));
     file.reset();

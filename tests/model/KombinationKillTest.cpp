@@ -116,7 +116,7 @@ protected:
         doc.SetOpenFile(std::make_unique<LockedVehicleFile>(std::move(file)), m_path.string(), 0, 1);
         doc.GetFirstFahrzeug()->m_bModified = 1;
         doc.GetAnhaenger()->m_bModified = 1;
-        const bool ok = doc.SaveFahrzeugDateien(false, false, false) == CQOR1Doc::kGespeichert;
+        const bool ok = doc.SaveFahrzeugDateien(false) == CQOR1Doc::kGespeichert;
         if (!bSchliessen)
             doc.SetFileAccess(nullptr); // no write-back of the last entry when the document closes
         return ok;

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 namespace {
 
 CZurrmittel Geraet(int typ, double w1, double w2, int anzahl, const char* name = "")
@@ -161,11 +163,11 @@ TEST(LashingEquipmentTest, RelinkAfterLoading)
     schiene2->m_dPosition = 0.05;
     f.m_Zurrschienen.emplace_back(schiene1);
     f.m_Zurrschienen.emplace_back(schiene2);
-    f.m_pQor = new CQOR(&f, 0, "Plan");
+    f.SetQor(new CQOR(&f, 0, "Plan"));
     auto* fsm = new tagLGINFO;
     fsm->m_strName = "Keil";
     fsm->m_nTyp = 5;
-    f.m_pQor->AddLgInfo(std::unique_ptr<tagLGINFO>(fsm), false);
+    f.GetQor()->AddLgInfo(std::unique_ptr<tagLGINFO>(fsm), false);
 
     auto* le = new CLadeeinheit(1);
     // Copies as a file gives them: one pair that the vehicle still has, one it lost, one shared copy.
@@ -196,7 +198,7 @@ TEST(LashingEquipmentTest, RelinkAfterLoading)
     le->m_Wizard.m_FS[1].m_nNummer = fsm->m_nNummer;
     le->m_Wizard.m_FS[3].m_nArt = 2;
     le->m_Wizard.m_FS[3].m_nNummer = 77; // no such item: left as it was
-    f.m_pQor->InsertLadeeinheit(std::unique_ptr<CLadeeinheit>(le), -1);
+    f.GetQor()->InsertLadeeinheit(std::unique_ptr<CLadeeinheit>(le), -1);
 
     ZurrpunktBelegung::VerbindeEinheiten(f);
     EXPECT_EQ(pGut->m_pZP1, a);
@@ -216,23 +218,24 @@ TEST(LashingEquipmentTest, RelinkAfterLoading)
     // Readers skip the pair that lost its points.
     EXPECT_EQ(le->GetMinZurrpunktWert(0), 2000.0);
 
-    // In use: the active pair's points by the pair method, b by the corner method.
-    EXPECT_EQ(ZurrpunktBelegung::IsBelegt(f, a, nullptr, false, 0), 1);
-    EXPECT_EQ(ZurrpunktBelegung::IsBelegt(f, a, nullptr, false, 1), 0);
-    EXPECT_EQ(ZurrpunktBelegung::IsBelegt(f, b, nullptr, false, 1), 1);
-    EXPECT_EQ(ZurrpunktBelegung::IsBelegt(f, nullptr, le, false, -1), 1);
-    EXPECT_EQ(ZurrpunktBelegung::IsBelegt(f, a, nullptr, true, 0), 0); // the unit's securing flag is clear
+    // In use (a yes or a no): the active pair's points by the pair method, b by the corner method.
+    static_assert(std::is_same_v<decltype(ZurrpunktBelegung::IsBelegt(f, a, nullptr, false, 0)), bool>);
+    EXPECT_TRUE(ZurrpunktBelegung::IsBelegt(f, a, nullptr, false, 0));
+    EXPECT_FALSE(ZurrpunktBelegung::IsBelegt(f, a, nullptr, false, 1));
+    EXPECT_TRUE(ZurrpunktBelegung::IsBelegt(f, b, nullptr, false, 1));
+    EXPECT_TRUE(ZurrpunktBelegung::IsBelegt(f, nullptr, le, false, -1));
+    EXPECT_FALSE(ZurrpunktBelegung::IsBelegt(f, a, nullptr, true, 0)); // the unit's securing flag is clear
     le->m_nSichgFlag = 1;
     le->m_Wizard.m_nVerfahren = 1;
-    EXPECT_EQ(ZurrpunktBelegung::IsBelegt(f, a, nullptr, true, 0), 0);
-    EXPECT_EQ(ZurrpunktBelegung::IsBelegt(f, b, nullptr, true, 0), 1);
+    EXPECT_FALSE(ZurrpunktBelegung::IsBelegt(f, a, nullptr, true, 0));
+    EXPECT_TRUE(ZurrpunktBelegung::IsBelegt(f, b, nullptr, true, 0));
     pGut->m_nAktiv = 0;
     le->m_nSichgFlag = 0;
-    EXPECT_EQ(ZurrpunktBelegung::IsBelegt(f, a, nullptr, false, 0), 0);
+    EXPECT_FALSE(ZurrpunktBelegung::IsBelegt(f, a, nullptr, false, 0));
 
     // A semi-trailer tractor never reports a point in use.
     CSattelzugmaschine szm;
-    EXPECT_EQ(ZurrpunktBelegung::IsBelegt(szm, nullptr, nullptr, false, -1), 0);
+    EXPECT_FALSE(ZurrpunktBelegung::IsBelegt(szm, nullptr, nullptr, false, -1));
 }
 
 TEST(LashingEquipmentTest, ChartMeshIsRebuiltOnlyWhenOutOfDate)

@@ -24,6 +24,7 @@
 #include "model/vehicle/CZurrpunkt.h"
 #include "model/vehicle/CZurrschiene.h"
 #include "model/vehicle/CZusLast.h"
+#include "tests/support/LadungBau.h"
 
 #include <gtest/gtest.h>
 
@@ -511,21 +512,8 @@ namespace {
 
 tagLGINFO* Last(CQOR& q, const char* name, double x, double y, double l, double b, int dreh, double m)
 {
-    auto* p = new tagLGINFO;
-    p->m_strName = name;
-    p->m_nTyp = 0;
-    p->m_dPosX = x;
-    p->m_dPosY = y;
-    p->m_dLaenge = l;
-    p->m_dBreite = b;
-    p->m_dHoehe = 1.0;
-    p->m_nDrehung = dreh;
-    p->m_dSPMasse = m;
-    p->m_dMasse = m;
-    p->m_dSPLaenge = l / 2;
-    p->m_dSPBreite = b / 2;
+    tagLGINFO* p = SetzeLadung(q, name, x, y, l, b, m, dreh);
     p->m_dSPHoehe = 0.5;
-    q.AddLgInfo(std::unique_ptr<tagLGINFO>(p), false);
     return p;
 }
 

@@ -64,7 +64,7 @@ public:
         m_pFahrzeug = v.get();
         m_pDoc->SetFahrzeug(v.release());
         m_pPlan = new CQOR(m_pFahrzeug, 0, "Plan");
-        m_pFahrzeug->m_pQor = m_pPlan;
+        m_pFahrzeug->SetQor(m_pPlan);
         auto* lg = new tagLGINFO;
         lg->m_strName = "Kiste";
         lg->m_dLaenge = e.dLaenge;

@@ -115,7 +115,7 @@ protected:
         doc.SetFahrzeug(t.release());
         z.release();
         doc.GetFahrzeug()->m_bModified = 1;
-        EXPECT_EQ(doc.SaveFahrzeugDateien(false, false, true), CQOR1Doc::kGespeichert);
+        EXPECT_EQ(doc.SaveFahrzeugDateien(false), CQOR1Doc::kGespeichert);
         return m_ordner / (name + ".kmb");
     }
 
@@ -176,7 +176,7 @@ TEST_F(LockedVehicleFileAccessTest, NewCombinationIsSavedReopenedAndRemembersIts
         doc.SetFahrzeug(t.release());
         z.release();
         doc.GetFahrzeug()->m_bModified = 1;
-        ASSERT_EQ(doc.SaveFahrzeugDateien(false, false, true), CQOR1Doc::kGespeichert);
+        ASSERT_EQ(doc.SaveFahrzeugDateien(false), CQOR1Doc::kGespeichert);
         EXPECT_EQ(doc.GetPathName(), path.string());
         EXPECT_EQ(doc.GetVornIndex(), 0);
         EXPECT_EQ(doc.GetAnhaengerIndex(), 1);
@@ -220,7 +220,7 @@ TEST_F(LockedVehicleFileAccessTest, NewCombinationIsSavedReopenedAndRemembersIts
         doc.SetFahrzeug(v.release());
         doc.SetOpenFile(std::make_unique<LockedVehicleFile>(std::move(datei)), path.string(), 1, -1);
         doc.GetFahrzeug()->m_bModified = 1;
-        EXPECT_EQ(doc.SaveFahrzeugDateien(false, false, true), CQOR1Doc::kFehler);
+        EXPECT_EQ(doc.SaveFahrzeugDateien(false), CQOR1Doc::kFehler);
     }
     EXPECT_EQ(RootWert(path), 0);
 }
@@ -259,7 +259,7 @@ TEST_F(LockedVehicleFileAccessTest, OpenedCombinationKeepsTheAxleLoadsOfItsLoads
         ASSERT_NEAR(vorher.plan[0], 4.0, 1e-9);
         ASSERT_NEAR(vorher.plan[1], 3.0, 1e-9);
         doc.GetFahrzeug()->m_bModified = 1;
-        ASSERT_EQ(doc.SaveFahrzeugDateien(false, false, true), CQOR1Doc::kGespeichert);
+        ASSERT_EQ(doc.SaveFahrzeugDateien(false), CQOR1Doc::kGespeichert);
     }
 
     std::unique_ptr<LockedFile> datei;
@@ -319,7 +319,7 @@ TEST_F(LockedVehicleFileAccessTest, AVehicleLeftUnchangedIsWrittenBackAsItWasRea
                     v[i]->m_bModified = 1;
                 }
             }
-            ASSERT_EQ(doc.SaveFahrzeugDateien(false, false, true), CQOR1Doc::kGespeichert);
+            ASSERT_EQ(doc.SaveFahrzeugDateien(false), CQOR1Doc::kGespeichert);
         }
         const bool geaendert[2] = {fall.bZugGeaendert, fall.bAnhaengerGeaendert};
         for (int i = 0; i < 2; ++i) {
@@ -363,7 +363,7 @@ TEST_F(LockedVehicleFileAccessTest, AFileRewrittenInPlaceOrMadeReadOnlyIsNotWrit
             doc.GetFahrzeug()->m_strBemerkung = "changed";
             doc.GetFahrzeug()->m_bModified = 1;
             SchreibeAmOrt(lkw, fremd);
-            EXPECT_EQ(doc.SaveFahrzeugDateien(false, false, true),
+            EXPECT_EQ(doc.SaveFahrzeugDateien(false),
                       bErsetzen ? CQOR1Doc::kGespeichert : CQOR1Doc::kAbgelehnt);
             EXPECT_EQ(m_host.m_nErsetzenGefragt, 1);
             if (!bErsetzen) {
@@ -395,7 +395,7 @@ TEST_F(LockedVehicleFileAccessTest, AFileRewrittenInPlaceOrMadeReadOnlyIsNotWrit
         doc.GetFahrzeug()->m_strBemerkung = "changed";
         doc.GetFahrzeug()->m_bModified = 1;
         ASSERT_EQ(::chmod(lkw.c_str(), 0444), 0);
-        EXPECT_EQ(doc.SaveFahrzeugDateien(false, false, true), CQOR1Doc::kFehler);
+        EXPECT_EQ(doc.SaveFahrzeugDateien(false), CQOR1Doc::kFehler);
         EXPECT_EQ(m_host.m_nErsetzenGefragt, 0);
         doc.GetFahrzeug()->m_bModified = 0;
     }
@@ -478,7 +478,7 @@ TEST_F(LockedVehicleFileAccessTest, AFigureOfEitherVehicleIsSavedWhicheverVehicl
                 // What the template view marks: the vehicle worked on.
                 doc.GetAktivFahrzeug(false)->SetModified();
                 doc.OnFahrzeugChanged(false);
-                ASSERT_EQ(doc.SaveFahrzeugDateien(false, false, true), CQOR1Doc::kGespeichert);
+                ASSERT_EQ(doc.SaveFahrzeugDateien(false), CQOR1Doc::kGespeichert);
             }
             auto zurueck =
                 LoadFahrzeugFromFile(datei, figur.bAmZug ? 0 : 1, nullptr, nullptr, false, nullptr);
@@ -548,7 +548,7 @@ TEST_F(LockedVehicleFileAccessTest, AFileOpenedAndClosedWithoutAChangeKeepsItsBy
             EXPECT_EQ(ergebnis.nPartnerEintrag, fall.nNichtLesbar);
             EXPECT_FALSE(doc.IsSaveEnabled());
             // A close saves what is marked, which here is nothing.
-            EXPECT_EQ(doc.SaveFahrzeugDateien(false, false, false), CQOR1Doc::kGespeichert);
+            EXPECT_EQ(doc.SaveFahrzeugDateien(false), CQOR1Doc::kGespeichert);
         }
         EXPECT_TRUE(LiesBytes(path) == vorher) << "the root value is now " << RootWert(path);
     }
@@ -567,7 +567,7 @@ TEST_F(LockedVehicleFileAccessTest, ASaveThatWouldDropAnUnreadableTrailerAsksFir
     struct Fall
     {
         const char* name;
-        bool bMayAsk;
+        bool bHost;
         bool bJa;
     };
     for (const Fall& fall : {Fall{"no one to ask", false, true}, Fall{"the planner declines", true, false},
@@ -577,20 +577,19 @@ TEST_F(LockedVehicleFileAccessTest, ASaveThatWouldDropAnUnreadableTrailerAsksFir
         m_host.m_fragenOhnePartner.clear();
         m_host.m_bOhnePartner = fall.bJa;
         {
-            CQOR1Doc doc(&m_host, &m_access);
+            CQOR1Doc doc(fall.bHost ? &m_host : nullptr, &m_access);
             ASSERT_NO_FATAL_FAILURE(Oeffne(doc, path));
             ASSERT_EQ(doc.GetAnhaenger(), nullptr);
             doc.GetFahrzeug()->m_strBemerkung = "changed";
             doc.GetFahrzeug()->SetModified();
-            const bool bGespeichert = fall.bMayAsk && fall.bJa;
+            const bool bGespeichert = fall.bHost && fall.bJa;
             // Without anyone to ask the save fails; the planner's no is an answer of its own.
-            const CQOR1Doc::SaveResult erwartet = bGespeichert   ? CQOR1Doc::kGespeichert
-                                                  : fall.bMayAsk ? CQOR1Doc::kAbgelehnt
-                                                                 : CQOR1Doc::kFehler;
-            EXPECT_EQ(doc.SaveFahrzeugDateien(false, false, fall.bMayAsk), erwartet);
-            EXPECT_EQ(m_host.m_fragenOhnePartner, fall.bMayAsk
-                                                      ? std::vector<std::string>{path.string() + " 1"}
-                                                      : std::vector<std::string>{});
+            const CQOR1Doc::SaveResult erwartet = bGespeichert ? CQOR1Doc::kGespeichert
+                                                  : fall.bHost ? CQOR1Doc::kAbgelehnt
+                                                               : CQOR1Doc::kFehler;
+            EXPECT_EQ(doc.SaveFahrzeugDateien(false), erwartet);
+            EXPECT_EQ(m_host.m_fragenOhnePartner, fall.bHost ? std::vector<std::string>{path.string() + " 1"}
+                                                             : std::vector<std::string>{});
             if (!bGespeichert) {
                 EXPECT_EQ(LiesBytes(path), vorher);
                 doc.GetFahrzeug()->m_bModified = 0; // closed without the change

@@ -7,6 +7,7 @@
 #include "model/plan/tagLGINFO.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/FahrzeugArt.h"
+#include "tests/support/LadungBau.h"
 
 #include <gtest/gtest.h>
 
@@ -55,20 +56,7 @@ protected:
 
     tagLGINFO* Palette(const char* name, double x, double y, int nDrehung = 0)
     {
-        auto lg = std::make_unique<tagLGINFO>();
-        lg->m_strName = name;
-        lg->m_dLaenge = 1.2;
-        lg->m_dBreite = 0.8;
-        lg->m_dHoehe = 1.0;
-        lg->m_dSPLaenge = 0.6;
-        lg->m_dSPBreite = 0.4;
-        lg->m_dMasse = lg->m_dSPMasse = 0.5;
-        lg->m_dPosX = x;
-        lg->m_dPosY = y;
-        lg->m_nDrehung = nDrehung;
-        tagLGINFO* p = lg.get();
-        f->GetQor()->AddLgInfo(std::move(lg), false);
-        return p;
+        return SetzeLadung(*f->GetQor(), name, x, y, 1.2, 0.8, 0.5, nDrehung);
     }
 
     std::vector<Stand> Staende() const
@@ -296,6 +284,8 @@ TEST(NutzbareFlaeche, ALoadStandsOutsideWhenItReachesPastTheAllowedArea)
         {"into the rear margin", 8.5, 0.0, 0, true},
         {"turned a quarter across side B", 3.0, W - 0.8, 90, true},
         {"a rounding past the rear", 9.2 - 1.2 + 1e-9, 0.0, 0, false},
+        {"less than half a millimetre past the rear, flush as with a zone", 9.2 - 1.2 + 0.0004, 0.0, 0,
+         false},
         {"no number", std::numeric_limits<double>::quiet_NaN(), 0.0, 0, true},
     };
     for (const Fall& fall : faelle) {

@@ -50,10 +50,10 @@ int Spitze(SYs2X* p)
 // Gives the single load of the plan another mass.
 void SetMasse(CFahrzeug& f, double m)
 {
-    tagLGINFO* p = f.m_pQor->GetLgInfos().front();
+    tagLGINFO* p = f.GetQor()->GetLgInfos().front();
     p->m_dSPMasse = m;
     p->m_dMasse = m;
-    f.m_pQor->UpdateSchwerpunkt();
+    f.GetQor()->UpdateSchwerpunkt();
 }
 
 void FuelleKurve(CFahrzeug& f, std::initializer_list<SYs2X> punkte)

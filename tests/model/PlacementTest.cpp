@@ -33,7 +33,7 @@ public:
         m_f.m_nArt = 1;
         m_f.m_dLFLaenge = 7.0;
         m_f.m_fLFBreite = 2.4f;
-        m_f.m_pQor = new CQOR(&m_f, 0, "Plan");
+        m_f.SetQor(new CQOR(&m_f, 0, "Plan"));
         for (const L& l : lasten) {
             auto* p = new tagLGINFO;
             p->m_strName = l.typ >= 5 ? "FSM" : "Last";
@@ -46,7 +46,7 @@ public:
             p->m_nState = l.seite << 9;
             p->m_nNummer = static_cast<int>(m_lasten.size()) + 1;
             // Appended in the given order; the plan's own insertion sorts by name.
-            m_f.m_pQor->m_LgInfos.emplace_back(p);
+            m_f.GetQor()->m_LgInfos.emplace_back(p);
             m_lasten.push_back(p);
         }
     }

@@ -33,7 +33,7 @@ protected:
             n.m_nRaster[0] = n.m_nRaster[2] = 4;
             n.m_nRaster[1] = n.m_nRaster[3] = 10;
         }
-        f.m_pQor = new CQOR(&f, 0, "Plan");
+        f.SetQor(new CQOR(&f, 0, "Plan"));
     }
 
     tagLGINFO* Last(double x, double y, double l, double b, int rot = 0, int typ = 0)
@@ -46,11 +46,11 @@ protected:
         p->m_dLaenge = l;
         p->m_dBreite = b;
         p->m_nDrehung = rot;
-        f.m_pQor->AddLgInfo(std::unique_ptr<tagLGINFO>(p), false);
+        f.GetQor()->AddLgInfo(std::unique_ptr<tagLGINFO>(p), false);
         return p;
     }
 
-    CQOR& Plan() { return *f.m_pQor; }
+    CQOR& Plan() { return *f.GetQor(); }
 
     CFahrzeug f;
 };

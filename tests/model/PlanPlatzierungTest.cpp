@@ -67,8 +67,8 @@ protected:
         f.m_nArt = FahrzeugArt::kAnhaenger;
         f.m_dLFLaenge = 10.0;
         f.m_fLFBreite = 2.4f;
-        f.m_pQor = new CQOR(&f, 0, "Plan");
-        pl.SetPlan(f.m_pQor);
+        f.SetQor(new CQOR(&f, 0, "Plan"));
+        pl.SetPlan(f.GetQor());
     }
 
     void Raender(double mF, double mA, double mR, double mB)
@@ -94,17 +94,17 @@ protected:
         p->m_dSPLaenge = b.l / 2;
         p->m_dSPBreite = b.b / 2;
         p->m_dSPMasse = masse;
-        f.m_pQor->AddLgInfo(std::unique_ptr<tagLGINFO>(p), false);
+        f.GetQor()->AddLgInfo(std::unique_ptr<tagLGINFO>(p), false);
         return p;
     }
 
-    CQOR& Plan() { return *f.m_pQor; }
+    CQOR& Plan() { return *f.GetQor(); }
 
     void NeuerPlan()
     {
-        delete f.m_pQor;
-        f.m_pQor = new CQOR(&f, 0, "Plan");
-        pl.SetPlan(f.m_pQor);
+        delete f.GetQor();
+        f.SetQor(new CQOR(&f, 0, "Plan"));
+        pl.SetPlan(f.GetQor());
     }
 
     CFahrzeug f;

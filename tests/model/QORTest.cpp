@@ -43,7 +43,7 @@ protected:
     CFahrzeug m_fahrzeug;
     CQOR* m_q = new CQOR(&m_fahrzeug, 0, "Plan");
 
-    QORTest() { m_fahrzeug.m_pQor = m_q; }
+    QORTest() { m_fahrzeug.SetQor(m_q); }
 };
 
 } // namespace
@@ -268,7 +268,7 @@ TEST_F(QORTest, ChangeFlagsOfTheCentreOfGravity)
     // Each plan compares with its own last result: a second plan with the same loads still changes.
     CFahrzeug andere;
     auto* q2 = new CQOR(&andere, 0, "Other");
-    andere.m_pQor = q2;
+    andere.SetQor(q2);
     tagLGINFO* p2 = Neu("A");
     *p2 = *p;
     q2->AddLgInfo(std::unique_ptr<tagLGINFO>(p2), false);

@@ -5,8 +5,10 @@
 #include "model/plan/CQOR.h"
 #include "model/plan/sLg.h"
 #include "model/plan/tagLGINFO.h"
+#include "model/securing/BlockierungsSuche.h"
 #include "model/vehicle/CAnhaenger.h"
 #include "model/vehicle/CFahrzeug.h"
+#include "model/vehicle/CLadeflaechenPlatzierung.h"
 #include "model/vehicle/CZugmaschine.h"
 #include "model/vehicle/CZurrmittel.h"
 #include "model/vehicle/CZurrpunkt.h"
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <type_traits>
@@ -97,6 +100,37 @@ static_assert(kConstNurLesend<SchieneVon>());
 static_assert(kConstNurLesend<GefundenVon>());
 static_assert(kConstNurLesend<PunktSchieneVon>());
 
+// The vehicle's pointer fields are its own: its plan, its partner and its cab picture are reached only
+// through the accessors, which a const vehicle answers read-only.
+template <class F>
+concept QorOffen = requires(F& f)
+{
+    f.m_pQor;
+};
+template <class F>
+concept PartnerOffen = requires(F& f)
+{
+    f.m_pPartner;
+};
+template <class F>
+concept FahrerhausBildOffen = requires(F& f)
+{
+    f.m_pFahrerhausBild;
+};
+static_assert(!QorOffen<const CFahrzeug> && !QorOffen<CFahrzeug>);
+static_assert(!PartnerOffen<const CFahrzeug> && !PartnerOffen<CFahrzeug>);
+static_assert(!FahrerhausBildOffen<const CFahrzeug> && !FahrerhausBildOffen<CFahrzeug>);
+static_assert(kNurLesend<decltype(std::declval<const CFahrzeug&>().GetFahrerhausBild())>);
+
+// The placer marks the loads it collects and hands them out writable: it takes a writable vehicle only,
+// and so does the blocking search, whose records keep the items it finds.
+static_assert(!std::is_constructible_v<CLadeflaechenPlatzierung, const CFahrzeug&>);
+static_assert(std::is_constructible_v<CLadeflaechenPlatzierung, CFahrzeug&>);
+static_assert(
+    !std::is_invocable_v<decltype(&BlockierungsSuche::FindBlocking), const BlockierungsSuche::Rechteck&,
+                         double, double, const std::array<int, 4>&, const CFahrzeug*,
+                         const BlockierungsSuche::Blockierwert&, std::array<sFSParam, 4>&>);
+
 // The loads map to a unit only from a writable plan, since the unit keeps them writable.
 static_assert(!std::is_invocable_v<decltype(&CLadeeinheit::RebuildLgMap), CLadeeinheit&, const CQOR*>);
 
@@ -117,8 +151,8 @@ tagLGINFO* Ladung(CQOR& q, const char* name, int nNr, bool bAusgewaehlt)
 TEST(ReadOnlyAccessTest, ConstAndWritableOwnersAnswerTheSameObjects)
 {
     CZugmaschine f;
-    f.m_pQor = new CQOR(&f, 0, "Plan");
-    CQOR& q = *f.m_pQor;
+    f.SetQor(new CQOR(&f, 0, "Plan"));
+    CQOR& q = *f.GetQor();
     tagLGINFO* a = Ladung(q, "Box", 1, false);
     tagLGINFO* b = Ladung(q, "Crate", 1, true);
     auto neu = std::make_unique<CLadeeinheit>(3);

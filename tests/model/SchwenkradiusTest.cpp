@@ -23,7 +23,7 @@ std::unique_ptr<CFahrzeug> Auflieger(double dKingpin, float fBreite, double dMas
     f->m_fLFBreite = fBreite;
     static_cast<CAuflieger&>(*f).m_dAufliegerMass = dMass;
     if (bPlan)
-        f->m_pQor = new CQOR(f.get(), 0, "Plan");
+        f->SetQor(new CQOR(f.get(), 0, "Plan"));
     return f;
 }
 

@@ -83,7 +83,7 @@ TEST(SchwerpunktVersatzTest, PlanLoadUnitAndDragCountOneLoadAlike)
         f.m_nArt = FahrzeugArt::kAnhaenger;
         f.m_dLFLaenge = 10.0;
         f.m_fLFBreite = 2.4f;
-        f.m_pQor = new CQOR(&f, 0, "Plan");
+        f.SetQor(new CQOR(&f, 0, "Plan"));
         auto* p = new tagLGINFO;
         p->m_strName = "A";
         p->m_nTyp = 0;
@@ -95,13 +95,13 @@ TEST(SchwerpunktVersatzTest, PlanLoadUnitAndDragCountOneLoadAlike)
         p->m_dPosY = 0.3;
         p->m_nDrehung = r;
         p->m_dSPMasse = 2.0;
-        f.m_pQor->AddLgInfo(std::unique_ptr<tagLGINFO>(p), false);
+        f.GetQor()->AddLgInfo(std::unique_ptr<tagLGINFO>(p), false);
         double dx = 0, dy = 0;
         GetSchwerpunktVersatz(*p, r, &dx, &dy);
         const double x = p->m_dPosX + dx, y = p->m_dPosY + dy;
 
         double m = 0, px = 0, py = 0, pz = 0;
-        f.m_pQor->CalcSchwerpunkt(&m, &px, &py, &pz);
+        f.GetQor()->CalcSchwerpunkt(&m, &px, &py, &pz);
         EXPECT_EQ(px, x) << "plan";
         EXPECT_EQ(py, y) << "plan";
 
@@ -114,7 +114,7 @@ TEST(SchwerpunktVersatzTest, PlanLoadUnitAndDragCountOneLoadAlike)
         EXPECT_EQ(ey, y) << "load unit";
 
         CPlanPlatzierung pl;
-        pl.SetPlan(f.m_pQor);
+        pl.SetPlan(f.GetQor());
         pl.FillFestRects();
         pl.CalcZiehMomente();
         ASSERT_EQ(pl.m_dMasseFest, 2.0);
@@ -126,7 +126,7 @@ TEST(SchwerpunktVersatzTest, PlanLoadUnitAndDragCountOneLoadAlike)
         pl.FillFestRects();
         pl.CalcZiehMomente();
         pl.UpdateZiehSchwerpunkt(); // not moved yet
-        EXPECT_EQ(f.m_pQor->GetSchwerpunktX(), x) << "dragged";
-        EXPECT_EQ(f.m_pQor->GetSchwerpunktY(), y) << "dragged";
+        EXPECT_EQ(f.GetQor()->GetSchwerpunktX(), x) << "dragged";
+        EXPECT_EQ(f.GetQor()->GetSchwerpunktY(), y) << "dragged";
     }
 }

@@ -19,7 +19,7 @@ Sicherungsaufbau BaueSicherungsaufbau()
     a.pFahrzeug = v.get();
     a.pDoc->SetFahrzeug(v.release());
     a.pPlan = new CQOR(a.pFahrzeug, 0, "Plan");
-    a.pFahrzeug->m_pQor = a.pPlan;
+    a.pFahrzeug->SetQor(a.pPlan);
     auto* lg = new tagLGINFO;
     lg->m_strName = "Palette";
     lg->m_dLaenge = 1.2;

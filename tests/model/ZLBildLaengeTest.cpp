@@ -34,7 +34,7 @@ TEST(ZLBildLaenge, EachKindOnATruckAVanAndATrailerBehindAVan)
     ASSERT_TRUE(van.IsArt5());
     CStarrdeichsel anhaenger;
     CStarrdeichsel hinterVan;
-    hinterVan.m_pPartner = &van;
+    CFahrzeug::Koppeln(van, hinterVan);
     const double s = 400.0 / 194.0;
     const struct
     {
@@ -83,7 +83,7 @@ TEST(ZLBildLaenge, TheVehicleTakesItWhereItTakesTheItemAndInTheRecalculation)
     tagZLINFO* pKran = anhaenger.AddZL(std::move(kran));
     EXPECT_EQ(lift->m_dLaenge, 40.0 / 49.0);
     EXPECT_EQ(pKran->m_dLaenge, 0.123);
-    anhaenger.m_pPartner = &van;
+    CFahrzeug::Koppeln(van, anhaenger);
     anhaenger.BuildGeometrie();
     EXPECT_EQ(lift->m_dLaenge, GetZLBildLaenge(anhaenger, *lift));
     EXPECT_DOUBLE_EQ(lift->m_dLaenge, 40.0 * 400.0 / 194.0 / 49.0);

@@ -234,7 +234,7 @@ protected:
         f = v.get();
         m_pDoc->SetFahrzeug(v.release());
         m_pPlan = new CQOR(f, 0, "Plan");
-        f->m_pQor = m_pPlan;
+        f->SetQor(m_pPlan);
         auto* lg = new tagLGINFO;
         lg->m_strName = "Palette";
         lg->m_dLaenge = 1.2;

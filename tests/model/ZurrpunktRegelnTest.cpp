@@ -205,6 +205,66 @@ TEST(ZurrpunktRegeln, FrontPointBeyondTheMiddleChangesSide)
     }
 }
 
+// An entry of the editor: the front point corrected once for all its points, an edited point alone, a new
+// row with its twins, and the walk ended by the first point refused.
+TEST(ZurrpunktRegeln, AnEntryGivesItsPointsInOrderAfterTheFrontPointsSideIsCorrected)
+{
+    struct Punkt
+    {
+        int nFlags;
+        double dLaengs, dQuer;
+        bool operator==(const Punkt&) const = default;
+    };
+    struct Fall
+    {
+        const char* was;
+        SZurrpunktEintrag e;
+        int nStopNach; // the callback refuses the point at this index (-1: none)
+        std::vector<Punkt> punkte;
+        bool bDurch;
+    };
+    const Fall faelle[] = {
+        {"one point", {1, 2.0, 0.1}, -1, {{1, 2.0, 0.1}}, true},
+        {"front point beyond the middle", {V, 0.0, 1.5}, -1, {{V | S, 0.0, 0.98}}, true},
+        {"an edited point stays one",
+         {1, 2.0, 0.1, true, true, 1.0, 5, false, true},
+         -1,
+         {{1, 2.0, 0.1}},
+         true},
+        {"a row of three with twins",
+         {1, 4.0, 0.2, false, true, 1.0, 3, false, true},
+         -1,
+         {{1, 4.0, 0.2},
+          {1 | S, 4.0, 0.2},
+          {1, 5.0, 0.2},
+          {1 | S, 5.0, 0.2},
+          {1, 6.0, 0.2},
+          {1 | S, 6.0, 0.2}},
+         true},
+        {"ended by the second point",
+         {1, 4.0, 0.2, false, true, 1.0, 3, false, false},
+         1,
+         {{1, 4.0, 0.2}, {1, 5.0, 0.2}},
+         false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        std::vector<Punkt> punkte;
+        const bool bDurch =
+            FuerJedenZurrpunktDesEintrags(f.e, kL, kW, [&](const SNeuerZurrpunkt& p, double dQuer) {
+                punkte.push_back({p.nFlags, p.dLaengs, dQuer});
+                return static_cast<int>(punkte.size()) - 1 != f.nStopNach;
+            });
+        EXPECT_EQ(bDurch, f.bDurch);
+        ASSERT_EQ(punkte.size(), f.punkte.size());
+        for (std::size_t i = 0; i < punkte.size(); ++i) {
+            EXPECT_EQ(punkte[i].nFlags, f.punkte[i].nFlags) << i;
+            EXPECT_NEAR(punkte[i].dLaengs, f.punkte[i].dLaengs, 1e-9) << i;
+            EXPECT_NEAR(punkte[i].dQuer, f.punkte[i].dQuer, 1e-9) << i;
+        }
+    }
+}
+
 TEST(ZurrpunktRegeln, FiveMillimetresBothBoundsOpen)
 {
     for (const auto& [a, gleich] : std::vector<std::pair<double, bool>>{

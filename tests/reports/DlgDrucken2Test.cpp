@@ -45,8 +45,8 @@ namespace {
 // Gives the vehicle a plan with `anzahl` load units of one pallet each.
 void Einheiten(CFahrzeug& f, int anzahl)
 {
-    if (!f.m_pQor)
-        f.m_pQor = new CQOR(&f, 0, "Plan");
+    if (!f.GetQor())
+        f.SetQor(new CQOR(&f, 0, "Plan"));
     for (int i = 0; i < anzahl; ++i) {
         auto* lg = new tagLGINFO;
         lg->m_strName = "Palette";
@@ -60,10 +60,10 @@ void Einheiten(CFahrzeug& f, int anzahl)
         lg->m_dMasse = lg->m_dSPMasse = 0.5;
         lg->m_dPosX = 1.0 + 2.0 * i;
         lg->m_dPosY = 0.85;
-        f.m_pQor->AddLgInfo(std::unique_ptr<tagLGINFO>(lg), false);
+        f.GetQor()->AddLgInfo(std::unique_ptr<tagLGINFO>(lg), false);
         auto* einheit = new CLadeeinheit(i + 1);
         einheit->AddLadung(lg->m_strName.c_str(), lg->m_nNummer, lg);
-        f.m_pQor->InsertLadeeinheit(std::unique_ptr<CLadeeinheit>(einheit), i);
+        f.GetQor()->InsertLadeeinheit(std::unique_ptr<CLadeeinheit>(einheit), i);
         SNormParams::GetStandard(0, &einheit->m_Wizard.m_Norm);
         einheit->m_Wizard.m_fReibungOhneMatte = 0.3f;
         einheit->m_Wizard.m_nVorspannkraft = 250;
@@ -72,7 +72,7 @@ void Einheiten(CFahrzeug& f, int anzahl)
         einheit->m_bVorhanden = 1;
         einheit->m_nZurrParam[0] = 2;
     }
-    f.m_pQor->UpdateSchwerpunkt();
+    f.GetQor()->UpdateSchwerpunkt();
 }
 
 CGetAnsView* EchteAnsichten(int nKind, CQOR1Doc* pDoc)
@@ -117,7 +117,7 @@ protected:
             anhaenger->m_strName = "Anhaenger";
             Einheiten(*anhaenger, hinten);
             if (artVorn == FahrzeugArt::kSattelzugmaschine)
-                motor->m_pQor = anhaenger->m_pQor;
+                motor->SetQor(anhaenger->GetQor());
             pAnhaenger = anhaenger.get();
             Kopple(*motor, *anhaenger);
             motor.release();

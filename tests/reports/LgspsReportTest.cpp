@@ -40,7 +40,7 @@ int Zaehle(const std::string& text, const std::string& teil)
 void Einheiten(CFahrzeug& f, int anzahl)
 {
     auto* plan = new CQOR(&f, 0, "Plan");
-    f.m_pQor = plan;
+    f.SetQor(plan);
     for (int i = 0; i < anzahl; ++i) {
         auto* lg = new tagLGINFO;
         lg->m_strName = "Palette";
@@ -185,9 +185,9 @@ TEST_F(LgspsReportTest, EachUnitIsLashedToThePairsBesideItOnTruckAndTrailer)
     // The units were saved without pairs; lashed over to the vehicles' lashing points, each finds the
     // pair of opposite points at 1.5 m beside it (1.0 .. 2.2 m), not the one at 3.5 m.
     auto doc = Dokument(0, 1, FahrzeugArt::kAnhaenger, 1);
-    CFahrzeug* fahrzeuge[] = {doc->GetFahrzeug()->m_pPartner, doc->GetFahrzeug()};
+    CFahrzeug* fahrzeuge[] = {doc->GetFahrzeug()->GetPartner(), doc->GetFahrzeug()};
     for (CFahrzeug* f : fahrzeuge) {
-        f->m_pQor->GetLadeeinheiten().front()->m_Wizard.m_nQuerQuelle = 0;
+        f->GetQor()->GetLadeeinheiten().front()->m_Wizard.m_nQuerQuelle = 0;
         for (bool bLinks : {false, true})
             for (double x : {1.5, 3.5}) {
                 auto* p = new CZurrpunkt(7.2, 2.5);
@@ -203,7 +203,7 @@ TEST_F(LgspsReportTest, EachUnitIsLashedToThePairsBesideItOnTruckAndTrailer)
         LgspsReport::BuildLgspsReport(doc.get(), "x", true, true, false, 3, 800, &seite, {}, Skizze()));
     for (CFahrzeug* f : fahrzeuge) {
         SCOPED_TRACE(f == doc->GetFahrzeug() ? "trailer" : "truck");
-        const CLadeeinheit* le = f->m_pQor->GetLadeeinheiten().front();
+        const CLadeeinheit* le = f->GetQor()->GetLadeeinheiten().front();
         int nQuelle = -1, nSpann = 0, nPaare = -1;
         const int nZurrmittel = le->GetZurrParameter(&nQuelle, &nSpann, &nPaare);
         EXPECT_EQ(nPaare, 1);

@@ -57,9 +57,9 @@ CGetAnsView* EchteAnsichten(int nKind, CQOR1Doc* pDoc)
 // Two pallets, each a load unit with securing settings, when the sample's plan holds none.
 void Ladung(CFahrzeug& f)
 {
-    if (!f.m_pQor)
-        f.m_pQor = new CQOR(&f, 0, "Plan");
-    if (!f.m_pQor->GetLadeeinheiten().empty())
+    if (!f.GetQor())
+        f.SetQor(new CQOR(&f, 0, "Plan"));
+    if (!f.GetQor()->GetLadeeinheiten().empty())
         return;
     for (int i = 0; i < 2; ++i) {
         auto* lg = new tagLGINFO;
@@ -74,10 +74,10 @@ void Ladung(CFahrzeug& f)
         lg->m_dMasse = lg->m_dSPMasse = 0.65;
         lg->m_dPosX = 0.2 + 1.4 * i;
         lg->m_dPosY = 0.1;
-        f.m_pQor->AddLgInfo(std::unique_ptr<tagLGINFO>(lg), false);
+        f.GetQor()->AddLgInfo(std::unique_ptr<tagLGINFO>(lg), false);
         auto* einheit = new CLadeeinheit(i + 1);
         einheit->AddLadung(lg->m_strName.c_str(), lg->m_nNummer, lg);
-        f.m_pQor->InsertLadeeinheit(std::unique_ptr<CLadeeinheit>(einheit), i);
+        f.GetQor()->InsertLadeeinheit(std::unique_ptr<CLadeeinheit>(einheit), i);
         SNormParams::GetStandard(0, &einheit->m_Wizard.m_Norm);
         einheit->m_Wizard.m_fReibungOhneMatte = 0.3f;
         einheit->m_Wizard.m_nVorspannkraft = 250;
@@ -86,7 +86,7 @@ void Ladung(CFahrzeug& f)
         einheit->m_bVorhanden = 1;
         einheit->m_nZurrParam[0] = 2;
     }
-    f.m_pQor->UpdateSchwerpunkt();
+    f.GetQor()->UpdateSchwerpunkt();
 }
 
 QString Programm(const char* name)

@@ -13,6 +13,7 @@
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/FahrzeugArt.h"
 #include "model/vehicle/tagZLINFO.h"
+#include "tests/support/LadungBau.h"
 
 #include <QTemporaryDir>
 
@@ -75,20 +76,8 @@ tagZLINFO* ZL(CFahrzeug& f, const std::string& name, double masse, double abstan
 
 tagLGINFO* Last(CQOR& plan, const std::string& name, double x, double masse, int drehung, int typ = 0)
 {
-    auto* lg = new tagLGINFO;
-    lg->m_strName = name;
-    lg->m_nTyp = typ;
-    lg->m_dLaenge = 1.2;
-    lg->m_dBreite = 0.8;
-    lg->m_dHoehe = 1.0;
-    lg->m_dSPLaenge = 0.6;
-    lg->m_dSPBreite = 0.4;
-    lg->m_dMasse = lg->m_dSPMasse = masse;
-    lg->m_dPosX = x;
-    lg->m_dPosY = 0.1;
-    lg->m_nDrehung = drehung;
+    tagLGINFO* lg = SetzeLadung(plan, name, x, 0.1, 1.2, 0.8, masse, drehung, typ);
     lg->m_strText = "Bemerkung";
-    plan.AddLgInfo(std::unique_ptr<tagLGINFO>(lg), false);
     plan.UpdateSchwerpunkt();
     return lg;
 }
@@ -113,7 +102,7 @@ protected:
         motor->m_dSattelVersatz = 0.4;
         pVorn = motor.get();
         if (artVorn != FahrzeugArt::kSattelzugmaschine)
-            motor->m_pQor = new CQOR(motor.get(), 0, "Plan");
+            motor->SetQor(new CQOR(motor.get(), 0, "Plan"));
         if (artHinten < 0) {
             Berechne(*motor);
             doc->SetFahrzeug(motor.release());
@@ -122,9 +111,9 @@ protected:
         auto anhaenger = Erzeuge({artHinten, {{1.0, 3, 9}, {6.0, 3, 9}}, 18.0, 7.2, 2.5f});
         anhaenger->m_strName = "Anhaenger";
         anhaenger->m_dKupplungswert[0] = 2.25;
-        anhaenger->m_pQor = new CQOR(anhaenger.get(), 0, "Plan");
+        anhaenger->SetQor(new CQOR(anhaenger.get(), 0, "Plan"));
         if (artVorn == FahrzeugArt::kSattelzugmaschine)
-            motor->m_pQor = anhaenger->m_pQor;
+            motor->SetQor(anhaenger->GetQor());
         pAnhaenger = anhaenger.get();
         Kopple(*motor, *anhaenger);
         motor.release();

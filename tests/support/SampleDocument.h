@@ -16,7 +16,7 @@ inline void CoupleInFront(CFahrzeug& vehicle, std::unique_ptr<CFahrzeug> towing)
 {
     CFahrzeug::Koppeln(*towing, vehicle);
     if (towing->GetArt() == FahrzeugArt::kSattelzugmaschine)
-        towing->m_pQor = vehicle.GetQor();
+        towing->SetQor(vehicle.GetQor());
     towing.release();
 }
 
@@ -26,7 +26,7 @@ inline void CoupleInFront(CFahrzeug& vehicle, std::unique_ptr<CFahrzeug> towing)
 inline void AddBoxLoad(CFahrzeug& vehicle, double x, double mass, double y = 0.5, int type = 0)
 {
     if (!vehicle.GetQor())
-        vehicle.m_pQor = new CQOR(&vehicle, 0, "Plan");
+        vehicle.SetQor(new CQOR(&vehicle, 0, "Plan"));
     auto* p = new tagLGINFO;
     p->m_strName = "Load";
     p->m_nTyp = type;

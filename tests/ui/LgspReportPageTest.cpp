@@ -212,7 +212,7 @@ std::unique_ptr<CFahrzeug> Lkw()
     f->m_dZulGesamtgewicht = 18.0;
     f->m_dLFLaenge = 7.2;
     f->m_fLFBreite = 2.48f;
-    f->m_pQor = new CQOR(f.get(), 0, "Plan");
+    f->SetQor(new CQOR(f.get(), 0, "Plan"));
     int nr = 1;
     for (bool bLinks : {false, true}) {
         nr = 1;

@@ -131,7 +131,7 @@ TEST_F(SceneLoadUnitsTest, SecuringQueriesReadTheUnitsSettings)
     auto vehicle = Sample("LKW");
     ASSERT_TRUE(vehicle);
     if (!vehicle->GetQor())
-        vehicle->m_pQor = new CQOR(vehicle.get(), 0, "Plan");
+        vehicle->SetQor(new CQOR(vehicle.get(), 0, "Plan"));
     CLadeeinheit* unit = strapped.release();
     vehicle->GetQor()->InsertLadeeinheit(std::unique_ptr<CLadeeinheit>(unit), -1);
     tagLGINFO load;

@@ -36,6 +36,7 @@
 #include "model/vehicle/SNutzbareLF.h"
 #include "platform/MenuResource.h"
 #include "platform/ResourceModule.h"
+#include "tests/support/LadungBau.h"
 #include "tests/support/SampleDocument.h"
 #include "ui/CWndSlider.h"
 #include "ui/CommandEvent.h"
@@ -124,19 +125,7 @@ protected:
 
     tagLGINFO* Last(const char* name, double x, double y, double t, int nTyp = 0, int nNummer = -1)
     {
-        auto* p = new tagLGINFO;
-        p->m_strName = name;
-        p->m_nTyp = nTyp;
-        p->m_dLaenge = 1.0;
-        p->m_dBreite = 0.8;
-        p->m_dHoehe = 1.0;
-        p->m_dSPLaenge = 0.5;
-        p->m_dSPBreite = 0.4;
-        p->m_dMasse = t;
-        p->m_dSPMasse = t;
-        p->m_dPosX = x;
-        p->m_dPosY = y;
-        Plan().AddLgInfo(std::unique_ptr<tagLGINFO>(p), false);
+        tagLGINFO* p = SetzeLadung(Plan(), name, x, y, 1.0, 0.8, t, 0, nTyp);
         p->m_nNummer = nNummer;
         return p;
     }
@@ -1556,7 +1545,7 @@ TEST_F(PlanBefehleTest, UsableAreaDialogTakesEveryChangeAndNothingAsShown)
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.was);
         doc.SetModifiedFlag(false);
-        f.SetLFRaender(alt);
+        f.SetNutzbareLF(alt);
         dialogs.m_bCancel = fall.bAbbruch;
         for (int i = 0; i < 4; ++i) {
             dialogs.m_nutzLF.dLaengen[i] = alt.m_dRand[i];

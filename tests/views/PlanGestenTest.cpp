@@ -22,6 +22,7 @@
 #include "model/text/TextFormat.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/FahrzeugGrenzen.h"
+#include "tests/support/LadungBau.h"
 
 #include <QApplication>
 #include <QDir>
@@ -98,20 +99,7 @@ protected:
     tagLGINFO* Last(const char* name, double x, double y, double dLaenge, double dBreite, double t,
                     int nTyp = 0)
     {
-        auto* p = new tagLGINFO;
-        p->m_strName = name;
-        p->m_nTyp = nTyp;
-        p->m_dLaenge = dLaenge;
-        p->m_dBreite = dBreite;
-        p->m_dHoehe = 1.0;
-        p->m_dSPLaenge = dLaenge / 2;
-        p->m_dSPBreite = dBreite / 2;
-        p->m_dMasse = t;
-        p->m_dSPMasse = t;
-        p->m_dPosX = x;
-        p->m_dPosY = y;
-        Plan().AddLgInfo(std::unique_ptr<tagLGINFO>(p), false);
-        return p;
+        return SetzeLadung(Plan(), name, x, y, dLaenge, dBreite, t, 0, nTyp);
     }
 
     void Leeren()

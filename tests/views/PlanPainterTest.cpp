@@ -17,6 +17,7 @@
 #include "model/vehicle/SNutzbareLF.h"
 #include "model/vehicle/SchwerpunktLage.h"
 #include "tests/support/FahrzeugStand.h"
+#include "tests/support/LadungBau.h"
 
 #include <QImage>
 #include <QPainter>
@@ -62,21 +63,7 @@ protected:
 
     tagLGINFO* Last(const char* name, double x, double y, double l, double w, double t, int nDrehung)
     {
-        auto p = std::make_unique<tagLGINFO>();
-        p->m_strName = name;
-        p->m_nTyp = 0;
-        p->m_dLaenge = l;
-        p->m_dBreite = w;
-        p->m_dHoehe = 1.0;
-        p->m_dSPLaenge = l / 2;
-        p->m_dSPBreite = w / 2;
-        p->m_dMasse = p->m_dSPMasse = t;
-        p->m_dPosX = x;
-        p->m_dPosY = y;
-        p->m_nDrehung = nDrehung;
-        tagLGINFO* roh = p.get();
-        Plan().AddLgInfo(std::move(p), false);
-        return roh;
+        return SetzeLadung(Plan(), name, x, y, l, w, t, nDrehung);
     }
 
     // The input a view would give for the screen (or an export) of the vehicle.
@@ -405,9 +392,26 @@ TEST_F(PlanPainterTest, ALoadStandingOutsideTheUsableAreaGetsARedFrameOnScreenAn
             QPainter p(&bild);
             painter.Zeichne(p, ein, erg);
         }
-        EXPECT_EQ(erg.ausserhalb, (std::vector<const tagLGINFO*>{a, c}));
-        if (bExport)
+        if (bExport) {
+            // The report's picture marks the loads outside, and nothing once they stand inside.
+            const auto Markiert = [](const QImage& b) {
+                int n = 0;
+                for (int y = 0; y < b.height(); ++y)
+                    for (int x = 0; x < b.width(); ++x)
+                        n += (b.pixel(x, y) & 0xFFFFFF) == (PlanZonen::kFarbeMarke & 0xFFFFFF);
+                return n;
+            };
+            EXPECT_GT(Markiert(erg.exportBild), 0);
+            const double dY = a->m_dPosY, dX = c->m_dPosX;
+            a->m_dPosY = b->m_dPosY;
+            c->m_dPosX = b->m_dPosX;
+            CPlanPainter::SErgebnis innen;
+            painter.ZeichneExport(ein, innen);
+            EXPECT_EQ(Markiert(innen.exportBild), 0);
+            a->m_dPosY = dY;
+            c->m_dPosX = dX;
             continue;
+        }
         const PlanMassstab& m = erg.massstab;
         for (const tagLGINFO* lg : {a, b, c}) {
             SCOPED_TRACE(lg->m_strName);

@@ -28,6 +28,7 @@
 #include "model/securing/CLgsMangel.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/SYs2X.h"
+#include "tests/support/LadungBau.h"
 #include "tests/support/SampleDocument.h"
 
 #include <QDir>
@@ -143,21 +144,7 @@ protected:
     tagLGINFO* Last(const char* name, double x, double y, double dLaenge, double dBreite, double t,
                     int nDrehung = 0)
     {
-        auto* p = new tagLGINFO;
-        p->m_strName = name;
-        p->m_nTyp = 0;
-        p->m_dLaenge = dLaenge;
-        p->m_dBreite = dBreite;
-        p->m_dHoehe = 1.0;
-        p->m_dSPLaenge = dLaenge / 2;
-        p->m_dSPBreite = dBreite / 2;
-        p->m_dMasse = t;
-        p->m_dSPMasse = t;
-        p->m_dPosX = x;
-        p->m_dPosY = y;
-        p->m_nDrehung = nDrehung;
-        Plan().AddLgInfo(std::unique_ptr<tagLGINFO>(p), false);
-        return p;
+        return SetzeLadung(Plan(), name, x, y, dLaenge, dBreite, t, nDrehung);
     }
 
     // Three loads, the second selected.

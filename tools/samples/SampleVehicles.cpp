@@ -197,7 +197,7 @@ std::unique_ptr<CFahrzeug> BuildSampleVehicle(const SampleVehicle& s)
     if (s.nArt != FahrzeugArt::kSattelzugmaschine) {
         // The usable area starts 5 cm behind the front wall.
         f->m_NutzLF[0].m_dRand[0] = f->m_NutzLF[1].m_dRand[0] = 0.05;
-        f->m_pQor = new CQOR(f.get(), -1, s.name);
+        f->SetQor(new CQOR(f.get(), -1, s.name));
         AddLashingEquipment(*f, s.dZulGesamt <= 3.5 ? 500.0 : (s.dZulGesamt <= 12.0 ? 800.0 : 2000.0));
     }
     return f;
