@@ -137,8 +137,8 @@ void CQORLgSicherungView::WendeZurrpunktAn(ISecuringDialogs::ZurrpunktWerte w)
         NotifyWizard(LgSichgMeldung::kZurrpunkteHinzugefuegt);
     }
     viewport()->update();
-    if (!m_pWizard)
-        MarkModified(f);
+    // Marked whoever opened the form, the wizard open or not.
+    MarkModified(f);
 }
 
 void CQORLgSicherungView::EditZurrpunkte(bool bAuswahl)
