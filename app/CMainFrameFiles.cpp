@@ -10,6 +10,7 @@
 #include "model/base/LockedFile.h"
 #include "model/base/ProgramFolders.h"
 #include "model/document/CQOR1Doc.h"
+#include "model/document/DokumentBearbeitung.h"
 #include "model/files/FahrzeugImpExp.h"
 #include "model/files/VehicleFiles.h"
 #include "model/plan/CQOR.h"
@@ -196,9 +197,7 @@ bool CMainFrame::CloseActiveChildForNew()
     CQOR1Doc* doc = child ? child->GetDocument() : nullptr;
     if (!doc)
         return CloseActiveChild();
-    const bool bAenderungen = doc->IsModified() || CQOR1Doc::IsFahrzeugModified(doc->GetFirstFahrzeug()) ||
-                              CQOR1Doc::IsFahrzeugModified(doc->GetAnhaenger());
-    if (!bAenderungen)
+    if (!doc->IstGeaendert())
         return CloseActiveChild();
     constexpr int kSpeichern = 1338, kOhne = CChildFrame::kCloseWithoutSaving,
                   kAbbrechen = CChildFrame::kCancel;
@@ -365,8 +364,7 @@ bool CMainFrame::LoadPartnerFromFile(const QString& path)
     // its coupling is a change like any other.
     if (!AttachPartner(std::move(pAnhaenger), -1))
         return false;
-    doc->GetAnhaenger()->m_bModified = 1;
-    doc->UpdateModifiedState();
+    DokumentBearbeitung(*doc).Markiere(*doc->GetAnhaenger(), Nachrechnung::kKeine);
     return true;
 }
 
@@ -415,12 +413,13 @@ bool CMainFrame::NewKombination(const QString& zugPath, const QString& newPath, 
     CFahrzeug* pZug = doc->GetFirstFahrzeug();
     // Opened from the new file, the towing vehicle would be named after it; it keeps its own name, as the
     // trailer does, which the report dialog and reports show beside it.
-    pZug->m_strName = QFileInfo(zugPath).completeBaseName().toStdString();
-    doc->UpdateFrameTitle();
-    pZug->m_bModified = 1;
-    pAnhaenger->m_bModified = 1;
-    pAnhaenger->m_dKupplungswert[0] = dKupplungMm / 1000.0;
-    doc->OnFahrzeugChanged(true);
+    {
+        DokumentBearbeitung bearbeitung(*doc);
+        pZug->m_strName = QFileInfo(zugPath).completeBaseName().toStdString();
+        pAnhaenger->m_dKupplungswert[0] = dKupplungMm / 1000.0;
+        bearbeitung.Markiere(*pZug, Nachrechnung::kFahrzeug);
+        bearbeitung.Markiere(*pAnhaenger, Nachrechnung::kFahrzeug);
+    }
     if (doc->SaveFahrzeugDateien(false) != CQOR1Doc::kGespeichert)
         return fail();
     return true;

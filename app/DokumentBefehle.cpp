@@ -5,6 +5,8 @@
 
 #include "model/base/ProgramFolders.h"
 #include "model/document/CQOR1Doc.h"
+#include "model/document/DokumentBearbeitung.h"
+#include "model/document/FormularBearbeitung.h"
 #include "model/files/FahrzeugImpExp.h"
 #include "model/plan/CPlanAnzeige.h"
 #include "model/plan/CQOR.h"
@@ -102,16 +104,13 @@ void DokumentBefehle::SetSeitenProzent(CQOR1Doc* doc, int nEntry)
         nEntry > int(std::size(kProzente)))
         return;
     const int nProzent = kProzente[nEntry - 1];
+    DokumentBearbeitung bearbeitung(*doc);
     v->m_nSeitenProzent = nProzent;
     if (CQOR* plan = v->GetQor())
         plan->m_nSeitenProzent = nProzent;
     v->CalcNutzbarerBereich();
-    v->m_bModified = 1;
     v->m_Diagramm.BuildCurve(0.0f);
-    doc->SetModifiedFlag(true);
-    doc->OnFahrzeugChanged(true);
-    doc->RedrawViews();
-    doc->UpdateFrameTitle();
+    bearbeitung.Geaendert(*v, Nachrechnung::kFahrzeug);
 }
 
 void DokumentBefehle::FuegeAchseHinzu(CQOR1Doc* doc, bool bVorlageGezeigt, CQOR1View* view)
@@ -121,10 +120,8 @@ void DokumentBefehle::FuegeAchseHinzu(CQOR1Doc* doc, bool bVorlageGezeigt, CQOR1
         return;
     if (view)
         view->ClearSelection(false);
-    doc->OnFahrzeugChanged(true);
+    MeldeBearbeitet(*doc, *v, Nachrechnung::kFahrzeug);
     ZeigeAchsHinweis(view);
-    doc->SetModifiedFlag(true);
-    doc->UpdateFrameTitle();
 }
 
 bool DokumentBefehle::KannAchseEntfernen(CQOR1View* view)
@@ -139,10 +136,7 @@ void DokumentBefehle::EntferneAchse(CQOR1Doc* doc, CQOR1View* view)
     if (!v->RemoveAchse(view->GetHitAchse()))
         return;
     view->ClearSelection(false);
-    doc->OnFahrzeugChanged(false);
-    doc->SetModifiedFlag(true);
-    doc->UpdateFrameTitle();
-    doc->UpdateOtherViews(UpdateHinweis::kBearbeitet);
+    MeldeBearbeitet(*doc, *v, Nachrechnung::kFahrzeug);
     view->viewport()->update();
     ZeigeAchsHinweis(view);
 }
@@ -153,9 +147,7 @@ void DokumentBefehle::SchalteAchsGruppe(CQOR1Doc* doc, CQOR1View* view)
     const int nAchse = view && view->IsAchseSelected() ? view->GetHitAchse() : -1;
     if (!v || !doc || !v->SchalteAchsGruppe(nAchse))
         return;
-    doc->OnFahrzeugChanged(true);
-    doc->SetModifiedFlag(true);
-    doc->UpdateFrameTitle();
+    MeldeBearbeitet(*doc, *v, Nachrechnung::kFahrzeug);
     view->viewport()->update();
 }
 
@@ -231,10 +223,12 @@ void DokumentBefehle::UebernimmNeuesFahrzeug(CQOR1Doc& doc, std::unique_ptr<CFah
 {
     doc.SetFahrzeug(pFahrzeug.release());
     doc.GetFahrzeug()->CalcNutzbarerBereich();
-    doc.GetFahrzeug()->m_bModified = 1;
     doc.OnDocumentOpened();
-    doc.GetFahrzeug()->m_bModified = 1;
-    doc.UpdateModifiedState();
+    {
+        // A vehicle no file holds yet: a change to be saved under a name the planner gives.
+        DokumentBearbeitung bearbeitung(doc);
+        bearbeitung.Markiere(*doc.GetFahrzeug(), Nachrechnung::kKeine);
+    }
     doc.SetAktivIndex(CQOR1Doc::kAktivAnhaenger, true, true);
     doc.UpdateFrameTitle();
 }

@@ -140,8 +140,8 @@ void CQORLgSicherungView::WendeZurrpunktAn(ISecuringDialogs::ZurrpunktWerte w)
     if (!w.pPunkt)
         NotifyWizard(LgSichgMeldung::kZurrpunkteHinzugefuegt);
     viewport()->update();
-    if (!m_pWizard)
-        MarkModified(f);
+    // Marked whoever opened the form, the wizard open or not.
+    MarkModified(f);
 }
 
 void CQORLgSicherungView::EditZurrpunkte(bool bAuswahl)

@@ -6,6 +6,7 @@
 #include "views/ViewNotifyEvent.h"
 
 #include "model/document/CQOR1Doc.h"
+#include "model/document/FormularBearbeitung.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "platform/CCmdUI.h"
 #include "platform/MenuResource.h"
@@ -122,10 +123,10 @@ void CGetAnsView::MarkModified(CFahrzeug* pFahrzeug)
         return;
     if (!pFahrzeug)
         pFahrzeug = m_pDoc->GetAktivFahrzeug(true);
+    // The document's edit step marks what changed in the file (whichever vehicle it is), redraws every view
+    // and puts the caption's mark; nothing changed, nothing is marked.
     if (pFahrzeug)
-        pFahrzeug->SetModified();
-    m_pDoc->SetModifiedFlag(true);
-    m_pDoc->UpdateFrameTitle();
+        MeldeBearbeitet(*m_pDoc, *pFahrzeug, Nachrechnung::kKeine);
 }
 
 bool CGetAnsView::GetCursorPosClient(QPoint* pPoint) const

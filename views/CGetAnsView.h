@@ -75,8 +75,9 @@ public:
     // With bDeferred the notification is posted to this view and the answer is 0; otherwise
     // OnViewNotify runs at once and its answer is returned.
     int PostViewNotify(bool bDeferred, AnsichtMeldung eMeldung, const AnsichtWert& wert = {});
-    // Marks the vehicle (the vehicle worked on with load area when null) and the document modified and
-    // updates the frame title.
+    // Ends an edit of the vehicle (the vehicle worked on with load area when null) through the document's
+    // edit step (MeldeBearbeitet): what changed in the file is marked, the views are redrawn, the caption
+    // follows.
     void MarkModified(CFahrzeug* pFahrzeug);
     // The cursor position in client (viewport) coordinates.
     bool GetCursorPosClient(QPoint* pPoint) const;

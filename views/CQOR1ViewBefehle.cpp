@@ -21,6 +21,7 @@
 #include "views/VorlageZiel.h"
 
 #include "model/document/CQOR1Doc.h"
+#include "model/document/DokumentBearbeitung.h"
 #include "model/plan/CPlanAnzeige.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/tagLGINFO.h"
@@ -362,9 +363,9 @@ void CQOR1View::OnTogglePlanFlag()
         return;
     CPlanAnzeige anz(*q);
     anz.SetSchwerpunktZeigen(!anz.GetSchwerpunktZeigen());
-    f->SetModified();
+    // A display option, kept in no file: the views are drawn anew, nothing is marked.
     if (CQOR1Doc* pDoc = GetDocument())
-        pDoc->RedrawViews();
+        DokumentBearbeitung(*pDoc).AnsichtGeaendert();
     viewport()->update();
 }
 

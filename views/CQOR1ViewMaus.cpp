@@ -12,6 +12,7 @@
 
 #include "draw2d/ViewCursors.h"
 #include "model/document/CQOR1Doc.h"
+#include "model/document/FormularBearbeitung.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/CSattelzugmaschine.h"
 #include "model/vehicle/FahrzeugArt.h"
@@ -141,13 +142,12 @@ void CQOR1View::SliderGone()
 void CQOR1View::Geaendert(bool /*bVollUpdate*/)
 {
     CQOR1Doc* pDoc = GetDocument();
-    // A drag marks the vehicle once, when the button goes up.
+    // A drag marks the vehicle once, when the button goes up. The slider has worked the change out: the
+    // document's edit step marks what changed in the file, tells every view and puts the caption's mark.
     if (!pDoc || m_bDragging)
         return;
-    pDoc->SetModifiedFlag(true);
     if (CFahrzeug* f = GetAktivFahrzeug())
-        f->SetModified();
-    pDoc->UpdateFrameTitle();
+        MeldeBearbeitet(*pDoc, *f, Nachrechnung::kKeine);
 }
 
 // --- hit test ----------------------------------------------------------------------------------------------
@@ -498,12 +498,8 @@ void CQOR1View::Loslassen(const QPoint& pt)
         } else if (nKind == kHitAchse1Vorn || nKind == kHitLFEnde) {
             CVorlageDialoge::ZeigeLaengenHinweis(GetProgramRun(), this);
         }
-        if (pDoc) {
-            pDoc->SetModifiedFlag(true);
-            if (CFahrzeug* f = GetAktivFahrzeug())
-                f->SetModified();
-            pDoc->UpdateFrameTitle();
-        }
+        if (CFahrzeug* f = GetAktivFahrzeug(); pDoc && f)
+            MeldeBearbeitet(*pDoc, *f, Nachrechnung::kKeine);
     }
     const bool bBemerkung = !m_bDragging && Label(51).contains(pt);
     m_bDragging = false;

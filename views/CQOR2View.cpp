@@ -240,18 +240,16 @@ void CQOR2View::RecalcSchwerpunkt(bool bFahrzeugGeaendert)
 void CQOR2View::Benachrichtige(bool bFahrzeugGeaendert)
 {
     viewport()->update();
-    CQOR1Doc* pDoc = GetDocument();
-    if (pDoc)
-        pDoc->SetModifiedFlag(true);
+    CFahrzeug* f = GetFahrzeug();
+    // The document's one edit step marks what changed in the file, works it out again (the load-changed
+    // flag: the curve the recalculation builds is the vehicle's, so its chart need not be rebuilt for a
+    // change of loads), tells every view and puts the caption's mark.
+    if (CQOR1Doc* pDoc = GetDocument(); pDoc && f)
+        MeldeBearbeitet(*pDoc, *f, bFahrzeugGeaendert ? Nachrechnung::kFahrzeug : Nachrechnung::kLadungen);
     if (CQOR* q = GetPlan())
-        q->m_bModified = 1;
-    if (pDoc)
-        pDoc->UpdateFrameTitle();
-    // The load-changed flag: the curve the recalculation builds is the vehicle's, so its chart need not be
-    // rebuilt for a change of loads.
-    if (CFahrzeug* f = GetFahrzeug())
-        f->SetLadungBewegt();
-    RecalcSchwerpunkt(bFahrzeugGeaendert);
+        q->UpdateSchwerpunkt();
+    if (f)
+        m_nNutzbarerBereich = f->CalcNutzbarerBereich();
     m_geste.nPlatzStatus = CPlanPlatzierung::kFrei;
     ++m_nBenachrichtigungen;
 }

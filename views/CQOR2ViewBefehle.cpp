@@ -258,16 +258,17 @@ bool CQOR2View::OnBefehl(int nId)
 void CQOR2View::Umnummerieren()
 {
     CQOR* q = GetPlan();
+    CFahrzeug* f = GetFahrzeug();
     const tagLGINFO* p = GetKontext();
-    if (!q || !p)
+    if (!q || !p || !f)
         return;
     const std::string name = p->m_strName;
     int nAnzahl = 0;
     q->GetMaxNummer(name.c_str(), &nAnzahl);
     q->RenumberLgInfo(name.c_str(), nAnzahl != 1 ? 1 : 0);
+    // The names are the file's: marked, the views told and the caption's "*" like any load edit.
     if (CQOR1Doc* pDoc = GetDocument())
-        pDoc->SetModifiedFlag(true);
-    q->m_bModified = 1;
+        MeldeBearbeitet(*pDoc, *f, Nachrechnung::kLadungen);
     viewport()->update();
 }
 
@@ -329,15 +330,16 @@ void CQOR2View::SetRasterSchritt(int nSchritt)
 {
     CFahrzeug* f = GetFahrzeug();
     CQOR* q = GetPlan();
-    if (!f || !q)
+    CQOR1Doc* pDoc = GetDocument();
+    if (!f || !q || !pDoc)
         return;
+    // The grid step is kept in no file: the views are drawn anew, nothing is marked.
+    DokumentBearbeitung bearbeitung(*pDoc);
     f->SetRasterSchritt(nSchritt);
     q->m_nRasterSchritt = nSchritt;
     m_nNutzbarerBereich = f->CalcNutzbarerBereich();
-    if (CQOR1Doc* pDoc = GetDocument())
-        pDoc->SetModifiedFlag(true);
-    f->SetModified();
     f->GetDiagramm().BuildCurve(0.0f);
+    bearbeitung.AnsichtGeaendert();
     viewport()->update();
     // The template view shows the curve too while the frame's view mode is on.
     if (IViewShell::Of(&GetProgramRun()).IsActiveViewModeSet())

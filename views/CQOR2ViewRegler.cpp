@@ -181,7 +181,6 @@ bool CQOR2View::SetLadeflaechenBreite(double dBreite)
     const int nSeite = q ? CPlanAnzeigeLeser(*q).GetRasterSeite() : 0;
     const bool bGeaendert = PlanSetLadeflaechenBreite(*f, dBreite, nSeite);
     if (bGeaendert) {
-        f->SetModified();
         // The lateral curve depends on the width.
         f->GetDiagramm().BuildCurve(0.0f);
         Benachrichtige(true);
@@ -288,9 +287,6 @@ void CQOR2View::SetPosition(bool bX, double dWert)
         p->m_dPosX = dWert;
     else
         p->m_dPosY = PlanYVonSeite(*f, CPlanAnzeigeLeser(*q).GetRasterSeite(), dWert, p->GetDimY());
-    if (CQOR1Doc* pDoc = GetDocument())
-        pDoc->SetModifiedFlag(true);
-    q->m_bModified = 1;
     m_platz.SetPlan(q);
     m_platz.m_pAuswahl = p;
     double x = p->m_dPosX, y = p->m_dPosY;
@@ -301,7 +297,10 @@ void CQOR2View::SetPosition(bool bX, double dWert)
     for (IValueSlider* s : {m_pSliderX.get(), m_pSlider.get()})
         if (s)
             s->SetEditBkColor(GetStatusFarbe(m_geste.nPlatzStatus));
-    RecalcSchwerpunkt();
+    if (CQOR1Doc* pDoc = GetDocument())
+        MeldeBearbeitet(*pDoc, *f, Nachrechnung::kLadungen);
+    q->UpdateSchwerpunkt();
+    m_nNutzbarerBereich = f->CalcNutzbarerBereich();
     viewport()->update();
 }
 

@@ -82,6 +82,22 @@ void CQOR1Doc::SetFahrzeug(CFahrzeug* pFahrzeug)
         if (CFahrzeug* p = m_pFahrzeug->GetPartner())
             p->m_pDoc = this;
     }
+    MerkeBearbeitungsStand();
+}
+
+void CQOR1Doc::MerkeBearbeitungsStand()
+{
+    m_StandVorn = {GetFirstFahrzeug(), FahrzeugRecordBytes(GetFirstFahrzeug())};
+    m_StandAnhaenger = {GetAnhaenger(), FahrzeugRecordBytes(GetAnhaenger())};
+}
+
+bool CQOR1Doc::WeichtVomStandAb(CFahrzeug* pFahrzeug)
+{
+    if (!pFahrzeug)
+        return false;
+    const BearbeitungsStand& stand = pFahrzeug == m_StandVorn.pFahrzeug ? m_StandVorn : m_StandAnhaenger;
+    // A vehicle the document took since the record was noted counts as changed.
+    return stand.pFahrzeug != pFahrzeug || FahrzeugRecordBytes(pFahrzeug) != stand.record;
 }
 
 void CQOR1Doc::SetOpenFile(std::unique_ptr<OpenVehicleFile> pFile, const std::string& path, int nVornIndex,
@@ -119,14 +135,15 @@ void CQOR1Doc::OnDocumentOpened()
             if (CQOR* pPlan = pPartner->GetQor())
                 pPlan->UpdateSchwerpunkt();
     }
-    SetModifiedFlag(false);
+    ++m_nStand;
     m_bNichtGeoeffnet = 0;
     OnFahrzeugChanged(true);
     bool bGerichtet = false;
     for (CFahrzeug* v : {m_pFahrzeug, m_pFahrzeug ? m_pFahrzeug->GetPartner() : nullptr})
         bGerichtet = RichteZurrmittelWerte(v) || bGerichtet;
+    MerkeBearbeitungsStand();
     if (bGerichtet) {
-        UpdateModifiedState();
+        UpdateFrameTitle();
         RedrawViews();
     }
 }
@@ -177,10 +194,8 @@ bool CQOR1Doc::KoppleAnhaenger(std::unique_ptr<CFahrzeug> pAnhaenger, int nEintr
         pPlan->UpdateSchwerpunkt();
     SetAktivIndex(kAktivAnhaenger, true, false);
     OnFahrzeugChanged(true);
-    if (RichteZurrmittelWerte(pNeu)) {
-        UpdateModifiedState();
+    if (RichteZurrmittelWerte(pNeu))
         RedrawViews();
-    }
     UpdateFrameTitle();
     // The trailer as its entry holds it; a trailer from another file has no entry yet.
     m_AnhaengerGelesen = nEintrag >= 1 ? FahrzeugRecordBytes(pNeu) : std::vector<std::uint8_t>();
@@ -188,10 +203,11 @@ bool CQOR1Doc::KoppleAnhaenger(std::unique_ptr<CFahrzeug> pAnhaenger, int nEintr
     if (pZug->GetArt() == FahrzeugArt::kZugmaschine && LoescheZL(*pZug, 5)) {
         pZug->m_bModified = 1;
         OnFahrzeugChanged(true);
-        UpdateModifiedState();
+        UpdateFrameTitle();
         if (pZLEntfernt)
             *pZLEntfernt = true;
     }
+    MerkeBearbeitungsStand();
     return true;
 }
 
@@ -210,6 +226,7 @@ std::unique_ptr<CFahrzeug> CQOR1Doc::KoppleAb()
     OnFahrzeugChanged(true);
     if (GetAktivIndex() == kAktivZugfahrzeug)
         SetAktivIndex(kAktivAnhaenger, false, false);
+    MerkeBearbeitungsStand();
     UpdateFrameTitle();
     RedrawViews();
     return pAb;
@@ -451,9 +468,23 @@ bool CQOR1Doc::IsFahrzeugModified(const CFahrzeug* p)
     return p->GetArt() != FahrzeugArt::kSattelzugmaschine && p->GetQor() && p->GetQor()->m_bModified;
 }
 
-bool CQOR1Doc::IsSaveEnabled() const
+bool CQOR1Doc::IstGeaendert() const
 {
     return IsFahrzeugModified(GetFirstFahrzeug()) || IsFahrzeugModified(GetAnhaenger());
+}
+
+void CQOR1Doc::LoescheMarken()
+{
+    for (CFahrzeug* v : {GetFirstFahrzeug(), GetAnhaenger()}) {
+        if (!v)
+            continue;
+        v->m_bModified = 0;
+        if (CQOR* q = v->GetQor())
+            q->m_bModified = 0;
+    }
+    ++m_nStand;
+    MerkeBearbeitungsStand();
+    UpdateFrameTitle();
 }
 
 bool CQOR1Doc::CanLeaveViews(VerlassenGrund eGrund, int nArg, bool* pRefused, std::string* pMessage)
@@ -510,21 +541,7 @@ void CQOR1Doc::UpdateFrameTitle()
 {
     if (!m_pHost)
         return;
-    const CFahrzeug* v = GetAktivFahrzeug(false);
-    m_pHost->SetFrameTitle(FormatFahrzeugTitel(v, IsFahrzeugModified(v)));
-}
-
-void CQOR1Doc::UpdateModifiedState()
-{
-    bool b = false;
-    if (m_pFahrzeug) {
-        b = m_pFahrzeug->m_bModified || (m_pFahrzeug->GetQor() && m_pFahrzeug->GetQor()->m_bModified);
-        const CFahrzeug* pPartner = m_pFahrzeug->GetPartner();
-        if (pPartner && pPartner->GetQor() && pPartner->GetQor()->m_bModified)
-            b = true;
-    }
-    SetModifiedFlag(b);
-    UpdateFrameTitle();
+    m_pHost->SetFrameTitle(FormatFahrzeugTitel(GetAktivFahrzeug(false), IstGeaendert()));
 }
 
 void CQOR1Doc::SetPathName(const std::string& path)

@@ -139,21 +139,21 @@ public:
     // Single-vehicle mode (m_bEinzelFahrzeug), also kept in the first vehicle's header record.
     void SetEinzelFahrzeug(bool bEinzel);
 
-    // The framework's modified flag.
-    bool IsModified() const { return m_bModifiedFlag; }
-    void SetModifiedFlag(bool b)
-    {
-        m_bModifiedFlag = b;
-        ++m_nStand;
-    }
+    // Whether anything the file keeps changed since it was opened or saved: a vehicle (or, except for a
+    // semi-trailer tractor, its plan) marked modified. The one answer for the caption's "*", the close,
+    // the question before a new document and the save. Marks are set by a DokumentBearbeitung only.
+    bool IstGeaendert() const;
+    // The framework's name for IstGeaendert.
+    bool IsModified() const { return IstGeaendert(); }
+    // Clears the marks of both vehicles and their plans and notes their records as unchanged (after a
+    // save, and for tests that start from a document as opened).
+    void LoescheMarken();
     // Counts the changes the views may hear of: another vehicle, the vehicle worked on, a recalculation,
-    // the modified flag, a redraw or update of the views. A picture drawn at one count shows the document
+    // the marks, a redraw or update of the views. A picture drawn at one count shows the document
     // as long as the count stays.
     unsigned GetStand() const { return m_nStand; }
     // True when the vehicle (or, except for a semi-trailer tractor, its plan) is marked modified.
     static bool IsFahrzeugModified(const CFahrzeug* p);
-    // The Save command is enabled when the front vehicle or the trailer (with their plans) is modified.
-    bool IsSaveEnabled() const;
 
     // View services.
     bool CanLeaveViews(VerlassenGrund eGrund, int nArg, bool* pRefused, std::string* pMessage);
@@ -167,7 +167,6 @@ public:
     // The builder of the charts' 3D meshes that RebuildKurvenMeshes hands to the vehicles; none by default.
     void SetDiagrammNetz(IDiagrammNetz* pNetz) { m_pDiagrammNetz = pNetz; }
     void UpdateFrameTitle();
-    void UpdateModifiedState();
     void SetPathName(const std::string& path);
 
     // The vehicle worked on.
@@ -248,12 +247,24 @@ private:
     std::string m_strPath;
     std::unique_ptr<OpenVehicleFile> m_pFile;
     bool m_bNeu = true;
-    bool m_bModifiedFlag = false;
     int m_nAktivIndex = 0;
     // The records the vehicles gave when the file was read or last written (empty: not known, the vehicle
     // is written anew).
     std::vector<std::uint8_t> m_VornGelesen;
     std::vector<std::uint8_t> m_AnhaengerGelesen;
+    // The edits' record of the vehicles: the record each vehicle gave when the last edit closed, the file
+    // was opened or saved or the vehicles changed (MerkeBearbeitungsStand); an edit marks a vehicle
+    // whose record then differs (WeichtVomStandAb).
+    friend class DokumentBearbeitung;
+    void MerkeBearbeitungsStand();
+    bool WeichtVomStandAb(CFahrzeug* pFahrzeug);
+    struct BearbeitungsStand
+    {
+        const CFahrzeug* pFahrzeug = nullptr;
+        std::vector<std::uint8_t> record;
+    };
+    BearbeitungsStand m_StandVorn;
+    BearbeitungsStand m_StandAnhaenger;
     // The partner entry the file's root names that could not be read (-1: none).
     int m_nPartnerNichtLesbar = -1;
 };

@@ -6,11 +6,15 @@
 #include <utility>
 
 #include "model/document/DocumentHost.h"
+#include "model/document/DokumentBearbeitung.h"
 #include "model/plan/CQOR.h"
 #include "model/vehicle/CFahrzeug.h"
 
 CQOR1Doc::SaveResult CQOR1Doc::SaveFahrzeugDateien(bool bSaveAs)
 {
+    // A change no edit has marked yet is marked now: the save never answers "saved" while the vehicles
+    // hold what the file does not.
+    DokumentBearbeitung(*this).Schliesse();
     CFahrzeug* F = GetFirstFahrzeug();
     CFahrzeug* T = GetAnhaenger();
     if (!F)
@@ -141,5 +145,7 @@ void CQOR1Doc::NachSpeichern(CFahrzeug* F, CFahrzeug* T)
             T->GetQor()->m_bModified = 0;
     }
     MerkeDateiStand();
-    UpdateModifiedState();
+    MerkeBearbeitungsStand();
+    ++m_nStand;
+    UpdateFrameTitle();
 }

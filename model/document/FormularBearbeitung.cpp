@@ -43,33 +43,11 @@ void Benenne(CQOR& q, const std::vector<tagLGINFO*>& lasten, const std::string& 
 
 } // namespace
 
-void MeldeBearbeitet(CQOR1Doc& doc, CFahrzeug& f, Nachrechnung e)
+bool MeldeBearbeitet(CQOR1Doc& doc, CFahrzeug& f, Nachrechnung e)
 {
-    if (e == Nachrechnung::kLadungen) {
-        if (CQOR* q = f.GetQor())
-            q->m_bModified = 1;
-    } else {
-        f.SetModified();
-    }
-    doc.SetModifiedFlag(true);
-    switch (e) {
-    case Nachrechnung::kKeine:
-        break;
-    case Nachrechnung::kLadungen:
-        // The curve the recalculation builds is the vehicle's: its chart need not be rebuilt for loads.
-        f.SetLadungBewegt();
-        if (CQOR* q = f.GetQor())
-            q->UpdateSchwerpunkt();
-        doc.OnLadungChanged(true);
-        break;
-    case Nachrechnung::kFahrzeug:
-        if (DocumentHost* pHost = doc.GetHost())
-            pHost->UpdateAllViews(UpdateHinweis::kBearbeitet, false);
-        doc.OnFahrzeugChanged(true);
-        break;
-    }
-    doc.RedrawViews();
-    doc.UpdateFrameTitle();
+    DokumentBearbeitung bearbeitung(doc);
+    bearbeitung.Geaendert(f, e);
+    return bearbeitung.Schliesse();
 }
 
 bool BearbeiteBemerkung(CQOR1Doc& doc, CFahrzeug& f, const std::string& text)

@@ -3,6 +3,8 @@
 // one place, whichever way led to its form.
 #pragma once
 
+#include "model/document/DokumentBearbeitung.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,18 +14,12 @@ class CQOR1Doc;
 struct tagLGINFO;
 struct tagZLINFO;
 
-// What an edit asks to be worked out again before the views are told.
-enum class Nachrechnung
-{
-    kKeine,    // a text: nothing to work out
-    kLadungen, // the loads alone (OnLadungChanged)
-    kFahrzeug, // the vehicle (OnFahrzeugChanged)
-};
-
-// The one step every edit below ends with: marks the document modified and the vehicle `f` of `doc` (a
-// load edit its plan), works out again what `e` asks (a vehicle edit first tells every view the update
-// "edited"; the recalculation tells them its updates), redraws every view and puts the caption's mark.
-void MeldeBearbeitet(CQOR1Doc& doc, CFahrzeug& f, Nachrechnung e);
+// The one step every edit below ends with, an edit scope of its own (DokumentBearbeitung) told that `f`
+// was worked on: when the file's record of a vehicle of `doc` changed, that vehicle (a load edit: its
+// plan) is marked, what `e` asks is worked out again (a vehicle edit first tells every view the update
+// "edited"; the recalculation tells them its updates), every view is redrawn and the caption gets its
+// mark. Answers whether anything changed; an edit that changed nothing marks and tells nothing.
+bool MeldeBearbeitet(CQOR1Doc& doc, CFahrzeug& f, Nachrechnung e);
 
 // The remarks on `f`, kept trimmed of blanks and line ends at both ends. False, telling nobody, when the
 // trimmed text is the stored one.

@@ -16,11 +16,13 @@ constexpr unsigned kTextLadungenAusserhalb = 61977u;
 constexpr unsigned kTextTitel = 273u;
 
 // Marks `doc` and `f`, tells the views of the edit of `f` (the load area's own message after the
-// shared step) and names the loads then standing outside.
-void MeldeNutzflaeche(CQOR1Doc& doc, CFahrzeug& f, bool bLadeflaeche)
+// shared step) and names the loads then standing outside. False, telling nobody, when the file's record
+// of `f` stayed as it was.
+bool MeldeNutzflaeche(CQOR1Doc& doc, CFahrzeug& f, bool bLadeflaeche)
 {
     // Every view, the plan view among them: its ramp and its usable range follow the new margins.
-    MeldeBearbeitet(doc, f, Nachrechnung::kFahrzeug);
+    if (!MeldeBearbeitet(doc, f, Nachrechnung::kFahrzeug))
+        return false;
     if (bLadeflaeche)
         doc.NotifyViews(DokumentMeldung::kLadeflaecheGeaendert, 0);
     DocumentHost* pHost = doc.GetHost();
@@ -29,6 +31,7 @@ void MeldeNutzflaeche(CQOR1Doc& doc, CFahrzeug& f, bool bLadeflaeche)
         pHost->ShowMessage(FormatS("$S", 1, kTextTitel),
                            FormatSPre("$S", 1, kTextLadungenAusserhalb, nAusserhalb),
                            DocumentHost::kButtonOk);
+    return true;
 }
 
 } // namespace
@@ -37,14 +40,12 @@ bool BearbeiteNutzbareLF(CQOR1Doc& doc, CFahrzeug& f, const SNutzbareLF& neu)
 {
     if (!AenderNutzbareLF(f, neu))
         return false;
-    MeldeNutzflaeche(doc, f, true);
-    return true;
+    return MeldeNutzflaeche(doc, f, true);
 }
 
 bool BearbeiteUeberstaende(CQOR1Doc& doc, CFahrzeug& f, const double (&werte)[4], bool bMit)
 {
     if (!AenderUeberstaende(f, werte, bMit))
         return false;
-    MeldeNutzflaeche(doc, f, false);
-    return true;
+    return MeldeNutzflaeche(doc, f, false);
 }

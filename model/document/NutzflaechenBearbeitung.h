@@ -16,5 +16,6 @@ bool BearbeiteNutzbareLF(CQOR1Doc& doc, CFahrzeug& f, const SNutzbareLF& neu);
 // Takes the overhangs of the plan view's form into `f`, a vehicle of `doc` (AenderUeberstaende), marks the
 // document and the vehicle modified, recalculates, tells every view (the update "edited", the
 // recalculation, a redraw, the caption) and names in one message how many placed loads stand outside the
-// usable area, when any does. False, telling nobody, when a value is not a length.
+// usable area, when any does. False, telling nobody, when a value is not a length or the edit changes
+// nothing.
 bool BearbeiteUeberstaende(CQOR1Doc& doc, CFahrzeug& f, const double (&werte)[4], bool bMit);

@@ -460,7 +460,7 @@ TEST_F(DocumentFilesTest, ALoadNoLoadCanHaveIsLeftOutNamedAndKeptInTheFileUntilS
     EXPECT_TRUE(text.contains(path)) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("\"Air bag\""))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Pallet"))) << text.toStdString();
-    EXPECT_FALSE(Doc()->IsSaveEnabled()) << "opening changed nothing";
+    EXPECT_FALSE(Doc()->IstGeaendert()) << "opening changed nothing";
 
     // Closed unchanged: the file is as it was.
     EXPECT_TRUE(Frame()->CloseActiveChild());
@@ -1206,7 +1206,7 @@ TEST_F(DocumentFilesTest, NewVehicleAndNewCombinationAskBeforeClosingAChangedWin
         CChildFrame* child = Frame()->ActiveChild();
         Doc()->GetFahrzeug()->m_strBemerkung = "loaded for the test";
         Doc()->GetFahrzeug()->m_bModified = 1;
-        Doc()->UpdateModifiedState();
+        Doc()->UpdateFrameTitle();
 
         struct Case
         {
@@ -1225,7 +1225,7 @@ TEST_F(DocumentFilesTest, NewVehicleAndNewCombinationAskBeforeClosingAChangedWin
                 child = Frame()->ActiveChild();
                 Doc()->GetFahrzeug()->m_strBemerkung = "loaded for the test";
                 Doc()->GetFahrzeug()->m_bModified = 1;
-                Doc()->UpdateModifiedState();
+                Doc()->UpdateFrameTitle();
             }
             m_boxes.Clear();
             m_boxes.AddAnswer(c.answer);
@@ -1538,7 +1538,7 @@ TEST_F(DocumentFilesTest, TheCombinationLimitTypedWhileTheTrailerIsWorkedOnIsInT
     SliderValueEvent wert(kKombiGrenze, dVorher + 4.0);
     QCoreApplication::sendEvent(vorlage, &wert);
     ASSERT_EQ(Doc()->GetFirstFahrzeug()->GetAchse9Leerlast(), dVorher + 4.0);
-    ASSERT_TRUE(Doc()->IsSaveEnabled());
+    ASSERT_TRUE(Doc()->IstGeaendert());
     EXPECT_TRUE(Frame()->CloseActiveChild());
 
     ASSERT_TRUE(Frame()->OpenFile(path, -1, false));
@@ -1571,7 +1571,7 @@ TEST_F(DocumentFilesTest, UsableAreaCommandWritesBothRecordsAndKeepsLoadsInPlace
     };
     for (Weg weg : {kAbbruch, kWieGezeigt, kGeaendert}) {
         SCOPED_TRACE(weg);
-        Doc()->SetModifiedFlag(false);
+        Doc()->LoescheMarken();
         Frame()->PlanDialogs().SetAusfuehren([&](QDialog& d) {
             auto& lf = dynamic_cast<CDlgNutzbareLF&>(d);
             lf.InitDialog();

@@ -497,15 +497,15 @@ TEST_F(DocumentTest, TitleAndModifiedStateFollowTheVehiclesAndTheirPlans)
     CQOR1Doc doc(&m_host, &m_access);
     doc.SetFahrzeug(Lkw());
     CFahrzeug* v = doc.GetFahrzeug();
-    doc.UpdateModifiedState();
+    doc.UpdateFrameTitle();
     EXPECT_FALSE(doc.IsModified());
-    EXPECT_FALSE(doc.IsSaveEnabled());
+    EXPECT_FALSE(doc.IstGeaendert());
     EXPECT_EQ(m_host.m_strTitel, "Lkw [Rigid truck]");
 
     v->GetQor()->m_bModified = 1;
-    doc.UpdateModifiedState();
+    doc.UpdateFrameTitle();
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_TRUE(doc.IsSaveEnabled());
+    EXPECT_TRUE(doc.IstGeaendert());
     EXPECT_EQ(m_host.m_strTitel, "Lkw [Rigid truck *]");
     EXPECT_EQ(doc.GetTitel(false), "Lkw [Rigid truck]");
 

@@ -546,7 +546,7 @@ TEST_F(LockedVehicleFileAccessTest, AFileOpenedAndClosedWithoutAChangeKeepsItsBy
             EXPECT_EQ(doc.GetAnhaenger() != nullptr, fall.bKombination);
             EXPECT_EQ(ergebnis.bPartnerNichtLesbar, fall.nNichtLesbar > 0);
             EXPECT_EQ(ergebnis.nPartnerEintrag, fall.nNichtLesbar);
-            EXPECT_FALSE(doc.IsSaveEnabled());
+            EXPECT_FALSE(doc.IstGeaendert());
             // A close saves what is marked, which here is nothing.
             EXPECT_EQ(doc.SaveFahrzeugDateien(false), CQOR1Doc::kGespeichert);
         }

@@ -1391,7 +1391,7 @@ TEST_F(PlanBefehleTest, EachFormEditOfTheLoadsMarksAndTellsTheSameOnEveryWay)
         dialoge.dGewicht = 1.5;
         view->bAntwort = true;
         Plan().m_bModified = 0;
-        doc.SetModifiedFlag(false);
+        doc.LoescheMarken();
         melde.hints.clear();
         melde.nNeuZeichnen = 0;
         melde.letzterTitel.clear();
@@ -1427,7 +1427,7 @@ TEST_F(PlanBefehleTest, EachFormEditOfTheLoadsMarksAndTellsTheSameOnEveryWay)
         b = Last("Box", 4.0, 0.0, 1.5, 0, 2);
         beideGewaehlt();
         Plan().m_bModified = 0;
-        doc.SetModifiedFlag(false);
+        doc.LoescheMarken();
         melde.hints.clear();
         melde.nNeuZeichnen = 0;
         melde.letzterTitel.clear();
@@ -1544,7 +1544,7 @@ TEST_F(PlanBefehleTest, UsableAreaDialogTakesEveryChangeAndNothingAsShown)
                            {"front border", false, alt.m_dRand[0] + 0.2, 0, true}};
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.was);
-        doc.SetModifiedFlag(false);
+        doc.LoescheMarken();
         f.SetNutzbareLF(alt);
         dialogs.m_bCancel = fall.bAbbruch;
         for (int i = 0; i < 4; ++i) {
@@ -1615,7 +1615,7 @@ TEST_F(PlanBefehleTest, GridStepCommandsStoreTheStepAndTheMenuMarksIt)
     const int schritte[] = {1, 2, 3, 4, 5, 10, 15, 20, 25, 30, 40, 50, 75, 100};
     for (int i = 0; i < 14; ++i) {
         SCOPED_TRACE(schritte[i]);
-        doc.SetModifiedFlag(false);
+        doc.LoescheMarken();
         ASSERT_TRUE(view->OnBefehl(Befehle::kCmdRasterSchritt + i));
         EXPECT_EQ(Plan().m_nRasterSchritt, schritte[i]);
         EXPECT_EQ(doc.GetFahrzeug()->m_nRasterSchritt, schritte[i]);

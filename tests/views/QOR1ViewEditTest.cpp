@@ -843,7 +843,7 @@ TEST_F(TemplateEditTest, TheRemarksCommandAndLinkEditTheRemarksOfTheVehicleWorke
         SCOPED_TRACE(fall.name);
         F().m_strBemerkung = "old";
         F().m_bModified = 0;
-        D().SetModifiedFlag(false);
+        D().LoescheMarken();
         dialogs.m_bCancel = fall.bAbbruch;
         dialogs.m_bBemerkungGeaendert = fall.bGeaendert;
         dialogs.m_strBemerkung = fall.eingabe;
@@ -1042,7 +1042,7 @@ TEST_F(TemplateEditTest, EachFormEditOfTheVehicleMarksAndTellsTheSameOnEveryWay)
     // The place form left with the flags it showed changes nothing and tells nobody.
     waehle();
     F().m_bModified = 0;
-    D().SetModifiedFlag(false);
+    D().LoescheMarken();
     host.hints.clear();
     host.nNeuZeichnen = 0;
     host.nTitel = 0;
@@ -1114,7 +1114,7 @@ TEST_F(TemplateEditTest, EachFormEditOfTheVehicleMarksAndTellsTheSameOnEveryWay)
             p = Item(2, 3.0, 0.4);
         F().m_bModified = 0;
         F().GetQor()->m_bModified = 0;
-        D().SetModifiedFlag(false);
+        D().LoescheMarken();
         host.hints.clear();
         host.nNeuZeichnen = 0;
         host.nTitel = 0;
@@ -1334,7 +1334,7 @@ TEST_F(TemplateEditTest, UsableLoadAreaEditKeepsTheLoadsInPlaceAndTellsTheViews)
     for (const Fall& fall :
          {Fall{true, 0.4}, Fall{false, alt.m_dRand[2]}, Fall{false, alt.m_dRand[2] + 0.3}}) {
         SCOPED_TRACE(fall.dHinten);
-        D().SetModifiedFlag(false);
+        D().LoescheMarken();
         dialogs.m_bCancel = fall.bAbbruch;
         for (int i = 0; i < 4; ++i)
             dialogs.m_nutzLF.dLaengen[i] = alt.m_dRand[i];
@@ -1358,7 +1358,7 @@ TEST_F(TemplateEditTest, UsableLoadAreaEditKeepsTheLoadsInPlaceAndTellsTheViews)
     }
     // OK on the values as shown writes nothing.
     dialogs.m_bCancel = false;
-    D().SetModifiedFlag(false);
+    D().LoescheMarken();
     const SNutzbareLF gezeigt = f.m_NutzLF[0];
     const int nUpdates = host.Anzahl(UpdateHinweis::kBearbeitet);
     const double xGezeigt = f.GetQor()->GetLgInfos().front()->m_dPosX;

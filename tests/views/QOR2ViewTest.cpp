@@ -736,7 +736,7 @@ TEST_F(PlanViewTest, EditsCommitThroughTheChangeSteps)
           Fall{"automatic placement", [&] { return view->AddMultipleLadungen(klein, 2, 0.1, 0) == 2; }},
           Fall{"delete", [&] { return view->LoeschenAuswahl(); }}}) {
         SCOPED_TRACE(f.name);
-        doc.SetModifiedFlag(false);
+        doc.LoescheMarken();
         Plan().m_bModified = 0;
         Fahrzeug().m_bDiagrammVeraltet = 1;
         ASSERT_FALSE(Fahrzeug().IsLadungBewegt());
