@@ -153,7 +153,7 @@ protected:
         q.UpdateSchwerpunkt();
         Doc()->OnFahrzeugChanged(true);
         F().m_bModified = 1;
-        ASSERT_EQ(Doc()->SaveFahrzeugDateien(false, false, false), CQOR1Doc::kGespeichert);
+        ASSERT_EQ(Doc()->SaveFahrzeugDateien(false), CQOR1Doc::kGespeichert);
         ASSERT_FALSE(Doc()->IstGeaendert());
     }
 
@@ -316,7 +316,7 @@ TEST_F(BearbeitungMarkenTest, EveryKindOfEditMarksTellsAndSavesWhatChangedInTheF
         // The save writes what changed and only then.
         fall.nachher();
         ASSERT_FALSE(HasFatalFailure());
-        EXPECT_EQ(Doc()->SaveFahrzeugDateien(false, false, false), CQOR1Doc::kGespeichert);
+        EXPECT_EQ(Doc()->SaveFahrzeugDateien(false), CQOR1Doc::kGespeichert);
         EXPECT_EQ(Datei() != vorher, fall.bGeaendert);
         EXPECT_FALSE(Doc()->IstGeaendert());
     }
