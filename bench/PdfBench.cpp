@@ -78,8 +78,7 @@ void Einheiten(CFahrzeug& f)
         einheit->AddLadung(lg->m_strName.c_str(), lg->m_nNummer, lg);
         lg->SetLeId(i + 1);
         einheit->m_bVorhanden = 1;
-        einheit->RebuildLgMap(&q);
-        einheit->CalcAbmessungen();
+        einheit->VerbindeLadungen(&q);
         CWizardParams& wp = einheit->m_Wizard;
         wp.m_nNummer = i + 1;
         SNormParams::GetStandard(0, &wp.m_Norm);

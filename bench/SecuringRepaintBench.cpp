@@ -62,8 +62,7 @@ void Beladen(CFahrzeug& f, int nEinheiten = 8)
             lasten[n]->SetLeId(u + 1);
         }
         le->m_bVorhanden = 1;
-        le->RebuildLgMap(&q);
-        le->CalcAbmessungen();
+        le->VerbindeLadungen(&q);
         for (std::size_t k = 0; k < 2; ++k) {
             const std::size_t i = std::min(1 + static_cast<std::size_t>(u) + k, nSeite - 1);
             auto t = std::make_unique<sZPPtrTupel>(punkte[i], punkte[nSeite + i], 0);

@@ -46,8 +46,7 @@ void Beladen(CFahrzeug& f)
     le->AddLadung(p->m_strName.c_str(), p->m_nNummer, p);
     p->SetLeId(1);
     le->m_bVorhanden = 1;
-    le->RebuildLgMap(&q);
-    le->CalcAbmessungen();
+    le->VerbindeLadungen(&q);
     CWizardParams& wp = le->m_Wizard;
     wp.m_nNummer = 1;
     SNormParams::GetStandard(0, &wp.m_Norm);

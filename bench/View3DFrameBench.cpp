@@ -94,22 +94,24 @@ std::unique_ptr<CQOR1Doc> TractorWithSecuredUnits()
     const double empty = semi->CalcLeergewicht() + tractor->CalcLeergewicht();
     const double each = std::max(0.1, (40.0 - empty) / 30.0);
     const int types[] = {0, 3, 2, 8, 3};
+    tagLGINFO* reihen[10][3] = {};
     for (int row = 0; row < 10; ++row)
         for (int col = 0; col < 3; ++col) {
             tagLGINFO* load =
                 Placed(types[(row + col) % 5], 1.2, 0.8, 1.1 + 0.1 * col, 0.1 + row * 1.3, 0.02 + col * 0.82);
             load->m_dMasse = load->m_dSPMasse = each;
             plan.AddLgInfo(std::unique_ptr<tagLGINFO>(load), false);
+            reihen[row][col] = load;
         }
     const double length = semi->GetLFLaenge(), width = semi->GetLFBreite();
     for (int u = 0; u < 5; ++u) {
+        // Two rows of loads, 2.5 m long across the whole width.
         auto* unit = new CLadeeinheit(u + 1);
         unit->m_bVorhanden = 1;
-        unit->m_dMinX = 0.1 + u * 2.6;
-        unit->m_dMaxXEnde = unit->m_dMinX + 2.5;
-        unit->m_dMinY = 0.02;
-        unit->m_dMaxYEnde = 2.46;
-        unit->m_dHoehe = 1.3;
+        for (int row = 2 * u; row < 2 * u + 2; ++row)
+            for (tagLGINFO* load : reihen[row])
+                unit->AddLadung(load->m_strName.c_str(), load->m_nNummer, load);
+        const double dVorn = 0.1 + u * 2.6;
         unit->m_Wizard.m_nZurrmittelTyp = u % 2;
         unit->m_Wizard.m_bAntirutschmatte = u % 2 == 0 ? 1 : 0;
         for (int corner = 0; corner < 4; ++corner) {
@@ -117,7 +119,7 @@ std::unique_ptr<CQOR1Doc> TractorWithSecuredUnits()
                 std::make_unique<CAnschlagpunkt>(corner);
             CZurrpunkt point(length, width);
             point.m_nFlags = CZurrpunkt::kVonVorn | (corner >= 2 ? CZurrpunkt::kLinks : 0);
-            point.m_dAbstandLaengs = unit->m_dMinX + (corner % 2 == 0 ? -0.05 : 2.55);
+            point.m_dAbstandLaengs = dVorn + (corner % 2 == 0 ? -0.05 : 2.55);
             point.m_dAbstandQuer = 0.05;
             unit->m_Anschlagpunkte[static_cast<std::size_t>(corner)]->SetZurrpunkt(0, &point);
         }

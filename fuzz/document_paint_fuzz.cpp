@@ -86,10 +86,8 @@ void ZeichneSkizze(CFahrzeug& f)
     CQOR* plan = f.GetQor();
     if (plan)
         for (CLadeeinheit* le : plan->GetLadeeinheiten())
-            if (le->m_mapLg.empty()) {
-                le->RebuildLgMap(plan);
-                le->CalcAbmessungen();
-            }
+            if (!le->HatLadungen())
+                le->VerbindeLadungen(plan);
     LgSichgSkizze::Auftrag auftrag;
     auftrag.pFahrzeug = &f;
     auftrag.massstab.ptUrsprung = QPoint(60, 60);

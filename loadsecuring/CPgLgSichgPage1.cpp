@@ -174,7 +174,6 @@ bool CPgLgSichgPage1::BildeEinheit()
     }
     pEinheit->m_bVorhanden = 1;
     pPlan->m_nAktiveLadeeinheit = nId;
-    pEinheit->CalcAbmessungen();
     if (CQOR1Doc* pDoc = GetWizard()->GetDocument())
         pDoc->RedrawViews();
     RefreshHint(0);

@@ -91,9 +91,8 @@ std::string CPgLgSichgPage8::BerichtTitel() const
     const CLadeeinheit* pEinheit = GetLadeeinheit();
     // The unit is named by its first load.
     std::string name;
-    if (pEinheit && !pEinheit->m_mapLg.empty())
-        name = pEinheit->m_mapLg.begin()->second ? pEinheit->m_mapLg.begin()->second->GetDisplayName()
-                                                 : pEinheit->m_mapLg.begin()->first;
+    if (pEinheit && !pEinheit->GetLadungen().empty())
+        name = pEinheit->GetLadungen().front()->GetDisplayName();
     return FormatChecked("%s '%s' %s [%i]",
                          {LoadResString(234), name, LoadResString(232), pEinheit ? pEinheit->GetId() : 0});
 }

@@ -724,7 +724,6 @@ CLadeeinheit* CQORLgSicherungView::BildeEinheit(tagLGINFO* pLg)
     pLg->SetLeId(nId);
     le->m_bVorhanden = 1;
     q->m_nAktiveLadeeinheit = nId;
-    le->CalcAbmessungen();
     if (CQOR1Doc* pDoc = GetDocument())
         pDoc->RedrawViews();
     viewport()->update();

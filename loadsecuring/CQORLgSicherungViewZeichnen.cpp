@@ -34,10 +34,8 @@ void CQORLgSicherungView::VerbindeEinheiten()
     if (!q)
         return;
     for (CLadeeinheit* le : q->GetLadeeinheiten())
-        if (le->m_mapLg.empty()) {
-            le->RebuildLgMap(q);
-            le->CalcAbmessungen();
-        }
+        if (!le->HatLadungen())
+            le->VerbindeLadungen(q);
 }
 
 LgSichgSkizze::Auftrag CQORLgSicherungView::SkizzenAuftrag(const CFahrzeug& f)

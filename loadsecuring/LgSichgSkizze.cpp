@@ -285,7 +285,7 @@ void LgSichgSkizze::Zeichne(QPainter& p, const Auftrag& a, LgSichgRegionen& r)
         // The loads of units: by their unit mark or by a unit's member list.
         m_snapshotLadungen.clear();
         for (const CLadeeinheit* e : q->GetLadeeinheiten())
-            for (const auto& [key, lg] : e->m_mapLg)
+            for (const tagLGINFO* lg : e->GetLadungen())
                 m_snapshotLadungen.insert(lg);
     }
     LegeBeschriftung(a, *q);

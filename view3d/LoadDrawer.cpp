@@ -350,7 +350,9 @@ int LoadDrawer::DrawLadeeinheiten(IRenderDevice& device, const std::list<CLadeei
         double x = 0.0, y = 0.0, l = 0.0, w = 0.0;
         if (!UnitFootprint(*unit, area, &x, &y, &l, &w))
             continue;
-        const float height = NonNegative(unit->m_dHoehe);
+        double dHoehe = 0.0;
+        unit->GetAbmessungen(nullptr, nullptr, nullptr, nullptr, &dHoehe, nullptr);
+        const float height = NonNegative(dHoehe);
         if (opaque && CFahrzeug3D::GetLgSichgValue(unit) != 0) {
             // A mat under the front and one under the rear part of the footprint.
             const double part = l * MAT_SHARE;

@@ -854,9 +854,6 @@ void CPlanGesten::LoslassenZiehen()
         pZiel->m_dPosY = AufZentimeter(pQuelle->m_dPosY + dy);
         bewegt.push_back(pZiel);
     }
-    if (m_zustand.nEinheitBits != 0)
-        if (CLadeeinheit* le = q->FindLadeeinheit(m_zustand.nEinheitBits))
-            le->CalcAbmessungen();
     m_view.ClearAktuell(false);
     m_rcGrenze = QRect();
     if (bewegt.size() == 1 && bewegt.front()->m_nTyp > 4 && m_view.EditFsm(bewegt.front()) == kFsmAbbruch) {
@@ -880,9 +877,6 @@ void CPlanGesten::LoslassenDrehen()
     CPlanAnzeige(*q).SetZulBereich(m_bZulBereichAlt);
     if (pl.m_nPlatzStatus != CPlanPlatzierung::kBlockiert) {
         pl.CommitGruppe();
-        if (m_zustand.nEinheitBits != 0)
-            if (CLadeeinheit* le = q->FindLadeeinheit(m_zustand.nEinheitBits))
-                le->CalcAbmessungen();
         m_view.Benachrichtige();
     } else {
         pl.RestoreSchwerpunkt();

@@ -31,14 +31,8 @@ void Benenne(CQOR& q, const std::vector<tagLGINFO*>& lasten, const std::string& 
     } else if (nAnzahl > 1) {
         nNr = nMax + 1;
     }
-    for (tagLGINFO* p : lasten) {
-        std::unique_ptr<tagLGINFO> pLg = q.RemoveLgInfo(p);
-        if (!pLg)
-            continue;
-        pLg->m_strName = name;
-        pLg->m_nNummer = nNr++;
-        q.InsertLgInfoNachName(std::move(pLg));
-    }
+    for (tagLGINFO* p : lasten)
+        q.BenenneLgInfo(p, name, nNr++);
 }
 
 } // namespace

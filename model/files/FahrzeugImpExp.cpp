@@ -86,6 +86,8 @@ int CopyFahrzeugToImpExp(CFahrzeug* f, SIMPEXP_FZG* r)
         qr->m_nNummer = q->m_nNummer;
         qr->m_strName = q->m_strName;
         qr->m_nSeitenProzent = q->m_nSeitenProzent;
+        // The units name their loads and blocking items in the file as the plan names them now.
+        q->ErneuereVerweise();
         for (const tagLGINFO* lg : q->GetLgInfos()) {
             auto lr = std::make_unique<SIMPEXP_LADUNG2QOR2>();
             lr->SetFrom(*lg);

@@ -7,6 +7,7 @@
 #include "model/plan/CAnschlagpunkt.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/SchwerpunktVersatz.h"
+#include "model/plan/sFSParam.h"
 #include "model/plan/sLg.h"
 #include "model/plan/sZPPtrTupel.h"
 #include "model/plan/tagLGINFO.h"
@@ -24,6 +25,52 @@ namespace {
 bool EckeGueltig(int n)
 {
     return n >= 0 && n <= 3;
+}
+
+// The box of a unit's member loads where they stand: smallest and largest x and y, highest top, mass.
+struct Rahmen
+{
+    double dMinX = 0.0, dMinY = 0.0, dMaxXEnde = 0.0, dMaxYEnde = 0.0, dHoehe = 0.0, dMasse = 0.0;
+};
+
+Rahmen BerechneRahmen(const std::vector<const tagLGINFO*>& lasten)
+{
+    Rahmen r;
+    bool bErste = true;
+    for (const tagLGINFO* p : lasten) {
+        const double x = p->m_dPosX, y = p->m_dPosY, xe = p->GetEndX(), ye = p->GetEndY();
+        const double top = p->m_dPosZ + p->m_dHoehe;
+        if (bErste) {
+            r = {x, y, xe, ye, top, p->m_dSPMasse};
+            bErste = false;
+            continue;
+        }
+        r.dMinX = std::min(r.dMinX, x);
+        r.dMinY = std::min(r.dMinY, y);
+        r.dMaxXEnde = std::max(r.dMaxXEnde, xe);
+        r.dMaxYEnde = std::max(r.dMaxYEnde, ye);
+        r.dHoehe = std::max(r.dHoehe, top);
+        r.dMasse += p->m_dSPMasse;
+    }
+    return r;
+}
+
+// The member loads of `le` in the order of their keys, each once (const or writable as T is).
+template <class T, class Unit> std::vector<T*> LadungenVon(Unit& le)
+{
+    std::vector<std::pair<std::string, T*>> liste;
+    for (const auto& lg : le.m_Lgs)
+        if (tagLGINFO* p = lg->m_pLadung)
+            liste.emplace_back(FormatLgKey(p->m_strName, p->m_nNummer), p);
+    std::sort(liste.begin(), liste.end());
+    liste.erase(std::unique(liste.begin(), liste.end(),
+                            [](const auto& a, const auto& b) { return a.second == b.second; }),
+                liste.end());
+    std::vector<T*> out;
+    out.reserve(liste.size());
+    for (const auto& [key, p] : liste)
+        out.push_back(p);
+    return out;
 }
 
 } // namespace
@@ -88,17 +135,17 @@ void CLadeeinheit::Read(ArchiveReader& ar, unsigned schema)
         for (auto& p : m_Maengel)
             p->m_pEinheit = this;
     }
-    m_mapLg.clear();
-    m_nMapGueltig = 0;
 }
 
 void CLadeeinheit::AddLadung(const char* pszName, int nNr, tagLGINFO* p)
 {
-    const std::string key = p ? FormatLgKey(p->m_strName, p->m_nNummer) : FormatLgKey(pszName, nNr);
-    if (m_mapLg.count(key))
-        return;
-    m_mapLg[key] = p;
-    m_Lgs.push_back(std::make_unique<sLg>(pszName, nNr));
+    const std::string key = FormatLgKey(pszName ? pszName : "", nNr);
+    for (const auto& lg : m_Lgs)
+        if (p ? lg->m_pLadung == p : (!lg->m_pLadung && lg->FormatKey() == key))
+            return;
+    auto neu = std::make_unique<sLg>(pszName ? pszName : "", nNr);
+    neu->m_pLadung = p;
+    m_Lgs.push_back(std::move(neu));
 }
 
 void CLadeeinheit::AddMangel(CLgsMangel* p, bool bReplace)
@@ -117,37 +164,8 @@ void CLadeeinheit::AddMangel(CLgsMangel* p, bool bReplace)
 
 void CLadeeinheit::SetLgFlagBits(int nId)
 {
-    for (auto& [key, p] : m_mapLg)
-        if (p)
-            p->SetLeId(nId);
-}
-
-void CLadeeinheit::CalcAbmessungen()
-{
-    m_dMinY = m_dMinX = m_dMaxXEnde = m_dMaxYEnde = m_dMasse = m_dHoehe = 0.0;
-    bool bErste = true;
-    for (const auto& [key, p] : m_mapLg) {
-        if (!p)
-            continue;
-        const double x = p->m_dPosX, y = p->m_dPosY, xe = p->GetEndX(), ye = p->GetEndY();
-        const double top = p->m_dPosZ + p->m_dHoehe;
-        if (bErste) {
-            m_dMinX = x;
-            m_dMaxXEnde = xe;
-            m_dMinY = y;
-            m_dMaxYEnde = ye;
-            m_dMasse = p->m_dSPMasse;
-            m_dHoehe = top;
-            bErste = false;
-            continue;
-        }
-        m_dMinX = std::min(m_dMinX, x);
-        m_dMinY = std::min(m_dMinY, y);
-        m_dMaxXEnde = std::max(m_dMaxXEnde, xe);
-        m_dMaxYEnde = std::max(m_dMaxYEnde, ye);
-        m_dHoehe = std::max(m_dHoehe, top);
-        m_dMasse += p->m_dSPMasse;
-    }
+    for (tagLGINFO* p : GetLadungen())
+        p->SetLeId(nId);
 }
 
 void CLadeeinheit::ClearZPPtrTupel()
@@ -218,15 +236,16 @@ bool CLadeeinheit::GetAnschlagpunktPos(int nCorner, double* pX, double* pY, doub
     const CAnschlagpunkt* a = GetAnschlagpunkt(nCorner);
     if (!a)
         return false;
+    const Rahmen r = BerechneRahmen(GetLadungen());
     const double o1 = a->m_dVersatz1, o2 = a->m_dVersatz2;
     const bool bHintenX = nCorner == 1 || nCorner == 3;
     const bool bHintenY = nCorner == 2 || nCorner == 3;
     if (pX)
-        *pX = bHintenX ? m_dMaxXEnde - o1 : m_dMinX + o1;
+        *pX = bHintenX ? r.dMaxXEnde - o1 : r.dMinX + o1;
     if (pY)
-        *pY = bHintenY ? m_dMaxYEnde - o2 : m_dMinY + o2;
+        *pY = bHintenY ? r.dMaxYEnde - o2 : r.dMinY + o2;
     if (pZ)
-        *pZ = m_dHoehe - a->m_dVersatz3;
+        *pZ = r.dHoehe - a->m_dVersatz3;
     return true;
 }
 
@@ -248,18 +267,19 @@ bool CLadeeinheit::GetAnschlagpunktPosVersetzt(int nCorner, double dx, double dy
 void CLadeeinheit::GetAbmessungen(double* pX, double* pY, double* pLaenge, double* pBreite, double* pHoehe,
                                   double* pMasse) const
 {
+    const Rahmen r = BerechneRahmen(GetLadungen());
     if (pX)
-        *pX = m_dMinX;
+        *pX = r.dMinX;
     if (pY)
-        *pY = m_dMinY;
+        *pY = r.dMinY;
     if (pLaenge)
-        *pLaenge = m_dMaxXEnde - m_dMinX;
+        *pLaenge = r.dMaxXEnde - r.dMinX;
     if (pBreite)
-        *pBreite = m_dMaxYEnde - m_dMinY;
+        *pBreite = r.dMaxYEnde - r.dMinY;
     if (pHoehe)
-        *pHoehe = m_dHoehe;
+        *pHoehe = r.dHoehe;
     if (pMasse)
-        *pMasse = m_dMasse;
+        *pMasse = r.dMasse;
 }
 
 void CLadeeinheit::GetRechteck(double* pX, double* pY, double* pLaenge, double* pBreite) const
@@ -269,10 +289,9 @@ void CLadeeinheit::GetRechteck(double* pX, double* pY, double* pLaenge, double* 
 
 bool CLadeeinheit::CalcSchwerpunkt(double* pX, double* pY, double* pZ) const
 {
+    const std::vector<const tagLGINFO*> lasten = GetLadungen();
     double sx = 0.0, sy = 0.0, sz = 0.0, sm = 0.0;
-    for (const auto& [key, p] : m_mapLg) {
-        if (!p)
-            continue;
+    for (const tagLGINFO* p : lasten) {
         double dx = 0.0, dy = 0.0;
         GetSchwerpunktVersatz(*p, p->m_nDrehung, &dx, &dy);
         const double m = p->m_dSPMasse;
@@ -283,10 +302,11 @@ bool CLadeeinheit::CalcSchwerpunkt(double* pX, double* pY, double* pZ) const
     }
     if (!(sm > 0.0))
         return false;
+    const Rahmen r = BerechneRahmen(lasten);
     if (pX)
-        *pX = sx / sm - m_dMinX;
+        *pX = sx / sm - r.dMinX;
     if (pY)
-        *pY = sy / sm - m_dMinY;
+        *pY = sy / sm - r.dMinY;
     if (pZ)
         *pZ = sz / sm;
     return true;
@@ -347,38 +367,84 @@ int CLadeeinheit::GetZurrParameter(int* p2, int* p3, int* pCount) const
     return m_nZurrParam[0];
 }
 
-namespace {
-
-// The member load at `pos` as the unit's map holds it, stepping on; the public overloads hand it out
-// const or writable as the unit is.
-tagLGINFO* NaechsteLadung(const CLadeeinheit& le, std::size_t& pos)
-{
-    if (pos >= le.m_Lgs.size())
-        return nullptr;
-    const auto it = le.m_mapLg.find(le.m_Lgs[pos++]->FormatKey());
-    return it == le.m_mapLg.end() ? nullptr : it->second;
-}
-
-} // namespace
-
 const tagLGINFO* CLadeeinheit::GetNextLadung(std::size_t& pos) const
 {
-    return NaechsteLadung(*this, pos);
+    return pos < m_Lgs.size() ? m_Lgs[pos++]->m_pLadung : nullptr;
 }
 
 tagLGINFO* CLadeeinheit::GetNextLadung(std::size_t& pos)
 {
-    return NaechsteLadung(*this, pos);
+    return pos < m_Lgs.size() ? m_Lgs[pos++]->m_pLadung : nullptr;
 }
 
-void CLadeeinheit::RebuildLgMap(CQOR* pPlan)
+std::vector<const tagLGINFO*> CLadeeinheit::GetLadungen() const
 {
-    m_mapLg.clear();
-    if (pPlan)
-        for (const auto& lg : m_Lgs)
-            if (tagLGINFO* p = pPlan->FindLgInfoByName(lg->m_strName, lg->m_nNummer))
-                m_mapLg[lg->FormatKey()] = p;
-    m_nMapGueltig = 1;
+    return LadungenVon<const tagLGINFO>(*this);
+}
+
+std::vector<tagLGINFO*> CLadeeinheit::GetLadungen()
+{
+    return LadungenVon<tagLGINFO>(*this);
+}
+
+bool CLadeeinheit::HatLadungen() const
+{
+    return std::any_of(m_Lgs.begin(), m_Lgs.end(), [](const auto& lg) { return lg->m_pLadung != nullptr; });
+}
+
+void CLadeeinheit::VerbindeLadungen(CQOR* pPlan)
+{
+    if (!pPlan)
+        return;
+    for (const auto& lg : m_Lgs) {
+        if (lg->m_pLadung)
+            continue;
+        tagLGINFO* p = pPlan->FindLgInfoByName(lg->m_strName, lg->m_nNummer);
+        const bool bSchonDa = std::any_of(m_Lgs.begin(), m_Lgs.end(),
+                                          [p](const auto& andere) { return andere->m_pLadung == p; });
+        if (p && !bSchonDa)
+            lg->m_pLadung = p;
+    }
+}
+
+void CLadeeinheit::LadungGeht(const tagLGINFO* p)
+{
+    if (!p)
+        return;
+    std::erase_if(m_Lgs, [p](const auto& lg) { return lg->m_pLadung == p; });
+    for (sFSParam& fs : m_Wizard.m_FS)
+        if (fs.GetLg() == p) {
+            fs.SetLg(nullptr);
+            fs.m_nNummer = -1;
+        }
+}
+
+void CLadeeinheit::ErneuereVerweise(const CQOR& plan)
+{
+    const auto lasten = plan.GetLgInfos();
+    const auto imPlan = [&](const tagLGINFO* p) {
+        return std::find(lasten.begin(), lasten.end(), p) != lasten.end();
+    };
+    for (const auto& lg : m_Lgs) {
+        if (!lg->m_pLadung)
+            continue;
+        if (!imPlan(lg->m_pLadung)) {
+            lg->m_pLadung = nullptr;
+            continue;
+        }
+        lg->m_strName = lg->m_pLadung->m_strName;
+        lg->m_nNummer = lg->m_pLadung->m_nNummer;
+    }
+    for (sFSParam& fs : m_Wizard.m_FS) {
+        if (!fs.GetLg())
+            continue;
+        if (imPlan(fs.GetLg())) {
+            fs.m_nNummer = fs.GetLg()->m_nNummer;
+        } else {
+            fs.SetLg(nullptr);
+            fs.m_nNummer = -1;
+        }
+    }
 }
 
 void CLadeeinheit::ClearMaengel()
@@ -394,15 +460,11 @@ int CLadeeinheit::CountMaengel(int nCode) const
 
 bool CLadeeinheit::IsLgMarkiert() const
 {
-    if (m_Lgs.empty())
-        return false;
-    const auto it = m_mapLg.find(m_Lgs.front()->FormatKey());
-    return it != m_mapLg.end() && it->second && it->second->m_bSelected == 1;
+    return !m_Lgs.empty() && m_Lgs.front()->m_pLadung && m_Lgs.front()->m_pLadung->m_bSelected == 1;
 }
 
 void CLadeeinheit::SetLgMarkiert(unsigned char b)
 {
-    for (auto& [key, p] : m_mapLg)
-        if (p)
-            p->m_bSelected = b;
+    for (tagLGINFO* p : GetLadungen())
+        p->m_bSelected = b;
 }

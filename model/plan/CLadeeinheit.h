@@ -6,7 +6,6 @@
 #include "model/plan/CWizardParams.h"
 
 #include <array>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,13 +36,13 @@ public:
 
     int GetId() const { return m_nId; }
 
-    // Adds a member load unless its key is known already.
+    // Adds a member load: the placed load p (unless the unit holds it already), or without p one the plan
+    // is to find by name and number (unless the unit names it already).
     void AddLadung(const char* pszName, int nNr, tagLGINFO* p);
     // Appends a defect; one of the same code is replaced (bReplace) or kept, dropping p.
     void AddMangel(CLgsMangel* p, bool bReplace);
     // Writes nId into bits 1 to 6 of the state word of every member load.
     void SetLgFlagBits(int nId);
-    void CalcAbmessungen();
     void ClearZPPtrTupel();
     // A corner's lashing point (sub-index 0; null where the corner has none).
     struct EckZurrpunkt
@@ -66,7 +65,8 @@ public:
     bool GetAnschlagpunktPos(int nCorner, double* pX, double* pY, double* pZ) const;
     bool GetAnschlagpunktPosVersetzt(int nCorner, double dx, double dy, double dz, double* pX, double* pY,
                                      double* pZ) const;
-    // Smallest x, smallest y, length, width, highest top, total mass.
+    // The box of the member loads where they stand now: smallest x, smallest y, length, width, highest
+    // top, total mass (all 0 without a member on the plan).
     void GetAbmessungen(double* pX, double* pY, double* pLaenge, double* pBreite, double* pHoehe,
                         double* pMasse) const;
     void GetRechteck(double* pX, double* pY, double* pLaenge, double* pBreite) const;
@@ -85,8 +85,21 @@ public:
     // the end (then pos equals the member count). Read-only from a const unit.
     const tagLGINFO* GetNextLadung(std::size_t& pos) const;
     tagLGINFO* GetNextLadung(std::size_t& pos);
-    // The map keeps the plan's loads writable, so it is built from a writable plan.
-    void RebuildLgMap(CQOR* pPlan);
+    // The member loads on the plan, each once, in the order of their names and numbers.
+    std::vector<const tagLGINFO*> GetLadungen() const;
+    std::vector<tagLGINFO*> GetLadungen();
+    // True when a member is linked to a load of the plan.
+    bool HatLadungen() const;
+    // Links the members not linked yet to the plan's loads by the names and numbers the file gave them;
+    // a member linked already keeps its load whatever the plan named it since. The links keep the plan's
+    // loads writable, so they are made from a writable plan.
+    void VerbindeLadungen(CQOR* pPlan);
+    // The load leaves the plan: a member that is the load leaves the unit, a blocking record that names it
+    // names no item any more.
+    void LadungGeht(const tagLGINFO* p);
+    // Gives the members and the blocking items the names and numbers their loads bear now, for the file;
+    // a link to a load that `plan` does not hold is dropped.
+    void ErneuereVerweise(const CQOR& plan);
     void ClearMaengel();
     int CountMaengel(int nCode) const;
     bool IsLgMarkiert() const;
@@ -96,13 +109,6 @@ public:
     std::vector<std::unique_ptr<sLg>> m_Lgs;
     std::vector<std::unique_ptr<CLgsMangel>> m_Maengel;
     int m_nReserveMaengel = 0; // reserved, not stored
-    // Bounding box of the members: smallest y, smallest x, largest x end, largest y end, mass, top.
-    double m_dMinY = 0.0;
-    double m_dMinX = 0.0;
-    double m_dMaxXEnde = 0.0;
-    double m_dMaxYEnde = 0.0;
-    double m_dMasse = 0.0;
-    double m_dHoehe = 0.0;
     // Set when the unit exists as such for the selections of the plan.
     int m_bVorhanden = 0;
     CWizardParams m_Wizard;
@@ -110,9 +116,6 @@ public:
     std::array<std::unique_ptr<CAnschlagpunkt>, 4> m_Anschlagpunkte;
     int m_nSichgModus = 0; // 0..3
     int m_nSichgFlag = 0;
-    // Member loads by key; not owned, rebuilt from the plan.
-    std::map<std::string, tagLGINFO*> m_mapLg;
-    int m_nMapGueltig = 0;
-    int m_nMapReserve[3] = {}; // reserved beside the map's flag, not stored
+    int m_nMapReserve[3] = {}; // reserved, not stored
     int m_nZurrParam[3] = {-1, -1, 0};
 };

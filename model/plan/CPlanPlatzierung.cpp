@@ -2,7 +2,6 @@
 #include "model/plan/CPlanPlatzierung.h"
 
 #include "model/base/tbMatrix.h"
-#include "model/plan/CLadeeinheit.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/NutzbareFlaeche.h"
 #include "model/plan/SchwerpunktVersatz.h"
@@ -286,9 +285,6 @@ bool CPlanPlatzierung::VerschiebeAuswahl(int dx, int dy, bool bMitFsm, bool bNur
     bool bBewegt = false;
     if (FindFreiePosition(dx, dy) != kBlockiert) {
         CommitVersatz();
-        if (const int nId = m_ZiehRects.front().pLg->GetLeId())
-            if (CLadeeinheit* pEinheit = m_pPlan->FindLadeeinheit(nId))
-                pEinheit->CalcAbmessungen();
         m_pPlan->m_bModified = 1;
         m_nPlatzStatus = kFrei;
         bBewegt = true;

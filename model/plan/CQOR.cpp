@@ -98,9 +98,34 @@ std::unique_ptr<tagLGINFO> CQOR::RemoveLgInfo(const tagLGINFO* p)
         std::find_if(m_LgInfos.begin(), m_LgInfos.end(), [p](const auto& pLg) { return pLg.get() == p; });
     if (!p || it == m_LgInfos.end())
         return nullptr;
+    for (CLadeeinheit* le : GetLadeeinheiten())
+        le->LadungGeht(p);
     std::unique_ptr<tagLGINFO> pRaus = std::move(*it);
     m_LgInfos.erase(it);
     return pRaus;
+}
+
+void CQOR::BenenneLgInfo(tagLGINFO* p, const std::string& name, int nNr)
+{
+    const auto it =
+        std::find_if(m_LgInfos.begin(), m_LgInfos.end(), [p](const auto& pLg) { return pLg.get() == p; });
+    if (!p || it == m_LgInfos.end())
+        return;
+    p->m_strName = name;
+    p->m_nNummer = nNr;
+    // Behind the last other load of the name, as a new load of it stands; the load itself stays the same
+    // object, so every reference to it holds.
+    auto itLetzter = m_LgInfos.end();
+    for (auto i = m_LgInfos.begin(); i != m_LgInfos.end(); ++i)
+        if (i != it && (*i)->m_strName == name)
+            itLetzter = i;
+    m_LgInfos.splice(itLetzter == m_LgInfos.end() ? itLetzter : std::next(itLetzter), m_LgInfos, it);
+}
+
+void CQOR::ErneuereVerweise()
+{
+    for (CLadeeinheit* le : GetLadeeinheiten())
+        le->ErneuereVerweise(*this);
 }
 
 CLadeeinheit* CQOR::InsertLadeeinheit(std::unique_ptr<CLadeeinheit> p, int nPos)
@@ -245,7 +270,7 @@ void CQOR::RenumberLgInfo(const char* pszName, int nStart)
     const std::string name = pszName ? pszName : "";
     int nNr = nStart;
     for (tagLGINFO* p : GetLgInfos()) {
-        if (p->m_strName != name)
+        if (p->m_strName != name || p->IsFsm())
             continue;
         p->m_nNummer = nNr++;
         if (nStart == 0)
@@ -255,15 +280,25 @@ void CQOR::RenumberLgInfo(const char* pszName, int nStart)
 
 void CQOR::NumberEqualNames(bool bNurZaehlen)
 {
+    // Counting only (after an edit), the form-fit items keep their own numbers.
+    const auto zaehlt = [bNurZaehlen](const tagLGINFO* p) { return !bNurZaehlen || !p->IsFsm(); };
     std::map<std::string, int> zaehler;
     for (tagLGINFO* p : GetLgInfos()) {
+        if (!zaehlt(p))
+            continue;
         const int n = ++zaehler[p->m_strName];
         if (!bNurZaehlen)
             p->m_nNummer = n;
     }
-    for (const auto& [name, n] : zaehler)
-        if (n == 1)
-            RenumberLgInfo(name.c_str(), 0);
+    for (const auto& [name, n] : zaehler) {
+        if (n != 1)
+            continue;
+        for (tagLGINFO* p : GetLgInfos())
+            if (p->m_strName == name && zaehlt(p)) {
+                p->m_nNummer = 0;
+                break;
+            }
+    }
 }
 
 const tagLGINFO* CQOR::GetFirstSelectedLgInfo() const

@@ -59,8 +59,15 @@ public:
     // was current before.
     tagLGINFO* AddLgInfo(std::unique_ptr<tagLGINFO> p, bool bAktuell);
     tagLGINFO* InsertLgInfoNachName(std::unique_ptr<tagLGINFO> p);
-    // Takes the load out of the plan and hands it back; null for a load the plan does not hold.
+    // Takes the load out of the plan and hands it back (the units let go of it: a member leaves its unit,
+    // a blocking record names no item); null for a load the plan does not hold.
     std::unique_ptr<tagLGINFO> RemoveLgInfo(const tagLGINFO* p);
+    // Gives a load of the plan a name and number and moves it behind the other loads of the name; it stays
+    // the same load, so the units' members and blocking records keep it.
+    void BenenneLgInfo(tagLGINFO* p, const std::string& name, int nNr);
+    // Gives the units' members and blocking records the names and numbers of the loads they refer to
+    // (CLadeeinheit::ErneuereVerweise): the file names a load so, the plan refers to it by itself.
+    void ErneuereVerweise();
     // The plan takes the unit over at index nPos (clamped to the list).
     CLadeeinheit* InsertLadeeinheit(std::unique_ptr<CLadeeinheit> p, int nPos);
     // Takes the active unit out of the plan and hands it back with its index; null without one.
@@ -77,7 +84,11 @@ public:
     tagLGINFO* FindFsmByNummer(int nNr);
     int GetMaxFsmNummer() const;
     int GetMaxNummer(const char* pszName, int* pCount) const;
+    // Numbers the loads of the name from nStart in plan order (nStart 0: only the first, to 0). A form-fit
+    // item keeps the number the plan gave it among the items (AddLgInfo), which its blocking records use.
     void RenumberLgInfo(const char* pszName, int nStart);
+    // Numbers equal names 1, 2, ... (bNurZaehlen: leaves the numbers and the form-fit items as they are)
+    // and a name borne once 0.
     void NumberEqualNames(bool bNurZaehlen);
     const tagLGINFO* GetFirstSelectedLgInfo() const;
     tagLGINFO* GetFirstSelectedLgInfo();

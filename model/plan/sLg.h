@@ -1,9 +1,12 @@
-// A member load of a load unit, by name and running number.
+// A member load of a load unit: the placed load it is while the plan is open, by name and running number
+// in the file.
 #pragma once
 
 #include "model/archive/PersistentObject.h"
 
 #include <string>
+
+struct tagLGINFO;
 
 // "%s%02i" of a name and a running number: the key of a member load and of a placed load.
 std::string FormatLgKey(const std::string& name, int nNr);
@@ -22,6 +25,11 @@ public:
 
     std::string FormatKey() const { return FormatLgKey(m_strName, m_nNummer); }
 
+    // The name and number the file gives the load (written as they stand: the plan makes them true
+    // before it is written, CQOR::ErneuereVerweise).
     std::string m_strName;
     int m_nNummer = -1;
+    // The placed load while the plan is open (not owned, not stored): the unit follows it whatever name
+    // and number the plan gives it. Null until the unit is linked to its plan, or when the plan lacks it.
+    tagLGINFO* m_pLadung = nullptr;
 };

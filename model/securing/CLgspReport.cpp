@@ -236,7 +236,6 @@ bool CLgspReport::CalcLgsWerte()
     m_pWerte = &w;
 
     CLadeeinheit& u = *m_pEinheit;
-    u.CalcAbmessungen();
     double L = 0.0, W = 0.0, H = 0.0, dMasse = 0.0;
     u.GetAbmessungen(&m_dX, &m_dY, &L, &W, &H, &dMasse);
     double xs = 0.0, ys = 0.0, hs = 0.0;
@@ -373,7 +372,6 @@ int CLgspReport::SammleZurrpunktPaare()
     if (!m_pEinheit || !m_pFahrzeug || !wp || wp->m_nVerfahren != 0 || wp->m_nQuerQuelle != 0)
         return -1;
     CLadeeinheit& u = *m_pEinheit;
-    u.CalcAbmessungen();
     double x = 0.0, y = 0.0, L = 0.0, W = 0.0, H = 0.0, dMasse = 0.0;
     u.GetAbmessungen(&x, &y, &L, &W, &H, &dMasse);
     m_pFahrzeug->AddRandabstand(&x, nullptr);

@@ -27,7 +27,6 @@ double Blockierung(const CWizardParams& wp, int d)
 
 double Masse(CLadeeinheit* u)
 {
-    u->CalcAbmessungen();
     double m = 0.0;
     u->GetAbmessungen(nullptr, nullptr, nullptr, nullptr, nullptr, &m);
     return m;

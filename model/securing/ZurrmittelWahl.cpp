@@ -89,7 +89,7 @@ int ZurrmittelWahl::RichteVertauschte(CFahrzeug& fahrzeug)
         // A unit never calculated has no figures to renew.
         if (pEinheit->m_nZurrParam[0] < 0)
             continue;
-        pEinheit->RebuildLgMap(pPlan);
+        pEinheit->VerbindeLadungen(pPlan);
         CLgspReport report(nullptr);
         report.SetFahrzeug(&fahrzeug);
         report.SetLadeeinheit(pEinheit);

@@ -13,6 +13,26 @@
 #include <cmath>
 #include <vector>
 
+namespace {
+
+// The points of a pair that lashes over the rails (its own points, made on the first and the last rail
+// of the vehicle: CLgspReport) find their rails again: the first point the first rail, the second the
+// last. A point linked already keeps its rail.
+void VerbindeSchienen(CFahrzeug& f, sZPPtrTupel& t)
+{
+    if (f.GetZurrschienen().empty())
+        return;
+    CZurrschiene* pSchienen[2] = {f.GetZurrschienen().front(), f.GetZurrschienen().back()};
+    CZurrpunkt* pPunkte[2] = {t.m_pZP1, t.m_pZP2};
+    for (int i = 0; i < 2; ++i) {
+        CZurrpunkt* p = pPunkte[i];
+        if (p && (p->m_nFlags & CZurrpunkt::kAnSchiene) && !p->GetZurrschiene())
+            p->SetZurrschiene(pSchienen[i]);
+    }
+}
+
+} // namespace
+
 void ZurrpunktBelegung::VerbindeEinheiten(CFahrzeug& f)
 {
     CQOR* pQor = f.GetQor();
@@ -30,14 +50,15 @@ void ZurrpunktBelegung::VerbindeEinheiten(CFahrzeug& f)
     };
     std::vector<Treffer> treffer;
     for (CLadeeinheit* le : pQor->GetLadeeinheiten()) {
-        le->RebuildLgMap(pQor);
-        le->CalcAbmessungen();
+        le->VerbindeLadungen(pQor);
         for (auto& t : le->m_ZPPtrTupel) {
             for (CZurrpunkt* p : {t->m_pZP1, t->m_pZP2})
                 if (p)
                     p->SetBezugsmasse(dLaenge, dBreite);
-            if (t->m_nBesitz != 0)
+            if (t->m_nBesitz != 0) {
+                VerbindeSchienen(f, *t);
                 continue;
+            }
             CZurrpunkt* f1 = t->m_pZP1 ? f.FindZurrpunkt(*t->m_pZP1, kToleranz) : nullptr;
             CZurrpunkt* f2 = t->m_pZP2 ? f.FindZurrpunkt(*t->m_pZP2, kToleranz) : nullptr;
             treffer.push_back({t.get(), f1, f2});
@@ -78,6 +99,8 @@ void ZurrpunktBelegung::VerbindeEinheiten(CFahrzeug& f)
         for (sFSParam& fs : le->m_Wizard.m_FS) {
             if (fs.m_nArt != sFSParam::kFsmItem)
                 continue;
+            if (fs.GetLg())
+                continue; // linked while the plan is open: the item whatever its number is now
             if (tagLGINFO* lg = pQor->FindFsmByNummer(fs.m_nNummer))
                 fs.SetLg(lg);
         }

@@ -356,8 +356,7 @@ void FuegeMaschinenEinheitHinzu(CQOR& q, bool bMaengel)
         le->AddLadung(lg->m_strName.c_str(), lg->m_nNummer, lg.get());
         q.AddLgInfo(std::move(lg), false);
     }
-    le->RebuildLgMap(&q);
-    le->CalcAbmessungen();
+    le->VerbindeLadungen(&q);
     le->m_bVorhanden = 1;
     if (bMaengel)
         le->m_nZurrParam[0] = 2;

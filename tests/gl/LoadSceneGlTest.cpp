@@ -151,7 +151,8 @@ TEST_F(LoadSceneGlTest, TheSceneShowsALoadUnitItsLashingAndTheAxleLoadLabels)
     CFahrzeug& truck = *doc.GetFahrzeug();
     ASSERT_NE(truck.GetQor(), nullptr);
     CQOR& plan = *truck.GetQor();
-    plan.AddLgInfo(std::unique_ptr<tagLGINFO>(Placed(3, 2.0, 1.6, 1.2, 1.0, 0.4)), false);
+    tagLGINFO* kiste = Placed(3, 2.0, 1.6, 1.2, 1.0, 0.4);
+    plan.AddLgInfo(std::unique_ptr<tagLGINFO>(kiste), false);
     plan.AddLgInfo(std::unique_ptr<tagLGINFO>(Placed(0, 1.2, 0.8, 1.6, 4.0, 0.0)), false);
     for (tagLGINFO* load : plan.GetLgInfos())
         load->m_dMasse = load->m_dSPMasse = 2.5;
@@ -161,11 +162,7 @@ TEST_F(LoadSceneGlTest, TheSceneShowsALoadUnitItsLashingAndTheAxleLoadLabels)
     // The crate is a unit lashed with straps at its four corners, standing on anti-skid mats.
     auto* unit = new CLadeeinheit(1);
     unit->m_bVorhanden = 1;
-    unit->m_dMinX = 1.0;
-    unit->m_dMaxXEnde = 3.0;
-    unit->m_dMinY = 0.4;
-    unit->m_dMaxYEnde = 2.0;
-    unit->m_dHoehe = 1.2;
+    unit->AddLadung(kiste->m_strName.c_str(), kiste->m_nNummer, kiste);
     unit->m_Wizard.m_bAntirutschmatte = 1;
     const double length = truck.GetLFLaenge(), width = truck.GetLFBreite();
     for (int corner = 0; corner < 4; ++corner) {
@@ -226,8 +223,8 @@ void LoadAndLash(CFahrzeug& v, bool chains, int unitId)
     const double length = v.GetLFLaenge(), width = v.GetLFBreite();
     plan->AddLgInfo(std::unique_ptr<tagLGINFO>(Placed(0, 1.2, 0.8, 1.4, 0.1, 0.1)), false);
     const double unitLength = 1.4, unitStart = std::min(1.6, length - unitLength - 0.2);
-    plan->AddLgInfo(
-        std::unique_ptr<tagLGINFO>(Placed(3, unitLength, 1.2, 1.0, unitStart, (width - 1.2) * 0.5)), false);
+    tagLGINFO* kiste = Placed(3, unitLength, 1.2, 1.0, unitStart, (width - 1.2) * 0.5);
+    plan->AddLgInfo(std::unique_ptr<tagLGINFO>(kiste), false);
     if (length >= 6.0)
         plan->AddLgInfo(std::unique_ptr<tagLGINFO>(Placed(12, 2.4, 1.2, 1.2, length - 2.6, 0.2, 0)), false);
     for (tagLGINFO* load : plan->GetLgInfos())
@@ -236,11 +233,7 @@ void LoadAndLash(CFahrzeug& v, bool chains, int unitId)
 
     auto* unit = new CLadeeinheit(unitId);
     unit->m_bVorhanden = 1;
-    unit->m_dMinX = unitStart;
-    unit->m_dMaxXEnde = unitStart + unitLength;
-    unit->m_dMinY = (width - 1.2) * 0.5;
-    unit->m_dMaxYEnde = (width + 1.2) * 0.5;
-    unit->m_dHoehe = 1.0;
+    unit->AddLadung(kiste->m_strName.c_str(), kiste->m_nNummer, kiste);
     unit->m_Wizard.m_nZurrmittelTyp = chains ? 1 : 0;
     unit->m_Wizard.m_bAntirutschmatte = 1;
     for (int corner = 0; corner < 4; ++corner) {

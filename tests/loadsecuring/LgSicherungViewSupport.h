@@ -228,8 +228,7 @@ protected:
         }
         le->m_bVorhanden = bGesichert ? 1 : 0;
         le->m_Wizard.m_nVerfahren = nVerfahren;
-        le->RebuildLgMap(&Plan());
-        le->CalcAbmessungen();
+        le->VerbindeLadungen(&Plan());
         Plan().InsertLadeeinheit(std::unique_ptr<CLadeeinheit>(le),
                                  static_cast<int>(Plan().GetLadeeinheiten().size()));
         return le;

@@ -299,8 +299,8 @@ TEST_F(LgSichgViewTest, TheSketchLeavesTheVehicleAndItsPlanAsTheyWere)
     aktiv->m_ZPPtrTupel.push_back(std::move(t));
     aktiv->m_nZurrParam[0] = 2;
     Plan().m_nAktiveLadeeinheit = aktiv->GetId();
-    gelesen->m_mapLg.clear();
-    gelesen->m_nMapGueltig = 0;
+    for (auto& lg : gelesen->m_Lgs)
+        lg->m_pLadung = nullptr; // as read from a file: by name and number only
 
     LgSichgSkizze::Auftrag auftrag;
     auftrag.pFahrzeug = &Fahrzeug();
@@ -332,9 +332,9 @@ TEST_F(LgSichgViewTest, TheSketchLeavesTheVehicleAndItsPlanAsTheyWere)
         Bild();
         EXPECT_TRUE(FahrzeugStand(Fahrzeug()) == vorher) << "the view's paint " << i;
     }
-    EXPECT_TRUE(gelesen->m_mapLg.empty());
+    EXPECT_FALSE(gelesen->HatLadungen());
     view->OnUpdate(nullptr, UpdateHinweis::kBearbeitet);
-    EXPECT_EQ(gelesen->m_mapLg.size(), 1u);
+    EXPECT_EQ(gelesen->GetLadungen().size(), 1u);
     const std::vector<std::uint8_t> verbunden = FahrzeugStand(Fahrzeug());
     Bild();
     EXPECT_TRUE(FahrzeugStand(Fahrzeug()) == verbunden);

@@ -541,8 +541,8 @@ TEST_F(ErgebnisTest, Message0x8044ShowsTheReportUnderItsTitle)
     CPshLgSichgWizard* wizard = Open(3);
     ASSERT_EQ(wizard->ActiveIndex(), CPshLgSichgWizard::kResultPage);
     // A unit named by a load whose name holds markup: the title shows it as text.
-    ASSERT_FALSE(m_a.pEinheit->m_mapLg.empty());
-    tagLGINFO* pLadung = m_a.pEinheit->m_mapLg.begin()->second;
+    ASSERT_FALSE(m_a.pEinheit->GetLadungen().empty());
+    tagLGINFO* pLadung = m_a.pEinheit->GetLadungen().front();
     ASSERT_NE(pLadung, nullptr);
     pLadung->m_strName = "Crate <A&B>";
     m_boxes.Clear();

@@ -67,7 +67,6 @@ protected:
         m_previous = ResourceModule::Current();
         ResourceModule::SetCurrent(m_module.get());
         m_aufbau = fahrzeugtest::BaueSicherungsaufbau();
-        m_aufbau.pEinheit->CalcAbmessungen();
         f = m_aufbau.pFahrzeug;
         u = m_aufbau.pEinheit;
     }

@@ -64,11 +64,7 @@ protected:
         Neu();
     }
     // A fresh sample plan.
-    void Neu()
-    {
-        m_aufbau = fahrzeugtest::BaueSicherungsaufbau();
-        m_aufbau.pEinheit->CalcAbmessungen();
-    }
+    void Neu() { m_aufbau = fahrzeugtest::BaueSicherungsaufbau(); }
     void TearDown() override
     {
         delete m_wizard.data();

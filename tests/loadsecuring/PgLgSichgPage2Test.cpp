@@ -62,7 +62,6 @@ protected:
             lg->m_dPosX = x;
             lg->m_dPosY = y;
         }
-        m_aufbau.pEinheit->CalcAbmessungen();
         m_view = std::make_unique<FakeLgSicherungView>(m_aufbau.pDoc.get());
         m_wizard = new CPshLgSichgWizard(403, m_view.get(), 0);
         m_wizard->SetView(m_view.get());

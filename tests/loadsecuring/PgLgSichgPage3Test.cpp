@@ -32,7 +32,6 @@ protected:
         m_previous = ResourceModule::Current();
         ResourceModule::SetCurrent(m_module.get());
         m_aufbau = fahrzeugtest::BaueSicherungsaufbau();
-        m_aufbau.pEinheit->CalcAbmessungen();
     }
     void TearDown() override
     {

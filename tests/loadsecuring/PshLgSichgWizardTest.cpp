@@ -581,7 +581,6 @@ TEST_F(WizardTest, AWizardDestroyedWhileAFieldHoldsATypedEntryCommitsNothing)
         SCOPED_TRACE(nSeite);
         fahrzeugtest::Sicherungsaufbau a = fahrzeugtest::BaueSicherungsaufbau();
         ASSERT_NE(a.pEinheit, nullptr);
-        a.pEinheit->CalcAbmessungen();
         FakeLgSicherungView view(a.pDoc.get());
         CPshLgSichgWizard* wizard = Open(2, &view);
         wizard->GetParams().m_fReibungOhneMatte = 0.3f;

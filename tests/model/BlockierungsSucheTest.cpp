@@ -96,7 +96,6 @@ TEST(BlockierungsSuche, FormFitItemsBlockByTheirContact)
         item->m_nState = (nSeite + 1) << 9;
         a.pPlan->AddLgInfo(std::unique_ptr<tagLGINFO>(item), false);
         double x = 0, y = 0, l = 0, b = 0;
-        a.pEinheit->CalcAbmessungen();
         a.pEinheit->GetRechteck(&x, &y, &l, &b);
         std::array<sFSParam, 4> fs;
         BlockierungsSuche::FindBlocking(

@@ -535,7 +535,6 @@ TEST(LashingRecordsTest, LoadUnitMembersBoxAndCorners)
     EXPECT_EQ(a->GetLeId(), 5);
     EXPECT_EQ(b->GetLeId(), 5);
 
-    le.CalcAbmessungen();
     double x, y, l, w, h, m;
     le.GetAbmessungen(&x, &y, &l, &w, &h, &m);
     EXPECT_DOUBLE_EQ(x, 1.0);
@@ -591,9 +590,9 @@ TEST(LashingRecordsTest, LoadUnitMembersBoxAndCorners)
     EXPECT_EQ(le.GetNextLadung(pos), b);
     EXPECT_EQ(le.GetNextLadung(pos), nullptr);
     le.m_Lgs.push_back(std::make_unique<sLg>("Weg", 1));
-    le.RebuildLgMap(&q);
-    EXPECT_EQ(le.m_mapLg.size(), 2u);
-    EXPECT_EQ(le.m_nMapGueltig, 1);
+    le.VerbindeLadungen(&q);
+    EXPECT_EQ(le.GetLadungen().size(), 2u);
+    EXPECT_EQ(le.m_Lgs.back()->m_pLadung, nullptr);
     pos = 2;
     EXPECT_EQ(le.GetNextLadung(pos), nullptr);
     EXPECT_EQ(pos, 3u);

@@ -75,7 +75,6 @@ public:
     void DirektZurrung(const double* px = nullptr, bool bAlleRechts = false)
     {
         wp().m_nVerfahren = 1;
-        m_pEinheit->CalcAbmessungen();
         for (int i = 0; i < 4; ++i) {
             double x = 0, y = 0;
             m_pEinheit->GetAnschlagpunktPos(i, &x, &y, nullptr);

@@ -123,7 +123,6 @@ public:
     void DirektZurrung(double a, const bool ecken[4] = nullptr)
     {
         wp().m_nVerfahren = 1;
-        m_pEinheit->CalcAbmessungen();
         for (int i = 0; i < 4; ++i) {
             if (ecken && !ecken[i])
                 continue;
@@ -392,7 +391,6 @@ TEST_F(LgspReportTest, LashingsAlongOrAcrossTheAxes)
 {
     Baue(kPalette);
     wp().m_nVerfahren = 1;
-    m_pEinheit->CalcAbmessungen();
     // Corner 0 lashed straight to the right (only crosswise) and corner 1 straight rearward (only
     // lengthwise), both at floor level 1.0 m away: a = 45 degrees.
     double x = 0, y = 0;

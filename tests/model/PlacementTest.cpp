@@ -285,9 +285,11 @@ TEST(PlacementTest, MarginsAndNoPlan)
 
 TEST(PlacementTest, LashingSpacing)
 {
+    tagLGINFO lg;
+    lg.m_dPosX = 1.0;
+    lg.m_dLaenge = 2.0;
     CLadeeinheit le;
-    le.m_dMinX = 1.0;
-    le.m_dMaxXEnde = 3.0; // length 2.0
+    le.AddLadung("Kiste", 0, &lg);
     struct Fall
     {
         int n, faktor, limit;
@@ -314,7 +316,7 @@ TEST(PlacementTest, LashingSpacing)
     }
 
     // 1.2 m with 3 lashings: spacing 0.3, usable 0.6, exactly 5 per metre in decimal terms.
-    le.m_dMaxXEnde = 2.2;
+    lg.m_dLaenge = 1.2;
     int n = -1;
     CalcZurrAbstand(&le, 100, 3, 1, 0.0, &n, nullptr);
     EXPECT_EQ(n, 6);

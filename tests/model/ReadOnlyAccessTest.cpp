@@ -131,8 +131,11 @@ static_assert(
                          double, double, const std::array<int, 4>&, const CFahrzeug*,
                          const BlockierungsSuche::Blockierwert&, std::array<sFSParam, 4>&>);
 
-// The loads map to a unit only from a writable plan, since the unit keeps them writable.
-static_assert(!std::is_invocable_v<decltype(&CLadeeinheit::RebuildLgMap), CLadeeinheit&, const CQOR*>);
+// The loads link to a unit only from a writable plan, since the unit keeps them writable; a const unit
+// hands its member loads out read-only.
+static_assert(!std::is_invocable_v<decltype(&CLadeeinheit::VerbindeLadungen), CLadeeinheit&, const CQOR*>);
+static_assert(std::is_same_v<decltype(std::declval<const CLadeeinheit&>().GetLadungen()),
+                             std::vector<const tagLGINFO*>>);
 
 tagLGINFO* Ladung(CQOR& q, const char* name, int nNr, bool bAusgewaehlt)
 {
@@ -159,7 +162,7 @@ TEST(ReadOnlyAccessTest, ConstAndWritableOwnersAnswerTheSameObjects)
     neu->AddLadung(a->m_strName.c_str(), a->m_nNummer, a);
     neu->AddLadung(b->m_strName.c_str(), b->m_nNummer, b);
     CLadeeinheit* le = q.InsertLadeeinheit(std::move(neu), 0);
-    le->RebuildLgMap(&q);
+    le->VerbindeLadungen(&q);
     CZurrpunkt zp;
     le->SetZurrpunkt(2, 0, &zp);
     q.m_nAktiveLadeeinheit = 3;

@@ -105,13 +105,16 @@ TEST(SchwerpunktVersatzTest, PlanLoadUnitAndDragCountOneLoadAlike)
         EXPECT_EQ(px, x) << "plan";
         EXPECT_EQ(py, y) << "plan";
 
-        // The unit's box corner stays at the origin, so its centre reads as on the plan.
+        // The unit's centre is measured from its box corner, which is where the load stands.
         CLadeeinheit le(1);
         le.AddLadung("A", 0, p);
-        double ex = 0, ey = 0, ez = 0;
+        double ex = 0, ey = 0, ez = 0, bx = 0, by = 0;
         ASSERT_TRUE(le.CalcSchwerpunkt(&ex, &ey, &ez));
-        EXPECT_EQ(ex, x) << "load unit";
-        EXPECT_EQ(ey, y) << "load unit";
+        le.GetRechteck(&bx, &by, nullptr, nullptr);
+        EXPECT_EQ(bx, p->m_dPosX);
+        EXPECT_EQ(by, p->m_dPosY);
+        EXPECT_EQ(ex, x - bx) << "load unit";
+        EXPECT_EQ(ey, y - by) << "load unit";
 
         CPlanPlatzierung pl;
         pl.SetPlan(f.GetQor());

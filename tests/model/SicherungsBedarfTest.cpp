@@ -45,7 +45,6 @@ void SetEinheit(Sicherungsaufbau& a, const Einheit& e)
     lg->m_dSPBreite = e.dBreite / 2;
     lg->m_dSPHoehe = e.dHoehe / 2;
     lg->m_dMasse = lg->m_dSPMasse = e.dMasse;
-    a.pEinheit->CalcAbmessungen();
 }
 
 struct Fall

@@ -251,7 +251,6 @@ protected:
         u->AddLadung(lg->m_strName.c_str(), lg->m_nNummer, lg);
         m_pPlan->InsertLadeeinheit(std::unique_ptr<CLadeeinheit>(u), 0);
         m_pPlan->m_nAktiveLadeeinheit = 1;
-        u->CalcAbmessungen();
         for (int i = 1; i <= 7; ++i) {
             Punkt(double(i), 0.05, false, i);
             Punkt(double(i), 0.05, true, i);

@@ -99,11 +99,7 @@ struct Lkw
         wp.m_nQuerQuelle = 0;
     }
 
-    void SetMasse(double dTonnen)
-    {
-        pPalette->m_dMasse = pPalette->m_dSPMasse = dTonnen;
-        pEinheit->CalcAbmessungen();
-    }
+    void SetMasse(double dTonnen) { pPalette->m_dMasse = pPalette->m_dSPMasse = dTonnen; }
 
     // The unit's securing report calculated with the working settings `wp`, its HTML in `html`; null
     // when it cannot be written.

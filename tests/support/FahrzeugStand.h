@@ -5,6 +5,7 @@
 #include "model/archive/ArchiveWriter.h"
 #include "model/plan/CLadeeinheit.h"
 #include "model/plan/CQOR.h"
+#include "model/plan/sLg.h"
 #include "model/plan/tagLGINFO.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/SAchsGeometrie.h"
@@ -12,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // The vehicle as it is stored, its chart's lateral parameters and picture stand, its axle-group geometry,
@@ -65,15 +67,14 @@ inline std::vector<std::uint8_t> FahrzeugStand(const CFahrzeug& f)
         b.insert(b.end(), lg->m_strName.begin(), lg->m_strName.end());
     }
     for (const CLadeeinheit* le : q.GetLadeeinheiten()) {
-        for (const auto& [key, lg] : le->m_mapLg) {
+        for (const auto& lg : le->m_Lgs) {
+            const std::string key = lg->FormatKey();
             b.insert(b.end(), key.begin(), key.end());
-            Dazu(&lg, sizeof lg);
+            Dazu(&lg->m_pLadung, sizeof lg->m_pLadung);
         }
-        const double masse[] = {le->m_dMinX,     le->m_dMinY,  le->m_dMaxXEnde,
-                                le->m_dMaxYEnde, le->m_dMasse, le->m_dHoehe};
-        const int n[] = {le->m_nMapGueltig};
+        double masse[6] = {};
+        le->GetAbmessungen(&masse[0], &masse[1], &masse[2], &masse[3], &masse[4], &masse[5]);
         Dazu(masse, sizeof masse);
-        Dazu(n, sizeof n);
     }
     return b;
 }

@@ -124,7 +124,6 @@ void SichereEinfach(CFahrzeug& v, CLadeeinheit& u)
 {
     Grundeinstellung(u.m_Wizard, 0);
     u.m_Wizard.m_nNummer = u.GetId();
-    u.CalcAbmessungen();
     double x = 0, y = 0, L = 0, B = 0, H = 0, M = 0;
     u.GetAbmessungen(&x, &y, &L, &B, &H, &M);
     v.AddRandabstand(&x, &y);
@@ -137,7 +136,6 @@ void SichereDirekt(CFahrzeug& v, CLadeeinheit& u)
 {
     Grundeinstellung(u.m_Wizard, 1);
     u.m_Wizard.m_nNummer = u.GetId();
-    u.CalcAbmessungen();
     for (int i = 0; i < 4; ++i) {
         double ax = 0, ay = 0;
         u.GetAnschlagpunktPos(i, &ax, &ay, nullptr);

@@ -29,6 +29,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
@@ -70,16 +71,26 @@ protected:
         return n;
     }
 
+    // Gives `unit` a crate from x0 to x1 along and y0 to y1 across, h high, as its member load: the unit's
+    // box is where its loads stand. The test keeps the crate.
+    tagLGINFO* Kiste(CLadeeinheit& unit, double x0, double x1, double y0, double y1, double h)
+    {
+        tagLGINFO& lg = m_kisten.emplace_back();
+        lg.m_dPosX = x0;
+        lg.m_dLaenge = x1 - x0;
+        lg.m_dPosY = y0;
+        lg.m_dBreite = y1 - y0;
+        lg.m_dHoehe = h;
+        unit.AddLadung("Kiste", static_cast<int>(m_kisten.size()), &lg);
+        return &lg;
+    }
+
     // A secured unit of 2 x 1.6 x 1.2 at (1, 0.4), lashed at its four corners to lashing points beside it.
     std::unique_ptr<CLadeeinheit> Unit(bool chains, bool mats)
     {
         auto unit = std::make_unique<CLadeeinheit>(1);
         unit->m_bVorhanden = 1;
-        unit->m_dMinX = 1.0;
-        unit->m_dMaxXEnde = 3.0;
-        unit->m_dMinY = 0.4;
-        unit->m_dMaxYEnde = 2.0;
-        unit->m_dHoehe = 1.2;
+        Kiste(*unit, 1.0, 3.0, 0.4, 2.0, 1.2);
         unit->m_Wizard.m_nZurrmittelTyp = chains ? 1 : 0;
         unit->m_Wizard.m_bAntirutschmatte = mats ? 1 : 0;
         for (int corner = 0; corner < 4; ++corner) {
@@ -107,6 +118,7 @@ protected:
     LoadDrawer m_drawer{m_cache};
     LoadDrawer::LoadArea m_area;
     RecordingDevice m_device;
+    std::list<tagLGINFO> m_kisten;
 };
 
 TEST_F(SceneLoadUnitsTest, SecuringQueriesReadTheUnitsSettings)
@@ -225,8 +237,8 @@ TEST_F(SceneLoadUnitsTest, ChainsMatsAndUnitsWithoutSecuringData)
     partial->m_Anschlagpunkte[1]->SetZurrpunkt(0, nullptr);
     EXPECT_EQ(Count(Draw(*partial), LoadDrawer::MODEL_STRAP), 3);
     auto outside = Unit(false, true);
-    outside->m_dMinX = 8.0;
-    outside->m_dMaxXEnde = 9.0;
+    outside->GetLadungen().front()->m_dPosX = 8.0;
+    outside->GetLadungen().front()->m_dLaenge = 1.0;
     EXPECT_EQ(Count(Draw(*outside), LoadDrawer::MODEL_UNIT_BODY), 0);
 }
 
@@ -248,10 +260,7 @@ TEST_F(SceneLoadUnitsTest, FootprintIsKeptInsideTheLoadArea)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.x0);
         CLadeeinheit unit(1);
-        unit.m_dMinX = c.x0;
-        unit.m_dMaxXEnde = c.x1;
-        unit.m_dMinY = c.y0;
-        unit.m_dMaxYEnde = c.y1;
+        Kiste(unit, c.x0, c.x1, c.y0, c.y1, 1.0);
         double x = -1, y = -1, l = -1, w = -1;
         ASSERT_EQ(LoadDrawer::UnitFootprint(unit, m_area, &x, &y, &l, &w), c.drawn);
         if (!c.drawn)

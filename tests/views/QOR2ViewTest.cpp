@@ -1021,8 +1021,7 @@ TEST_F(PlanViewTest, LoadUnitBoxesShowTheUnitPictureAndTheirDefects)
         if (faelle[i].bMangel)
             le->AddMangel(new CLgsMangel(3, 1, le), false);
         Plan().InsertLadeeinheit(std::unique_ptr<CLadeeinheit>(le), -1);
-        le->RebuildLgMap(&Plan());
-        le->CalcAbmessungen();
+        le->VerbindeLadungen(&Plan());
         einheiten.push_back(le);
     }
     const QImage img = Bild();
