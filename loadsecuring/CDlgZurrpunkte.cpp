@@ -362,12 +362,11 @@ bool CDlgZurrpunkte::HatNahePunkte() const
     // A point of the entry near one put in before it is refused as well.
     std::list<std::unique_ptr<CZurrpunkt>> schon;
     for (const SNeuerZurrpunkt& neu : neue) {
-        auto p = std::make_unique<CZurrpunkt>(L, W);
-        p->m_nFlags = neu.nFlags;
+        auto p = std::make_unique<CZurrpunkt>(neu.nFlags);
         p->m_dAbstandLaengs = neu.dLaengs;
         p->m_dAbstandQuer = dQuer;
-        if (!FindNearZurrpunkte(m_pFahrzeug->m_Zurrpunkte, *p, m_pPunkt).empty() ||
-            !FindNearZurrpunkte(schon, *p, nullptr).empty())
+        if (!FindNearZurrpunkte(m_pFahrzeug->m_Zurrpunkte, *p, m_pPunkt, L, W).empty() ||
+            !FindNearZurrpunkte(schon, *p, nullptr, L, W).empty())
             return true;
         schon.push_back(std::move(p));
     }
