@@ -214,8 +214,7 @@ void DokumentBefehle::RichteNeuesFahrzeugEin(CFahrzeug& f, const DocumentService
         pAuflieger->m_dAufliegerMass = choice.dAufliegerMass;
     for (int i = 0; i < 4; ++i) {
         const double d = choice.nArt == FahrzeugArt::kSattelzugmaschine ? 0.0 : choice.dRand[i];
-        f.m_NutzLF[0].m_dRand[i] = d;
-        f.m_NutzLF[1].m_dRand[i] = d;
+        f.m_NutzLF.m_dRand[i] = d;
     }
 }
 

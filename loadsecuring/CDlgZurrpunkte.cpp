@@ -364,12 +364,11 @@ bool CDlgZurrpunkte::HatNahePunkte() const
     e.bBeideSeiten = m_bBeide != 0;
     std::list<std::unique_ptr<CZurrpunkt>> schon;
     return !FuerJedenZurrpunktDesEintrags(e, L, W, [&](const SNeuerZurrpunkt& neu, double dQuer) {
-        auto p = std::make_unique<CZurrpunkt>(L, W);
-        p->m_nFlags = neu.nFlags;
+        auto p = std::make_unique<CZurrpunkt>(neu.nFlags);
         p->m_dAbstandLaengs = neu.dLaengs;
         p->m_dAbstandQuer = dQuer;
-        if (!FindNearZurrpunkte(m_pFahrzeug->m_Zurrpunkte, *p, m_pPunkt).empty() ||
-            !FindNearZurrpunkte(schon, *p, nullptr).empty())
+        if (!FindNearZurrpunkte(m_pFahrzeug->m_Zurrpunkte, *p, m_pPunkt, L, W).empty() ||
+            !FindNearZurrpunkte(schon, *p, nullptr, L, W).empty())
             return false;
         schon.push_back(std::move(p));
         return true;

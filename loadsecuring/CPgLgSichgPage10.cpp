@@ -265,9 +265,10 @@ void CPgLgSichgPage10::ShowRailPos()
     if (!e)
         return;
     SetSchienenPosBereich();
-    CZurrpunkt* p = u ? u->GetZurrpunkt(Ecke(), Sub()) : nullptr;
+    const CFahrzeug* f = GetFahrzeug();
+    CZurrpunkt* p = u && f ? u->GetZurrpunkt(Ecke(), Sub()) : nullptr;
     if (p && (p->m_nFlags & CZurrpunkt::kAnSchiene))
-        e->SetDouble(p->GetPosX() * 1000.0);
+        e->SetDouble(p->GetPosX(f->GetLFLaenge()) * 1000.0);
     else
         e->SetText(std::nullopt);
     // The rail radios follow the slot's rail.

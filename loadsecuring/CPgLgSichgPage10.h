@@ -108,5 +108,5 @@ private:
     int m_nPending = -1;
     bool m_bFokusUeberspringen = false;
     bool m_bErstGetan = false;
-    CZurrpunkt m_scratch{0.0, 0.0};
+    CZurrpunkt m_scratch{0};
 };

@@ -471,14 +471,15 @@ int CPgLgSichgPage11::Validate(int nTarget)
     for (const CZurrschiene* s : pFahrzeug->GetZurrschienen())
         if (s && (s->m_nSeite == 0 || s->m_nSeite == 2))
             schienen.push_back(s->GetSeitenAbstand(pFahrzeug->GetLFBreite()));
+    const double L = pFahrzeug->GetLFLaenge(), W = pFahrzeug->GetLFBreite();
     std::vector<AutoPlatzierung::Punkt> punkte;
     for (CZurrpunkt* p : pFahrzeug->GetZurrpunktListe())
         if (p)
-            punkte.emplace_back(p->GetPosX(), p->GetPosY());
+            punkte.emplace_back(p->GetPosX(L), p->GetPosY(W));
     std::vector<AutoPlatzierung::Punkt> paare;
     for (const CLadeeinheit::EckZurrpunkt& e : pEinheit->GetEckZurrpunkte())
         if (e.pPunkt)
-            paare.emplace_back(e.pPunkt->GetPosX(), e.pPunkt->GetPosY());
+            paare.emplace_back(e.pPunkt->GetPosX(L), e.pPunkt->GetPosY(W));
     const int nText = AutoPlatzierung::Pruefe(bereich, m_nOption, schienen, punkte, paare);
     if (nText != 0) {
         Meldung(nText, nText == 884 ? 187 : 273);

@@ -58,7 +58,7 @@ QRect CQORLgSicherungView::SchienenRechteck(const CZurrschiene& s, int nDurchgan
 
 QRect CQORLgSicherungView::PunktRechteck(const CZurrpunkt& zp)
 {
-    return LgSichgSkizze::PunktRechteck(Massstab(), zp);
+    return LgSichgSkizze::PunktRechteck(Massstab(), GetFahrzeug(), zp);
 }
 
 QRect CQORLgSicherungView::LadungRechteck(const tagLGINFO& lg)

@@ -31,8 +31,7 @@ void CQORLgSicherungView::InsertZurrpunktSorted(std::unique_ptr<CZurrpunkt> p)
     CFahrzeug* f = GetFahrzeug();
     if (!HatLadeflaeche(f) || !p)
         return;
-    p->SetBezugsmasse(f->GetLFLaenge(), f->GetLFBreite());
-    ::InsertZurrpunktSorted(f->m_Zurrpunkte, std::move(p));
+    ::InsertZurrpunktSorted(f->m_Zurrpunkte, std::move(p), f->GetLFLaenge(), f->GetLFBreite());
 }
 
 void CQORLgSicherungView::LoeseZurrpunktVerweise(const CZurrpunkt* p)
@@ -71,8 +70,8 @@ int CQORLgSicherungView::RemoveNearZurrpunkte(CZurrpunkt& p, const CZurrpunkt* p
     CFahrzeug* f = GetFahrzeug();
     if (!HatLadeflaeche(f))
         return 0;
-    p.SetBezugsmasse(f->GetLFLaenge(), f->GetLFBreite());
-    const std::vector<CZurrpunkt*> nah = FindNearZurrpunkte(f->m_Zurrpunkte, p, pAusser);
+    const std::vector<CZurrpunkt*> nah =
+        FindNearZurrpunkte(f->m_Zurrpunkte, p, pAusser, f->GetLFLaenge(), f->GetLFBreite());
     if (!bEntfernen || nah.empty())
         return static_cast<int>(nah.size());
     // A near point that a secured unit uses is not replaced: the change is refused as an edit would be.
@@ -91,9 +90,7 @@ int CQORLgSicherungView::RemoveNearZurrpunkte(CZurrpunkt& p, const CZurrpunkt* p
 
 void CQORLgSicherungView::SetNeuenZurrpunkt(const ISecuringDialogs::ZurrpunktWerte& w)
 {
-    CFahrzeug* f = GetFahrzeug();
-    auto p = std::make_unique<CZurrpunkt>(f->GetLFLaenge(), f->GetLFBreite());
-    p->m_nFlags = w.nFlags;
+    auto p = std::make_unique<CZurrpunkt>(w.nFlags);
     p->m_dAbstandLaengs = w.dX;
     p->m_dAbstandQuer = w.dY;
     p->m_dHoehe = w.dDritte;
@@ -120,8 +117,7 @@ void CQORLgSicherungView::WendeZurrpunktAn(ISecuringDialogs::ZurrpunktWerte w)
             SetNeuenZurrpunkt(w);
             return true;
         }
-        CZurrpunkt probe(f->GetLFLaenge(), W);
-        probe.m_nFlags = w.nFlags;
+        CZurrpunkt probe(w.nFlags);
         probe.m_dAbstandLaengs = w.dX;
         probe.m_dAbstandQuer = w.dY;
         const int nNah = RemoveNearZurrpunkte(probe, p, false);
@@ -131,7 +127,6 @@ void CQORLgSicherungView::WendeZurrpunktAn(ISecuringDialogs::ZurrpunktWerte w)
             p->m_dAbstandQuer = w.dY;
             p->m_dHoehe = w.dDritte;
             p->m_dZulKraft = w.dKraft;
-            p->m_bPosGueltig = 0;
             InsertZurrpunktSorted(RemoveZurrpunkt(p, false));
             NotifyWizard(LgSichgMeldung::kZurrpunktVerschoben, p);
         }

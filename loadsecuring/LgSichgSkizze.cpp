@@ -181,10 +181,11 @@ QRect LgSichgSkizze::SchienenRechteck(const LgSichgMassstab& m, const CFahrzeug*
     return QRect(left, top, right - left, h);
 }
 
-QRect LgSichgSkizze::PunktRechteck(const LgSichgMassstab& m, const CZurrpunkt& zp)
+QRect LgSichgSkizze::PunktRechteck(const LgSichgMassstab& m, const CFahrzeug* f, const CZurrpunkt& zp)
 {
-    const int left = m.ptUrsprung.x() + m.Pixel(zp.GetPosX() - kPunktHalb);
-    const int top = m.ptUrsprung.y() + m.Pixel(zp.GetPosY() - kPunktHalb);
+    const double L = f ? f->GetLFLaenge() : 0.0, W = f ? f->GetLFBreite() : 0.0;
+    const int left = m.ptUrsprung.x() + m.Pixel(zp.GetPosX(L) - kPunktHalb);
+    const int top = m.ptUrsprung.y() + m.Pixel(zp.GetPosY(W) - kPunktHalb);
     const int n = m.Pixel(2 * kPunktHalb);
     return QRect(left, top + ((zp.m_nFlags & CZurrpunkt::kLinks) ? 1 : 0), n, n);
 }
@@ -395,8 +396,9 @@ void LgSichgSkizze::ZeichnePunkte(QPainter& p, const Auftrag& a, LgSichgRegionen
     p.setFont(m_fontPunkt);
     const QFontMetrics fm(m_fontPunkt);
     QImage bild, bildBlass;
+    const double L = a.pFahrzeug->GetLFLaenge(), W = a.pFahrzeug->GetLFBreite();
     for (const CZurrpunkt* zp : a.pFahrzeug->GetZurrpunktListe()) {
-        const QRect rc = PunktRechteck(m, *zp);
+        const QRect rc = PunktRechteck(m, a.pFahrzeug, *zp);
         r.punkte[zp] = rc;
         const bool bBlass = bPunkteBlass || (!bPunkteBlass && bSichgWahl && !zp->IsWaehlbar());
         if (m.nZoomIndex >= kBildZoomIndex && !m_bmPunkt.IsEmpty()) {
@@ -412,14 +414,14 @@ void LgSichgSkizze::ZeichnePunkte(QPainter& p, const Auftrag& a, LgSichgRegionen
         // The label: outside the load area on the point's side, front points left of the area.
         p.setPen(bNamenBlass ? Farbe(kFarbeBlassStift) : QColor(Qt::black));
         const QString name = QString::fromStdString(zp->GetName());
-        const int px = m.ptUrsprung.x() + m.Pixel(zp->GetPosX());
+        const int px = m.ptUrsprung.x() + m.Pixel(zp->GetPosX(L));
         if (!(zp->m_nFlags & CZurrpunkt::kVorn)) {
             if (zp->m_nFlags & CZurrpunkt::kLinks)
                 ZeichneText(p, px, r.rcLadeflaeche.bottom() + 1 + 5, name, Ausrichtung::Mitte);
             else
                 ZeichneText(p, px, r.rcLadeflaeche.top() - 5 - fm.height(), name, Ausrichtung::Mitte);
         } else {
-            const int py = m.ptUrsprung.y() + m.Pixel(zp->GetPosY());
+            const int py = m.ptUrsprung.y() + m.Pixel(zp->GetPosY(W));
             ZeichneText(p, m.ptUrsprung.x() - 7, py - fm.height() / 2, name, Ausrichtung::Rechts);
         }
     }
@@ -447,7 +449,8 @@ void LgSichgSkizze::ZeichneEinheitPunkte(QPainter& p, const Auftrag& a, LgSichgR
         const bool bSchiene = (zp->m_nFlags & CZurrpunkt::kAnSchiene) != 0;
         if (!(bSchiene || !bPunkteBlass) || !Ecke(a.antworten.bEckePunktZeigen, nEcke))
             continue;
-        const QPoint c = m.Punkt(zp->GetPosX(), zp->GetPosY());
+        const QPoint c =
+            m.Punkt(zp->GetPosX(a.pFahrzeug->GetLFLaenge()), zp->GetPosY(a.pFahrzeug->GetLFBreite()));
         const int n = m.Pixel(kPunktHalb);
         const QRect rc(c.x() - n, c.y() - n, 2 * n, 2 * n);
         // A triangle pointing to the side edge the point lies on.
@@ -731,7 +734,7 @@ void LgSichgSkizze::ZeichneZurrungen(QPainter& p, const Auftrag& a, const CLadee
     le.GetZurrParameter(&nQuelle, nullptr, nullptr);
     p.setPen(QPen(QColor::fromRgb(kFarbeZurrung), 2 + a.massstab.nZoomIndex / 3));
     // To points: a line from point to point; over the unit: one line across the load area per lashing.
-    for (const QLine& l : nQuelle == 0 ? PunktZurrungen(a.massstab, le) : UeberZurrungen(a, le))
+    for (const QLine& l : nQuelle == 0 ? PunktZurrungen(a.massstab, a.pFahrzeug, le) : UeberZurrungen(a, le))
         p.drawLine(l);
 }
 
@@ -760,13 +763,15 @@ void LgSichgSkizze::ZeichneZaehler(QPainter& p, const CLadeeinheit& le, LgSichgR
     r.zaehler[&le] = box;
 }
 
-std::vector<QLine> LgSichgSkizze::PunktZurrungen(const LgSichgMassstab& m, const CLadeeinheit& le)
+std::vector<QLine> LgSichgSkizze::PunktZurrungen(const LgSichgMassstab& m, const CFahrzeug* f,
+                                                 const CLadeeinheit& le)
 {
     std::vector<QLine> linien;
+    const double L = f ? f->GetLFLaenge() : 0.0, W = f ? f->GetLFBreite() : 0.0;
     for (const auto& t : le.m_ZPPtrTupel)
         if (t->m_nAktiv && t->IsVollstaendig())
-            linien.emplace_back(m.Punkt(t->m_pZP1->GetPosX(), t->m_pZP1->GetPosY()),
-                                m.Punkt(t->m_pZP2->GetPosX(), t->m_pZP2->GetPosY()));
+            linien.emplace_back(m.Punkt(t->m_pZP1->GetPosX(L), t->m_pZP1->GetPosY(W)),
+                                m.Punkt(t->m_pZP2->GetPosX(L), t->m_pZP2->GetPosY(W)));
     return linien;
 }
 
@@ -801,10 +806,12 @@ std::vector<std::pair<int, QLine>> LgSichgSkizze::EckVerbindungen(const Auftrag&
         double x = 0, y = 0;
         if (!zp || !le.GetAnschlagpunktPos(nEcke, &x, &y, nullptr))
             continue;
-        if (a.pFahrzeug)
-            a.pFahrzeug->AddRandabstand(&x, &y);
+        if (!a.pFahrzeug)
+            continue;
+        a.pFahrzeug->AddRandabstand(&x, &y);
+        const double L = a.pFahrzeug->GetLFLaenge(), W = a.pFahrzeug->GetLFBreite();
         linien.emplace_back(nEcke,
-                            QLine(a.massstab.Punkt(zp->GetPosX(), zp->GetPosY()), a.massstab.Punkt(x, y)));
+                            QLine(a.massstab.Punkt(zp->GetPosX(L), zp->GetPosY(W)), a.massstab.Punkt(x, y)));
     }
     return linien;
 }
@@ -822,7 +829,8 @@ std::vector<LgSichgSkizze::ZurrLinie> LgSichgSkizze::ZurrLinien(const Auftrag& a
     if (a.pFahrzeug && antwort.bZurrungenZeigen) {
         int nQuelle = -1;
         le.GetZurrParameter(&nQuelle, nullptr, nullptr);
-        for (const QLine& l : nQuelle == 0 ? PunktZurrungen(a.massstab, le) : UeberZurrungen(a, le))
+        for (const QLine& l :
+             nQuelle == 0 ? PunktZurrungen(a.massstab, a.pFahrzeug, le) : UeberZurrungen(a, le))
             linien.push_back({l, nBreite});
     }
     return linien;

@@ -148,7 +148,7 @@ public:
     // load unit's box and an attachment corner's circle box (empty where the unit has none).
     static QRect SchienenRechteck(const LgSichgMassstab& m, const CFahrzeug* f, const CZurrschiene& s,
                                   int nDurchgang);
-    static QRect PunktRechteck(const LgSichgMassstab& m, const CZurrpunkt& zp);
+    static QRect PunktRechteck(const LgSichgMassstab& m, const CFahrzeug* f, const CZurrpunkt& zp);
     static QRect LadungRechteck(const LgSichgMassstab& m, const CFahrzeug* f, const tagLGINFO& lg);
     static QRect EinheitRechteck(const LgSichgMassstab& m, const CFahrzeug* f, const CLadeeinheit& le);
     static QRect EckenRechteck(const LgSichgMassstab& m, const CFahrzeug* f, const CLadeeinheit& le,
@@ -207,7 +207,8 @@ private:
     // area over the unit) and of its lashing points joined to its corners, where the rules show them.
     std::vector<ZurrLinie> ZurrLinien(const Auftrag& a, const CLadeeinheit& le) const;
     // The lashings of a unit lashed to points: a line from point to point for each pair in use.
-    static std::vector<QLine> PunktZurrungen(const LgSichgMassstab& m, const CLadeeinheit& le);
+    static std::vector<QLine> PunktZurrungen(const LgSichgMassstab& m, const CFahrzeug* f,
+                                             const CLadeeinheit& le);
     // The lashings over a unit: as many lines across the load area as needed, spaced evenly along it.
     static std::vector<QLine> UeberZurrungen(const Auftrag& a, const CLadeeinheit& le);
     // The lines from the unit's lashing points to the corners they serve, with the corner of each.

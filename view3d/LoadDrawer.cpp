@@ -394,8 +394,8 @@ int LoadDrawer::DrawZurrmittel(IRenderDevice& device, const CLadeeinheit& unit, 
         if (punkt == nullptr || !unit.GetAnschlagpunktPosVersetzt(corner, 0.0, 0.0, 0.0, &ax, &ay, &az))
             continue;
         double px = 0.0, py = 0.0, pz = 0.0;
-        ClampZurrpunktPos(area.length, area.width, punkt->GetPosX(), punkt->GetPosY(), punkt->m_dHoehe, &px,
-                          &py, &pz);
+        ClampZurrpunktPos(area.length, area.width, punkt->GetPosX(area.length), punkt->GetPosY(area.width),
+                          punkt->m_dHoehe, &px, &py, &pz);
         const std::optional<Lashing> lashing =
             MakeLashing(PlanPoint(area, px, py, pz), PlanPoint(area, ax, ay, az));
         if (!lashing)
@@ -438,8 +438,8 @@ int LoadDrawer::DrawZurrpunkte(IRenderDevice& device, CFahrzeug& vehicle, const 
         if (punkt == nullptr)
             continue;
         double x = 0.0, y = 0.0, z = 0.0;
-        ClampZurrpunktPos(area.length, area.width, punkt->GetPosX(), punkt->GetPosY(), punkt->m_dHoehe, &x,
-                          &y, &z);
+        ClampZurrpunktPos(area.length, area.width, punkt->GetPosX(area.length), punkt->GetPosY(area.width),
+                          punkt->m_dHoehe, &x, &y, &z);
         if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z))
             continue;
         const int model = (ZurrpunktBelegung::IsBelegt(vehicle, punkt, nullptr, true, 0) ||

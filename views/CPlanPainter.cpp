@@ -713,7 +713,7 @@ void CPlanPainter::SetRandTools(const PlanLage& g)
     SetTool(kToolRandOben, PlanBereich::Ecken(x0, y0, x0 + lp, std::max(g.uy, y0 + 3)).translated(-g.scr),
             t19);
     // Each zone's part under its side's id.
-    const float* z = g.pV->m_NutzLF[1].m_fWert;
+    const float* z = g.pV->m_NutzLF.m_fWert;
     const QString tz = QString::fromStdString(
         FormatResChecked(PlanZonen::kTextZonen,
                          {g.pV->m_strName, z[0] * 1000.0, z[2] * 1000.0, z[1] * 1000.0, z[3] * 1000.0}));

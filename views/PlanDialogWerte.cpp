@@ -63,7 +63,7 @@ void PlanDialogWerte::UebernimmFsm(tagLGINFO& lg, const IPlanDialogs::FsmValues&
 
 IPlanDialogs::NutzbareLFValues PlanDialogWerte::NutzbareLF(const CFahrzeug& f)
 {
-    return NutzbareLF(f.m_NutzLF[1]);
+    return NutzbareLF(f.m_NutzLF);
 }
 
 IPlanDialogs::NutzbareLFValues PlanDialogWerte::NutzbareLF(const SNutzbareLF& lf)
@@ -96,7 +96,7 @@ std::optional<SNutzbareLF> PlanDialogWerte::NeueNutzbareLF(const SNutzbareLF& al
 bool PlanDialogWerte::UebernimmNutzbareLF(CQOR1Doc& doc, CFahrzeug& f,
                                           const IPlanDialogs::NutzbareLFValues& werte, ILastDlg* pLastDlg)
 {
-    const std::optional<SNutzbareLF> neu = NeueNutzbareLF(f.m_NutzLF[1], werte);
+    const std::optional<SNutzbareLF> neu = NeueNutzbareLF(f.m_NutzLF, werte);
     if (!neu || !BearbeiteNutzbareLF(doc, f, *neu))
         return false;
     if (pLastDlg)

@@ -61,7 +61,7 @@ int CopyFahrzeugToImpExp(CFahrzeug* f, SIMPEXP_FZG* r)
     r->m_nReserveNull = 0;
     r->m_nReserveEins = 1;
     r->m_nArtZusatz = f->m_nArtZusatz;
-    r->m_pNutzLF = std::make_unique<SNutzbareLF>(f->m_NutzLF[1]);
+    r->m_pNutzLF = std::make_unique<SNutzbareLF>(f->m_NutzLF);
     r->m_pUeberstand = std::make_unique<SUeberstLG>(f->m_Ueberstand);
 
     for (const auto& pZL : f->m_ZLInfos) {
@@ -166,7 +166,7 @@ void SetFelder(CFahrzeug& f, const SIMPEXP_FZG& r)
     f.m_nSeitenProzent = r.m_nSeitenProzent;
     f.m_nArtZusatz = r.m_nArtZusatz;
     if (r.m_pNutzLF)
-        f.m_NutzLF[0] = f.m_NutzLF[1] = *r.m_pNutzLF;
+        f.m_NutzLF = *r.m_pNutzLF;
     if (r.m_pUeberstand)
         f.m_Ueberstand = *r.m_pUeberstand;
     f.m_nGeladen = 1;
@@ -238,10 +238,8 @@ std::unique_ptr<CFahrzeug> LoadFahrzeugFromFile(const fs::path& path, int index,
     // Lashing points, numbered from 1 in each of the four groups of the side and front bits.
     int nNummer[4] = {0, 0, 0, 0};
     for (const auto& pr : r->m_Zurrpunkte) {
-        auto zp = std::make_unique<CZurrpunkt>(f->m_dLFLaenge, f->m_fLFBreite);
+        auto zp = std::make_unique<CZurrpunkt>();
         pr->CopyTo(*zp);
-        zp->m_dPosX = zp->m_dPosY = zp->m_dMittenAbstand = 0.0;
-        zp->m_bPosGueltig = 0;
         const int gruppe =
             ((zp->m_nFlags & CZurrpunkt::kLinks) ? 2 : 0) | ((zp->m_nFlags & CZurrpunkt::kVorn) ? 1 : 0);
         zp->m_nNummer = ++nNummer[gruppe];

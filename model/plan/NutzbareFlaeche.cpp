@@ -96,14 +96,11 @@ bool AenderNutzbareLF(CFahrzeug& f, const SNutzbareLF& neu)
     for (double d : neu.m_dRand)
         if (!std::isfinite(d) || d < 0.0)
             return false;
-    if (neu == f.m_NutzLF[1])
+    if (neu == f.m_NutzLF)
         return false;
     const double dVornAlt = f.GetRandabstand(0), dSeiteAAlt = f.GetRandabstand(1);
+    // The placing margins follow, but where an overhang frees a border.
     f.SetNutzbareLF(neu);
-    // The placing margins take the new ones but where an overhang frees a border.
-    const double(&ueberstaende)[4] = f.m_Ueberstand.m_dWert;
-    const double werte[4] = {ueberstaende[0], ueberstaende[1], ueberstaende[2], ueberstaende[3]};
-    f.SetUeberstaende(werte, true);
     BehalteLadungenAmFahrzeug(f, dVornAlt, dSeiteAAlt);
     return true;
 }

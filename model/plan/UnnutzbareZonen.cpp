@@ -21,7 +21,7 @@ std::vector<SUnnutzbareZone> GetUnnutzbareZonen(const CFahrzeug& f)
     if (!std::isfinite(vorn) || !std::isfinite(seiteA))
         return zonen;
     for (int i = 0; i < 4; ++i) {
-        const double d = static_cast<double>(f.m_NutzLF[1].m_fWert[i]);
+        const double d = static_cast<double>(f.m_NutzLF.m_fWert[i]);
         if (!(d > 0.0))
             continue;
         const bool bLaengs = i == 0 || i == 2;

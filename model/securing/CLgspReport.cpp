@@ -394,7 +394,7 @@ void CLgspReport::CalcEinfach(SLgspWerte& w, const CWizardParams& wp, double L, 
         for (CZurrpunkt* p : v.GetZurrpunktListe()) {
             if (!p)
                 continue;
-            const double px = p->GetPosX();
+            const double px = p->GetPosX(v.GetLFLaenge());
             if (px < x0 || px > x0 + L)
                 continue;
             const bool bL = (p->m_nFlags & CZurrpunkt::kLinks) != 0;
@@ -553,14 +553,12 @@ void CLgspReport::SetZurrpunkte(const SLgspWerte& w, const CWizardParams& wp, do
     const double dAbstand = L / n;
     for (int i = 0; i < n; ++i) {
         const double x = vorn + dAbstand / 2.0 + i * dAbstand;
-        auto* p1 = new CZurrpunkt(v.GetLFLaenge(), v.GetLFBreite());
-        auto* p2 = new CZurrpunkt(v.GetLFLaenge(), v.GetLFBreite());
+        auto* p1 = new CZurrpunkt(CZurrpunkt::kVonVorn);
+        auto* p2 = new CZurrpunkt(CZurrpunkt::kVonVorn | CZurrpunkt::kLinks);
         for (CZurrpunkt* p : {p1, p2}) {
             p->m_dAbstandLaengs = x;
             p->m_dAbstandQuer = dInset;
-            p->m_nFlags = CZurrpunkt::kVonVorn;
         }
-        p2->m_nFlags |= CZurrpunkt::kLinks;
         p1->SetZurrschiene(pErste);
         p2->SetZurrschiene(pLetzte);
         auto pPaar = std::make_unique<sZPPtrTupel>(p1, p2, 1);
@@ -595,7 +593,8 @@ void CLgspReport::CalcDetailEcken(SLgspWerte& w, int nDetailWert, bool bEcke[4])
             continue;
         m_pFahrzeug->AddRandabstand(&ax, &ay);
         double d = 0.0;
-        const double theta = CalcBearing(ax, ay, pPunkt->GetPosX(), pPunkt->GetPosY(), &d);
+        const double theta = CalcBearing(ax, ay, pPunkt->GetPosX(m_pFahrzeug->GetLFLaenge()),
+                                         pPunkt->GetPosY(m_pFahrzeug->GetLFBreite()), &d);
         const double dz = az - pPunkt->m_dHoehe;
         SLgspEcke& e = w.m_Ecke[nEcke];
         if (!(d > kNennerMin)) {

@@ -192,6 +192,7 @@ void FuelleEckWerte(MarkerFueller& f, const SLgspWerte& w, int links, int rechts
 struct EckPunkte
 {
     CZurrpunkt* zp[4] = {};
+    double dLFLaenge = 0.0; // of the vehicle the points lie on
     bool bPunkte = true;
     bool bIrgendeiner = false;
 };
@@ -210,7 +211,7 @@ void FuellePunktWerte(MarkerFueller& f, const EckPunkte& ep, int links, int rech
     for (int i = 0; i < 2; ++i)
         f.Fuelle(std::string("<!--$ZPAbstLR") + s[i], p[i] ? Zahl(p[i]->m_dAbstandQuer * 1000.0) : "-");
     for (int i = 0; i < 2; ++i)
-        f.Fuelle(std::string("<!--$ZPAbstV") + s[i], p[i] ? Zahl(p[i]->GetPosX() * 1000.0) : "-");
+        f.Fuelle(std::string("<!--$ZPAbstV") + s[i], p[i] ? Zahl(p[i]->GetPosX(ep.dLFLaenge) * 1000.0) : "-");
     if (bMitBezeichnung)
         f.Fuelle("<!--$ZschEHBez",
                  EscapeHtml(ep.bPunkte ? FormatS("[daN] ($S)", 1, 575u) : FormatS("[daN/m] ($S)", 1, 576u)));
@@ -223,7 +224,8 @@ void FuellePunktWerte(MarkerFueller& f, const EckPunkte& ep, int links, int rech
 }
 
 // The figures of the detailed method.
-void FuelleDetail(MarkerFueller& f, const SLgspWerte& w, CLadeeinheit& u, const SkizzenBild& sk)
+void FuelleDetail(MarkerFueller& f, const SLgspWerte& w, CLadeeinheit& u, const CFahrzeug& v,
+                  const SkizzenBild& sk)
 {
     f.Fuelle("<!--$DZArt", EscapeHtml(FormatAuswahlText(static_cast<unsigned>(w.m_nModus), true)));
     f.Fuelle("<!--$ZMTyp", EscapeHtml(GetZurrmittelTypText(w.m_nZurrmittelTyp)));
@@ -235,6 +237,7 @@ void FuelleDetail(MarkerFueller& f, const SLgspWerte& w, CLadeeinheit& u, const 
 
     EckPunkte ep;
     ep.bPunkte = w.m_nQuerQuelle == 0;
+    ep.dLFLaenge = v.GetLFLaenge();
     for (int i = 0; i < 4; ++i) {
         ep.zp[i] = u.GetZurrpunkt(i, 0);
         ep.bIrgendeiner = ep.bIrgendeiner || ep.zp[i];
@@ -348,7 +351,7 @@ bool CLgspReport::WriteHtml(const std::string& name, bool bFile, int nSketch, in
     if (bEinfach)
         FuelleEinfach(f, w, u, sk);
     else
-        FuelleDetail(f, w, u, sk);
+        FuelleDetail(f, w, u, v, sk);
     if (bOhneMaengel) {
         f.Fuelle("<!--$invisibleWarnungen", "invisible");
         f.Fuelle("<!--$invisibleWarnungen", "invisible");

@@ -147,7 +147,7 @@ void CLgspReport::FindMaengelDetail(const SLgspWerte& w)
             CZurrpunkt* p = u.GetZurrpunkt(i, 0);
             if (!p || ((p->m_nFlags & CZurrpunkt::kLinks) != 0) != (nSeite == 1))
                 continue;
-            x[nGefunden] = p->GetPosX();
+            x[nGefunden] = p->GetPosX(m_pFahrzeug->GetLFLaenge());
             F[nGefunden] = R[i];
             ++nGefunden;
         }

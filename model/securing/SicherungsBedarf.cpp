@@ -92,7 +92,8 @@ void SicherungsBedarf::ZaehleZurrpunkte(CLadeeinheit* pEinheit, const CFahrzeug*
     for (int d = 0; d < 4; ++d)
         for (int i = 0; i < 3; ++i)
             nZaehler[d][i] = 0;
-    if (!pEinheit)
+    // The points lie where the vehicle's load area puts them: without a vehicle nothing is counted.
+    if (!pEinheit || !pFahrzeug)
         return;
     for (const auto& [nEcke, nSub, p] : pEinheit->GetEckZurrpunkte()) {
         if (!p)
@@ -100,9 +101,9 @@ void SicherungsBedarf::ZaehleZurrpunkte(CLadeeinheit* pEinheit, const CFahrzeug*
         double x = 0.0, y = 0.0;
         if (!pEinheit->GetAnschlagpunktPos(nEcke, &x, &y, nullptr))
             continue;
-        if (pFahrzeug)
-            pFahrzeug->AddRandabstand(&x, &y);
-        const double dPeilung = CalcBearing(x, y, p->GetPosX(), p->GetPosY());
+        pFahrzeug->AddRandabstand(&x, &y);
+        const double dPeilung =
+            CalcBearing(x, y, p->GetPosX(pFahrzeug->GetLFLaenge()), p->GetPosY(pFahrzeug->GetLFBreite()));
         const int nLaengs = nEcke == 0 || nEcke == 1 ? 0 : 1;
         const int nQuer = nEcke == 0 || nEcke == 2 ? 0 : 1;
         const double dLaengs = CalcAngleDiff(dPeilung, HALF_PI_SINGLE);

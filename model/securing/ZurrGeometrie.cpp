@@ -255,7 +255,7 @@ void ZurrGeometrie::UpdateZurrBereiche(CFahrzeug& f, const CLadeeinheit& u, int 
     for (CZurrpunkt* p : f.GetZurrpunktListe()) {
         if (!p)
             continue;
-        const double b = CalcBearing(px, py, p->GetPosX(), p->GetPosY());
+        const double b = CalcBearing(px, py, p->GetPosX(L), p->GetPosY(W));
         p->m_nReserveNummer = ImFenster(b, a1, a2, bWrap) ? 1 : 0;
     }
 }
@@ -327,13 +327,12 @@ CZurrpunkt* ZurrGeometrie::FindBestZurrpunkt(CFahrzeug& f, const CLadeeinheit& u
         }
         if (!pBesteSchiene)
             return nullptr;
-        rScratch.SetBezugsmasse(f.GetLFLaenge(), f.GetLFBreite());
         MacheSchienenpunkt(f, pBesteSchiene, xBest, rScratch);
         return &rScratch;
     }
     CZurrpunkt* pBester = nullptr;
     for (CZurrpunkt* p : f.GetZurrpunktListe())
-        if (p && pruefe(p->GetPosX(), p->GetPosY(), p->m_dHoehe))
+        if (p && pruefe(p->GetPosX(f.GetLFLaenge()), p->GetPosY(f.GetLFBreite()), p->m_dHoehe))
             pBester = p;
     return pBester;
 }
@@ -472,7 +471,6 @@ void ZurrGeometrie::MacheSchienenpunkt(CFahrzeug& f, CZurrschiene* pSchiene, dou
     p.m_dZulKraft = 0.0;
     p.m_dSchienenKraft = pSchiene ? double(pSchiene->m_nZulKraft) : 0.0;
     p.m_pFahrzeugPunkt = nullptr;
-    p.SetBezugsmasse(f.GetLFLaenge(), f.GetLFBreite());
 }
 
 void ZurrGeometrie::AssignRailPoint(CFahrzeug& f, CLadeeinheit& u, int nEcke, int nSub,
@@ -481,7 +479,7 @@ void ZurrGeometrie::AssignRailPoint(CFahrzeug& f, CLadeeinheit& u, int nEcke, in
     u.SetZurrpunkt(nEcke, nSub, nullptr);
     if (!pSchiene)
         return;
-    CZurrpunkt p(f.GetLFLaenge(), f.GetLFBreite());
+    CZurrpunkt p;
     MacheSchienenpunkt(f, pSchiene, dPos, p);
     u.SetZurrpunkt(nEcke, nSub, &p);
 }

@@ -105,7 +105,7 @@ bool CFahrzeug::GetNutzbareLF(double* pLaenge, double* pBreite) const
 {
     if (m_nArt == FahrzeugArt::kSattelzugmaschine)
         return false;
-    const SNutzbareLF& n = m_NutzLF[1];
+    const SNutzbareLF& n = m_NutzLF;
     if (pLaenge)
         *pLaenge = m_dLFLaenge - n.m_dRand[0] - n.m_dRand[2];
     if (pBreite)
@@ -141,33 +141,39 @@ void CFahrzeug::AddRandabstand(double* pX, double* pY) const
         *pY += GetRandabstand(1);
 }
 
+namespace {
+
+// The overhang (front, rear, side B, side A) that frees each border of the placing margins (front,
+// side A, rear, side B).
+constexpr int kUeberstandVonRand[4] = {0, 3, 1, 2};
+
+} // namespace
+
 double CFahrzeug::GetRandabstand(int i) const
 {
-    const SNutzbareLF& n = m_NutzLF[0];
+    const auto rand = [this](int n) {
+        return m_Ueberstand.m_dWert[kUeberstandVonRand[n]] != 0.0 ? 0.0 : m_NutzLF.m_dRand[n];
+    };
     if (i >= 0 && i <= 3)
-        return n.m_dRand[i];
+        return rand(i);
     if (i == 4)
-        return n.m_dRand[0] + n.m_dRand[2];
+        return rand(0) + rand(2);
     if (i == 5)
-        return n.m_dRand[1] + n.m_dRand[3];
+        return rand(1) + rand(3);
     return 0.0;
 }
 
 void CFahrzeug::SetUeberstaende(const double* pWerte, bool bMit)
 {
-    static constexpr int kRand[4] = {0, 2, 3, 1};
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 4; ++i)
         m_Ueberstand.m_dWert[i] = bMit ? pWerte[i] : 0.0;
-        const double dBasis = m_NutzLF[1].m_dRand[kRand[i]];
-        m_NutzLF[0].m_dRand[kRand[i]] = bMit && pWerte[i] != 0.0 ? 0.0 : dBasis;
-    }
 }
 
 int CFahrzeug::GetRasterAnzahl(int nSeite) const
 {
     if (nSeite < 1 || nSeite > 4)
         return 0;
-    return m_NutzLF[0].m_nRaster[nSeite - 1];
+    return m_NutzLF.m_nRaster[nSeite - 1];
 }
 
 double CFahrzeug::GetAbstandLaengs(int nSeite, double x, double dLaenge) const

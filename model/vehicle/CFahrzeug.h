@@ -165,8 +165,9 @@ public:
     // The distance of axle record `nRecord` from the record before it (0 to MAX_ACHSEN - 1).
     void SetAchsAbstand(int nRecord, double d) { m_Achsen[nRecord].dAbstand = d; }
     void SetAchse9Leerlast(double d) { m_Achsen[9].dLeerlast = d; }
-    // Both copies of the margins (placing and usable area) take `lf`.
-    void SetNutzbareLF(const SNutzbareLF& lf) { m_NutzLF[0] = m_NutzLF[1] = lf; }
+    // The usable area's record (margins, unusable lengths, grid counts) takes `lf`; the placing margins
+    // follow from it and the overhangs (GetRandabstand).
+    void SetNutzbareLF(const SNutzbareLF& lf) { m_NutzLF = lf; }
     // The overhangs (front, rear, side B, side A; all 0 without bMit): each frees its border of the
     // placing margins (borders 1, 3, 4 and 2), which otherwise takes the usable area's margin.
     void SetUeberstaende(const double* pWerte, bool bMit);
@@ -200,6 +201,8 @@ public:
     float GetLFBreite() const { return m_nArt == FahrzeugArt::kSattelzugmaschine ? 0.0f : m_fLFBreite; }
     bool GetNutzbareLF(double* pLaenge, double* pBreite) const;
     bool GetNutzbareLFFloat(float* pLaenge, float* pBreite) const;
+    // The placing margin of border i (0 front, 1 side A, 2 rear, 3 side B): the usable area's margin, or 0
+    // where an overhang frees the border; 4 the front and rear together, 5 both sides.
     double GetRandabstand(int i) const;
     int GetRasterAnzahl(int nSeite) const;
     double GetAbstandLaengs(int nSeite, double x, double dLaenge) const;
@@ -407,8 +410,9 @@ public:
     double m_dKupplungslast2 = 0.0;
     double m_dGrundmasse = 0.0;
     int m_nGeladen = 0;
-    // Load-area margins (placing and usable area) and the overhang.
-    SNutzbareLF m_NutzLF[2];
+    // The usable load area's record as the file keeps it, and the overhangs. The placing margins, from
+    // whose corner the plan measures its loads, are derived from both (GetRandabstand), never kept.
+    SNutzbareLF m_NutzLF;
     SUeberstLG m_Ueberstand;
     // Working values of the combination and of the calculation.
     double m_dRadstandKorrektur = 0.0;
@@ -497,7 +501,7 @@ protected:
     SAchsGeometrie m_Geo;
 
     // x of a lashing point on this vehicle's load area.
-    double GetZurrpunktX(CZurrpunkt* p) const;
+    double GetZurrpunktX(const CZurrpunkt& p) const;
 
     // The base part of the geometry and the moments every vehicle class adds.
     void BuildGeometrieBasis();

@@ -91,12 +91,9 @@ CZurrpunkt* CFahrzeug::FindZurrpunkt(const CZurrpunkt& point, double tol)
     return FindeZurrpunkt(GetZurrpunktListe(), point, tol);
 }
 
-double CFahrzeug::GetZurrpunktX(CZurrpunkt* p) const
+double CFahrzeug::GetZurrpunktX(const CZurrpunkt& p) const
 {
-    const double dBreite = GetLFBreite();
-    if (p->m_dBezugsLaenge != m_dLFLaenge || p->m_dBezugsBreite != dBreite)
-        p->SetBezugsmasse(m_dLFLaenge, dBreite);
-    return p->GetPosX();
+    return p.GetPosX(GetLFLaenge());
 }
 
 int CFahrzeug::CollectZurrpunktPaare(double x0, double x1, std::vector<std::unique_ptr<sZPPtrTupel>>& list)
@@ -109,7 +106,7 @@ int CFahrzeug::CollectZurrpunktPaare(double x0, double x1, std::vector<std::uniq
     for (CZurrpunkt* p : GetZurrpunktListe()) {
         if (p->m_nFlags & CZurrpunkt::kVorn)
             continue;
-        const double x = GetZurrpunktX(p);
+        const double x = GetZurrpunktX(*p);
         if (x < x0 || x > x1)
             continue;
         if (p->m_nFlags & CZurrpunkt::kLinks)
@@ -117,7 +114,8 @@ int CFahrzeug::CollectZurrpunktPaare(double x0, double x1, std::vector<std::uniq
         if (bVorher && std::fabs(x - dVorherX) <= kZurrpunktToleranz)
             continue;
         for (CZurrpunkt* q : GetZurrpunktListe()) {
-            if ((q->m_nFlags & CZurrpunkt::kLinks) && std::fabs(GetZurrpunktX(q) - x) <= kZurrpunktToleranz) {
+            if ((q->m_nFlags & CZurrpunkt::kLinks) &&
+                std::fabs(GetZurrpunktX(*q) - x) <= kZurrpunktToleranz) {
                 list.push_back(std::make_unique<sZPPtrTupel>(p, q, 0));
                 ++nNeu;
                 break;
@@ -136,7 +134,7 @@ double CFahrzeug::GetMinSeitenabstand(double x0, double x1, bool bLinks, int* pC
     for (CZurrpunkt* p : GetZurrpunktListe()) {
         if (((p->m_nFlags & CZurrpunkt::kLinks) != 0) != bLinks)
             continue;
-        const double x = GetZurrpunktX(p);
+        const double x = GetZurrpunktX(*p);
         if (x < x0 || x > x1)
             continue;
         ++n;

@@ -31,10 +31,7 @@ std::string FormatZurrpunktName(bool bFront, bool bLinks, int nNr)
     return (bFront ? Text(389) : std::string()) + Text(bLinks ? 392 : 391) + Zweistellig(nNr);
 }
 
-CZurrpunkt::CZurrpunkt(double dLaenge, double dBreite)
-    : m_nFlags(0), m_dBezugsLaenge(dLaenge), m_dBezugsBreite(dBreite), m_nReserveNummer(1)
-{
-}
+CZurrpunkt::CZurrpunkt(int nFlags) : m_nFlags(nFlags) {}
 
 void CZurrpunkt::Write(ArchiveWriter& ar) const
 {
@@ -54,44 +51,21 @@ void CZurrpunkt::Read(ArchiveReader& ar, unsigned schema)
     m_dHoehe = ar.ReadDouble();
     m_dZulKraft = ar.ReadDouble();
     m_dSchienenKraft = schema >= 2 ? ar.ReadDouble() : 0.0;
-    m_bPosGueltig = 0;
 }
 
-void CZurrpunkt::SetBezugsmasse(double dLaenge, double dBreite)
+double CZurrpunkt::GetPosX(double dLFLaenge) const
 {
-    m_dBezugsLaenge = dLaenge;
-    m_dBezugsBreite = dBreite;
-    m_bPosGueltig = 0;
+    return (m_nFlags & kVonVorn) ? m_dAbstandLaengs : dLFLaenge - m_dAbstandLaengs;
 }
 
-void CZurrpunkt::CalcPositionen() const
+double CZurrpunkt::GetPosY(double dLFBreite) const
 {
-    m_dPosX = (m_nFlags & kVonVorn) ? m_dAbstandLaengs : m_dBezugsLaenge - m_dAbstandLaengs;
-    m_dPosY = (m_nFlags & kLinks) ? m_dBezugsBreite - m_dAbstandQuer : m_dAbstandQuer;
-    if (m_nFlags & kVorn)
-        m_dMittenAbstand = m_dBezugsBreite * 0.5 - m_dAbstandQuer;
-    m_bPosGueltig = 1;
+    return (m_nFlags & kLinks) ? dLFBreite - m_dAbstandQuer : m_dAbstandQuer;
 }
 
-double CZurrpunkt::GetPosX() const
+double CZurrpunkt::GetMittenAbstand(double dLFBreite) const
 {
-    if (!m_bPosGueltig)
-        CalcPositionen();
-    return m_dPosX;
-}
-
-double CZurrpunkt::GetPosY() const
-{
-    if (!m_bPosGueltig)
-        CalcPositionen();
-    return m_dPosY;
-}
-
-double CZurrpunkt::GetMittenAbstand() const
-{
-    if (!m_bPosGueltig)
-        CalcPositionen();
-    return m_dMittenAbstand;
+    return (m_nFlags & kVorn) ? dLFBreite * 0.5 - m_dAbstandQuer : 0.0;
 }
 
 double CZurrpunkt::GetSeitenAbstand(double dBreite) const

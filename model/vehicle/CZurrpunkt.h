@@ -25,9 +25,8 @@ public:
     static constexpr int kAnSchiene = 0x10; // attached to a lashing rail
 
     CZurrpunkt() = default;
-    // A point for a load area of that length and width: flags 0; distances, positions and the number are
-    // left for the caller.
-    CZurrpunkt(double dLaenge, double dBreite);
+    // A point with those flags; distances and the number are left for the caller.
+    explicit CZurrpunkt(int nFlags);
     CZurrpunkt(const CZurrpunkt&) = default;
     CZurrpunkt& operator=(const CZurrpunkt&) = default;
 
@@ -36,13 +35,14 @@ public:
     void Write(ArchiveWriter& ar) const override;
     void Read(ArchiveReader& ar, unsigned schema) override;
 
-    void SetBezugsmasse(double dLaenge, double dBreite);
-    // Works out the derived position from the distances and the reference size. The getters below do it
-    // on their first read after a change of the reference size (a cache: the point stays as it is).
-    void CalcPositionen() const;
-    double GetPosX() const;
-    double GetPosY() const;
-    double GetMittenAbstand() const;
+    // The point's place on a load area of that length or width, worked out from its distances when asked,
+    // so that a point measured from the rear or from side B follows the load area's size at once: x from
+    // the load-area front, y from the right edge (side A), and a front point's offset from the centre
+    // line (0 for other points). Pass the load area of the vehicle the point belongs to
+    // (CFahrzeug::GetLFLaenge, GetLFBreite).
+    double GetPosX(double dLFLaenge) const;
+    double GetPosY(double dLFBreite) const;
+    double GetMittenAbstand(double dLFBreite) const;
     // The distance from the side edge for flags exactly 0 or exactly 2; -1.0 otherwise.
     double GetSeitenAbstand(double dBreite) const;
     void SetZurrschiene(CZurrschiene* p);
@@ -56,17 +56,9 @@ public:
     int m_nFlags = kVonVorn;
     double m_dAbstandLaengs = 0.0;
     double m_dAbstandQuer = 0.0;
-    double m_dHoehe = 0.0;         // height of the point, metres
-    double m_dZulKraft = 0.0;      // daN
-    double m_dSchienenKraft = 0.0; // daN, used on a rail without a rail record
-    // Derived: x from the load-area front, y from the right edge, offset from the centre line; a cache of
-    // CalcPositionen, valid while m_bPosGueltig is set.
-    mutable double m_dPosX = 0.0;
-    mutable double m_dPosY = 0.0;
-    mutable double m_dMittenAbstand = 0.0;
-    double m_dBezugsLaenge = 0.0;
-    double m_dBezugsBreite = 0.0;
-    mutable int m_bPosGueltig = 0;
+    double m_dHoehe = 0.0;                  // height of the point, metres
+    double m_dZulKraft = 0.0;               // daN
+    double m_dSchienenKraft = 0.0;          // daN, used on a rail without a rail record
     CZurrschiene* m_pZurrschiene = nullptr; // not owned
     int m_nReserveSchiene = 0;
     unsigned char m_abReserve[32] = {};

@@ -38,7 +38,7 @@ void ZurrpunktBelegung::VerbindeEinheiten(CFahrzeug& f)
     CQOR* pQor = f.GetQor();
     if (!pQor || pQor->GetLadeeinheiten().empty())
         return;
-    const double dLaenge = f.GetLFLaenge(), dBreite = f.GetLFBreite();
+    const double dBreite = f.GetLFBreite();
 
     // Every pair is looked up before any copy is deleted: a point that the file shared between pairs
     // must still be there when the later pair is looked up.
@@ -52,9 +52,6 @@ void ZurrpunktBelegung::VerbindeEinheiten(CFahrzeug& f)
     for (CLadeeinheit* le : pQor->GetLadeeinheiten()) {
         le->VerbindeLadungen(pQor);
         for (auto& t : le->m_ZPPtrTupel) {
-            for (CZurrpunkt* p : {t->m_pZP1, t->m_pZP2})
-                if (p)
-                    p->SetBezugsmasse(dLaenge, dBreite);
             if (t->m_nBesitz != 0) {
                 VerbindeSchienen(f, *t);
                 continue;
@@ -77,7 +74,6 @@ void ZurrpunktBelegung::VerbindeEinheiten(CFahrzeug& f)
             CZurrpunkt* p = le->GetZurrpunkt(i, 0);
             if (!p)
                 continue;
-            p->SetBezugsmasse(dLaenge, dBreite);
             if (p->m_nFlags & CZurrpunkt::kAnSchiene) {
                 if (f.GetZurrschienen().empty())
                     continue;
@@ -85,7 +81,7 @@ void ZurrpunktBelegung::VerbindeEinheiten(CFahrzeug& f)
                 CZurrschiene* pLetzte = f.GetZurrschienen().back();
                 // The point's position across the load area (its lateral distance measured from the
                 // edge its side flag names) against the rails' lateral distances.
-                const double y = p->GetPosY();
+                const double y = p->GetPosY(dBreite);
                 if (std::fabs(y - pErste->GetSeitenAbstand(dBreite)) <= kToleranz)
                     p->SetZurrschiene(pErste);
                 else if (std::fabs(y - pLetzte->GetSeitenAbstand(dBreite)) <= kToleranz)

@@ -17,18 +17,18 @@ bool Links(const CZurrpunkt* p)
     return (p->m_nFlags & CZurrpunkt::kLinks) != 0;
 }
 
-// p goes before q.
-bool Vor(CZurrpunkt* p, CZurrpunkt* q)
+// p goes before q on a load area L x W.
+bool Vor(const CZurrpunkt* p, const CZurrpunkt* q, double L, double W)
 {
     if (Vorn(p) && !Vorn(q))
         return true;
-    if (Vorn(p) && Vorn(q) && q->GetMittenAbstand() > p->GetMittenAbstand())
+    if (Vorn(p) && Vorn(q) && q->GetMittenAbstand(W) > p->GetMittenAbstand(W))
         return true;
     if (!Links(p) && Links(q))
         return true;
     if (Links(p) != Links(q))
         return false;
-    const double dx = q->GetPosX() - p->GetPosX();
+    const double dx = q->GetPosX(L) - p->GetPosX(L);
     if (dx > 0.005)
         return true;
     return std::abs(dx) <= 0.005 && q->m_dAbstandQuer > p->m_dAbstandQuer;
@@ -37,12 +37,12 @@ bool Vor(CZurrpunkt* p, CZurrpunkt* q)
 } // namespace
 
 CZurrpunkt* InsertZurrpunktSorted(std::list<std::unique_ptr<CZurrpunkt>>& liste,
-                                  std::unique_ptr<CZurrpunkt> p)
+                                  std::unique_ptr<CZurrpunkt> p, double dLFLaenge, double dLFBreite)
 {
     if (!p)
         return nullptr;
     auto it = liste.begin();
-    while (it != liste.end() && !Vor(p.get(), it->get()))
+    while (it != liste.end() && !Vor(p.get(), it->get(), dLFLaenge, dLFBreite))
         ++it;
     CZurrpunkt* pNeu = liste.insert(it, std::move(p))->get();
     RenumberZurrpunkte(liste);
@@ -57,13 +57,15 @@ void RenumberZurrpunkte(const std::list<std::unique_ptr<CZurrpunkt>>& liste)
 }
 
 std::vector<CZurrpunkt*> FindNearZurrpunkte(const std::list<std::unique_ptr<CZurrpunkt>>& liste,
-                                            CZurrpunkt& p, const CZurrpunkt* pAusser)
+                                            const CZurrpunkt& p, const CZurrpunkt* pAusser, double dLFLaenge,
+                                            double dLFBreite)
 {
     std::vector<CZurrpunkt*> nah;
     for (const auto& pEintrag : liste) {
         CZurrpunkt* q = pEintrag.get();
         if (q != pAusser && q != &p &&
-            std::hypot(q->GetPosX() - p.GetPosX(), q->GetPosY() - p.GetPosY()) < kZurrpunktNah)
+            std::hypot(q->GetPosX(dLFLaenge) - p.GetPosX(dLFLaenge),
+                       q->GetPosY(dLFBreite) - p.GetPosY(dLFBreite)) < kZurrpunktNah)
             nah.push_back(q);
     }
     return nah;

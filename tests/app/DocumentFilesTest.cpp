@@ -1327,8 +1327,8 @@ TEST_F(DocumentFilesTest, NewVehicleRunsItsFormsInTurn)
         const CFahrzeug* v = Doc()->GetFirstFahrzeug();
         EXPECT_EQ(v->GetArt(), f.art);
         EXPECT_EQ(v->m_strName, "Neu " + std::to_string(f.art));
-        EXPECT_DOUBLE_EQ(v->m_NutzLF[0].m_dRand[0], f.art == FahrzeugArt::kSattelzugmaschine ? 0.0 : 0.4);
-        EXPECT_DOUBLE_EQ(v->m_NutzLF[1].m_dRand[CDlgNutzbareLF::kSeiteB],
+        EXPECT_DOUBLE_EQ(v->m_NutzLF.m_dRand[0], f.art == FahrzeugArt::kSattelzugmaschine ? 0.0 : 0.4);
+        EXPECT_DOUBLE_EQ(v->m_NutzLF.m_dRand[CDlgNutzbareLF::kSeiteB],
                          f.art == FahrzeugArt::kSattelzugmaschine ? 0.0 : 0.15);
         EXPECT_DOUBLE_EQ(CAuflieger::GetAufliegerMass(*v), f.art == FahrzeugArt::kAuflieger ? 0.3 : 0.0);
     }
@@ -1401,7 +1401,7 @@ TEST_F(DocumentFilesTest, NewVehicleGetsTheWidthTypedAndTheSampleWidthWhenThePro
         EXPECT_FLOAT_EQ(v->GetLFBreite(), float(dBreite));
         double dNutzbar = 0.0;
         ASSERT_TRUE(v->GetNutzbareLF(nullptr, &dNutzbar));
-        EXPECT_NEAR(dNutzbar, dBreite - v->m_NutzLF[1].m_dRand[1] - v->m_NutzLF[1].m_dRand[3], 1e-6);
+        EXPECT_NEAR(dNutzbar, dBreite - v->m_NutzLF.m_dRand[1] - v->m_NutzLF.m_dRand[3], 1e-6);
         EXPECT_LT(dNutzbar, dBreite);
         ordner = m_sandbox.Path(QStringLiteral("typed%1").arg(++n));
         ASSERT_TRUE(Frame()->CloseActiveChild());
@@ -1552,10 +1552,9 @@ TEST_F(DocumentFilesTest, UsableAreaCommandWritesBothRecordsAndKeepsLoadsInPlace
     CFahrzeug* v = Doc()->GetAktivFahrzeug(true);
     ASSERT_TRUE(v && v->GetQor());
     // Sides that differ, one of them not a whole millimetre: the form shows each as it is.
-    v->m_NutzLF[0].m_dRand[CDlgNutzbareLF::kSeiteA] = v->m_NutzLF[1].m_dRand[CDlgNutzbareLF::kSeiteA] = 0.1;
-    v->m_NutzLF[0].m_dRand[CDlgNutzbareLF::kSeiteB] = v->m_NutzLF[1].m_dRand[CDlgNutzbareLF::kSeiteB] =
-        0.2504;
-    const SNutzbareLF alt = v->m_NutzLF[0];
+    v->m_NutzLF.m_dRand[CDlgNutzbareLF::kSeiteA] = 0.1;
+    v->m_NutzLF.m_dRand[CDlgNutzbareLF::kSeiteB] = 0.2504;
+    const SNutzbareLF alt = v->m_NutzLF;
     const double vorn = alt.m_dRand[0];
     auto* lg = new tagLGINFO;
     lg->m_strName = "Box";
@@ -1597,19 +1596,18 @@ TEST_F(DocumentFilesTest, UsableAreaCommandWritesBothRecordsAndKeepsLoadsInPlace
         ASSERT_TRUE(Frame()->OnCommand(Befehle::kCmdNutzbareLF));
         EXPECT_EQ(Doc()->IsModified(), weg == kGeaendert);
         if (weg != kGeaendert) {
-            EXPECT_TRUE(v->m_NutzLF[0] == alt);
-            EXPECT_TRUE(v->m_NutzLF[1] == alt);
+            EXPECT_TRUE(v->m_NutzLF == alt);
             EXPECT_EQ(lg->m_dPosX, 2.0);
             continue;
         }
-        EXPECT_TRUE(v->m_NutzLF[0] == v->m_NutzLF[1]);
-        EXPECT_NEAR(v->m_NutzLF[1].m_dRand[0], vorn + 0.3, 1e-6);
-        EXPECT_DOUBLE_EQ(v->m_NutzLF[1].m_dRand[CDlgNutzbareLF::kSeiteA], 0.15);
-        EXPECT_DOUBLE_EQ(v->m_NutzLF[1].m_dRand[CDlgNutzbareLF::kSeiteB], 0.15);
-        EXPECT_DOUBLE_EQ(v->m_NutzLF[1].m_dRand[CDlgNutzbareLF::kHinten],
-                         alt.m_dRand[CDlgNutzbareLF::kHinten]);
-        EXPECT_EQ(v->m_NutzLF[0].m_nRaster[CDlgNutzbareLF::kSeiteB], 4);
-        EXPECT_EQ(v->m_NutzLF[0].m_nRaster[CDlgNutzbareLF::kHinten], alt.m_nRaster[CDlgNutzbareLF::kHinten]);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(v->GetRandabstand(i), v->m_NutzLF.m_dRand[i]) << i;
+        EXPECT_NEAR(v->m_NutzLF.m_dRand[0], vorn + 0.3, 1e-6);
+        EXPECT_DOUBLE_EQ(v->m_NutzLF.m_dRand[CDlgNutzbareLF::kSeiteA], 0.15);
+        EXPECT_DOUBLE_EQ(v->m_NutzLF.m_dRand[CDlgNutzbareLF::kSeiteB], 0.15);
+        EXPECT_DOUBLE_EQ(v->m_NutzLF.m_dRand[CDlgNutzbareLF::kHinten], alt.m_dRand[CDlgNutzbareLF::kHinten]);
+        EXPECT_EQ(v->m_NutzLF.m_nRaster[CDlgNutzbareLF::kSeiteB], 4);
+        EXPECT_EQ(v->m_NutzLF.m_nRaster[CDlgNutzbareLF::kHinten], alt.m_nRaster[CDlgNutzbareLF::kHinten]);
         // The plan takes the width less both side margins.
         double dBreite = 0.0;
         ASSERT_TRUE(v->GetNutzbareLF(nullptr, &dBreite));

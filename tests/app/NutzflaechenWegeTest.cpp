@@ -34,7 +34,8 @@ namespace {
 // What one way to the form left.
 struct Ergebnis
 {
-    SNutzbareLF lf[2];
+    SNutzbareLF lf;
+    double raender[4] = {};
     std::vector<double> positionen; // each load's corner on the vehicle (x, y) and in plan coordinates
     double dAchseVorn = 0.0, dAchseHinten = 0.0;
     bool bDokumentGeaendert = false, bFahrzeugGeaendert = false;
@@ -88,8 +89,9 @@ protected:
     Ergebnis Stand(CFahrzeug& f, const AufzeichnenderHost& host) const
     {
         Ergebnis e;
-        e.lf[0] = f.m_NutzLF[0];
-        e.lf[1] = f.m_NutzLF[1];
+        e.lf = f.m_NutzLF;
+        for (int i = 0; i < 4; ++i)
+            e.raender[i] = f.GetRandabstand(i);
         for (const tagLGINFO* lg : f.GetQor()->GetLgInfos())
             e.positionen.insert(e.positionen.end(),
                                 {lg->m_dPosX + f.GetRandabstand(0), lg->m_dPosY + f.GetRandabstand(1),
@@ -162,8 +164,9 @@ TEST_F(NutzflaechenWegeTest, SideAGrownUnderAPalletRowGivesTheSameResultOnEveryW
         Ergebnis e = Stand(*f, host);
         // No load moved on the vehicle, so no axle load changed; the row against side A stands in the
         // grown margin, and nothing stands past the vehicle's side B.
-        EXPECT_DOUBLE_EQ(e.lf[1].m_dRand[CDlgNutzbareLF::kSeiteA], 0.4);
-        EXPECT_TRUE(e.lf[0] == e.lf[1]);
+        EXPECT_DOUBLE_EQ(e.lf.m_dRand[CDlgNutzbareLF::kSeiteA], 0.4);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(e.raender[k], e.lf.m_dRand[k]) << k;
         ASSERT_EQ(e.positionen.size(), 2 * vorher.size());
         for (std::size_t i = 0; i < vorher.size() / 2; ++i) {
             EXPECT_NEAR(e.positionen[4 * i], vorher[2 * i], 1e-9) << i;
@@ -187,8 +190,9 @@ TEST_F(NutzflaechenWegeTest, SideAGrownUnderAPalletRowGivesTheSameResultOnEveryW
     ASSERT_EQ(ergebnisse.size(), 3u);
     for (std::size_t i = 1; i < ergebnisse.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_TRUE(ergebnisse[i].lf[0] == ergebnisse[0].lf[0]);
-        EXPECT_TRUE(ergebnisse[i].lf[1] == ergebnisse[0].lf[1]);
+        EXPECT_TRUE(ergebnisse[i].lf == ergebnisse[0].lf);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(ergebnisse[i].raender[k], ergebnisse[0].raender[k]) << k;
         EXPECT_EQ(ergebnisse[i].positionen, ergebnisse[0].positionen);
         EXPECT_EQ(ergebnisse[i].dAchseVorn, ergebnisse[0].dAchseVorn);
         EXPECT_EQ(ergebnisse[i].dAchseHinten, ergebnisse[0].dAchseHinten);

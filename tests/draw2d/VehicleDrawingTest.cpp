@@ -229,15 +229,15 @@ TEST_F(VehicleDrawingTest, ZeroLengthZonesDrawNothingButKeepTheirTooltips)
         return front ? QRect(m_x + 1, la.top(), 8, la.height())
                      : QRect(m_x + Px(v->GetLFLaenge()) - 8, la.top(), 8, la.height());
     };
-    v->m_NutzLF[0].m_dRand[0] = 0.3;
-    v->m_NutzLF[0].m_dRand[2] = 0.2;
+    v->m_NutzLF.m_dRand[0] = 0.3;
+    v->m_NutzLF.m_dRand[2] = 0.2;
     QImage image = Render(false);
     EXPECT_GT(Count(image, zone(true), hatch), 10);
     EXPECT_GT(Count(image, zone(false), hatch), 10);
     EXPECT_NE(m_view.m_tips[12352].second.find("300"), std::string::npos);
 
-    v->m_NutzLF[0].m_dRand[0] = 0.0;
-    v->m_NutzLF[0].m_dRand[2] = 0.0;
+    v->m_NutzLF.m_dRand[0] = 0.0;
+    v->m_NutzLF.m_dRand[2] = 0.0;
     m_view.m_tips.clear();
     image = Render(false);
     EXPECT_EQ(Count(image, zone(true), hatch), 0);

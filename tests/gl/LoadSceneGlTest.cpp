@@ -164,10 +164,10 @@ TEST_F(LoadSceneGlTest, TheSceneShowsALoadUnitItsLashingAndTheAxleLoadLabels)
     unit->m_bVorhanden = 1;
     unit->AddLadung(kiste->m_strName.c_str(), kiste->m_nNummer, kiste);
     unit->m_Wizard.m_bAntirutschmatte = 1;
-    const double length = truck.GetLFLaenge(), width = truck.GetLFBreite();
+    const double width = truck.GetLFBreite();
     for (int corner = 0; corner < 4; ++corner) {
         unit->m_Anschlagpunkte[static_cast<std::size_t>(corner)] = std::make_unique<CAnschlagpunkt>(corner);
-        CZurrpunkt point(length, width);
+        CZurrpunkt point(0);
         point.m_nFlags = CZurrpunkt::kVonVorn | (corner >= 2 ? CZurrpunkt::kLinks : 0);
         point.m_dAbstandLaengs = corner % 2 == 0 ? 0.6 : 3.4;
         point.m_dAbstandQuer = 0.05;
@@ -238,7 +238,7 @@ void LoadAndLash(CFahrzeug& v, bool chains, int unitId)
     unit->m_Wizard.m_bAntirutschmatte = 1;
     for (int corner = 0; corner < 4; ++corner) {
         unit->m_Anschlagpunkte[static_cast<std::size_t>(corner)] = std::make_unique<CAnschlagpunkt>(corner);
-        CZurrpunkt point(length, width);
+        CZurrpunkt point(0);
         point.m_nFlags = CZurrpunkt::kVonVorn | (corner >= 2 ? CZurrpunkt::kLinks : 0);
         point.m_dAbstandLaengs = corner % 2 == 0 ? unitStart - 0.4 : unitStart + unitLength + 0.4;
         point.m_dAbstandQuer = 0.05;

@@ -223,7 +223,7 @@ TEST(DlgZurrpunkte, APointNearAnotherIsRefusedUnlessItReplacesIt)
     ASSERT_TRUE(lkw);
     lkw->m_Zurrpunkte.clear();
     // One point 600 mm from the front, 100 mm from the right edge.
-    auto punkt = std::make_unique<CZurrpunkt>(lkw->GetLFLaenge(), lkw->GetLFBreite());
+    auto punkt = std::make_unique<CZurrpunkt>(0);
     punkt->m_nFlags = 1;
     punkt->m_dAbstandLaengs = 0.6;
     punkt->m_dAbstandQuer = 0.1;

@@ -2,6 +2,7 @@
 // decides, the hit test, and the rules of view actions and leave queries.
 #include "LgSicherungViewSupport.h"
 
+#include "model/plan/PlanEingabe.h"
 #include "model/vehicle/FahrzeugArt.h"
 #include "model/vehicle/SNutzbareLF.h"
 #include "platform/CCmdUI.h"
@@ -74,7 +75,8 @@ TEST_F(LgSichgViewTest, UnusableZonesAreFilledLikeTheUnusableStrips)
 {
     Oeffne("LKW");
     CFahrzeug& f = Fahrzeug();
-    for (SNutzbareLF& lf : f.m_NutzLF) {
+    {
+        SNutzbareLF& lf = f.m_NutzLF;
         lf.m_fWert[0] = 1.0f;
         lf.m_fWert[3] = 0.5f;
     }
@@ -96,10 +98,10 @@ TEST_F(LgSichgViewTest, PixelsStandWhereTheModelPutsTheEquipment)
 {
     OeffneSattelzug();
     CFahrzeug& f = Fahrzeug();
-    f.m_NutzLF[0].m_dRand[0] = 0.3;
-    f.m_NutzLF[0].m_dRand[1] = 0.2;
-    f.m_NutzLF[0].m_dRand[2] = 0.4;
-    f.m_NutzLF[0].m_dRand[3] = 0.25;
+    f.m_NutzLF.m_dRand[0] = 0.3;
+    f.m_NutzLF.m_dRand[1] = 0.2;
+    f.m_NutzLF.m_dRand[2] = 0.4;
+    f.m_NutzLF.m_dRand[3] = 0.25;
     tagLGINFO* a = Last("Pallet", 0.5, 0.3, 1.2, 0.8, 0.6);
     tagLGINFO* b = Last("Pallet", 2.5, 0.3, 1.2, 0.8, 0.6);
     tagLGINFO* c = Last("Crate", 5.0, 0.3, 1.6, 1.0, 1.2);
@@ -144,9 +146,9 @@ TEST_F(LgSichgViewTest, PixelsStandWhereTheModelPutsTheEquipment)
         // Each lashing point's square at its model position, one pixel lower on the flag-2 side.
         for (CZurrpunkt* p : Punkte()) {
             const QRect rc = view->GetPunktRechtecke().at(p);
-            EXPECT_EQ(rc.left(), u.x() + M(p->GetPosX() - 0.06));
-            EXPECT_EQ(rc.top(),
-                      u.y() + M(p->GetPosY() - 0.06) + ((p->m_nFlags & CZurrpunkt::kLinks) ? 1 : 0));
+            EXPECT_EQ(rc.left(), u.x() + M(p->GetPosX(f.GetLFLaenge()) - 0.06));
+            EXPECT_EQ(rc.top(), u.y() + M(p->GetPosY(f.GetLFBreite()) - 0.06) +
+                                    ((p->m_nFlags & CZurrpunkt::kLinks) ? 1 : 0));
             EXPECT_EQ(rc.width(), M(0.12));
             if (nZoom < 4) {
                 EXPECT_TRUE(Gleich(img.pixel(rc.center()), LgSichgSkizze::kFarbePunkt));
@@ -744,4 +746,56 @@ TEST_F(LgSichgViewTest, NotificationsReachTheWizardUnderItsOwnCodes)
                                           {M::kLadeflaecheGeaendert, 12}})
         EXPECT_EQ(int(eMeldung), nZahl);
     EXPECT_EQ(wizards.last->notified, erwartet);
+}
+
+// A point measured from the rear or from side B stands where the load area's size puts it as soon as the
+// size changes: the plan's edge handle narrowing the width, the vehicle tab shortening the length. The
+// view is drawn once before, so that nothing kept from that drawing may stand in for the new place.
+TEST_F(LgSichgViewTest, PointsFollowTheLoadAreaAtOnceWhenItsSizeChanges)
+{
+    Oeffne("LKW");
+    CFahrzeug& f = Fahrzeug();
+    // Beside the sample's points (all measured from the front): two 150 mm from the rear, one a side.
+    for (int nFlags : {0, CZurrpunkt::kLinks}) {
+        auto p = std::make_unique<CZurrpunkt>(nFlags);
+        p->m_dAbstandLaengs = 0.15;
+        p->m_dAbstandQuer = 0.05;
+        view->InsertZurrpunktSorted(std::move(p));
+    }
+    view->SetZoomIndex(1);
+    const auto M = [&](double m) { return view->MetresToPixels(m); };
+    struct Fall
+    {
+        const char* name;
+        std::function<void()> aendere;
+    };
+    const Fall faelle[] = {
+        {"the plan's edge handle narrows the width to 2,100 mm",
+         [&] { ASSERT_TRUE(PlanSetLadeflaechenBreite(f, 2.1, 0)); }},
+        {"the vehicle tab shortens the length by 500 mm", [&] { f.SetLFLaenge(f.GetLFLaenge() - 0.5); }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Bild();
+        fall.aendere();
+        const QImage img = Bild();
+        const double L = f.GetLFLaenge(), W = f.GetLFBreite();
+        const QPoint u = view->GetUrsprung();
+        const QRect flaeche = view->GetLadeflaeche();
+        EXPECT_EQ(flaeche, QRect(u.x(), u.y(), M(L), M(W)));
+        for (CZurrpunkt* p : Punkte()) {
+            SCOPED_TRACE(p->GetName());
+            const bool bVonVorn = (p->m_nFlags & CZurrpunkt::kVonVorn) != 0;
+            const bool bSeiteB = (p->m_nFlags & CZurrpunkt::kLinks) != 0;
+            const double x = bVonVorn ? p->m_dAbstandLaengs : L - p->m_dAbstandLaengs;
+            const double y = bSeiteB ? W - p->m_dAbstandQuer : p->m_dAbstandQuer;
+            EXPECT_DOUBLE_EQ(p->GetPosX(L), x);
+            EXPECT_DOUBLE_EQ(p->GetPosY(W), y);
+            const QRect rc = view->GetPunktRechtecke().at(p);
+            EXPECT_EQ(rc.left(), u.x() + M(x - 0.06));
+            EXPECT_EQ(rc.top(), u.y() + M(y - 0.06) + (bSeiteB ? 1 : 0));
+            EXPECT_TRUE(flaeche.contains(rc.center())) << "drawn outside the load area";
+        }
+        Speichere(img, QStringLiteral("securing_points_follow_%1.png").arg(&fall - faelle));
+    }
 }

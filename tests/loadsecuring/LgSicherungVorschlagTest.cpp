@@ -28,7 +28,7 @@ TEST_F(VorschlagTest, APalletOnTheSampleTruckGetsAPointForEveryCorner)
     tagLGINFO* lg = Last("Pallet", 2.4, 0.85, 1.2, 0.8, 0.5);
     CLadeeinheit* le = Einheit({lg}, true, 1);
     Plan().m_nAktiveLadeeinheit = le->GetId();
-    CZurrpunkt scratch(0.0, 0.0);
+    CZurrpunkt scratch(0);
     const int nHoehe = 330;
     QImage alle(view->size().width(), nHoehe * 5, QImage::Format_RGB32);
     QPainter p(&alle);
@@ -50,8 +50,8 @@ TEST_F(VorschlagTest, APalletOnTheSampleTruckGetsAPointForEveryCorner)
             ZurrGeometrie::GetFenster(nWahl, i, &fe);
             double a1 = fe.a1, a2 = fe.a2;
             const bool bWrap = ZurrGeometrie::Normalisiere(&a1, &a2);
-            EXPECT_TRUE(
-                ZurrGeometrie::ImFenster(CalcBearing(x, y, z->GetPosX(), z->GetPosY()), a1, a2, bWrap));
+            EXPECT_TRUE(ZurrGeometrie::ImFenster(
+                CalcBearing(x, y, z->GetPosX(f.GetLFLaenge()), z->GetPosY(f.GetLFBreite())), a1, a2, bWrap));
         }
         p.drawImage(0, nWahl * nHoehe, Bild(), 0, 0, -1, nHoehe);
     }
@@ -78,7 +78,7 @@ TEST_F(VorschlagTest, RailPositionsLieOnTheRailsTheViewDraws)
     tagLGINFO* lg = Last("Pallet", 2.4, 0.85, 1.2, 0.8, 0.5);
     CLadeeinheit* le = Einheit({lg}, true, 1);
     Plan().m_nAktiveLadeeinheit = le->GetId();
-    CZurrpunkt scratch(0.0, 0.0);
+    CZurrpunkt scratch(0);
     ASSERT_EQ(ZurrGeometrie::AutoAssignZurrpunkte(f, *le, 2, 1, scratch), 4);
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
@@ -86,7 +86,8 @@ TEST_F(VorschlagTest, RailPositionsLieOnTheRailsTheViewDraws)
         ASSERT_NE(z, nullptr);
         ASSERT_NE(z->GetZurrschiene(), nullptr);
         // The point lies on the line the view draws its rail along.
-        EXPECT_NEAR(z->GetPosY(), z->GetZurrschiene()->GetSeitenAbstand(f.GetLFBreite()), 1e-6);
+        EXPECT_NEAR(z->GetPosY(f.GetLFBreite()), z->GetZurrschiene()->GetSeitenAbstand(f.GetLFBreite()),
+                    1e-6);
     }
     const QImage img = Bild();
     Speichere(img.copy(0, 0, img.width(), 330), QStringLiteral("securing_rail_proposals.png"));

@@ -25,7 +25,7 @@ void PruefeInvarianten(CFahrzeug& f)
         const bool bVorn = (p->m_nFlags & CZurrpunkt::kVorn) != 0;
         const int g = (bVorn ? 2 : 0) + ((p->m_nFlags & CZurrpunkt::kLinks) ? 1 : 0);
         EXPECT_EQ(p->m_nNummer, ++n[g]);
-        const double wert = bVorn ? p->GetMittenAbstand() : p->GetPosX();
+        const double wert = bVorn ? p->GetMittenAbstand(f.GetLFBreite()) : p->GetPosX(f.GetLFLaenge());
         EXPECT_GE(wert, letzter[g] - 0.005) << p->GetName();
         letzter[g] = wert;
     }

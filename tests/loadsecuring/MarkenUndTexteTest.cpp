@@ -136,8 +136,9 @@ TEST_F(LgSichgViewTest, TheLashingsCrossNoNameAndTheCountLeavesThemInSight)
                     auto t = std::make_unique<sZPPtrTupel>(pt.at(i), pt.at(j), 0);
                     t->m_nAktiv = 1;
                     le->m_ZPPtrTupel.push_back(std::move(t));
-                    linien.emplace_back(auftrag.massstab.Punkt(pt.at(i)->GetPosX(), pt.at(i)->GetPosY()),
-                                        auftrag.massstab.Punkt(pt.at(j)->GetPosX(), pt.at(j)->GetPosY()));
+                    const double L = Fahrzeug().GetLFLaenge(), W = Fahrzeug().GetLFBreite();
+                    linien.emplace_back(auftrag.massstab.Punkt(pt.at(i)->GetPosX(L), pt.at(i)->GetPosY(W)),
+                                        auftrag.massstab.Punkt(pt.at(j)->GetPosX(L), pt.at(j)->GetPosY(W)));
                 }
                 le->m_nZurrParam[0] = e.nNoetig;
                 le->m_nZurrParam[1] = 0;

@@ -507,10 +507,9 @@ TEST_F(ErgebnisTest, ResultNamesTheEdgesItsDistancesAreMeasuredFrom)
 {
     // Margins of 250 mm at the front and 150 mm at side A; the pallet (1200 x 800 mm) stands 1000 mm
     // behind the usable area's front and 850 mm from its side A.
-    SNutzbareLF& lf = m_a.pFahrzeug->m_NutzLF[0];
+    SNutzbareLF& lf = m_a.pFahrzeug->m_NutzLF;
     lf.m_dRand[0] = 0.25;
     lf.m_dRand[1] = 0.15;
-    m_a.pFahrzeug->m_NutzLF[1] = lf;
     const QString abstaende = QStringLiteral("<td class=\"zahl\">1000</td><td class=\"zahl\">4750</td>"
                                              "<td class=\"zahl\">850</td><td class=\"zahl\">700</td>");
     for (const auto& [sprache, kopf] :

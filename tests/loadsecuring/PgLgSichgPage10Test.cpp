@@ -78,7 +78,7 @@ protected:
     }
     CZurrpunkt* Punkt(double x, bool bLinks, int nNr, int nVorn = 0)
     {
-        auto* p = new CZurrpunkt(7.2, 2.5);
+        auto* p = new CZurrpunkt(0);
         p->m_nFlags = CZurrpunkt::kVonVorn | (bLinks ? CZurrpunkt::kLinks : 0) | nVorn;
         p->m_dAbstandLaengs = x;
         p->m_dAbstandQuer = nVorn ? 0.6 : 0.05;
@@ -328,7 +328,7 @@ TEST_F(Page10Test, RailPositionsOutsideTheRailsRangeAreRefused)
         CZurrpunkt* p = u->GetZurrpunkt(0, 0);
         if (c.x == 0.0) {
             ASSERT_NE(p, nullptr);
-            EXPECT_NEAR(p->GetPosX() * 1000.0, dAnfang, 1e-6) << "the figure typed";
+            EXPECT_NEAR(p->GetPosX(f->GetLFLaenge()) * 1000.0, dAnfang, 1e-6) << "the figure typed";
             continue;
         }
         if (c.x < 0) {
@@ -337,15 +337,15 @@ TEST_F(Page10Test, RailPositionsOutsideTheRailsRangeAreRefused)
         }
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->GetZurrschiene(), rechts);
-        EXPECT_NEAR(p->GetPosX(), c.x, 1e-3);
-        EXPECT_NEAR(p->GetPosY(), 0.1, 1e-9);
+        EXPECT_NEAR(p->GetPosX(f->GetLFLaenge()), c.x, 1e-3);
+        EXPECT_NEAR(p->GetPosY(f->GetLFBreite()), 0.1, 1e-9);
     }
     // A click on the rail: the place under the cursor.
     m_view->m_pSchiene = rechts;
     m_view->m_dX = 1.05;
     EXPECT_TRUE(m_wizard->OnViewNotify(LgSichgMeldung::kSchienenpunktGeklickt, {}));
     ASSERT_NE(u->GetZurrpunkt(0, 0), nullptr);
-    EXPECT_NEAR(u->GetZurrpunkt(0, 0)->GetPosX(), 1.05, 1e-9);
+    EXPECT_NEAR(u->GetZurrpunkt(0, 0)->GetPosX(f->GetLFLaenge()), 1.05, 1e-9);
     EXPECT_NEAR(e->GetDouble(), 1050.0, 1e-6);
     EXPECT_TRUE(
         m_wizard->grab().save(QStringLiteral(QOR_TEST_ARTIFACT_DIR "/loadsecuring/wizard_page10_rails.png")));
@@ -356,7 +356,7 @@ TEST_F(Page10Test, RailPositionsOutsideTheRailsRangeAreRefused)
     SZurrschienenKlick klick{rechts, 0.7};
     EXPECT_TRUE(m_wizard->OnViewNotify(LgSichgMeldung::kSchieneGeklickt, &klick));
     ASSERT_NE(u->GetZurrpunkt(0, 0), nullptr);
-    EXPECT_NEAR(u->GetZurrpunkt(0, 0)->GetPosX(), 1.2, 1e-9);
+    EXPECT_NEAR(u->GetZurrpunkt(0, 0)->GetPosX(f->GetLFLaenge()), 1.2, 1e-9);
 }
 
 TEST_F(Page10Test, TheUnitsCopiesFollowTheVehicle)
@@ -369,10 +369,9 @@ TEST_F(Page10Test, TheUnitsCopiesFollowTheVehicle)
     // 37: a changed point passes its values to its copies.
     r02->m_dZulKraft = 1234;
     r02->m_dAbstandLaengs = 1.02;
-    r02->m_bPosGueltig = 0;
     m_wizard->OnViewNotify(LgSichgMeldung::kZurrpunktVerschoben, r02);
     EXPECT_EQ(u->GetZurrpunkt(0, 0)->m_dZulKraft, 1234);
-    EXPECT_NEAR(u->GetZurrpunkt(0, 0)->GetPosX(), 1.02, 1e-12);
+    EXPECT_NEAR(u->GetZurrpunkt(0, 0)->GetPosX(f->GetLFLaenge()), 1.02, 1e-12);
     // 38: the points were numbered anew; the copies take their numbers.
     r02->m_nNummer = 7;
     m_wizard->OnViewNotify(LgSichgMeldung::kZurrpunkteHinzugefuegt, {});
@@ -388,8 +387,8 @@ TEST_F(Page10Test, TheUnitsCopiesFollowTheVehicle)
     f->GetZurrschienen().back()->m_nZulKraft = 3000;
     m_wizard->OnViewNotify(LgSichgMeldung::kSchienenGeaendert, &f->m_Zurrschienen);
     ASSERT_NE(u->GetZurrpunkt(0, 0), nullptr);
-    EXPECT_NEAR(u->GetZurrpunkt(0, 0)->GetPosY(), 0.2, 1e-6);
-    EXPECT_NEAR(u->GetZurrpunkt(0, 0)->GetPosX(), 1.1, 1e-9);
+    EXPECT_NEAR(u->GetZurrpunkt(0, 0)->GetPosY(f->GetLFBreite()), 0.2, 1e-6);
+    EXPECT_NEAR(u->GetZurrpunkt(0, 0)->GetPosX(f->GetLFLaenge()), 1.1, 1e-9);
     EXPECT_EQ(u->GetZurrpunkt(0, 0)->m_dSchienenKraft, 3000.0);
     // 32: the rails are gone: every rail point of the unit is cleared, the copies of points stay.
     m_wizard->OnViewNotify(LgSichgMeldung::kSchienenGeloescht, {});
@@ -438,7 +437,7 @@ TEST_F(Page10Test, MovingOnNeedsALashingOnBothSidesOfEveryDirectionThatNeedsOne)
         SCOPED_TRACE(c.name);
         palette->m_dSPHoehe = c.dSPHoehe;
         m_wizard->GetParams().m_fReibungOhneMatte = c.fReibung;
-        CZurrpunkt scratch(0.0, 0.0);
+        CZurrpunkt scratch(0);
         ZurrGeometrie::AutoAssignZurrpunkte(*f, *u, 2, 0, scratch);
         for (int e : c.leer)
             u->SetZurrpunkt(e, 0, nullptr);

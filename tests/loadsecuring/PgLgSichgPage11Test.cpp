@@ -75,7 +75,7 @@ protected:
     void Punkte(const std::vector<double>& xs)
     {
         for (double x : xs) {
-            auto* p = new CZurrpunkt(7.2, 2.5);
+            auto* p = new CZurrpunkt(0);
             p->m_nFlags = CZurrpunkt::kVonVorn;
             p->m_dAbstandLaengs = x;
             p->m_dAbstandQuer = 0.05;

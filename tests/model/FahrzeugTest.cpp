@@ -170,8 +170,7 @@ TEST_F(FahrzeugTest, Accessors)
     v.m_nArt = 0;
     v.m_dLFLaenge = 7.0;
     v.m_fLFBreite = 2.5f;
-    v.m_NutzLF[0] = {{0.1, 0.2, 0.3, 0.4}, {}, {1, 2, 3, 4}};
-    v.m_NutzLF[1] = {{0.5, 0.25, 0.5, 0.25}, {}, {}};
+    v.m_NutzLF = {{0.1, 0.2, 0.3, 0.4}, {}, {1, 2, 3, 4}};
     v.m_Achsen[0].dAbstand = 1.2;
 
     EXPECT_DOUBLE_EQ(v.GetRandabstand(4), 0.1 + 0.3);
@@ -200,8 +199,22 @@ TEST_F(FahrzeugTest, Accessors)
 
     double l = 0, b = 0;
     EXPECT_TRUE(v.GetNutzbareLF(&l, &b));
-    EXPECT_DOUBLE_EQ(l, 6.0);
-    EXPECT_DOUBLE_EQ(b, 2.0);
+    EXPECT_DOUBLE_EQ(l, 7.0 - 0.1 - 0.3);
+    EXPECT_DOUBLE_EQ(b, 2.5 - 0.2 - 0.4);
+    // An overhang frees its border of the placing margins; the usable area's record stays, and taken
+    // back, the overhang gives the border its margin again.
+    const double ueberstaende[4] = {0.3, 0.0, 0.2, 0.0}; // front, rear, side B, side A
+    v.SetUeberstaende(ueberstaende, true);
+    EXPECT_EQ(v.GetRandabstand(0), 0.0);
+    EXPECT_DOUBLE_EQ(v.GetRandabstand(1), 0.2);
+    EXPECT_DOUBLE_EQ(v.GetRandabstand(2), 0.3);
+    EXPECT_EQ(v.GetRandabstand(3), 0.0);
+    EXPECT_DOUBLE_EQ(v.GetRandabstand(4), 0.3);
+    EXPECT_DOUBLE_EQ(v.GetRandabstand(5), 0.2);
+    EXPECT_DOUBLE_EQ(v.m_NutzLF.m_dRand[0], 0.1);
+    v.SetUeberstaende(ueberstaende, false);
+    EXPECT_DOUBLE_EQ(v.GetRandabstand(0), 0.1);
+    EXPECT_DOUBLE_EQ(v.GetRandabstand(3), 0.4);
     EXPECT_FLOAT_EQ(v.GetAchse1Position(), 1.2f);
     v.m_nArt = 3;
     EXPECT_FLOAT_EQ(v.GetAchse1Position(), -1.2f);
@@ -459,9 +472,9 @@ TEST_F(FahrzeugTest, EquipmentKeepsTheOrderItWasAddedInAndIsHandedBackWhenRemove
     EXPECT_EQ(v->m_ZLInfos.size(), 2u);
 
     // Lashing points: the one removed comes back, the others stay, a stranger is refused.
-    auto* p = v->m_Zurrpunkte.emplace_back(std::make_unique<CZurrpunkt>(7.0, 2.4)).get();
-    v->m_Zurrpunkte.emplace_back(std::make_unique<CZurrpunkt>(7.0, 2.4));
-    CZurrpunkt fremd(7.0, 2.4);
+    auto* p = v->m_Zurrpunkte.emplace_back(std::make_unique<CZurrpunkt>(0)).get();
+    v->m_Zurrpunkte.emplace_back(std::make_unique<CZurrpunkt>(0));
+    CZurrpunkt fremd(0);
     EXPECT_EQ(v->RemoveZurrpunkt(&fremd), nullptr);
     EXPECT_EQ(v->RemoveZurrpunkt(p).get(), p);
     EXPECT_EQ(v->GetZurrpunktListe().size(), 1u);

@@ -207,8 +207,7 @@ std::unique_ptr<CFahrzeug> BeispielFahrzeug(int art)
         a->m_dAufliegerMass = 0.3;
     f->m_nSeitenProzent = 6;
     f->m_nArtZusatz = 3;
-    f->m_NutzLF[1] = SNutzbareLF({0.1, 0.05, 0.2, 0.05}, {1.0f, 2.0f, 3.0f, 4.0f}, {1, 2, 3, 4});
-    f->m_NutzLF[0] = f->m_NutzLF[1];
+    f->m_NutzLF = SNutzbareLF({0.1, 0.05, 0.2, 0.05}, {1.0f, 2.0f, 3.0f, 4.0f}, {1, 2, 3, 4});
     f->m_Ueberstand.m_dWert[2] = 0.6;
     auto* zl = new tagZLINFO;
     zl->m_strName = "Ladekran";
@@ -220,7 +219,7 @@ std::unique_ptr<CFahrzeug> BeispielFahrzeug(int art)
     f->AddZL(std::unique_ptr<tagZLINFO>(zl));
     const int flags[] = {0, 2, 4, 6, 0};
     for (int i = 0; i < 5; ++i) {
-        auto* zp = new CZurrpunkt(f->m_dLFLaenge, f->m_fLFBreite);
+        auto* zp = new CZurrpunkt(0);
         zp->m_nFlags = flags[i] | CZurrpunkt::kVonVorn;
         zp->m_dAbstandLaengs = 0.5 + i;
         zp->m_dAbstandQuer = 0.05;
@@ -340,7 +339,7 @@ TEST_F(ImpExpTest, EachKindWritesReadsAndWritesTheSameBytes)
         EXPECT_DOUBLE_EQ(g->m_dKupplungslast1, 1.0);
         EXPECT_DOUBLE_EQ(g->m_Achsen[9].dAbstand, 0.25);
         EXPECT_FLOAT_EQ(g->m_fLFBreite, 2.48f);
-        EXPECT_TRUE(g->m_NutzLF[0] == f->m_NutzLF[1]);
+        EXPECT_TRUE(g->m_NutzLF == f->m_NutzLF);
         EXPECT_DOUBLE_EQ(g->m_Ueberstand.m_dWert[2], 0.6);
         ASSERT_EQ(g->m_ZLInfos.size(), 1u);
         EXPECT_EQ(g->m_ZLInfos.front()->m_strName, "Ladekran");
@@ -368,7 +367,6 @@ TEST_F(ImpExpTest, EachKindWritesReadsAndWritesTheSameBytes)
             nummern.push_back(zp->m_nNummer);
         EXPECT_EQ(nummern, (std::vector<int>{1, 1, 1, 1, 2}));
         EXPECT_DOUBLE_EQ(g->GetZurrpunktListe().back()->m_dAbstandLaengs, 4.5);
-        EXPECT_DOUBLE_EQ(g->GetZurrpunktListe().back()->m_dBezugsLaenge, g->m_dLFLaenge);
         ASSERT_EQ(g->m_ZurrmittelBenutzt.size(), 1u);
         EXPECT_EQ(g->GetZurrmittelBenutzt().front()->m_strName, "Gurt");
         ASSERT_EQ(g->m_Zurrschienen.size(), 1u);

@@ -207,7 +207,7 @@ TEST(LashingEquipmentTest, RelinkAfterLoading)
     EXPECT_FALSE(pWeg->IsVollstaendig());
     EXPECT_EQ(pWeg->m_pZP1, nullptr);
     EXPECT_EQ(pWeg->m_pZP2, nullptr);
-    EXPECT_DOUBLE_EQ(a->GetPosX(), 1.0);
+    EXPECT_DOUBLE_EQ(a->GetPosX(f.GetLFLaenge()), 1.0);
     EXPECT_EQ(le->GetZurrpunkt(0, 0)->m_pFahrzeugPunkt, b);
     EXPECT_EQ(le->GetZurrpunkt(0, 0)->m_dFahrzeugPunktKraft, 0.0);
     EXPECT_EQ(le->GetZurrpunkt(1, 0)->GetZurrschiene(), schiene2);

@@ -93,22 +93,20 @@ TEST(LashingRecordsTest, PointPositionsSideDistanceAndRail)
     };
     for (const Fall& f : {Fall{0, 6.0, 0.3}, Fall{3, 1.0, 2.1}, Fall{1, 1.0, 0.3}, Fall{2, 6.0, 2.1}}) {
         SCOPED_TRACE(f.nFlags);
-        CZurrpunkt p(0.0, 0.0);
-        p.m_nFlags = f.nFlags;
+        CZurrpunkt p(f.nFlags);
         p.m_dAbstandLaengs = 1.0;
         p.m_dAbstandQuer = 0.3;
-        p.SetBezugsmasse(7.0, 2.4);
-        EXPECT_DOUBLE_EQ(p.GetPosX(), f.dX);
-        EXPECT_DOUBLE_EQ(p.GetPosY(), f.dY);
-        // Positions go stale with new reference measures.
-        p.SetBezugsmasse(8.0, 2.4);
-        EXPECT_DOUBLE_EQ(p.GetPosX(), (f.nFlags & 1) ? 1.0 : 7.0);
+        EXPECT_DOUBLE_EQ(p.GetPosX(7.0), f.dX);
+        EXPECT_DOUBLE_EQ(p.GetPosY(2.4), f.dY);
+        // A point measured from the rear or from side B follows the load area's size, the others stay.
+        EXPECT_DOUBLE_EQ(p.GetPosX(8.0), (f.nFlags & 1) ? 1.0 : 7.0);
+        EXPECT_DOUBLE_EQ(p.GetPosY(2.0), (f.nFlags & 2) ? 1.7 : 0.3);
     }
-    CZurrpunkt vorn;
-    vorn.m_nFlags = CZurrpunkt::kVorn;
+    CZurrpunkt vorn(CZurrpunkt::kVorn);
     vorn.m_dAbstandQuer = 0.2;
-    vorn.SetBezugsmasse(7.0, 2.4);
-    EXPECT_DOUBLE_EQ(vorn.GetMittenAbstand(), 1.0);
+    EXPECT_DOUBLE_EQ(vorn.GetMittenAbstand(2.4), 1.0);
+    EXPECT_DOUBLE_EQ(vorn.GetMittenAbstand(2.0), 0.8);
+    EXPECT_DOUBLE_EQ(CZurrpunkt(0).GetMittenAbstand(2.4), 0.0) << "only a front point has a centre offset";
 
     CZurrpunkt s;
     s.m_dAbstandLaengs = 0.5;

@@ -46,7 +46,7 @@ public:
 
     CZurrpunkt* FahrzeugPunkt(double x, bool bLinks, int nNr, double dKraft)
     {
-        auto* p = new CZurrpunkt(7.2, 2.5);
+        auto* p = new CZurrpunkt(0);
         p->m_nFlags = CZurrpunkt::kVonVorn | (bLinks ? CZurrpunkt::kLinks : 0);
         p->m_dAbstandLaengs = x;
         p->m_dAbstandQuer = 0.05;
@@ -79,7 +79,7 @@ public:
             double x = 0, y = 0;
             m_pEinheit->GetAnschlagpunktPos(i, &x, &y, nullptr);
             const double sx = (i == 1 || i == 3) ? 1 : -1;
-            CZurrpunkt p(7.2, 2.5);
+            CZurrpunkt p(0);
             p.m_nFlags = CZurrpunkt::kVonVorn | (i >= 2 && !bAlleRechts ? CZurrpunkt::kLinks : 0);
             p.m_dAbstandLaengs = px ? px[i] : x + sx * 0.5;
             p.m_dAbstandQuer = 0.3;
@@ -326,7 +326,7 @@ TEST_F(LgsMangelHtmlTest, BodiesByCode)
     EXPECT_EQ(m2.GetText(), "Points too weak");
 
     CLadeeinheit u(1);
-    CZurrpunkt zp(7.2, 2.5);
+    CZurrpunkt zp(0);
     zp.m_nFlags = CZurrpunkt::kLinks;
     zp.m_nNummer = 7;
     u.SetZurrpunkt(3, 0, &zp);

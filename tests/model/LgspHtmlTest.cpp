@@ -176,7 +176,7 @@ public:
         wp().m_tDatum = 1781000000; // June 2026
         for (int i = 0; i < 4; ++i) {
             for (bool bLinks : {false, true}) {
-                auto* p = new CZurrpunkt(7.2, 2.5);
+                auto* p = new CZurrpunkt(0);
                 p->m_nFlags = CZurrpunkt::kVonVorn | (bLinks ? CZurrpunkt::kLinks : 0);
                 p->m_dAbstandLaengs = 1.0 + 0.3 * i;
                 p->m_dAbstandQuer = 0.05;
@@ -219,7 +219,7 @@ public:
             double x = 0, y = 0;
             m_pEinheit->GetAnschlagpunktPos(i, &x, &y, nullptr);
             const double sx = (i == 1 || i == 3) ? 1 : -1;
-            CZurrpunkt p(7.2, 2.5);
+            CZurrpunkt p(0);
             p.m_nFlags = CZurrpunkt::kVonVorn | (i >= 2 ? CZurrpunkt::kLinks : 0);
             p.m_dAbstandLaengs = x + sx * 0.5;
             p.m_dAbstandQuer = 0.3;

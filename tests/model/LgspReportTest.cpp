@@ -106,7 +106,7 @@ public:
     // A vehicle lashing point at x (from the front) with the given lateral distance on one side.
     void Zurrpunkt(double x, double quer, bool bLinks)
     {
-        auto* p = new CZurrpunkt(7.2, 2.5);
+        auto* p = new CZurrpunkt(0);
         p->m_nFlags = CZurrpunkt::kVonVorn | (bLinks ? CZurrpunkt::kLinks : 0);
         p->m_dAbstandLaengs = x;
         p->m_dAbstandQuer = quer;
@@ -129,7 +129,7 @@ public:
             double x = 0, y = 0;
             m_pEinheit->GetAnschlagpunktPos(i, &x, &y, nullptr);
             const double sx = (i == 1 || i == 3) ? 1 : -1, sy = (i >= 2) ? 1 : -1;
-            CZurrpunkt p(7.2, 2.5);
+            CZurrpunkt p(0);
             p.m_nFlags = CZurrpunkt::kVonVorn;
             p.m_dAbstandLaengs = x + sx * a;
             p.m_dAbstandQuer = y + sy * a; // from the right edge
@@ -394,7 +394,7 @@ TEST_F(LgspReportTest, LashingsAlongOrAcrossTheAxes)
     // Corner 0 lashed straight to the right (only crosswise) and corner 1 straight rearward (only
     // lengthwise), both at floor level 1.0 m away: a = 45 degrees.
     double x = 0, y = 0;
-    CZurrpunkt p(7.2, 2.5);
+    CZurrpunkt p(0);
     p.m_nFlags = CZurrpunkt::kVonVorn;
     m_pEinheit->GetAnschlagpunktPos(0, &x, &y, nullptr);
     p.m_dAbstandLaengs = x + 0.0002;
@@ -436,7 +436,7 @@ TEST_F(LgspReportTest, DirectLashingStraightDownIsReportedNotDropped)
     DirektZurrung(0.5);
     double x = 0, y = 0;
     m_pEinheit->GetAnschlagpunktPos(0, &x, &y, nullptr);
-    CZurrpunkt p(7.2, 2.5);
+    CZurrpunkt p(0);
     p.m_nFlags = CZurrpunkt::kVonVorn;
     p.m_dAbstandLaengs = x;
     p.m_dAbstandQuer = y;
@@ -517,7 +517,7 @@ TEST_F(LgspReportTest, LashingPairsNearestTheEvenPositionsAreMarked)
     ZurrpunkteBeidseitig();
     // Six vehicle pairs along the unit (x 1.0 .. 2.2); three lashings at 1.3, 1.6, 1.9.
     for (double x : {1.0, 1.25, 1.45, 1.62, 2.0, 2.2}) {
-        auto* a = new CZurrpunkt(7.2, 2.5);
+        auto* a = new CZurrpunkt(0);
         a->m_dAbstandLaengs = x;
         auto* b = new CZurrpunkt(*a);
         m_pEinheit->m_ZPPtrTupel.push_back(std::make_unique<sZPPtrTupel>(a, b, 1));
@@ -717,7 +717,7 @@ TEST_F(LgspReportTest, PairsBesideTheUnitComeFromTheVehicleWhereTheUnitStands)
         SCOPED_TRACE(fall.name);
         Baue(kPalette);
         for (bool bLinks : {false, true}) {
-            auto* vorn = new CZurrpunkt(7.2, 2.5);
+            auto* vorn = new CZurrpunkt(0);
             vorn->m_nFlags = CZurrpunkt::kVonVorn | CZurrpunkt::kVorn | (bLinks ? CZurrpunkt::kLinks : 0);
             vorn->m_dAbstandLaengs = 1.2;
             vorn->m_dAbstandQuer = 0.3;
@@ -727,7 +727,7 @@ TEST_F(LgspReportTest, PairsBesideTheUnitComeFromTheVehicleWhereTheUnitStands)
             for (double x : {0.8, 1.5, bLinks ? 1.8 : 1.7, 2.0, 3.0, 4.5})
                 Zurrpunkt(x, 0.05, bLinks);
         // A pair from before, owning its points.
-        auto* a = new CZurrpunkt(7.2, 2.5);
+        auto* a = new CZurrpunkt(0);
         a->m_dAbstandLaengs = 6.0;
         m_pEinheit->m_ZPPtrTupel.push_back(std::make_unique<sZPPtrTupel>(a, new CZurrpunkt(*a), 1));
         wp().m_nVerfahren = fall.nVerfahren;
@@ -748,9 +748,10 @@ TEST_F(LgspReportTest, PairsBesideTheUnitComeFromTheVehicleWhereTheUnitStands)
             EXPECT_EQ(p->m_nBesitz, 0) << "the pair refers to the vehicle's points";
             EXPECT_EQ(p->m_pZP1->m_nFlags & CZurrpunkt::kLinks, 0);
             EXPECT_NE(p->m_pZP2->m_nFlags & CZurrpunkt::kLinks, 0);
-            EXPECT_DOUBLE_EQ(p->m_pZP1->GetPosX(), p->m_pZP2->GetPosX());
-            EXPECT_GE(p->m_pZP1->GetPosX(), x0);
-            EXPECT_LE(p->m_pZP1->GetPosX(), x0 + kPalette.dLaenge);
+            const double L = m_pFahrzeug->GetLFLaenge();
+            EXPECT_DOUBLE_EQ(p->m_pZP1->GetPosX(L), p->m_pZP2->GetPosX(L));
+            EXPECT_GE(p->m_pZP1->GetPosX(L), x0);
+            EXPECT_LE(p->m_pZP1->GetPosX(L), x0 + kPalette.dLaenge);
         }
         // The calculation marks the pairs it lashes to among them.
         const SLgspWerte& w = Rechne();

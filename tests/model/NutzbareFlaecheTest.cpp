@@ -1,7 +1,9 @@
 // The change of a vehicle's usable load area: no placed load moves on the vehicle, and the loads that then
 // stand in a margin, off the load area or in an unusable zone are found.
 #include "model/plan/NutzbareFlaeche.h"
+#include "model/base/LockedFile.h"
 #include "model/files/FahrzeugImpExp.h"
+#include "model/files/VehicleFiles.h"
 #include "model/plan/CPlanAnzeige.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/tagLGINFO.h"
@@ -12,12 +14,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -105,8 +110,7 @@ TEST_F(NutzbareFlaecheTest, AMarginChangedMovesNoLoadOnTheVehicleAndFindsThoseSt
         SetUp();
         f->m_bModified = 0;
         ASSERT_TRUE(AenderNutzbareLF(*f, fall.neu));
-        EXPECT_TRUE(f->m_NutzLF[0] == fall.neu);
-        EXPECT_TRUE(f->m_NutzLF[1] == fall.neu);
+        EXPECT_TRUE(f->m_NutzLF == fall.neu);
         EXPECT_TRUE(f->m_bModified);
         const std::vector<Stand> nachher = Staende();
         ASSERT_EQ(nachher.size(), vorher.size());
@@ -128,14 +132,13 @@ TEST_F(NutzbareFlaecheTest, AMarginChangedMovesNoLoadOnTheVehicleAndFindsThoseSt
 
 TEST_F(NutzbareFlaecheTest, AnEditThatChangesNothingOrIsNoLengthIsRefusedAndChangesNothing)
 {
-    const SNutzbareLF alt = f->m_NutzLF[1];
+    const SNutzbareLF alt = f->m_NutzLF;
     const double nan = std::numeric_limits<double>::quiet_NaN();
     for (const SNutzbareLF& neu : {alt, Raender(0.25, -0.1, 0.05, 0.15), Raender(nan, 0.15, 0.05, 0.15),
                                    Raender(0.25, 0.15, std::numeric_limits<double>::infinity(), 0.15)}) {
         const std::vector<Stand> vorher = Staende();
         EXPECT_FALSE(AenderNutzbareLF(*f, neu));
-        EXPECT_TRUE(f->m_NutzLF[1] == alt);
-        EXPECT_TRUE(f->m_NutzLF[0] == alt);
+        EXPECT_TRUE(f->m_NutzLF == alt);
         EXPECT_FALSE(f->m_bModified);
         EXPECT_EQ(Staende().front().x, vorher.front().x);
     }
@@ -160,7 +163,7 @@ TEST_F(NutzbareFlaecheTest, ABorderAnOverhangFreesStaysFreeAndItsLoadsStay)
     ASSERT_EQ(f->GetRandabstand(0), 0.0);
     const std::vector<Stand> vorher = Staende();
     ASSERT_TRUE(AenderNutzbareLF(*f, Raender(0.6, 0.3, 0.05, 0.15)));
-    EXPECT_DOUBLE_EQ(f->m_NutzLF[1].m_dRand[0], 0.6);
+    EXPECT_DOUBLE_EQ(f->m_NutzLF.m_dRand[0], 0.6);
     EXPECT_EQ(f->GetRandabstand(0), 0.0);
     EXPECT_EQ(f->GetRandabstand(1), 0.0);
     EXPECT_DOUBLE_EQ(f->GetRandabstand(2), 0.05);
@@ -229,6 +232,66 @@ TEST_F(NutzbareFlaecheTest, OverhangsFreeTheirBordersAndNoLoadMovesOnTheVehicle)
     EXPECT_FALSE(AenderUeberstaende(*f, falsch, true));
     EXPECT_FALSE(f->HasUeberstand());
     EXPECT_EQ(q.GetLgInfos().front()->m_dPosY, yJetzt);
+}
+
+// The file keeps the usable area's record and the overhangs, not the placing margins the plan measures its
+// loads from: read back, a border an overhang freed stays free, so every load stands where it stood on the
+// vehicle, the axle loads and the usable range are the same, and the vehicle gives the record it was
+// written from.
+TEST_F(NutzbareFlaecheTest, OverhangsComeBackFromTheFileWithEveryLoadWhereItStood)
+{
+    const std::filesystem::path ordner =
+        std::filesystem::temp_directory_path() / ("qor_overhang_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(ordner);
+    std::filesystem::create_directories(ordner);
+    struct Fall
+    {
+        const char* was;
+        double werte[4]; // front, rear, side B, side A
+    };
+    const Fall faelle[] = {
+        {"front", {0.3, 0.0, 0.0, 0.0}},         {"rear", {0.0, 0.2, 0.0, 0.0}},
+        {"side B", {0.0, 0.0, 0.2, 0.0}},        {"side A", {0.0, 0.0, 0.0, 0.25}},
+        {"every border", {0.3, 0.2, 0.2, 0.25}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        ASSERT_TRUE(AenderUeberstaende(*f, fall.werte, true));
+        const std::vector<Stand> vorher = Staende();
+        const auto lastenVorher = Achslasten();
+        const double dVon = f->GetNutzlastKurve().GetNutzbarVon(),
+                     dBis = f->GetNutzlastKurve().GetNutzbarBis();
+        const std::vector<std::uint8_t> record = FahrzeugRecordBytes(f.get());
+        int nIndex = -1;
+        const FahrzeugEintrag eintrag[] = {{f.get(), &nIndex, "SAH"}};
+        const std::string name = "SAH" + std::to_string(&fall - faelle) + ".qor";
+        std::unique_ptr<LockedFile> datei;
+        ASSERT_TRUE(WriteFahrzeugeToFile(eintrag, ordner, name, &datei, 0));
+        datei.reset();
+        std::unique_ptr<CFahrzeug> g =
+            LoadFahrzeugFromFile(ordner / name, 0, nullptr, nullptr, false, nullptr);
+        ASSERT_TRUE(g && g->GetQor());
+        g->GetQor()->UpdateSchwerpunkt();
+        // A file of one vehicle names it after the file.
+        g->m_strName = f->m_strName;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(g->GetRandabstand(i), f->GetRandabstand(i)) << "border " << i;
+        std::swap(f, g);
+        const std::vector<Stand> nachher = Staende();
+        ASSERT_EQ(nachher.size(), vorher.size());
+        for (std::size_t i = 0; i < vorher.size(); ++i) {
+            EXPECT_NEAR(nachher[i].x, vorher[i].x, 1e-9) << i;
+            EXPECT_NEAR(nachher[i].y, vorher[i].y, 1e-9) << i;
+        }
+        const auto lasten = Achslasten();
+        EXPECT_NEAR(lasten.first, lastenVorher.first, 1e-9);
+        EXPECT_NEAR(lasten.second, lastenVorher.second, 1e-9);
+        EXPECT_NEAR(f->GetNutzlastKurve().GetNutzbarVon(), dVon, 1e-9);
+        EXPECT_NEAR(f->GetNutzlastKurve().GetNutzbarBis(), dBis, 1e-9);
+        EXPECT_EQ(FahrzeugRecordBytes(f.get()), record);
+        EXPECT_EQ(ZaehleLadungenAusserhalb(*f), 0);
+    }
+    std::filesystem::remove_all(ordner);
 }
 
 // An unusable length grown under the row against side B puts that row where no load may stand; a margin

@@ -209,7 +209,7 @@ TEST(NutzlastKurve, SamplingStartsAndEnds)
 TEST(NutzlastKurve, CurveMaximumAndLoadCheckAgree)
 {
     auto lkw = Erzeuge(LKW);
-    lkw->m_NutzLF[0].m_dRand[0] = 0.2;
+    lkw->m_NutzLF.m_dRand[0] = 0.2;
     Berechne(*lkw);
     double dMax = 0.0;
     for (const SYs2X* p : lkw->GetNutzlastKurve().GetPunkte().Punkte())
@@ -534,8 +534,8 @@ TEST(NutzlastKurve, RefinementExtendsTheEndsOnlyWithAMinimumAndACoarseStep)
 TEST(NutzlastKurve, UsableRange)
 {
     auto lkw = Erzeuge(LKW);
-    lkw->m_NutzLF[0].m_dRand[0] = 0.3;
-    lkw->m_NutzLF[0].m_dRand[2] = 0.4;
+    lkw->m_NutzLF.m_dRand[0] = 0.3;
+    lkw->m_NutzLF.m_dRand[2] = 0.4;
     GibLast(*lkw, 1.0, 2.0, 1.25);
     Berechne(*lkw);
     // A light load may stand almost anywhere, but never on the margins.
@@ -590,7 +590,7 @@ TEST(NutzlastKurve, UsableRangeEndsOnTheLoadAreaWhateverItsRearMargin)
          {-1000.0, -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(), 0.0}) {
         SCOPED_TRACE(dRand);
         auto lkw = Erzeuge(LKW);
-        lkw->m_NutzLF[0].m_dRand[2] = dRand;
+        lkw->m_NutzLF.m_dRand[2] = dRand;
         GibLast(*lkw, 1.0, 2.0, 1.25);
         Berechne(*lkw);
         EXPECT_LE(lkw->GetNutzlastKurve().GetNutzbarBis(), 7.0);

@@ -269,8 +269,8 @@ TEST(PlacementTest, FormFitBlockingOfALoadUnit)
 TEST(PlacementTest, MarginsAndNoPlan)
 {
     CFahrzeug f;
-    f.m_NutzLF[0].m_dRand[0] = 0.1;
-    f.m_NutzLF[0].m_dRand[1] = 0.05;
+    f.m_NutzLF.m_dRand[0] = 0.1;
+    f.m_NutzLF.m_dRand[1] = 0.05;
     double x = 1.0, y = 2.0;
     f.AddRandabstand(&x, &y);
     EXPECT_DOUBLE_EQ(x, 1.1);

@@ -25,7 +25,8 @@ protected:
         f.m_nArt = FahrzeugArt::kAnhaenger;
         f.m_dLFLaenge = 10.0;
         f.m_fLFBreite = 2.4f;
-        for (SNutzbareLF& n : f.m_NutzLF) {
+        {
+            SNutzbareLF& n = f.m_NutzLF;
             n.m_dRand[0] = 0.2;
             n.m_dRand[1] = 0.1;
             n.m_dRand[2] = 0.3;

@@ -73,7 +73,8 @@ protected:
 
     void Raender(double mF, double mA, double mR, double mB)
     {
-        for (SNutzbareLF& n : f.m_NutzLF) {
+        {
+            SNutzbareLF& n = f.m_NutzLF;
             n.m_dRand[0] = mF;
             n.m_dRand[1] = mA;
             n.m_dRand[2] = mR;
@@ -151,10 +152,11 @@ TEST_F(PlanPlatzierungTest, AllowedAreaFollowsMarginsAndOverhangs)
     };
     const Fall faelle[] = {
         {"usable area only", {0.5, 0.1, 0.3, 0.2}, {0, 0, 0, 0}, {0, 0, 920, 210}},
-        // With an overhang the margin of that side no longer counts and the edge moves out by it.
+        // With an overhang the margin of that side no longer counts and the edge moves out by it. A freed
+        // front or side A border moves the plan's corner too: the area starts at minus the overhang.
         {"rear overhang 0.3", {0.5, 0.1, 0.3, 0.2}, {0, 0.3, 0, 0}, {0, 0, 980, 210}},
-        {"front overhang 0.2", {0.5, 0.1, 0.3, 0.2}, {0.2, 0, 0, 0}, {-70, 0, 920, 210}},
-        {"side overhangs", {0.5, 0.1, 0.3, 0.2}, {0, 0, 0.1, 0.15}, {0, -25, 920, 240}},
+        {"front overhang 0.2", {0.5, 0.1, 0.3, 0.2}, {0.2, 0, 0, 0}, {-20, 0, 970, 210}},
+        {"side overhangs", {0.5, 0.1, 0.3, 0.2}, {0, 0, 0.1, 0.15}, {0, -15, 920, 250}},
     };
     for (const Fall& c : faelle) {
         SCOPED_TRACE(c.name);

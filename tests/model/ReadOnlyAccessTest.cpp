@@ -204,7 +204,7 @@ TEST(ReadOnlyAccessTest, AConstVehicleAnswersItsOwnPartnerAndLashingEquipment)
     zug.m_nArt = FahrzeugArt::kZugmaschine;
     anh.m_nArt = FahrzeugArt::kAnhaenger;
     CFahrzeug::Koppeln(zug, anh);
-    auto punkt = std::make_unique<CZurrpunkt>(6.0, 2.4);
+    auto punkt = std::make_unique<CZurrpunkt>(0);
     punkt->m_dAbstandLaengs = 1.5;
     CZurrpunkt* p = punkt.get();
     anh.m_Zurrpunkte.push_back(std::move(punkt));

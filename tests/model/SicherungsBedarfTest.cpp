@@ -195,10 +195,9 @@ TEST(SicherungsBedarf, LashingPointsCountForTheDirectionTheyPullIn)
         double x = 0.0, y = 0.0;
         ASSERT_TRUE(a.pEinheit->GetAnschlagpunktPos(c.nEcke, &x, &y, nullptr));
         a.pFahrzeug->AddRandabstand(&x, &y);
-        CZurrpunkt p(7.2, 2.5);
-        p.m_dPosX = x + c.dx;
-        p.m_dPosY = y + c.dy;
-        p.m_bPosGueltig = 1;
+        CZurrpunkt p(CZurrpunkt::kVonVorn);
+        p.m_dAbstandLaengs = x + c.dx;
+        p.m_dAbstandQuer = y + c.dy;
         a.pEinheit->SetZurrpunkt(c.nEcke, 0, &p);
         int n[4][3];
         SicherungsBedarf::ZaehleZurrpunkte(a.pEinheit, a.pFahrzeug, n);

@@ -261,7 +261,7 @@ protected:
 
     CZurrpunkt* Punkt(double x, double quer, bool bLinks, int nNr, double h = 0.0)
     {
-        auto* p = new CZurrpunkt(7.2, 2.5);
+        auto* p = new CZurrpunkt(0);
         p->m_nFlags = CZurrpunkt::kVonVorn | (bLinks ? CZurrpunkt::kLinks : 0);
         p->m_dAbstandLaengs = x;
         p->m_dAbstandQuer = quer;
@@ -273,7 +273,7 @@ protected:
     // A point on the front wall, quer from its side edge.
     void Vorn(double quer, bool bLinks, int nNr)
     {
-        auto* p = new CZurrpunkt(7.2, 2.5);
+        auto* p = new CZurrpunkt(0);
         p->m_nFlags = CZurrpunkt::kVonVorn | CZurrpunkt::kVorn | (bLinks ? CZurrpunkt::kLinks : 0);
         p->m_dAbstandLaengs = 0.05;
         p->m_dAbstandQuer = quer;
@@ -313,7 +313,7 @@ protected:
     CFahrzeug* f = nullptr;
     CQOR* m_pPlan = nullptr;
     CLadeeinheit* u = nullptr;
-    CZurrpunkt m_scratch{0.0, 0.0};
+    CZurrpunkt m_scratch{0};
 };
 
 TEST_F(ZurrGeometrieFahrzeug, SelectableVehiclePointsPerChoiceAndCorner)
@@ -437,11 +437,11 @@ TEST_F(ZurrGeometrieFahrzeug, RailPositionsLieInTheRailsRangeAndReachTheLastCent
             ASSERT_NE(s, nullptr);
             // The proposal lies on its rail (its y is the rail's) and inside the range the window
             // leaves of that rail.
-            EXPECT_NEAR(p->GetPosY(), G::SchienenY(*f, *s), 1e-9);
+            EXPECT_NEAR(p->GetPosY(f->GetLFBreite()), G::SchienenY(*f, *s), 1e-9);
             double von = 0, bis = 0;
             ASSERT_TRUE(s->GetBereich(&von, &bis));
-            EXPECT_GE(p->GetPosX(), von - 0.011);
-            EXPECT_LE(p->GetPosX(), bis + 0.011);
+            EXPECT_GE(p->GetPosX(f->GetLFLaenge()), von - 0.011);
+            EXPECT_LE(p->GetPosX(f->GetLFLaenge()), bis + 0.011);
             EXPECT_NE(p->m_nFlags & CZurrpunkt::kAnSchiene, 0);
             EXPECT_EQ((p->m_nFlags & CZurrpunkt::kLinks) != 0, s->m_nSeite == 2);
             EXPECT_EQ(p->m_dSchienenKraft, 2000.0);
@@ -451,8 +451,8 @@ TEST_F(ZurrGeometrieFahrzeug, RailPositionsLieInTheRailsRangeAndReachTheLastCent
     CZurrpunkt* p =
         G::FindBestZurrpunkt(*f, *u, 1, true, HALF_PI_SINGLE, Grad(60), Grad(120), 0, 0, m_scratch);
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->GetPosX(), G::SchienenEnde(*f, *p->GetZurrschiene()));
-    EXPECT_NEAR(p->GetPosX(), 7.07, 1e-12);
+    EXPECT_EQ(p->GetPosX(f->GetLFLaenge()), G::SchienenEnde(*f, *p->GetZurrschiene()));
+    EXPECT_NEAR(p->GetPosX(f->GetLFLaenge()), 7.07, 1e-12);
 }
 
 TEST_F(ZurrGeometrieFahrzeug, RailRangesOfAWindowAlongTheLoadArea)
@@ -542,9 +542,9 @@ TEST_F(ZurrGeometrieFahrzeug, RailPointTakesTheRailsValues)
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->GetZurrschiene(), s);
     EXPECT_EQ(p->m_nFlags, CZurrpunkt::kVonVorn | CZurrpunkt::kLinks | CZurrpunkt::kAnSchiene);
-    EXPECT_EQ(p->GetPosX(), 3.25);
+    EXPECT_EQ(p->GetPosX(f->GetLFLaenge()), 3.25);
     // On the rail's line (its lateral distance 0.1), measured from the edge flag 2 names.
-    EXPECT_NEAR(p->GetPosY(), 0.1, 1e-6);
+    EXPECT_NEAR(p->GetPosY(f->GetLFBreite()), 0.1, 1e-6);
     EXPECT_NEAR(p->m_dAbstandQuer, 2.4, 1e-6);
     EXPECT_EQ(p->m_dHoehe, 0.0); // rails lie on the floor
     EXPECT_EQ(p->m_dZulKraft, 0.0);
@@ -599,7 +599,7 @@ TEST_F(ZurrGeometrieFahrzeug, CalculationReadsTheAssignedCornersAsTheGeometryDoe
                 continue;
             double x = 0, y = 0, z = 0;
             ASSERT_TRUE(G::EckePosition(*f, *u, nEcke, &x, &y, &z));
-            const double b = CalcBearing(x, y, p->GetPosX(), p->GetPosY());
+            const double b = CalcBearing(x, y, p->GetPosX(f->GetLFLaenge()), p->GetPosY(f->GetLFBreite()));
             G::Fenster fe;
             G::GetFenster(nWahl, nEcke, &fe);
             double a1 = fe.a1, a2 = fe.a2;
@@ -621,7 +621,7 @@ TEST_F(ZurrGeometrieFahrzeug, CalculationReadsTheAssignedCornersAsTheGeometryDoe
                 EXPECT_NEAR(e.m_fBetaY, std::min(zuY, PI_SINGLE - zuY), 1e-5);
             }
             // The vertical angle from the corner's height to the point's.
-            const double h = std::hypot(p->GetPosX() - x, p->GetPosY() - y);
+            const double h = std::hypot(p->GetPosX(f->GetLFLaenge()) - x, p->GetPosY(f->GetLFBreite()) - y);
             EXPECT_NEAR(e.m_fAlpha, std::atan((z - p->m_dHoehe) / h), 1e-5);
         }
     }

@@ -23,15 +23,14 @@ public:
     // A point with flags, distance along (from the front) and lateral distance; named by a tag.
     CZurrpunkt* Neu(int nFlags, double dLaengs, double dQuer)
     {
-        auto* p = new CZurrpunkt(kL, kW);
-        p->m_nFlags = nFlags | CZurrpunkt::kVonVorn;
+        auto* p = new CZurrpunkt(nFlags | CZurrpunkt::kVonVorn);
         p->m_dAbstandLaengs = dLaengs;
         p->m_dAbstandQuer = dQuer;
         return p;
     }
     void Einfuegen(CZurrpunkt* p)
     {
-        EXPECT_EQ(InsertZurrpunktSorted(punkte, std::unique_ptr<CZurrpunkt>(p)), p);
+        EXPECT_EQ(InsertZurrpunktSorted(punkte, std::unique_ptr<CZurrpunkt>(p), kL, kW), p);
     }
     // The list takes the points over, in this order.
     void Setze(std::initializer_list<CZurrpunkt*> liste)
@@ -123,10 +122,10 @@ TEST(ZurrpunktRegeln, NearPointsLieWithinAQuarterMetre)
     Liste neu;
     CZurrpunkt* p = neu.Neu(0, 1.1, 0.05);
     neu.Setze({p});
-    EXPECT_EQ(FindNearZurrpunkte(l.punkte, *p, nullptr), (std::vector<CZurrpunkt*>{a, b}));
+    EXPECT_EQ(FindNearZurrpunkte(l.punkte, *p, nullptr, kL, kW), (std::vector<CZurrpunkt*>{a, b}));
     // The point being edited is no neighbour of itself.
-    EXPECT_EQ(FindNearZurrpunkte(l.punkte, *b, b), (std::vector<CZurrpunkt*>{a}));
-    EXPECT_EQ(FindNearZurrpunkte(l.punkte, *b, a), (std::vector<CZurrpunkt*>{}));
+    EXPECT_EQ(FindNearZurrpunkte(l.punkte, *b, b, kL, kW), (std::vector<CZurrpunkt*>{a}));
+    EXPECT_EQ(FindNearZurrpunkte(l.punkte, *b, a, kL, kW), (std::vector<CZurrpunkt*>{}));
 }
 
 TEST(ZurrpunktRegeln, RowCountIsBoundedAndRefusesNoSpacing)

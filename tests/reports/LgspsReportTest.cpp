@@ -190,7 +190,7 @@ TEST_F(LgspsReportTest, EachUnitIsLashedToThePairsBesideItOnTruckAndTrailer)
         f->GetQor()->GetLadeeinheiten().front()->m_Wizard.m_nQuerQuelle = 0;
         for (bool bLinks : {false, true})
             for (double x : {1.5, 3.5}) {
-                auto* p = new CZurrpunkt(7.2, 2.5);
+                auto* p = new CZurrpunkt(0);
                 p->m_nFlags = CZurrpunkt::kVonVorn | (bLinks ? CZurrpunkt::kLinks : 0);
                 p->m_dAbstandLaengs = x;
                 p->m_dAbstandQuer = 0.05;

@@ -64,9 +64,9 @@ bool ZeichneSkizze(const std::string& path, CFahrzeug& v, CLadeeinheit& u)
     for (const auto& t : u.m_ZPPtrTupel) {
         if (!t || !t->m_nAktiv || !t->IsVollstaendig())
             continue;
-        const double px = 20 + t->m_pZP1->GetPosX() * s;
-        p.drawLine(QPointF(px, 20 + (v.GetLFBreite() - t->m_pZP1->GetPosY()) * s),
-                   QPointF(px, 20 + (v.GetLFBreite() - t->m_pZP2->GetPosY()) * s));
+        const double px = 20 + t->m_pZP1->GetPosX(v.GetLFLaenge()) * s;
+        p.drawLine(QPointF(px, 20 + (v.GetLFBreite() - t->m_pZP1->GetPosY(v.GetLFBreite())) * s),
+                   QPointF(px, 20 + (v.GetLFBreite() - t->m_pZP2->GetPosY(v.GetLFBreite())) * s));
     }
     for (int i = 0; i < 4; ++i) {
         CZurrpunkt* zp = u.GetZurrpunkt(i, 0);
@@ -75,7 +75,8 @@ bool ZeichneSkizze(const std::string& path, CFahrzeug& v, CLadeeinheit& u)
             continue;
         v.AddRandabstand(&ax, &ay);
         p.drawLine(QPointF(20 + ax * s, 20 + (v.GetLFBreite() - ay) * s),
-                   QPointF(20 + zp->GetPosX() * s, 20 + (v.GetLFBreite() - zp->GetPosY()) * s));
+                   QPointF(20 + zp->GetPosX(v.GetLFLaenge()) * s,
+                           20 + (v.GetLFBreite() - zp->GetPosY(v.GetLFBreite())) * s));
     }
     p.end();
     return WriteDIBSectionToBmp(QString::fromStdString(path), img);
@@ -149,7 +150,7 @@ void SichereDirekt(CFahrzeug& v, CLadeeinheit& u)
             for (CZurrpunkt* p : v.GetZurrpunktListe()) {
                 if (((p->m_nFlags & CZurrpunkt::kLinks) != 0) != bLinks)
                     continue;
-                const double dx = p->GetPosX() - ax;
+                const double dx = p->GetPosX(v.GetLFLaenge()) - ax;
                 if (bRichtung && (bVorn ? dx > 0.0 : dx < 0.0))
                     continue;
                 if (std::fabs(dx) < dBest) {
@@ -215,7 +216,7 @@ std::unique_ptr<CFahrzeug> Lkw()
     for (bool bLinks : {false, true}) {
         nr = 1;
         for (double x = 0.25; x < 7.2; x += 0.5) {
-            auto* p = new CZurrpunkt(7.2, 2.48);
+            auto* p = new CZurrpunkt(0);
             p->m_nFlags = CZurrpunkt::kVonVorn | (bLinks ? CZurrpunkt::kLinks : 0);
             p->m_dAbstandLaengs = x;
             p->m_dAbstandQuer = 0.04;

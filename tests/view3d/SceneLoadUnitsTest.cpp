@@ -96,7 +96,7 @@ protected:
         for (int corner = 0; corner < 4; ++corner) {
             unit->m_Anschlagpunkte[static_cast<std::size_t>(corner)] =
                 std::make_unique<CAnschlagpunkt>(corner);
-            CZurrpunkt point(m_area.length, m_area.width);
+            CZurrpunkt point(0);
             point.m_nFlags = CZurrpunkt::kVonVorn | (corner >= 2 ? CZurrpunkt::kLinks : 0);
             point.m_dAbstandLaengs = corner % 2 == 0 ? 0.5 : 3.5;
             point.m_dAbstandQuer = 0.05;

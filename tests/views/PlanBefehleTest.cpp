@@ -1528,7 +1528,7 @@ TEST_F(PlanBefehleTest, UsableAreaDialogTakesEveryChangeAndNothingAsShown)
 {
     ScriptedPlanDialogs dialogs{run};
     CFahrzeug& f = *doc.GetFahrzeug();
-    const SNutzbareLF alt = f.m_NutzLF[1];
+    const SNutzbareLF alt = f.m_NutzLF;
     struct Fall
     {
         const char* was;
@@ -1557,13 +1557,13 @@ TEST_F(PlanBefehleTest, UsableAreaDialogTakesEveryChangeAndNothingAsShown)
         EXPECT_DOUBLE_EQ(dialogs.m_nutzLFGezeigt.dLaengen[0], alt.m_dRand[0]);
         EXPECT_EQ(doc.IsModified(), fall.bUebernommen);
         if (fall.bUebernommen) {
-            EXPECT_DOUBLE_EQ(f.m_NutzLF[1].m_dRand[0], fall.dVorn);
-            EXPECT_DOUBLE_EQ(f.m_NutzLF[0].m_dRand[0], fall.dVorn);
-            EXPECT_EQ(f.m_NutzLF[1].m_nRaster[3], alt.m_nRaster[3] + fall.nRasterDazu);
+            EXPECT_DOUBLE_EQ(f.m_NutzLF.m_dRand[0], fall.dVorn);
+            EXPECT_DOUBLE_EQ(f.GetRandabstand(0), fall.dVorn);
+            EXPECT_EQ(f.m_NutzLF.m_nRaster[3], alt.m_nRaster[3] + fall.nRasterDazu);
             // The plan places by the grid counts typed, not by those read from the file.
             EXPECT_EQ(f.GetRasterAnzahl(4), alt.m_nRaster[3] + fall.nRasterDazu);
         } else {
-            EXPECT_TRUE(f.m_NutzLF[1] == alt);
+            EXPECT_TRUE(f.m_NutzLF == alt);
         }
     }
 }
@@ -1573,7 +1573,7 @@ TEST_F(PlanBefehleTest, OverhangsFreeTheirBordersAndNoLoadMovesOnTheVehicle)
     ScriptedPlanDialogs dialogs{run};
     CFahrzeug& f = *doc.GetFahrzeug();
     for (int i = 0; i < 4; ++i)
-        f.m_NutzLF[0].m_dRand[i] = f.m_NutzLF[1].m_dRand[i] = 0.05 * (i + 1);
+        f.m_NutzLF.m_dRand[i] = 0.05 * (i + 1);
     tagLGINFO* p = Last("A", 1.0, 0.5, 1.0);
     CPlanAnzeige(Plan()).SetRasterSeite(2);
     struct Fall
@@ -1596,7 +1596,7 @@ TEST_F(PlanBefehleTest, OverhangsFreeTheirBordersAndNoLoadMovesOnTheVehicle)
             dialogs.m_dUeberstand[i] = fall.werte[i];
         EXPECT_TRUE(view->OnBefehl(Befehle::kCmdUeberstand));
         for (int i = 0; i < 4; ++i)
-            EXPECT_DOUBLE_EQ(f.m_NutzLF[0].m_dRand[i], fall.raender[i]) << i;
+            EXPECT_DOUBLE_EQ(f.m_NutzLF.m_dRand[i], fall.raender[i]) << i;
         EXPECT_EQ(f.HasUeberstand(), fall.nFlag != 0);
         EXPECT_NEAR(p->m_dPosX + f.GetRandabstand(0), x, 1e-12);
         EXPECT_NEAR(p->m_dPosY + f.GetRandabstand(1), y, 1e-12);

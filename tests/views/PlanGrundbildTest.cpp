@@ -232,11 +232,7 @@ TEST_F(PlanGrundbildTest, OtherChangesDrawTheLayersAnew)
         {"the load area's width", [&] { ASSERT_TRUE(view->SetLadeflaechenBreite(2.3)); }},
         {"the loads hidden", [&] { anz.SetLadungenZeigen(false); }},
         // Over the loads placed along side A: the zone hatched and the loads in it marked.
-        {"an unusable zone at side A",
-         [&] {
-             for (SNutzbareLF& lf : doc->GetFahrzeug()->m_NutzLF)
-                 lf.m_fWert[1] = 0.4f;
-         }},
+        {"an unusable zone at side A", [&] { doc->GetFahrzeug()->m_NutzLF.m_fWert[1] = 0.4f; }},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);

@@ -292,7 +292,8 @@ TEST_F(PlanPainterTest, UnusableZonesAreHatchedWhereTheirFiguresAreAndTheLoadsIn
     EXPECT_EQ(Markiert(ohne), 0);
 
     // 300 mm at the front, 500 mm at side B: the box reaches into side B's zone, the others stand clear.
-    for (SNutzbareLF& lf : fahrzeug->m_NutzLF) {
+    {
+        SNutzbareLF& lf = fahrzeug->m_NutzLF;
         lf.m_fWert[0] = 0.3f;
         lf.m_fWert[3] = 0.5f;
     }
@@ -363,8 +364,7 @@ TEST_F(PlanPainterTest, UnusableZonesAreHatchedWhereTheirFiguresAreAndTheLoadsIn
     EXPECT_EQ(exp.zonen.size(), 2u);
     EXPECT_GT(Markiert(exp.exportBild), 0);
     // Zones gone, their tool tips go with them.
-    for (SNutzbareLF& lf : fahrzeug->m_NutzLF)
-        lf.m_fWert[0] = lf.m_fWert[3] = 0.0f;
+    fahrzeug->m_NutzLF.m_fWert[0] = fahrzeug->m_NutzLF.m_fWert[3] = 0.0f;
     Male(erg);
     EXPECT_TRUE(erg.zonen.empty());
     EXPECT_FALSE(erg.tools.contains(nZone) || erg.tools.contains(nZone + 3));

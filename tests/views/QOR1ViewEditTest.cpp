@@ -1324,7 +1324,7 @@ TEST_F(TemplateEditTest, UsableLoadAreaEditKeepsTheLoadsInPlaceAndTellsTheViews)
     Oeffne("LKW");
     Last(2.0, 1.0);
     CFahrzeug& f = F();
-    const SNutzbareLF alt = f.m_NutzLF[0];
+    const SNutzbareLF alt = f.m_NutzLF;
     const double x = f.GetQor()->GetLgInfos().front()->m_dPosX;
     struct Fall
     {
@@ -1340,16 +1340,16 @@ TEST_F(TemplateEditTest, UsableLoadAreaEditKeepsTheLoadsInPlaceAndTellsTheViews)
             dialogs.m_nutzLF.dLaengen[i] = alt.m_dRand[i];
         dialogs.m_nutzLF.dLaengen[0] = alt.m_dRand[0] + 0.1;
         dialogs.m_nutzLF.dLaengen[2] = fall.dHinten;
-        const double vorn = f.m_NutzLF[0].m_dRand[0];
+        const double vorn = f.m_NutzLF.m_dRand[0];
         EXPECT_TRUE(view->OnBefehl(Befehle::kCmdNutzbareLFVorlage));
         EXPECT_DOUBLE_EQ(dialogs.m_nutzLFGezeigt.dLaengen[0], vorn);
         if (fall.bAbbruch) {
-            EXPECT_TRUE(f.m_NutzLF[0] == alt);
+            EXPECT_TRUE(f.m_NutzLF == alt);
             EXPECT_FALSE(D().IsModified());
             continue;
         }
-        EXPECT_DOUBLE_EQ(f.m_NutzLF[0].m_dRand[0], alt.m_dRand[0] + 0.1);
-        EXPECT_TRUE(f.m_NutzLF[0] == f.m_NutzLF[1]);
+        EXPECT_DOUBLE_EQ(f.m_NutzLF.m_dRand[0], alt.m_dRand[0] + 0.1);
+        EXPECT_DOUBLE_EQ(f.GetRandabstand(0), alt.m_dRand[0] + 0.1);
         EXPECT_TRUE(D().IsModified());
         // The load keeps its place on the vehicle: the front margin grew by 0.1 m, the rear's change moves
         // nothing.
@@ -1359,20 +1359,20 @@ TEST_F(TemplateEditTest, UsableLoadAreaEditKeepsTheLoadsInPlaceAndTellsTheViews)
     // OK on the values as shown writes nothing.
     dialogs.m_bCancel = false;
     D().LoescheMarken();
-    const SNutzbareLF gezeigt = f.m_NutzLF[0];
+    const SNutzbareLF gezeigt = f.m_NutzLF;
     const int nUpdates = host.Anzahl(UpdateHinweis::kBearbeitet);
     const double xGezeigt = f.GetQor()->GetLgInfos().front()->m_dPosX;
     dialogs.m_nutzLF = PlanDialogWerte::NutzbareLF(gezeigt);
     EXPECT_TRUE(view->OnBefehl(Befehle::kCmdNutzbareLFVorlage));
-    EXPECT_TRUE(f.m_NutzLF[0] == gezeigt);
+    EXPECT_TRUE(f.m_NutzLF == gezeigt);
     EXPECT_FALSE(D().IsModified());
     EXPECT_EQ(host.Anzahl(UpdateHinweis::kBearbeitet), nUpdates);
     EXPECT_EQ(f.GetQor()->GetLgInfos().front()->m_dPosX, xGezeigt);
     // A negative margin is not taken.
-    const SNutzbareLF vorher = f.m_NutzLF[0];
+    const SNutzbareLF vorher = f.m_NutzLF;
     dialogs.m_nutzLF.dLaengen[1] = -1.0;
     view->OnBefehl(Befehle::kCmdNutzbareLFVorlage);
-    EXPECT_TRUE(f.m_NutzLF[0] == vorher);
+    EXPECT_TRUE(f.m_NutzLF == vorher);
 }
 
 // After the usable area was edited the document tells every view of the host, whatever the dialog's mode;
@@ -1397,7 +1397,7 @@ TEST_F(TemplateEditTest, UsableLoadAreaEditTellsTheViewsOfTheHostThroughTheDocum
     CViewsDocumentHost bridge(&tabs);
     D().SetHost(&bridge);
     dialogs.m_bCancel = false;
-    const SNutzbareLF alt = F().m_NutzLF[0];
+    const SNutzbareLF alt = F().m_NutzLF;
     for (int i = 0; i < 4; ++i)
         dialogs.m_nutzLF.dLaengen[i] = alt.m_dRand[i];
     for (const int nModus : {0, 1}) {

@@ -439,7 +439,7 @@ TEST_F(TemplateViewTest, PrintedVanKeepsInsideThePage)
 TEST_F(TemplateViewTest, PixelToPositionCountsFromTheUsableAreasFront)
 {
     Oeffne("LKW");
-    doc.GetFahrzeug()->m_NutzLF[0].m_dRand[0] = 0.3;
+    doc.GetFahrzeug()->m_NutzLF.m_dRand[0] = 0.3;
     Bild();
     const QRect lf = view->GetLadeflaecheRect();
     EXPECT_DOUBLE_EQ(view->PixelToPosition(QPoint(lf.left(), 200)), -0.3);
@@ -452,7 +452,7 @@ TEST_F(TemplateViewTest, PositionInfoIsClampedToTheLoadAreaAndTakesTheModelsCurv
 {
     Oeffne("LKW");
     CFahrzeug& f = *doc.GetFahrzeug();
-    f.m_NutzLF[0].m_dRand[0] = 0.3;
+    f.m_NutzLF.m_dRand[0] = 0.3;
     Bild();
     const QRect lf = view->GetLadeflaecheRect();
     const double L = f.GetLFLaenge();

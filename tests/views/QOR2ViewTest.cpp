@@ -222,10 +222,10 @@ TEST_F(PlanViewTest, EachLoadIsFilledWhereTheModelPutsItAndItsRecordSaysSo)
 
 TEST_F(PlanViewTest, HatchLiesOutsideAndWhiteInsideTheUsableArea)
 {
-    Fahrzeug().m_NutzLF[0].m_dRand[0] = 0.3; // front
-    Fahrzeug().m_NutzLF[0].m_dRand[1] = 0.2; // side A
-    Fahrzeug().m_NutzLF[0].m_dRand[2] = 0.4; // rear
-    Fahrzeug().m_NutzLF[0].m_dRand[3] = 0.2; // side B
+    Fahrzeug().m_NutzLF.m_dRand[0] = 0.3; // front
+    Fahrzeug().m_NutzLF.m_dRand[1] = 0.2; // side A
+    Fahrzeug().m_NutzLF.m_dRand[2] = 0.4; // rear
+    Fahrzeug().m_NutzLF.m_dRand[3] = 0.2; // side B
     const QImage img = Bild();
     const QPoint u = view->GetMassstab().GetUrsprung();
     const QPoint o = view->GetMassstab().GetUrsprungKorr();
@@ -245,7 +245,7 @@ TEST_F(PlanViewTest, StripToolAreasAreAtLeastThreePixelsDeep)
     for (double rand : {0.0, 0.25}) {
         SCOPED_TRACE(rand);
         for (int i = 0; i < 4; ++i)
-            Fahrzeug().m_NutzLF[0].m_dRand[i] = rand;
+            Fahrzeug().m_NutzLF.m_dRand[i] = rand;
         Bild();
         const auto& t = view->GetTools();
         for (int id : {CQOR2View::kToolRandVorn, CQOR2View::kToolRandHinten})
@@ -421,12 +421,12 @@ TEST_F(PlanViewTest, NoGridLineAlongAUsableAreaWithoutLength)
     anz.SetRasterBeschriftung(false);
     // Front and rear margins take the whole length: nothing of the usable area is left along.
     const double L = Fahrzeug().GetLFLaenge();
-    Fahrzeug().m_NutzLF[0].m_dRand[0] = L / 2;
-    Fahrzeug().m_NutzLF[0].m_dRand[2] = L / 2;
+    Fahrzeug().m_NutzLF.m_dRand[0] = L / 2;
+    Fahrzeug().m_NutzLF.m_dRand[2] = L / 2;
     const QImage img = Bild();
     EXPECT_EQ(Zaehle(img, view->m_treffer.rcLadeflaeche, qRgb(221, 221, 221)), 0);
     // The same plan with a usable length has its lines.
-    Fahrzeug().m_NutzLF[0].m_dRand[2] = 0.0;
+    Fahrzeug().m_NutzLF.m_dRand[2] = 0.0;
     EXPECT_GT(Zaehle(Bild(), view->m_treffer.rcLadeflaeche, qRgb(221, 221, 221)), 0);
 }
 

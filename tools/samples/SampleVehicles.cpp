@@ -136,19 +136,17 @@ namespace {
 void AddLashingEquipment(CFahrzeug& f, double dDaN)
 {
     const double l = f.m_dLFLaenge;
-    const double b = f.m_fLFBreite;
     const int n = static_cast<int>((l - 0.5) / 1.0) + 1;
     const double schritt = n > 1 ? (l - 1.0) / (n - 1) : 0.0;
     for (int links = 0; links < 2; ++links) {
-        auto* vorn = new CZurrpunkt(l, b);
-        vorn->m_nFlags = CZurrpunkt::kVonVorn | CZurrpunkt::kVorn | (links ? CZurrpunkt::kLinks : 0);
+        auto* vorn =
+            new CZurrpunkt(CZurrpunkt::kVonVorn | CZurrpunkt::kVorn | (links ? CZurrpunkt::kLinks : 0));
         vorn->m_dAbstandLaengs = 0.1;
         vorn->m_dAbstandQuer = 0.3;
         vorn->m_dZulKraft = dDaN;
         f.m_Zurrpunkte.emplace_back(vorn);
         for (int i = 0; i < n; ++i) {
-            auto* zp = new CZurrpunkt(l, b);
-            zp->m_nFlags = CZurrpunkt::kVonVorn | (links ? CZurrpunkt::kLinks : 0);
+            auto* zp = new CZurrpunkt(CZurrpunkt::kVonVorn | (links ? CZurrpunkt::kLinks : 0));
             zp->m_dAbstandLaengs = 0.5 + i * schritt;
             zp->m_dAbstandQuer = 0.05;
             zp->m_dZulKraft = dDaN;
@@ -196,7 +194,7 @@ std::unique_ptr<CFahrzeug> BuildSampleVehicle(const SampleVehicle& s)
         f->m_Achsen[9].dLeerlast = 40.0; // the permitted train mass the program checks against
     if (s.nArt != FahrzeugArt::kSattelzugmaschine) {
         // The usable area starts 5 cm behind the front wall.
-        f->m_NutzLF[0].m_dRand[0] = f->m_NutzLF[1].m_dRand[0] = 0.05;
+        f->m_NutzLF.m_dRand[0] = 0.05;
         f->SetQor(new CQOR(f.get(), -1, s.name));
         AddLashingEquipment(*f, s.dZulGesamt <= 3.5 ? 500.0 : (s.dZulGesamt <= 12.0 ? 800.0 : 2000.0));
     }
