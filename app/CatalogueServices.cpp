@@ -73,14 +73,21 @@ bool CatalogueServices::NeuesFahrzeug(CPlanEditDialogs& dialogs, const QString& 
             rand[3] = 0.0;
         }
         CDlgNutzbareLF lf(parent);
-        for (std::size_t i = 0; i < 4; ++i)
+        for (std::size_t i = 0; i < 4; ++i) {
             lf.m_Werte.dLaengen[i] = rand[i];
+            lf.m_Werte.nRaster[i] = choice.nRaster[i];
+            lf.m_Werte.fWerte[i] = choice.fWert[i];
+        }
         lf.m_bErsteGesperrt = transporter;
         lf.m_bOhneInfo = transporter;
         if (dialogs.Ausfuehre(lf) != QDialog::Accepted)
             return false;
-        for (std::size_t i = 0; i < 4; ++i)
+        // Every figure of the form goes to the new vehicle.
+        for (std::size_t i = 0; i < 4; ++i) {
             rand[i] = lf.m_Werte.dLaengen[i];
+            choice.nRaster[i] = lf.m_Werte.nRaster[i];
+            choice.fWert[i] = lf.m_Werte.fWerte[i];
+        }
     }
     choice.nArt = art;
     choice.nVariante = daten.m_nVariante;

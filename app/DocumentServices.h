@@ -38,6 +38,9 @@ struct DocumentServices
         // The width typed; 0 keeps the sample's (a kind without a width field).
         double dLFBreite = 0.0;
         double dRand[4] = {0.25, 0.15, 0.05, 0.15};
+        // The grid counts and the unusable lengths (metres) of the same form, side by side as the margins.
+        int nRaster[4] = {0, 0, 0, 0};
+        float fWert[4] = {0.0f, 0.0f, 0.0f, 0.0f};
         // A semi-trailer's diameter of its rounded front corners (metres), from its front swing form.
         double dAufliegerMass = 0.0;
     };

@@ -15,6 +15,7 @@
 #include "model/vehicle/CAuflieger.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/FahrzeugArt.h"
+#include "model/vehicle/SNutzbareLF.h"
 #include "views/Befehle.h"
 #include "views/CQOR1View.h"
 
@@ -212,10 +213,18 @@ void DokumentBefehle::RichteNeuesFahrzeugEin(CFahrzeug& f, const DocumentService
     }
     if (auto* pAuflieger = dynamic_cast<CAuflieger*>(&f))
         pAuflieger->m_dAufliegerMass = choice.dAufliegerMass;
+    // The usable-area form's figures: the margins (none on a semi-trailer tractor, which has no form),
+    // the grid counts and the unusable lengths.
+    const bool bMitForm = choice.nArt != FahrzeugArt::kSattelzugmaschine;
+    SNutzbareLF lf = f.m_NutzLF;
     for (int i = 0; i < 4; ++i) {
-        const double d = choice.nArt == FahrzeugArt::kSattelzugmaschine ? 0.0 : choice.dRand[i];
-        f.m_NutzLF.m_dRand[i] = d;
+        lf.m_dRand[i] = bMitForm ? choice.dRand[i] : 0.0;
+        if (bMitForm) {
+            lf.m_nRaster[i] = choice.nRaster[i];
+            lf.m_fWert[i] = choice.fWert[i];
+        }
     }
+    f.SetNutzbareLF(lf);
 }
 
 void DokumentBefehle::UebernimmNeuesFahrzeug(CQOR1Doc& doc, std::unique_ptr<CFahrzeug> pFahrzeug)

@@ -45,7 +45,9 @@ double CLastDlg::Kuerze(double dTonnen)
     return std::trunc(d + (d < 0.0 ? -1e-7 : 1e-7)) / 100.0;
 }
 
-CLastDlg::CLastDlg(CGetAnsView* pView) : QDialog(nullptr, Qt::Tool), m_pView(pView)
+// A tool window of the view's main window: the window system keeps it above that window, so a click
+// into the main window leaves it in sight, and it goes with that window.
+CLastDlg::CLastDlg(CGetAnsView* pView) : QDialog(pView ? pView->window() : nullptr, Qt::Tool), m_pView(pView)
 {
     QString fehler;
     DialogTemplateLoader::Load(kTemplateId, this, &fehler);
@@ -300,6 +302,18 @@ void CLastDlg::Schritt(int nRichtung)
     m_dPosition = neu;
     UpdateDataGuarded(false);
     UpdateFromPosition(true);
+}
+
+void CLastDlg::NimmPickOrt(double dX)
+{
+    const CFahrzeug* f = ArbeitsFahrzeug();
+    if (!f)
+        return;
+    m_dPosition = std::round((dX - Versatz(f)) * 1000.0);
+    UpdateDataGuarded(false);
+    UpdateFromPosition(true);
+    if (m_bPickMode)
+        TogglePickMode(nullptr);
 }
 
 void CLastDlg::TogglePickMode(const QPoint* pt)

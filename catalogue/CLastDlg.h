@@ -14,8 +14,9 @@ class CFahrzeug;
 class QLineEdit;
 class QShortcut;
 
-// A tool window bound to one template view, shown without activation at the top-right of the view. It
-// closes when its view goes; on destruction every template view drops its pick line.
+// A tool window bound to one template view, shown without activation at the top-right of the view and
+// kept above the view's main window (its parent) while open. It closes when its view goes; on
+// destruction every template view drops its pick line.
 class CLastDlg : public QDialog, public ILastDlg
 {
     Q_OBJECT
@@ -52,6 +53,7 @@ public:
     double GetPosition() const override { return m_dPosition; }
     void SetPosition(double dMm) override;
     bool IsPickMode() const override { return m_bPickMode; }
+    void NimmPickOrt(double dX) override;
     CGetAnsView* GetOwnerView() const override { return m_pView; }
     QWidget* GetWidget() override { return this; }
 

@@ -486,19 +486,23 @@ void CDIBFahrzeug::DrawZusatzlasten(const SZeichnung& c)
         }
         double dUnter = 0.36;
         int px = x + PixelZahl(pos * sx * z * s1) - pw / 2;
+        // A tail lift and a forklift carrier are drawn as they hang at the load area's end, moved by
+        // the distance from the end they stand at (a semi-trailer tractor takes neither).
+        const int nVersatz =
+            c.art == FahrzeugArt::kSattelzugmaschine ? 0 : PixelZahl((pos - v->GetLFLaenge()) * sx * z * s1);
         switch (typ) {
         case 0:
             if (pZL->m_bFlag)
                 dUnter = -pZL->m_dHoehe - pZL->m_dBreite;
             break;
         case 1:
-            px = x + lfPx - pw;
+            px = x + lfPx - pw + nVersatz;
             break;
         case 2:
             dUnter = -2.83;
             break;
         case 5:
-            px = x + PixelZahl((v->GetLFLaenge() - 1.45) * sx * z);
+            px = x + PixelZahl((v->GetLFLaenge() - 1.45) * sx * z) + nVersatz;
             dUnter = -1.64;
             break;
         default:
@@ -516,8 +520,8 @@ void CDIBFahrzeug::DrawZusatzlasten(const SZeichnung& c)
             bm->DrawTransparent(painter, rc.x(), rc.y(), rc.width(), rc.height(), RGB(255, 255, 255));
         if (typ == 1 && !v->IsArt5() && m_bm[kBmPlattform].IsLoaded()) {
             const int fw = m_bm[kBmPlattform].GetWidth(), fh = m_bm[kBmPlattform].GetHeight();
-            m_bm[kBmPlattform].DrawTransparent(painter, x + lfPx, y + PixelZahl(0.36 * sx * z) - fh, fw, fh,
-                                               RGB(255, 255, 255));
+            m_bm[kBmPlattform].DrawTransparent(painter, x + lfPx + nVersatz,
+                                               y + PixelZahl(0.36 * sx * z) - fh, fw, fh, RGB(255, 255, 255));
         }
         const QRect dev = Device(painter, rc);
         m_lstZL.push_back({dev, pZL.get()});

@@ -173,12 +173,12 @@ private:
             for (const auto& item : f.m_ZLInfos)
                 items.push_back(item.get());
             std::stable_sort(items.begin(), items.end(), [](const tagZLINFO* a, const tagZLINFO* b) {
-                return std::tie(a->m_nVomEnde, a->m_dAbstand, a->m_strName) <
-                       std::tie(b->m_nVomEnde, b->m_dAbstand, b->m_strName);
+                const double dA = a->GetBezugsAbstand(), dB = b->GetBezugsAbstand();
+                return std::tie(a->m_nVomEnde, dA, a->m_strName) < std::tie(b->m_nVomEnde, dB, b->m_strName);
             });
             for (const tagZLINFO* item : items) {
                 m_html += "<TR><TD>" + EscapeHtml(item->m_strName) + "</TD><TD>" + Tausend(item->m_dMasse) +
-                          "</TD><TD>" + Tausend(item->m_dAbstand) + "</TD><TD>" +
+                          "</TD><TD>" + Tausend(item->GetBezugsAbstand()) + "</TD><TD>" +
                           T(item->m_nVomEnde ? 224 : 223) + "</TD></TR>\n";
             }
         }

@@ -8,6 +8,8 @@
 #include "views/VorlageToolTip.h"
 #include "views/VorlageZiel.h"
 
+#include "views/ILastDlg.h"
+#include "views/IPlanDialogs.h"
 #include "views/IViewShell.h"
 
 #include "draw2d/ViewCursors.h"
@@ -42,6 +44,13 @@ int ArtVon(const CFahrzeug* f)
 double Cut2(double d)
 {
     return std::trunc(d * 100.0) / 100.0;
+}
+
+// The payload-at-position dialog of the view while it picks a place with the mouse, else null.
+ILastDlg* PickenderLastDlg(const CGetAnsView* pView)
+{
+    ILastDlg* dlg = IPlanDialogs::Of(pView->ProgramRunIfAny()).GetLastDlg();
+    return dlg && dlg->IsPickMode() && dlg->GetOwnerView() == pView ? dlg : nullptr;
 }
 
 // The cursors of the template, by their picture number (draw2d/ViewCursors.h).
@@ -363,6 +372,8 @@ void CQOR1View::Druecken(const QPoint& pt, Qt::KeyboardModifiers mods)
     if (m_nDrawMode == kModusPick) {
         if (mods & Qt::ControlModifier)
             IViewShell::Of(&GetProgramRun()).ShowLoadDialog(true);
+        else if (ILastDlg* dlg = PickenderLastDlg(this))
+            dlg->NimmPickOrt(PixelToPosition(pt + Scroll()) + Frontrand(GetArbeitsFahrzeug()));
         return;
     }
     if (bZiehbar) {
@@ -411,8 +422,8 @@ void CQOR1View::Bewegen(const QPoint& pt, Qt::MouseButtons buttons, Qt::Keyboard
     m_ptLastMouse = pt;
     const bool bZiehen = m_nDrawMode == kModusZiehen && (buttons & Qt::LeftButton);
 
-    // The load dialog follows the pointer over the vehicle worked on.
-    if (!bZiehen && IViewShell::Of(&GetProgramRun()).GetLoadDialog()) {
+    // The load dialog's line follows the pointer over the vehicle worked on while the dialog picks.
+    if (!bZiehen && PickenderLastDlg(this)) {
         const QRect aktiv = GetHotSpot(kHotFahrzeugAktiv).adjusted(-10, -10, 10, 10);
         if (aktiv.contains(pt)) {
             SPositionInfo info;

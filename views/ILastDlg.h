@@ -26,6 +26,9 @@ public:
     virtual double GetPosition() const = 0;
     virtual void SetPosition(double dMm) = 0;
     virtual bool IsPickMode() const = 0;
+    // Pick mode's click: the place on the load area (metres from its front) becomes the position, whose
+    // payload the dialog shows, and pick mode ends.
+    virtual void NimmPickOrt(double dX) = 0;
     virtual CGetAnsView* GetOwnerView() const = 0;
     virtual QWidget* GetWidget() = 0;
 };

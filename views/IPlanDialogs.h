@@ -34,7 +34,8 @@ public:
     {
         int nArt = 5;
         std::string strName;
-        double dLaengen[3] = {0.0, 0.0, 0.0}; // length, width, distance (m)
+        // length, width, distance (m; of kinds 1 and 5 from the load area's end, counted toward the rear)
+        double dLaengen[3] = {0.0, 0.0, 0.0};
         double dMasse = 0.0;
         int nWert = 0;       // 1: the height is given
         double dHoehe = 0.0; // m

@@ -134,10 +134,10 @@ std::unique_ptr<tagZLINFO> PlanDialogWerte::NeuesZL(const IPlanDialogs::ZLValues
     p->m_nWertKopie = werte.nWert;
     p->m_dHoehe = werte.dHoehe;
     if (werte.nArt == 5 || werte.nArt == 1) {
-        p->m_dPosX = 0.0;
-        p->m_dAbstand = 0.0;
+        // Placed by the distance typed, from the load area's end toward the rear.
         p->m_nVomEnde = 1;
         p->m_nTyp1 = werte.nArt == 1 ? 1 : 0;
+        p->SetBezugsAbstand(werte.dLaengen[2]);
     } else {
         p->m_dPosX = 3.5;
         p->m_nVomEnde = 0;

@@ -60,6 +60,24 @@ double tagZLINFO::GetPositionX() const
     return m_dPosX;
 }
 
+double tagZLINFO::GetBezugsAbstand() const
+{
+    // GetPositionX counts into the load area from the reference point; from its end that is forward.
+    const double x = GetPositionX();
+    return m_nVomEnde ? 0.0 - x : x;
+}
+
+void tagZLINFO::SetBezugsAbstand(double dAbstand)
+{
+    // 0.0 - d rather than -d: a distance of 0 is stored as +0, as the form's items always were.
+    const double x = m_nVomEnde ? 0.0 - dAbstand : dAbstand;
+    if (m_nTyp == 1)
+        m_dAbstand = x;
+    else if (m_nTyp == 5)
+        m_dAbstand = 0.0 - x;
+    m_dPosX = x;
+}
+
 std::string tagZLINFO::GetTypText() const
 {
     static const std::uint32_t kTexte[7] = {6, 629, 626, 630, 627, 622, 628};

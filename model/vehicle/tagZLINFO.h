@@ -28,6 +28,13 @@ public:
     // Gives m_dPosX of types 1 and 5 the place their distance sets, so that it is stored with the item;
     // the recalculation of the vehicle does it for every item.
     void SetPositionAusAbstand() { m_dPosX = GetPositionX(); }
+    // The item's distance from its reference point (the load area's front, with m_nVomEnde its end) in
+    // metres, counted toward the rear: what the equipment form takes and the report prints. An item
+    // 3 m ahead of the load area's end stands at -3, one hanging 0.5 m behind it at 0.5.
+    double GetBezugsAbstand() const;
+    // Places the item at that distance: types 1 and 5 through m_dAbstand (each counted its own way),
+    // the others through m_dPosX; m_dPosX follows for every type.
+    void SetBezugsAbstand(double dAbstand);
 
     int m_nEigenWert = -1; // the item's own value; the vehicle record does not read it back
     std::string m_strName;

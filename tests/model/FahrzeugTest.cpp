@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -447,6 +448,44 @@ TEST_F(FahrzeugTest, ZLItemsCountIntoTheUnladenMass)
     EXPECT_NEAR(v->m_dAchslastHinten, (16.0 + 7.5) / 4.0, 1e-12);
     EXPECT_TRUE(v->HasZLTyp1());
     EXPECT_FALSE(v->HasZLTyp(5));
+}
+
+// An item's distance as the equipment form takes it and the report prints it counts toward the rear
+// from its reference point, whatever way its type stores it: set, it places the item there (on a load
+// area of 7 m) and reads back the same; a distance of 0 is stored as +0.
+TEST_F(FahrzeugTest, AnItemsDistanceCountsTowardTheRearFromItsReferencePointForEveryType)
+{
+    auto v = Erzeuge({0, {{1.0, 4.0, 7.5}, {4.0, 4.0, 11.5}}, 18.0, 7.0});
+    struct Fall
+    {
+        int nTyp;
+        int nVomEnde;
+        double dAbstand;
+        double dPosition;    // metres from the load area's front
+        double dGespeichert; // m_dAbstand (types 1 and 5) or m_dPosX
+    };
+    const Fall faelle[] = {
+        {1, 1, -3.0, 4.0, 3.0}, {1, 1, 1.0, 8.0, -1.0}, {5, 1, -3.0, 4.0, -3.0},
+        {5, 1, 1.0, 8.0, 1.0},  {1, 0, 2.0, 2.0, 2.0},  {5, 0, 2.0, 2.0, -2.0},
+        {2, 0, 3.5, 3.5, 3.5},  {1, 1, 0.0, 7.0, 0.0},  {5, 1, 0.0, 7.0, 0.0},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::to_string(fall.nTyp) + (fall.nVomEnde ? " from the end " : " from the front ") +
+                     std::to_string(fall.dAbstand));
+        tagZLINFO zl;
+        zl.m_nTyp = fall.nTyp;
+        zl.m_nVomEnde = fall.nVomEnde;
+        zl.SetBezugsAbstand(fall.dAbstand);
+        EXPECT_DOUBLE_EQ(zl.GetBezugsAbstand(), fall.dAbstand);
+        EXPECT_DOUBLE_EQ(v->GetZLPosition(zl), fall.dPosition);
+        const double dGespeichert = fall.nTyp == 1 || fall.nTyp == 5 ? zl.m_dAbstand : zl.m_dPosX;
+        EXPECT_DOUBLE_EQ(dGespeichert, fall.dGespeichert);
+        if (fall.dAbstand == 0.0) {
+            EXPECT_FALSE(std::signbit(zl.m_dAbstand)) << "stored as +0";
+            EXPECT_FALSE(std::signbit(zl.GetBezugsAbstand())) << "printed as 0";
+        }
+        EXPECT_DOUBLE_EQ(zl.m_dPosX, zl.GetPositionX()) << "stored where the recalculation puts it";
+    }
 }
 
 TEST_F(FahrzeugTest, EquipmentKeepsTheOrderItWasAddedInAndIsHandedBackWhenRemoved)

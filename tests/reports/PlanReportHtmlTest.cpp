@@ -263,7 +263,9 @@ TEST_F(PlanReportHtmlTest, FiguresComeFromTheModel)
                                       (lg->m_nDrehung == 90 ? "326" : "328");
             EXPECT_NE(html.find(zeile), std::string::npos) << zeile;
         }
-        EXPECT_NE(html.find("<TR><TD>Kran</TD><TD>1250</TD><TD>600</TD><TD>T224</TD></TR>"),
+        // The item stands 600 mm ahead of the load area's end: its distance counts toward the rear, as
+        // the equipment form takes it.
+        EXPECT_NE(html.find("<TR><TD>Kran</TD><TD>1250</TD><TD>-600</TD><TD>T224</TD></TR>"),
                   std::string::npos);
     }
 }

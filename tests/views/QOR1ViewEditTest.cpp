@@ -15,6 +15,7 @@
 #include "views/CWndSliderFactory.h"
 #include "views/CWndValueSlider.h"
 #include "views/IFrameAnimation.h"
+#include "views/ILastDlg.h"
 #include "views/PlanDialogWerte.h"
 #include "views/ReglerArt.h"
 #include "views/VorlageZiel.h"
@@ -113,6 +114,35 @@ public:
         return QWidget::event(e);
     }
     std::vector<int> empfangen;
+};
+
+// The payload-at-position dialog as far as the view asks it: bound to the view, picking or not; it
+// writes down the places a pick hands it and leaves pick mode then, as the dialog does.
+class PickenderDialog : public ILastDlg
+{
+public:
+    explicit PickenderDialog(CGetAnsView* pView) : m_pView(pView) {}
+    void UpdateFromPosition(bool) override {}
+    void Schritt(int) override {}
+    void UpdateCaption() override {}
+    void TogglePickMode(const QPoint*) override { bPick = !bPick; }
+    void UpdateDataGuarded(bool) override {}
+    double GetPosition() const override { return 0.0; }
+    void SetPosition(double) override {}
+    bool IsPickMode() const override { return bPick; }
+    void NimmPickOrt(double dX) override
+    {
+        orte.push_back(dX);
+        bPick = false;
+    }
+    CGetAnsView* GetOwnerView() const override { return m_pView; }
+    QWidget* GetWidget() override { return nullptr; }
+
+    bool bPick = true;
+    std::vector<double> orte;
+
+private:
+    CGetAnsView* m_pView;
 };
 
 class ShellMitDialog : public ScriptedViewShell
@@ -1677,6 +1707,51 @@ TEST_F(TemplateEditTest, EscapeInTheViewClosesTheLoadDialogShownWithoutTheKeys)
     shell.m_pDialog = nullptr;
 }
 
+// A click on the load area while the load dialog picks hands the dialog the place under the pointer,
+// measured from the load area's front, on a rigid truck and on a semi-trailer; without pick
+// mode, or with the dialog of another view, the click hands over nothing.
+TEST_F(TemplateEditTest, AClickWhileTheLoadDialogPicksHandsItThePlaceUnderThePointer)
+{
+    struct Fall
+    {
+        const char* fahrzeug;
+        const char* zug;
+        bool bPick;
+        bool bEigene; // the dialog is bound to this view
+    };
+    const Fall faelle[] = {{"LKW", nullptr, true, true},
+                           {"LKW", nullptr, false, true},
+                           {"LKW", nullptr, true, false},
+                           {"SAH", nullptr, true, true}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.fahrzeug) + (fall.bPick ? " picking" : " not picking") +
+                     (fall.bEigene ? "" : " of another view"));
+        Neu();
+        Oeffne(fall.fahrzeug, fall.zug);
+        LadeDialog dlg;
+        shell.m_pDialog = &dlg;
+        CQOR1View andere(&D());
+        PickenderDialog pickend(fall.bEigene ? view.get() : &andere);
+        pickend.bPick = fall.bPick;
+        dialogs.m_pLastDlg = &pickend;
+        const double L = F().GetLFLaenge();
+        const QRect lf = view->GetLadeflaecheRect();
+        ASSERT_GT(lf.width(), 0);
+        const QPoint pt(lf.left() + lf.width() * 2 / 5, lf.bottom() - 10);
+        Klicke(pt);
+        if (!fall.bPick || !fall.bEigene) {
+            EXPECT_TRUE(pickend.orte.empty());
+        } else {
+            ASSERT_EQ(pickend.orte.size(), 1u);
+            EXPECT_NEAR(pickend.orte.front(), double(pt.x() - lf.left()) / lf.width() * L, 0.02);
+            EXPECT_FALSE(pickend.IsPickMode()) << "a pick ends pick mode";
+        }
+        dialogs.m_pLastDlg = nullptr;
+        shell.m_pDialog = nullptr;
+        view.reset();
+    }
+}
+
 // --- figures over the picture ------------------------------------------------------------------------------
 
 TEST_F(TemplateEditTest, HoverFramePickLineAndPositionMarkerAreDrawnOverThePicture)
@@ -1702,13 +1777,23 @@ TEST_F(TemplateEditTest, HoverFramePickLineAndPositionMarkerAreDrawnOverThePictu
     EXPECT_TRUE(view->GetFocusRect().isEmpty());
     EXPECT_EQ(Male().pixel(ecke), ohne.pixel(ecke));
 
-    // The pick line follows the pointer over the load area while the load dialog is open.
+    // The pick line follows the pointer over the load area while the load dialog picks, and only then:
+    // otherwise it stays on the dialog's position.
     LadeDialog dlg;
     shell.m_pDialog = &dlg;
+    PickenderDialog pickend(view.get());
+    dialogs.m_pLastDlg = &pickend;
     const QRect lf = view->GetLadeflaecheRect();
     const QPoint ueber(lf.left() + lf.width() / 3, lf.bottom() - 10);
+    pickend.bPick = false;
+    const int nVorher = view->GetPickX();
+    Bewege(ueber);
+    EXPECT_EQ(view->GetPickX(), nVorher) << "not picking";
+    pickend.bPick = true;
+    Bewege(ueber + QPoint(1, 0));
     Bewege(ueber);
     EXPECT_EQ(view->GetPickX(), ueber.x());
+    dialogs.m_pLastDlg = nullptr;
     const QImage pick = Male();
     Speichere(pick, "template_pick_line.png");
     EXPECT_NE(pick.pixel(ueber.x() - 1, lf.top() + 5), ohne.pixel(ueber.x() - 1, lf.top() + 5));

@@ -133,8 +133,11 @@ public:
         return true;
     }
 
+    ILastDlg* GetLastDlg() override { return m_pLastDlg; }
+
     bool m_bCancel = false;
     int m_nOpened = 0;
+    ILastDlg* m_pLastDlg = nullptr;
     double m_dGewicht = 0.0;
     std::string m_strBemerkung;
     bool m_bBemerkungGeaendert = true;
