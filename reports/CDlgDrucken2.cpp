@@ -123,14 +123,12 @@ bool CDlgDrucken2::OnInitDialog()
     CDlgBase::OnInitDialog();
     const bool bSattel = m_pVorn && m_pVorn->GetArt() == FahrzeugArt::kSattelzugmaschine;
     SetNameText(kIdNameVorn, QString::fromStdString(m_pVorn ? m_pVorn->m_strName : std::string()));
-    SetChecked(kIdA1, true);
-    if (!bSattel && Einheiten(m_pVorn) > 0)
-        SetChecked(kIdC1, true);
+    // The load-plan report holds every section the vehicles offer: the vehicle data, the loading plan and
+    // the load distribution (a tractor has the vehicle data only).
+    for (int id : {kIdA1, kIdB1, kIdC1, kIdA2, kIdB2, kIdC2})
+        SetChecked(id, IsAngeboten(id));
 
     if (m_pAnhaenger) {
-        SetChecked(kIdA2, true);
-        if (Einheiten(m_pAnhaenger) > 0)
-            SetChecked(kIdC2, true);
         SetNameText(kIdNameAnhaenger, QString::fromStdString(m_pAnhaenger->m_strName));
     } else {
         SetCtrlText(kIdGruppeVorn, QString::fromStdString(FormatS("$S:", 1, 267u)));
@@ -339,6 +337,18 @@ void CDlgDrucken2::Info()
     box.DoModalIds(214, 273, kIdOk, kIdOk);
 }
 
+std::vector<std::string> CDlgDrucken2::PlanBerichtFahrzeuge() const
+{
+    // Named after the vehicles whose sections it holds, so a combination's report is not the tractor's.
+    const PlanReportAuswahl a = GetPlanAuswahl();
+    std::vector<std::string> namen;
+    if (m_pVorn && (a.bA1 || a.bB1 || a.bC1))
+        namen.push_back(m_pVorn->m_strName);
+    if (m_pAnhaenger && (a.bA2 || a.bB2 || a.bC2))
+        namen.push_back(m_pAnhaenger->m_strName);
+    return namen;
+}
+
 void CDlgDrucken2::Run()
 {
     if (!IsRunEnabled())
@@ -356,7 +366,7 @@ void CDlgDrucken2::Run()
 
     QStringList fehler;
     if (bPlan) {
-        const std::string name = BerichtName(213, {vornName});
+        const std::string name = BerichtName(213, PlanBerichtFahrzeuge());
         if (!PlanReport::CreatePlanReport(m_pDoc, name, m_pVorn, m_pAnhaenger, GetPlanAuswahl(), m_ordner,
                                           &m_planPfad))
             m_planPfad.clear();

@@ -85,6 +85,8 @@ public:
     // securing 'A', 'B'"), made a safe file name (no "/", "\" or control character; never empty, "." or
     // "..").
     static std::string BerichtName(std::uint32_t textId, const std::vector<std::string>& fahrzeugNamen);
+    // The names of the vehicles the load-plan report covers with the sections chosen, front first.
+    std::vector<std::string> PlanBerichtFahrzeuge() const;
     // `name` made a safe file name as above.
     static std::string SichererName(std::string name);
 

@@ -37,6 +37,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -204,8 +205,8 @@ TEST_F(DlgDrucken2Test, ChecksEnablingAndLabelsByVehicleAndScope)
     {
         const char* was;
         int artVorn, vorn, artHinten, hinten;
-        // Initially checked: 1167 (C1), 1171 (units, front), 1170 (A2), 1168 (C2), 1172 (units, trailer).
-        bool c1, lgs1, a2, c2, lgs2;
+        // Initially checked: 1171 (units, front), 1172 (units, trailer).
+        bool lgs1, lgs2;
         const char* label1;
         const char* label2;
         // Run enabled with the initial checks in scope 0, 1 and 2.
@@ -218,9 +219,6 @@ TEST_F(DlgDrucken2Test, ChecksEnablingAndLabelsByVehicleAndScope)
          -1,
          0,
          true,
-         true,
-         false,
-         false,
          false,
          "Load securing [2]",
          "",
@@ -230,9 +228,6 @@ TEST_F(DlgDrucken2Test, ChecksEnablingAndLabelsByVehicleAndScope)
          0,
          -1,
          0,
-         false,
-         false,
-         false,
          false,
          false,
          "Load securing [0]",
@@ -245,9 +240,6 @@ TEST_F(DlgDrucken2Test, ChecksEnablingAndLabelsByVehicleAndScope)
          0,
          false,
          false,
-         false,
-         false,
-         false,
          "Load securing [n/a]",
          "",
          {true, false, true}},
@@ -257,9 +249,6 @@ TEST_F(DlgDrucken2Test, ChecksEnablingAndLabelsByVehicleAndScope)
          A::kAuflieger,
          1,
          false,
-         false,
-         true,
-         true,
          true,
          "Load securing [n/a]",
          "Load securing [1]",
@@ -269,9 +258,6 @@ TEST_F(DlgDrucken2Test, ChecksEnablingAndLabelsByVehicleAndScope)
          2,
          A::kAnhaenger,
          1,
-         true,
-         true,
-         true,
          true,
          true,
          "Load securing [2]",
@@ -285,12 +271,14 @@ TEST_F(DlgDrucken2Test, ChecksEnablingAndLabelsByVehicleAndScope)
         const bool sattel = f.artVorn == A::kSattelzugmaschine;
         const bool anh = f.artHinten >= 0;
         EXPECT_TRUE(d->IsChecked(CDlgDrucken2::kIdPlan));
+        // The load-plan report starts with every section each vehicle offers (a tractor: its vehicle data),
+        // whether or not the vehicle has units.
         EXPECT_TRUE(d->IsChecked(CDlgDrucken2::kIdA1));
-        EXPECT_FALSE(d->IsChecked(CDlgDrucken2::kIdB1));
-        EXPECT_EQ(d->IsChecked(CDlgDrucken2::kIdC1), f.c1);
+        EXPECT_EQ(d->IsChecked(CDlgDrucken2::kIdB1), !sattel);
+        EXPECT_EQ(d->IsChecked(CDlgDrucken2::kIdC1), !sattel);
         EXPECT_EQ(d->IsChecked(CDlgDrucken2::kIdLgs1), f.lgs1);
-        EXPECT_EQ(d->IsChecked(CDlgDrucken2::kIdA2), f.a2);
-        EXPECT_EQ(d->IsChecked(CDlgDrucken2::kIdC2), f.c2);
+        for (int id : {CDlgDrucken2::kIdA2, CDlgDrucken2::kIdB2, CDlgDrucken2::kIdC2})
+            EXPECT_EQ(d->IsChecked(id), anh) << id;
         EXPECT_EQ(d->IsChecked(CDlgDrucken2::kIdLgs2), f.lgs2);
         EXPECT_EQ(Text(*d, CDlgDrucken2::kIdLgs1).toStdString(), f.label1);
         EXPECT_EQ(Text(*d, CDlgDrucken2::kIdNameVorn).toStdString(), pVorn->m_strName);
@@ -383,13 +371,15 @@ TEST_F(DlgDrucken2Test, RunWritesPicturesAndReportsAndExportsThePlanReportFirst)
     const int aktiv = m_doc->GetAktivIndex();
     auto d = Dialog();
     Klick(*d, CDlgDrucken2::kIdBeide);
-    Klick(*d, CDlgDrucken2::kIdB1); // the loading plan of the front vehicle too
+    Klick(*d, CDlgDrucken2::kIdB2); // the trailer's loading plan left out
     Run(*d);
     EXPECT_EQ(d->result(), CDlgDrucken2::kIdRun);
     ASSERT_EQ(m_nExporte, 1);
     const fs::path ordner = m_dir.path().toStdString();
     ASSERT_EQ(m_exportiert.size(), 2);
-    EXPECT_EQ(m_exportiert[0].toStdString(), (ordner / "Vehicle data 'Motorwagen'.html").string());
+    // The load-plan report is named after both vehicles whose sections it holds, not the front one only.
+    EXPECT_EQ(m_exportiert[0].toStdString(),
+              (ordner / "Vehicle data 'Motorwagen', 'Anhaenger'.html").string());
     EXPECT_EQ(m_exportiert[1].toStdString(),
               (ordner / "Load securing 'Motorwagen', 'Anhaenger'.html").string());
     EXPECT_EQ(m_exportOrdner.toStdString(), ordner.string());
@@ -427,8 +417,8 @@ TEST_F(DlgDrucken2Test, TheNextDialogOfTheRunOpensWithTheLastReportsChoice)
     Oeffne(FahrzeugArt::kZugmaschine, 2, FahrzeugArt::kAnhaenger, 1);
     {
         auto d = Dialog(&run);
-        pruefe(*d, D::kPlanBericht, {{D::kIdB1, false}, {D::kIdA2, true}, {D::kIdLgs2, true}});
-        for (int id : {D::kIdBeide, D::kIdB1, D::kIdA2, D::kIdLgs2})
+        pruefe(*d, D::kPlanBericht, {{D::kIdB1, true}, {D::kIdA2, true}, {D::kIdLgs2, true}});
+        for (int id : {D::kIdBeide, D::kIdA2, D::kIdB2, D::kIdLgs2})
             Klick(*d, id);
         Run(*d);
         ASSERT_EQ(m_exportiert.size(), 2) << "both reports made";
@@ -458,7 +448,7 @@ TEST_F(DlgDrucken2Test, TheNextDialogOfTheRunOpensWithTheLastReportsChoice)
     pruefe(*Dialog(&run), D::kBeide,
            {{D::kIdB1, false}, {D::kIdLgs1, true}, {D::kIdA2, false}, {D::kIdC2, true}, {D::kIdLgs2, false}});
     // Without a run the dialog opens as the vehicles set it.
-    pruefe(*Dialog(), D::kPlanBericht, {{D::kIdB1, false}, {D::kIdA2, true}, {D::kIdLgs2, true}});
+    pruefe(*Dialog(), D::kPlanBericht, {{D::kIdB1, true}, {D::kIdA2, true}, {D::kIdLgs2, true}});
 }
 
 TEST_F(DlgDrucken2Test, ReportsThatCannotBeWrittenAreNamedAndNothingIsExported)
@@ -552,6 +542,51 @@ TEST_F(DlgDrucken2Test, TheSecuringReportIsNamedAfterTheVehiclesWhoseUnitsItHold
         ASSERT_EQ(m_exportiert.size(), 1);
         EXPECT_EQ(QFileInfo(m_exportiert[0]).completeBaseName().toStdString(), f.name);
         EXPECT_EQ(d->GetSicherungsPfad(), m_exportiert[0].toStdString());
+    }
+}
+
+// The load-plan report of a combination is named after the vehicles whose sections it holds, so the semi-
+// trailer that carries the loads is in its name and the tractor only with its vehicle data.
+TEST_F(DlgDrucken2Test, TheLoadPlanReportIsNamedAfterTheVehiclesWhoseSectionsItHolds)
+{
+    namespace A = FahrzeugArt;
+    using D = CDlgDrucken2;
+    struct Fall
+    {
+        const char* was;
+        int artVorn, artHinten;
+        std::vector<int> abwaehlen; // sections unticked before Run
+        const char* name;
+    };
+    const Fall faelle[] = {
+        {"a truck alone", A::kZugmaschine, -1, {}, "Vehicle data 'Motorwagen'"},
+        {"a tractor and its semi-trailer",
+         A::kSattelzugmaschine,
+         A::kAuflieger,
+         {},
+         "Vehicle data 'Zugmaschine', 'Anhaenger'"},
+        {"the semi-trailer's sections only",
+         A::kSattelzugmaschine,
+         A::kAuflieger,
+         {D::kIdA1},
+         "Vehicle data 'Anhaenger'"},
+        {"the truck's sections only",
+         A::kZugmaschine,
+         A::kAnhaenger,
+         {D::kIdA2, D::kIdB2, D::kIdC2},
+         "Vehicle data 'Motorwagen'"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Oeffne(f.artVorn, 0, f.artHinten, 0);
+        m_exportiert.clear();
+        auto d = Dialog();
+        for (int id : f.abwaehlen)
+            Klick(*d, id);
+        Run(*d);
+        ASSERT_EQ(m_exportiert.size(), 1);
+        EXPECT_EQ(QFileInfo(m_exportiert[0]).completeBaseName().toStdString(), f.name);
+        EXPECT_EQ(d->GetPlanPfad(), m_exportiert[0].toStdString());
     }
 }
 
