@@ -192,9 +192,9 @@ TEST_F(TypedFiguresTest, EveryFigureOfTheUsableAreaFormAtNewVehicleIsTheNewVehic
     ASSERT_NE(Doc(), nullptr);
     const auto pruefe = [](const CFahrzeug& f) {
         EXPECT_EQ(f.GetArt(), FahrzeugArt::kZugmaschine);
-        EXPECT_FLOAT_EQ(f.m_NutzLF[1].m_fWert[CDlgNutzbareLF::kSeiteB], 0.5f);
-        EXPECT_EQ(f.m_NutzLF[1].m_nRaster[CDlgNutzbareLF::kSeiteA], 3);
-        EXPECT_DOUBLE_EQ(f.m_NutzLF[1].m_dRand[CDlgNutzbareLF::kHinten], 0.12);
+        EXPECT_FLOAT_EQ(f.m_NutzLF.m_fWert[CDlgNutzbareLF::kSeiteB], 0.5f);
+        EXPECT_EQ(f.m_NutzLF.m_nRaster[CDlgNutzbareLF::kSeiteA], 3);
+        EXPECT_DOUBLE_EQ(f.m_NutzLF.m_dRand[CDlgNutzbareLF::kHinten], 0.12);
         const std::vector<SUnnutzbareZone> zonen = GetUnnutzbareZonen(f);
         ASSERT_EQ(zonen.size(), 1u);
         EXPECT_EQ(zonen.front().nSeite, CDlgNutzbareLF::kSeiteB);

@@ -350,7 +350,7 @@ TEST_F(EinheitVerweiseTest, TheFrameStaysOnItsLoadsWhenTheUsableAreaChanges)
     for (const Fall& fall : {Fall{"side A 300 mm", 1, 0.3}, Fall{"front 450 mm", 0, 0.45},
                              Fall{"side A back to 0", 1, 0.0}, Fall{"front back to 0", 0, 0.0}}) {
         SCOPED_TRACE(fall.was);
-        SNutzbareLF neu = f->m_NutzLF[1];
+        SNutzbareLF neu = f->m_NutzLF;
         neu.m_dRand[fall.nRand] = fall.dRand;
         ASSERT_TRUE(BearbeiteNutzbareLF(*m_pDoc, *f, neu));
         double x = 0, y = 0, l = 0, b = 0;
