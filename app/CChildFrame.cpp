@@ -130,24 +130,47 @@ bool CChildFrame::CanClose(bool bNoSave, bool bSaveAs)
         const CQOR1Doc::SaveResult ergebnis = m_pDoc->SaveFahrzeugDateien(bAs);
         if (ergebnis == CQOR1Doc::kGespeichert)
             return true;
-        IMessageBoxService::HtmlBox box;
-        box.caption = QString::fromStdString(LoadResString(273));
-        const std::string name =
-            m_pDoc->GetPathName().empty() ? m_pDoc->GetTitel(false) : m_pDoc->GetPathName();
-        // A save the planner declined is not called a failed write, nor is a sample's refusal.
-        const int nText = ergebnis == CQOR1Doc::kAbgelehnt ? kTextNichtGespeichert
-                          : m_bBeispiel                    ? kTextBeispiel
-                                                           : 61004;
-        box.text = QString::fromStdString(FormatResChecked(nText, {EscapeHtml(name)}));
-        box.iconId = 814;
-        box.buttons = {{kSaveAs, kSaveAs}, {kCloseWithoutSaving, kCloseWithoutSaving}, {kCancel, kCancel}};
-        const int answer = MessageBoxes().ShowHtml(this, box, nullptr);
+        const int answer = FrageNachSpeichern(ergebnis == CQOR1Doc::kAbgelehnt, true);
         if (answer == kSaveAs) {
             bAs = true;
             continue;
         }
         return answer == kCloseWithoutSaving;
     }
+}
+
+bool CChildFrame::SpeichereVorSchritt()
+{
+    if (!m_pDoc)
+        return false;
+    for (bool bAs = false;; bAs = true) {
+        const CQOR1Doc::SaveResult ergebnis = m_pDoc->SaveFahrzeugDateien(bAs);
+        if (ergebnis == CQOR1Doc::kGespeichert) {
+            // Saved under another name, the window no longer shows a sample.
+            m_bBeispiel = m_bBeispiel && !bAs;
+            return true;
+        }
+        if (FrageNachSpeichern(ergebnis == CQOR1Doc::kAbgelehnt, false) != kSaveAs)
+            return false;
+    }
+}
+
+int CChildFrame::FrageNachSpeichern(bool bAbgelehnt, bool bOhneSpeichern)
+{
+    IMessageBoxService::HtmlBox box;
+    box.caption = QString::fromStdString(LoadResString(273));
+    const std::string name = m_pDoc->GetPathName().empty() ? m_pDoc->GetTitel(false) : m_pDoc->GetPathName();
+    // A save the planner declined is not called a failed write, nor is a sample's refusal.
+    const int nText = bAbgelehnt ? (bOhneSpeichern ? kTextNichtGespeichert : kTextVorSchrittNichtGespeichert)
+                      : m_bBeispiel ? (bOhneSpeichern ? kTextBeispiel : kTextVorSchrittBeispiel)
+                                    : (bOhneSpeichern ? 61004 : kTextVorSchrittFehler);
+    box.text = QString::fromStdString(FormatResChecked(nText, {EscapeHtml(name)}));
+    box.iconId = 814;
+    if (bOhneSpeichern)
+        box.buttons = {{kSaveAs, kSaveAs}, {kCloseWithoutSaving, kCloseWithoutSaving}, {kCancel, kCancel}};
+    else
+        box.buttons = {{kSaveAs, kSaveAs}, {kCancelSchritt, kCancelSchritt}};
+    return MessageBoxes().ShowHtml(this, box, nullptr);
 }
 
 bool CChildFrame::CloseFromFrame(bool bNoSave, bool bSaveAs)

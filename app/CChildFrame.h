@@ -31,6 +31,12 @@ public:
     static constexpr int kTextNichtGespeichert = 61560;
     // Its text for the changes to one of the program's samples, which are never written there.
     static constexpr int kTextBeispiel = 61571;
+    // The same three texts before a step that needs the document written (no closing offered), and the
+    // cancel button there.
+    static constexpr int kTextVorSchrittFehler = 61681;
+    static constexpr int kTextVorSchrittNichtGespeichert = 61682;
+    static constexpr int kTextVorSchrittBeispiel = 61683;
+    static constexpr int kCancelSchritt = 61684;
 
     // The views made for the window keep their answers in `pRun`; its 3D view renders on `device3D`
     // (both outlive the window).
@@ -63,6 +69,11 @@ public:
     // The close check: the views (reason 7) must agree, then, unless `bNoSave`, the document is
     // written; when that fails the user chooses another name, closing without saving, or cancel.
     bool CanClose(bool bNoSave, bool bSaveAs);
+    // Writes the document before a step that needs it written (uncoupling a trailer, a new combination).
+    // When the save does not write (a sample, a failed write, a declined name) the planner is asked as
+    // the close asks, without closing: "Save as..." tries again under another name, Cancel gives up.
+    // True when the document was written.
+    bool SpeichereVorSchritt();
     // The main frame's close request (no-save and save-as flags): false when refused; otherwise the
     // window is gone when control returns to the event loop.
     bool CloseFromFrame(bool bNoSave, bool bSaveAs);
@@ -87,6 +98,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Asks after a save that did not write (declined by the planner when `bAbgelehnt`), naming why, with the
+    // buttons "Save as...", "Close without saving" and Cancel when `bOhneSpeichern` (the close), else "Save
+    // as..." and a Cancel that leaves everything as it is; answers the button chosen.
+    int FrageNachSpeichern(bool bAbgelehnt, bool bOhneSpeichern);
+
     const DocumentServices* m_pServices;
     ProgramRun* m_pRun;
     View3DDevice& m_device3D;

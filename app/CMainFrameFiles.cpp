@@ -374,14 +374,11 @@ bool CMainFrame::RemovePartner(bool bNoSave)
     CFahrzeug* pAnhaenger = doc ? doc->GetAnhaenger() : nullptr;
     if (!pAnhaenger)
         return false;
-    if (!bNoSave && doc->SaveFahrzeugDateien(false) != CQOR1Doc::kGespeichert) {
-        // The combination stays as it is, and the user learns why.
-        const std::string name = doc->GetPathName().empty() ? doc->GetTitel(false) : doc->GetPathName();
-        MessageBoxes().Show(this, Text(273), QString::fromStdString(FormatResChecked(1403, {name})),
-                            IMessageBoxService::Icon::Error, IMessageBoxService::Buttons::Ok);
-        return false;
-    }
+    // The combination is written first; where that does not happen (a sample, a failed write) the
+    // planner is asked for another name, or it stays as it is.
     CChildFrame* child = ActiveChild();
+    if (!bNoSave && !(child && child->SpeichereVorSchritt()))
+        return false;
     CTabbedViewView* host = child ? child->GetTabbedView() : nullptr;
     if (CQORMultiView* multi = host ? host->FindView<CQORMultiView>() : nullptr)
         multi->ClearSelection(false);
@@ -420,9 +417,10 @@ bool CMainFrame::NewKombination(const QString& zugPath, const QString& newPath, 
         bearbeitung.Markiere(*pZug, Nachrechnung::kFahrzeug);
         bearbeitung.Markiere(*pAnhaenger, Nachrechnung::kFahrzeug);
     }
-    if (doc->SaveFahrzeugDateien(false) != CQOR1Doc::kGespeichert)
-        return fail();
-    return true;
+    // The new combination's window is open: a save that does not write asks for another name, as the
+    // close does, and otherwise leaves the window with its changes.
+    CChildFrame* child = ActiveChild();
+    return child && child->SpeichereVorSchritt();
 }
 
 void CMainFrame::OnNewFahrzeug()

@@ -363,20 +363,28 @@ void CQOR2App::RebuildSamples()
     fs::create_directories(vehicles, ec);
     fs::create_directories(loadUnits, ec);
     const fs::path source = fs::path(m_programFolder.toStdString()) / SamplesFolderName();
+    std::string failure;
     for (const SampleCopy& sample : kSamples) {
         const std::string name = LoadResString(sample.nameId);
         if (name.empty() || name.find('/') != std::string::npos)
             continue;
         const fs::path target =
             (sample.vehicle ? vehicles : loadUnits) / (name + (sample.vehicle ? ".qor" : ".lgs"));
-        fs::copy_file(source / sample.source, target, fs::copy_options::overwrite_existing, ec);
-        if (ec)
+        std::string why;
+        if (!CopyFileWhole(source / sample.source, target, why)) {
             QTextStream(stderr) << "The sample " << QString::fromStdString((source / sample.source).string())
-                                << " cannot be copied: " << QString::fromStdString(ec.message()) << Qt::endl;
-        else if (!sample.vehicle)
+                                << " cannot be copied: " << QString::fromStdString(why) << Qt::endl;
+            if (failure.empty())
+                failure = why;
+        } else if (!sample.vehicle) {
             SetBemerkung(target, sample.remarkId);
-        ec.clear();
+        }
     }
+    // A copy that failed left no file behind; the planner learns why the samples are missing.
+    if (!failure.empty())
+        MessageBoxes().Show(m_frame.get(), Text(273),
+                            QString::fromStdString(FormatResChecked(61680, {samples.string(), failure})),
+                            IMessageBoxService::Icon::Warning, IMessageBoxService::Buttons::Ok);
 }
 
 void CQOR2App::LoadImageList()

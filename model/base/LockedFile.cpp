@@ -13,6 +13,7 @@
 #include <string_view>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -108,7 +109,31 @@ bool IstSchreibprobe(const std::string& name)
     });
 }
 
+// Whether the open file `fd` named `name` carries the mark that WriteBeside gives its new files.
+bool TraegtKennzeichen(int fd, const std::string& name)
+{
+    std::string wert(name.size() + 1, '\0');
+    const ssize_t n = ::fgetxattr(fd, kSaveCopyAttribute, wert.data(), wert.size());
+    return n >= 0 && static_cast<std::size_t>(n) == name.size() && wert.compare(0, name.size(), name) == 0;
+}
+
+bool MarkiereNeueDatei(int fd, const fs::path& neu)
+{
+    const std::string name = neu.filename().string();
+    return ::fsetxattr(fd, kSaveCopyAttribute, name.data(), name.size(), 0) == 0;
+}
+
 } // namespace
+
+bool MarkAsSaveCopy(const fs::path& file)
+{
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool bOk = MarkiereNeueDatei(fd, file);
+    ::close(fd);
+    return bOk;
+}
 
 int RemoveStaleNewFiles(const fs::path& folder)
 {
@@ -128,9 +153,11 @@ int RemoveStaleNewFiles(const fs::path& folder)
         struct stat st
         {
         };
-        // A probe is empty: a file of its name with content is not one.
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (!bProbe || st.st_size == 0) &&
-            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(it->path().c_str()) == 0)
+        // A probe is empty: a file of its name with content is not one. A new file of a save carries the
+        // mark its writer gave it, naming it: a file of another program named alike does not.
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+            (bProbe ? st.st_size == 0 : TraegtKennzeichen(fd, name)) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::unlink(it->path().c_str()) == 0)
             ++removed;
         ::close(fd);
     }
@@ -139,6 +166,46 @@ int RemoveStaleNewFiles(const fs::path& folder)
 
 namespace {
 
+// The name of the next new file beside `target`: ".<name>.new-<process>-<count>".
+fs::path NeuerName(const fs::path& target)
+{
+    return FolderOf(target) / ("." + target.filename().string() + ".new-" + std::to_string(::getpid()) + "-" +
+                               std::to_string(++s_nNeueDateien));
+}
+
+// Makes the empty new file `neu` beside `target` with the permissions `mode`, marked as this program's
+// (MarkiereNeueDatei) before it bears its name where the file system allows it: made without a name,
+// marked, then linked under it, so that no moment leaves an unmarked file of a killed save behind.
+// Elsewhere it is made under its name and marked at once. The open descriptor, -1 on failure.
+int MacheNeueDatei(const fs::path& target, mode_t mode, fs::path& neu)
+{
+    const int ohneName = ::open(FolderOf(target).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
+    if (ohneName >= 0) {
+        const std::string selbst = "/proc/self/fd/" + std::to_string(ohneName);
+        for (int versuch = 0; versuch <= 100; ++versuch) {
+            neu = NeuerName(target);
+            if (!MarkiereNeueDatei(ohneName, neu))
+                break;
+            if (::linkat(AT_FDCWD, selbst.c_str(), AT_FDCWD, neu.c_str(), AT_SYMLINK_FOLLOW) == 0)
+                return ohneName;
+            if (errno != EEXIST)
+                break;
+        }
+        ::close(ohneName);
+    }
+    for (int versuch = 0; versuch <= 100; ++versuch) {
+        neu = NeuerName(target);
+        const int fd = ::open(neu.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0) {
+            MarkiereNeueDatei(fd, neu);
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    return -1;
+}
+
 // A new file beside `target`, complete on the disk and write-locked. `like` (the file it replaces, or
 // null) gives its permissions and owner. The descriptor of the new file, -1 on failure (the new file is
 // then removed, unless a fault stopped the write, as a killed process would leave it).
@@ -146,15 +213,10 @@ int WriteBeside(const fs::path& target, const struct stat* like, std::span<const
                 const std::optional<LockedFile::WriteFault>& fault, fs::path& neu, std::string* error)
 {
     RemoveStaleNewFiles(FolderOf(target));
-    int fd = -1;
-    for (int versuch = 0; fd < 0; ++versuch) {
-        neu = FolderOf(target) / ("." + target.filename().string() + ".new-" + std::to_string(::getpid()) +
-                                  "-" + std::to_string(++s_nNeueDateien));
-        fd = ::open(neu.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, like ? 0600 : 0666);
-        if (fd < 0 && (errno != EEXIST || versuch > 100)) {
-            SetError(error, "cannot create a new file beside " + target.string());
-            return -1;
-        }
+    const int fd = MacheNeueDatei(target, like ? 0600 : 0666, neu);
+    if (fd < 0) {
+        SetError(error, "cannot create a new file beside " + target.string());
+        return -1;
     }
     const auto scheitern = [&](const char* what) {
         if (what)

@@ -2080,7 +2080,8 @@ TEST_F(DocumentFilesTest, UncouplingSavesTheCombinationAndLeavesTheTowingVehicle
     ASSERT_TRUE(Frame()->OpenFile(truckPath, -1, false));
     ASSERT_NE(Doc()->GetAnhaenger(), nullptr);
 
-    // A trailer change that cannot be written keeps the trailer coupled and says so.
+    // A trailer change that cannot be written keeps the trailer coupled and says so, offering another
+    // name; Cancel leaves everything as it is.
     {
         ASSERT_TRUE(Frame()->CloseActiveChild());
         std::unique_ptr<LockedFile> other =
@@ -2091,10 +2092,12 @@ TEST_F(DocumentFilesTest, UncouplingSavesTheCombinationAndLeavesTheTowingVehicle
         Doc()->GetAnhaenger()->m_bModified = 1;
         const QByteArray before = ReadAll(truckPath);
         m_boxes.Clear();
+        m_boxes.AddAnswer(CChildFrame::kCancelSchritt);
         EXPECT_TRUE(Frame()->OnCommand(Befehle::kCmdAbkoppeln));
         ASSERT_NE(Doc()->GetAnhaenger(), nullptr);
         ASSERT_EQ(m_boxes.Records().size(), 1);
-        EXPECT_TRUE(m_boxes.Records()[0].text.contains(QStringLiteral("trailer stays coupled")));
+        EXPECT_TRUE(m_boxes.Records()[0].html.text.contains(QStringLiteral("could not be saved")))
+            << m_boxes.Records()[0].html.text.toStdString();
         EXPECT_EQ(ReadAll(truckPath), before);
         ASSERT_TRUE(Frame()->CloseActiveChild(true));
     }

@@ -14,9 +14,11 @@
 #include "model/vehicle/CFahrzeug.h"
 #include "tests/support/ProgramSandbox.h"
 #include "ui/ScriptedMessageBoxService.h"
+#include "views/Befehle.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -87,6 +89,68 @@ TEST_F(SampleFilesTest, TheFirstStartsSampleClosesUnchangedWithoutAQuestionAndKe
     EXPECT_EQ(Doc(), nullptr);
     EXPECT_TRUE(m_boxes.Records().isEmpty());
     EXPECT_EQ(ReadAll(SampleTruck()), before);
+}
+
+// A sample that cannot be copied (here the program folder's truck is no file; on a full disk the copy
+// breaks off) leaves no file in its place: the first start opens nothing rather than a broken copy, and a
+// message says why the samples are missing. The other samples are copied as ever.
+TEST_F(SampleFilesTest, ASampleThatCannotBeCopiedIsNotOpenedAtTheFirstStartAndAMessageSaysWhy)
+{
+    const std::filesystem::path truck =
+        (m_sandbox.Folder() + QStringLiteral("Samples/Vehicles/LKW.qor")).toStdString();
+    std::filesystem::remove(truck);
+    std::filesystem::create_directory(truck);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    EXPECT_EQ(Doc(), nullptr) << "nothing opens in place of the missing sample";
+    EXPECT_FALSE(QFileInfo::exists(SampleTruck()));
+    EXPECT_EQ(QDir(m_app->UserRoot() + QStringLiteral("Samples/vehicles/Sample vehicles"))
+                  .entryList({QStringLiteral("*.qor")}, QDir::Files)
+                  .size(),
+              5);
+    ASSERT_EQ(m_boxes.Records().size(), 1);
+    EXPECT_TRUE(m_boxes.Records().front().text.contains(m_app->UserRoot() + QStringLiteral("Samples")))
+        << m_boxes.Records().front().text.toStdString();
+}
+
+// Uncoupling needs the combination written first: on a sample it asks the sample's question, offering
+// another name (and no closing); Cancel leaves the trailer coupled, Save as writes the combination under
+// the planner's name and uncouples. The sample is never written.
+TEST_F(SampleFilesTest, UncouplingATrailerFromASampleAsksForAnotherNameAndNeverWritesTheSample)
+{
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NE(Doc(), nullptr);
+    const QByteArray before = ReadAll(SampleTruck());
+    const QString trailer = m_app->UserRoot() + QStringLiteral("Samples/vehicles/Sample vehicles/") +
+                            QString::fromStdString(LoadResString(283)) + QStringLiteral(".qor");
+    ASSERT_TRUE(Frame()->LoadPartnerFromFile(trailer));
+    ASSERT_NE(Doc()->GetAnhaenger(), nullptr);
+    const QString folder = m_app->UserRoot() + QStringLiteral("combinations/") +
+                           QString::fromStdString(LoadResString(640)) + QLatin1Char('/');
+    Frame()->Services().askSaveName = [folder](QWidget*, bool, const QString&, QString& f, QString& n) {
+        f = folder;
+        n = QStringLiteral("My train");
+        return true;
+    };
+    for (const int antwort : {CChildFrame::kCancelSchritt, CChildFrame::kSaveAs}) {
+        SCOPED_TRACE(antwort);
+        m_boxes.Clear();
+        m_boxes.AddAnswer(antwort);
+        EXPECT_TRUE(Frame()->OnCommand(Befehle::kCmdAbkoppeln));
+        ASSERT_EQ(m_boxes.Records().size(), 1);
+        const IMessageBoxService::HtmlBox& box = m_boxes.Records()[0].html;
+        EXPECT_TRUE(box.text.contains(QStringLiteral("samples"))) << box.text.toStdString();
+        EXPECT_TRUE(box.text.contains(QStringLiteral("Rigid truck 18 t.qor"))) << box.text.toStdString();
+        EXPECT_EQ(box.buttons,
+                  (QList<QPair<int, int>>{{CChildFrame::kSaveAs, CChildFrame::kSaveAs},
+                                          {CChildFrame::kCancelSchritt, CChildFrame::kCancelSchritt}}));
+        EXPECT_EQ(ReadAll(SampleTruck()), before);
+        if (antwort == CChildFrame::kCancelSchritt) {
+            EXPECT_NE(Doc()->GetAnhaenger(), nullptr) << "Cancel leaves the trailer coupled";
+        }
+    }
+    EXPECT_EQ(Doc()->GetAnhaenger(), nullptr);
+    const std::unique_ptr<CFahrzeug> saved = ReadBack(folder + QStringLiteral("My train.kmb"));
+    EXPECT_NE(saved, nullptr) << "the combination is written under the planner's name";
 }
 
 TEST_F(SampleFilesTest, AChangedSampleIsSavedUnderAnotherNameOrDroppedButNeverWrittenIntoTheSample)

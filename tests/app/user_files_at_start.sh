@@ -164,10 +164,27 @@ wait "$gone"
 # The combinations' folder of the language in use, which the first start made.
 mine="$(find "$root/combinations" -mindepth 1 -maxdepth 1 -type d -print -quit)"
 [ -d "$mine" ] || fail "no folder in $root/combinations"
-echo "half a save" >"$mine/.trip.kmb.new-$gone-1"
-echo "half a save" >"$root/.AppParams.ser.new-$gone-7"
-echo "a save going on" >"$mine/.trip.kmb.new-$$-2"
+# What a save leaves carries the mark of the program's new files (an extended attribute naming the file).
+mark() { python3 -c 'import os, sys; os.setxattr(sys.argv[1], "user.qor.save-copy", os.path.basename(sys.argv[1]).encode())' "$1"; }
+echo "half a save" >"$mine/.trip.kmb.new-$gone-1" && mark "$mine/.trip.kmb.new-$gone-1"
+echo "half a save" >"$root/.AppParams.ser.new-$gone-7" && mark "$root/.AppParams.ser.new-$gone-7"
+echo "a save going on" >"$mine/.trip.kmb.new-$$-2" && mark "$mine/.trip.kmb.new-$$-2"
 echo "not a copy of a save" >"$mine/.trip.kmb.new-x"
+# Beside a file used last, in a folder of the user's own: a save's leftover, and other programs' files
+# named alike, whose writers are gone too.
+elsewhere="$work/documents"
+mkdir -p "$elsewhere"
+: >"$elsewhere/trip.kmb"
+echo "half a save" >"$elsewhere/.trip.kmb.new-$gone-3" && mark "$elsewhere/.trip.kmb.new-$gone-3"
+echo "my notes" >"$elsewhere/.notes.txt.new-$gone-1"
+echo "my thesis" >"$elsewhere/.thesis.odt.new-$gone-7"
+python3 - "$settings" "$elsewhere/trip.kmb" <<'PY'
+import re, sys
+path, recent = sys.argv[1], sys.argv[2]
+text = open(path).read() if __import__("os").path.exists(path) else ""
+text = re.sub(r"(?ms)^\[Recent%20File%20List\]\n.*?(?=^\[|\Z)", "", text)
+open(path, "w").write(text.rstrip("\n") + "\n\n[Recent%20File%20List]\nFile1=" + recent + "\n")
+PY
 : >"$mine/.qor-write-probe-0123456789abcdef.tmp"
 : >"$root/.qor-write-probe-fedcba9876543210.tmp"
 echo "not a probe" >"$mine/.qor-write-probe-0000000000000000.tmp"
@@ -177,6 +194,9 @@ run
 [ ! -e "$root/.AppParams.ser.new-$gone-7" ] || fail "a stale copy in the user's folder was left"
 [ -e "$mine/.trip.kmb.new-$$-2" ] || fail "the copy of a running process was removed"
 [ -e "$mine/.trip.kmb.new-x" ] || fail "a file of another name was removed"
+[ ! -e "$elsewhere/.trip.kmb.new-$gone-3" ] || fail "a stale copy beside a file used last was left"
+[ -e "$elsewhere/.notes.txt.new-$gone-1" ] || fail "another program's file beside a file used last was removed"
+[ -e "$elsewhere/.thesis.odt.new-$gone-7" ] || fail "another program's file beside a file used last was removed"
 [ ! -e "$mine/.qor-write-probe-0123456789abcdef.tmp" ] || fail "a write probe in a sub-folder was left"
 [ ! -e "$root/.qor-write-probe-fedcba9876543210.tmp" ] || fail "a write probe in the user's folder was left"
 [ -e "$mine/.qor-write-probe-0000000000000000.tmp" ] || fail "a file with content was taken for a probe"

@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
 #include <random>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -102,3 +107,36 @@ TEST_F(FileHelpersTest, WalkDirectoryOnAMissingFolderSucceedsWithoutCalls)
 }
 
 } // namespace
+
+// A copy is whole or none: one that breaks off part way (the file size limit stands in for a full disk)
+// leaves no short file, and a source that is missing leaves the file at the target as it was.
+TEST_F(FileHelpersTest, CopyFileWholeLeavesNoShortCopyAndTouchesNothingWithoutASource)
+{
+    const fs::path from = m_root / "from.bin";
+    std::ofstream(from, std::ios::binary) << std::string(256 * 1024, 'q');
+    std::string why;
+    ASSERT_TRUE(CopyFileWhole(from, m_root / "whole.bin", why)) << why;
+    EXPECT_EQ(fs::file_size(m_root / "whole.bin"), 256u * 1024u);
+
+    std::ofstream(m_root / "kept.bin") << "kept";
+    EXPECT_FALSE(CopyFileWhole(m_root / "gone.bin", m_root / "kept.bin", why));
+    EXPECT_FALSE(why.empty());
+    EXPECT_EQ(fs::file_size(m_root / "kept.bin"), 4u);
+
+    const fs::path to = m_root / "short.bin";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::string reason;
+        const bool copied = CopyFileWhole(from, to, reason);
+        ::_exit(copied ? 1 : reason.empty() ? 2 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the short copy counted as whole, 2: no reason given";
+    EXPECT_FALSE(fs::exists(fs::symlink_status(to))) << "a short copy was left";
+}

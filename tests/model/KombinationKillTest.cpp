@@ -188,19 +188,31 @@ TEST_F(KombinationKillTest, ASaveKilledAtAnyPointLeavesTheOldOrTheNewCombination
 
     // What a killed save leaves is removed by the next write in the folder, but never a file of a running
     // process or a name of another kind.
-    WriteBytes(m_dir / (".zug.kmb.new-" + std::to_string(letzterTot) + "-3"), Ascii("unfinished"));
-    WriteBytes(m_dir / (".anderer.qor.new-" + std::to_string(letzterTot) + "-4"), Ascii("unfinished"));
+    for (const std::string& name : {".zug.kmb.new-" + std::to_string(letzterTot) + "-3",
+                                    ".anderer.qor.new-" + std::to_string(letzterTot) + "-4"}) {
+        WriteBytes(m_dir / name, Ascii("unfinished"));
+        ASSERT_TRUE(MarkAsSaveCopy(m_dir / name)) << "the file system keeps no extended attributes";
+    }
+    // Files of other programs named as a save names its new files, whose writer is gone too: without the
+    // mark, or with the mark of another name (a copy made of a save's file), they are not the program's.
+    const std::string fremdeKopie = ".thesis.odt.new-" + std::to_string(letzterTot) + "-9";
+    WriteBytes(m_dir / ".kopie", Ascii("x"));
+    ASSERT_TRUE(MarkAsSaveCopy(m_dir / ".kopie"));
     // The empty probe of the folder's writability that a save killed during the check leaves.
     WriteBytes(m_dir / ".qor-write-probe-00c0ffee12345678.tmp", {});
     const std::vector<std::string> fremde = {
         ".zug.kmb.new-" + std::to_string(::getppid()) + "-7", // a write of a running process
         ".notizen.new-abc",                                   // not a name the program makes
         ".zug.kmb.new-12-x",
-        ".qor-write-probe-00c0ffee12345678.tmp.bak", // not a probe's name
-        ".qor-write-probe-0123456789abcdef.tmp",     // a probe's name, but content: not a probe
+        ".qor-write-probe-00c0ffee12345678.tmp.bak",           // not a probe's name
+        ".qor-write-probe-0123456789abcdef.tmp",               // a probe's name, but content: not a probe
+        ".notes.txt.new-" + std::to_string(letzterTot) + "-1", // a dead writer's name, but no mark
+        fremdeKopie,                                           // marked, but for another name
     };
     for (const auto& name : fremde)
-        WriteBytes(m_dir / name, Ascii("x"));
+        if (name != fremdeKopie)
+            WriteBytes(m_dir / name, Ascii("x"));
+    fs::rename(m_dir / ".kopie", m_dir / fremdeKopie);
     WriteBytes(m_dir / "zug.kmb.new-1-1", Ascii("not hidden"));
     fs::remove(m_path);
     WriteBytes(m_path, alt);
