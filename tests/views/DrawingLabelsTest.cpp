@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -39,6 +40,42 @@ const Zusammenstellung kFaelle[] = {
     {"GDA_2", "KEP"},   {"SDA", "KEP"},   {"SAH", "SZM"},   {"SAH_2", "SZM"},
 };
 
+// One test of the sweep: a vehicle or combination, and which vehicle of it is worked on. Each is a test of
+// its own, so that the runner spreads the sweep over its jobs.
+struct Fall
+{
+    Zusammenstellung zusammenstellung;
+    bool bZugAktiv;
+};
+
+std::vector<Fall> AlleFaelle()
+{
+    std::vector<Fall> faelle;
+    for (const Zusammenstellung& z : kFaelle)
+        for (bool bZugAktiv : {false, true})
+            if (!bZugAktiv || z.zug)
+                faelle.push_back({z, bZugAktiv});
+    return faelle;
+}
+
+std::string FallName(const Fall& f)
+{
+    return std::string(f.zusammenstellung.fahrzeug) +
+           (f.zusammenstellung.zug ? std::string("_behind_") + f.zusammenstellung.zug : "") +
+           (f.bZugAktiv ? "_towing_vehicle_worked_on" : "");
+}
+
+std::string TestName(const ::testing::TestParamInfo<Fall>& fall)
+{
+    return FallName(fall.param);
+}
+
+// The case by its name in the test's name and its failures, not as bytes.
+void PrintTo(const Fall& f, std::ostream* os)
+{
+    *os << FallName(f);
+}
+
 std::string Beschreibe(const DrawnText& t)
 {
     std::ostringstream s;
@@ -53,7 +90,7 @@ QRectF Kern(const QRectF& rc)
     return rc.adjusted(1.0, 1.0, -1.0, -1.0);
 }
 
-class DrawingLabelsTest : public ::testing::Test
+class DrawingLabelsTest : public ::testing::TestWithParam<Fall>
 {
 protected:
     // The document of a case; the combination's towing vehicle worked on when asked.
@@ -146,37 +183,33 @@ protected:
     std::unique_ptr<CQOR1View> m_view;
 };
 
-TEST_F(DrawingLabelsTest, NoTextOverlapsAnotherOrLeavesTheViewAtAnyZoomOrSize)
+TEST_P(DrawingLabelsTest, NoTextOverlapsAnotherOrLeavesTheViewAtAnyZoomOrSize)
 {
+    const Zusammenstellung& fall = GetParam().zusammenstellung;
+    const bool bZugAktiv = GetParam().bZugAktiv;
     const QSize groessen[] = {QSize(1200, 800), QSize(1920, 1080)};
-    for (const Zusammenstellung& fall : kFaelle)
-        for (bool bZugAktiv : {false, true}) {
-            if (bZugAktiv && !fall.zug)
-                continue;
-            for (double dZoom : {0.25, 0.5, 1.0, 2.0})
-                for (const QSize& groesse : groessen)
-                    for (bool bMulti : {true, false}) {
-                        // The program shows a combination in the multi view only.
-                        if (!bMulti && fall.zug)
-                            continue;
-                        SCOPED_TRACE(std::string(fall.fahrzeug) +
-                                     (fall.zug ? std::string(" behind ") + fall.zug : "") +
-                                     (bZugAktiv ? ", towing vehicle worked on" : "") + ", zoom " +
-                                     std::to_string(dZoom) + ", " + std::to_string(groesse.width()) + " x " +
-                                     std::to_string(groesse.height()) +
-                                     (bMulti ? ", combination view" : ", template view"));
-                        Oeffne(fall, bZugAktiv);
-                        if (HasFatalFailure())
-                            return;
-                        auto view = bMulti ? Ansicht<CQORMultiView>(groesse, dZoom)
-                                           : Ansicht<CQOR1View>(groesse, dZoom);
-                        QSize flaeche;
-                        const std::vector<DrawnText> texte = Texte(*view, &flaeche);
-                        const std::vector<std::string> fehler =
-                            Fehler(texte, flaeche, view->GetHilfeStrip()->geometry());
-                        EXPECT_TRUE(fehler.empty()) << Auszug(fehler);
-                    }
-        }
+    for (double dZoom : {0.25, 0.5, 1.0, 2.0})
+        for (const QSize& groesse : groessen)
+            for (bool bMulti : {true, false}) {
+                // The program shows a combination in the multi view only.
+                if (!bMulti && fall.zug)
+                    continue;
+                SCOPED_TRACE("zoom " + std::to_string(dZoom) + ", " + std::to_string(groesse.width()) +
+                             " x " + std::to_string(groesse.height()) +
+                             (bMulti ? ", combination view" : ", template view"));
+                Oeffne(fall, bZugAktiv);
+                if (HasFatalFailure())
+                    return;
+                auto view =
+                    bMulti ? Ansicht<CQORMultiView>(groesse, dZoom) : Ansicht<CQOR1View>(groesse, dZoom);
+                QSize flaeche;
+                const std::vector<DrawnText> texte = Texte(*view, &flaeche);
+                const std::vector<std::string> fehler =
+                    Fehler(texte, flaeche, view->GetHilfeStrip()->geometry());
+                EXPECT_TRUE(fehler.empty()) << Auszug(fehler);
+            }
 }
+
+INSTANTIATE_TEST_SUITE_P(Zusammenstellungen, DrawingLabelsTest, ::testing::ValuesIn(AlleFaelle()), TestName);
 
 } // namespace
