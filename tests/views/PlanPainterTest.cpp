@@ -394,11 +394,11 @@ TEST_F(PlanPainterTest, ALoadStandingOutsideTheUsableAreaGetsARedFrameOnScreenAn
         }
         if (bExport) {
             // The report's picture marks the loads outside, and nothing once they stand inside.
-            const auto Markiert = [](const QImage& b) {
+            const auto Markiert = [](const QImage& export_) {
                 int n = 0;
-                for (int y = 0; y < b.height(); ++y)
-                    for (int x = 0; x < b.width(); ++x)
-                        n += (b.pixel(x, y) & 0xFFFFFF) == (PlanZonen::kFarbeMarke & 0xFFFFFF);
+                for (int y = 0; y < export_.height(); ++y)
+                    for (int x = 0; x < export_.width(); ++x)
+                        n += (export_.pixel(x, y) & 0xFFFFFF) == (PlanZonen::kFarbeMarke & 0xFFFFFF);
                 return n;
             };
             EXPECT_GT(Markiert(erg.exportBild), 0);
