@@ -198,8 +198,8 @@ void CMainFrame::RegisterDocumentCommands()
     });
     t.OnUpdate(kCmdImport, [this](CCmdUI& cmdUI) { cmdUI.Enable(bool(m_services.importFile)); });
     t.On(kCmdExport, [this](unsigned) {
-        if (CQOR1Doc* doc = GetActiveDoc(); doc && m_services.exportDoc)
-            m_services.exportDoc(this, doc);
+        if (CQOR1Doc* doc = GetActiveDoc())
+            DokumentBefehle::Exportiere(this, *doc, m_services.exportDoc);
     });
     t.OnUpdate(kCmdExport, [this](CCmdUI& cmdUI) { cmdUI.Enable(m_services.exportDoc && GetActiveDoc()); });
     // The catalogue browser needs no document; only a blocked plan view on show holds it back.

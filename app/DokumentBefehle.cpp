@@ -11,19 +11,26 @@
 #include "model/plan/CPlanAnzeige.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/PlanEingabe.h"
+#include "model/text/TextFormat.h"
 #include "model/text/TextProvider.h"
 #include "model/vehicle/CAuflieger.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/FahrzeugArt.h"
 #include "model/vehicle/SNutzbareLF.h"
+#include "ui/IMessageBoxService.h"
 #include "views/Befehle.h"
 #include "views/CQOR1View.h"
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <iterator>
 
 namespace {
+
+// Export of a document never saved: the offer to save it first, and the message when that save fails.
+constexpr std::uint32_t kTextExportNichtGespeichert = 61640;
+constexpr std::uint32_t kTextExportSpeichernFehler = 61641;
 
 void ZeigeAchsHinweis(CQOR1View* view)
 {
@@ -32,6 +39,32 @@ void ZeigeAchsHinweis(CQOR1View* view)
 }
 
 } // namespace
+
+void DokumentBefehle::Exportiere(QWidget* parent, CQOR1Doc& doc,
+                                 const std::function<void(QWidget*, CQOR1Doc*)>& exportieren)
+{
+    if (!exportieren)
+        return;
+    if (doc.GetPathName().empty()) {
+        // What is exported is the file: a document never saved has none yet, so it is saved first.
+        const std::string name = doc.GetTitel(false);
+        const QString caption = QString::fromStdString(LoadResString(273));
+        if (MessageBoxes().Show(parent, caption,
+                                QString::fromStdString(FormatResChecked(kTextExportNichtGespeichert, {name})),
+                                IMessageBoxService::Icon::Question,
+                                IMessageBoxService::Buttons::YesNo) != IMessageBoxService::kYes)
+            return;
+        const CQOR1Doc::SaveResult ergebnis = doc.SaveFahrzeugDateien(false, false, true);
+        if (ergebnis == CQOR1Doc::kFehler)
+            MessageBoxes().Show(parent, caption,
+                                QString::fromStdString(FormatResChecked(kTextExportSpeichernFehler, {name})),
+                                IMessageBoxService::Icon::Error, IMessageBoxService::Buttons::Ok);
+        // Declined or left by the planner: nothing more to say.
+        if (ergebnis != CQOR1Doc::kGespeichert || doc.GetPathName().empty())
+            return;
+    }
+    exportieren(parent, &doc);
+}
 
 bool DokumentBefehle::IstFahrzeugBefehlFrei(const CQOR1Doc* doc, unsigned id)
 {

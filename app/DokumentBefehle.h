@@ -7,12 +7,14 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 class CFahrzeug;
 class CQOR1Doc;
 class CQOR1View;
+class QWidget;
 
 class DokumentBefehle
 {
@@ -24,6 +26,10 @@ public:
     static void AktivIndexZustand(const CQOR1Doc* doc, bool bZugfahrzeug, bool* pEnable, int* pCheck);
     // Switches a combination to its other vehicle (nIndex: the one to work on); true when it switched.
     static bool WechsleAktivIndex(CQOR1Doc* doc, int nIndex);
+    // Command kCmdExport: the document's file through `exportieren`. A document never saved has no file
+    // yet: the planner is offered to save it first, and told when that save fails.
+    static void Exportiere(QWidget* parent, CQOR1Doc& doc,
+                           const std::function<void(QWidget*, CQOR1Doc*)>& exportieren);
 
     // The percentages the combo offers after its first entry ("n/a"), the combo's entry (1 to 12) for a
     // percentage, -1 for one without an entry; and the choice of an entry for the vehicle worked on.

@@ -98,6 +98,12 @@ bool CDlgFileAction2::OnInitDialog()
         radio->setChecked(true);
     FillTree();
     SetCaptions();
+    // A new name is typed at once: the name field opens with the focus and its text selected, so that
+    // typing replaces the proposal and Return saves.
+    if (m_nMode == kNewName && m_pName) {
+        m_pName->setFocus(Qt::OtherFocusReason);
+        m_pName->selectAll();
+    }
     return true;
 }
 

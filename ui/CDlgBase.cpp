@@ -425,19 +425,66 @@ void CDlgBase::FocusNavTarget(QWidget* target, bool fromStrip, Qt::FocusReason r
         target->setFocus(reason);
 }
 
-bool CDlgBase::PressDefaultStripButton()
+QWidget* CDlgBase::DefaultControl() const
 {
     IButtonStrip* strip = nullptr;
     const int id = StripFactory()->DefaultButton(this, &strip);
-    QWidget* button = strip ? strip->ButtonWindow(id) : nullptr;
-    if (id == -1) {
-        OnReturnWithoutDefault();
-        return true;
+    if (id != -1)
+        return strip ? strip->ButtonWindow(id) : nullptr;
+    // A push button the template or the dialog's code marked as the default.
+    const QList<QWidget*> marked = MarkedDefaultButtons();
+    return marked.isEmpty() ? nullptr : marked.front();
+}
+
+QList<QWidget*> CDlgBase::MarkedDefaultButtons() const
+{
+    QList<QWidget*> marked;
+    if (m_defaultsNoted) {
+        for (const QPointer<QWidget>& button : m_markedDefaults)
+            if (button)
+                marked.append(button);
+        return marked;
     }
-    if (!button || !button->isEnabled())
-        return true;
-    CommandEvent command{quint32(id)};
+    for (QWidget* w : ChildWidgets(this))
+        if (auto* button = qobject_cast<QPushButton*>(w); button && button->isDefault())
+            marked.append(button);
+    return marked;
+}
+
+QWidget* CDlgBase::OkButton() const
+{
+    for (IButtonStrip* s : AllStrips())
+        if (s->HasButton(kIdOk))
+            return s->ButtonWindow(kIdOk);
+    return findChild<QWidget*>(ControlId::ObjectName(kIdOk), Qt::FindDirectChildrenOnly);
+}
+
+void CDlgBase::PressButton(QWidget* button)
+{
+    if (!button || !button->isEnabled() || !button->isVisibleTo(this))
+        return;
+    const int id = ControlId::Of(button);
+    if (id < 0) {
+        if (auto* push = qobject_cast<QPushButton*>(button))
+            push->click();
+        return;
+    }
+    CommandEvent command(quint32(id), 0, StripFactory()->StripOfButton(button) ? nullptr : button);
     QCoreApplication::sendEvent(this, &command);
+}
+
+void CDlgBase::OnReturnWithoutDefault()
+{
+    // Without a marked default the dialog's OK is its default.
+    PressButton(OkButton());
+}
+
+bool CDlgBase::PressDefaultButton()
+{
+    if (QWidget* button = DefaultControl())
+        PressButton(button);
+    else
+        OnReturnWithoutDefault();
     return true;
 }
 
@@ -467,7 +514,7 @@ bool CDlgBase::HandleKey(QWidget* focus, QKeyEvent* event)
         // The edit field commits and announces Return first, then passes the key on to us.
         if (qobject_cast<CEditLast*>(focus))
             return false;
-        return PressDefaultStripButton();
+        return PressDefaultButton();
     }
     const bool tab = key == Qt::Key_Tab || key == Qt::Key_Backtab;
     const bool arrow =
@@ -528,7 +575,7 @@ bool CDlgBase::HandleKey(QWidget* focus, QKeyEvent* event)
 void CDlgBase::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        PressDefaultStripButton();
+        PressDefaultButton();
         event->accept();
         return;
     }
@@ -615,6 +662,13 @@ void CDlgBase::ApplyUpdate(QWidget* control, const CommandUpdateEvent& query)
 void CDlgBase::showEvent(QShowEvent* event)
 {
     InitDialog();
+    // Qt makes a dialog's first push button its default once the dialog shows without one; only the
+    // marks given before count as the dialog's own.
+    if (!m_defaultsNoted) {
+        for (QWidget* button : MarkedDefaultButtons())
+            m_markedDefaults.append(button);
+        m_defaultsNoted = true;
+    }
     m_idleTimer->start();
     // Unless its code placed it, the dialog opens centred over the window it belongs to and on that
     // window's screen; a dialog without a parent opens over the active window.

@@ -118,15 +118,26 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    // Return where no strip button is the default: nothing happens unless a dialog says otherwise.
-    virtual void OnReturnWithoutDefault() {}
+    // Return where no button is marked as the default: the dialog's OK (kIdOk, in a strip or as a push
+    // button) when it has an enabled one, else nothing, unless a dialog says otherwise.
+    virtual void OnReturnWithoutDefault();
+    // The button marked as the default: the strip button marked so, else a push button marked so by the
+    // template or the dialog's code; null without one.
+    QWidget* DefaultControl() const;
+    // The dialog's OK (kIdOk): its strip button, else its push button; null without one.
+    QWidget* OkButton() const;
 
 private:
     IStripFactory* m_pStripFactory = nullptr;
     void BuildStrips();
     void BuildNavigation();
     bool HandleKey(QWidget* focus, QKeyEvent* event);
-    bool PressDefaultStripButton();
+    bool PressDefaultButton();
+    // Sends the command of an enabled, visible button (a push button without an id is clicked).
+    void PressButton(QWidget* button);
+    // The push buttons marked as the default by the template or the dialog's code (not by Qt's choice
+    // when the dialog first shows).
+    QList<QWidget*> MarkedDefaultButtons() const;
     bool IsOwnStripButton(const QWidget* widget) const;
     IButtonStrip* OwnStripOfWindow(const QObject* window) const;
     void PaintGroupBox(QWidget* box);
@@ -148,6 +159,8 @@ private:
     QList<QPointer<QWidget>> m_subclassed;
     QTimer* m_idleTimer;
     QObject* m_keyWatcher = nullptr;
+    QList<QPointer<QWidget>> m_markedDefaults;
+    bool m_defaultsNoted = false;
 
     friend class DialogKeyWatcher;
 };

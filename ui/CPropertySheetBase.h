@@ -43,6 +43,8 @@ protected:
 
     bool OnInitDialog() override;
     bool event(QEvent* event) override;
+    // A sheet closes by its buttons only: Return on a page without a default button presses none.
+    void OnReturnWithoutDefault() override {}
 
 private:
     QList<QWidget*> PageList(QWidget* page) const;

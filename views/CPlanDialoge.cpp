@@ -19,6 +19,28 @@
 
 #include <QWidget>
 
+#include <cstdint>
+
+namespace {
+
+// The message that a load unit's loads move and go only with their unit.
+constexpr std::uint32_t kTextEinheitFest = 61642;
+
+} // namespace
+
+int CPlanDialoge::GewaehlteEinheit(const CQOR& q)
+{
+    for (const tagLGINFO* p : q.GetLgInfos())
+        if (p->m_bSelected && p->GetLeId() != 0)
+            return p->GetLeId();
+    return 0;
+}
+
+void CPlanDialoge::MeldeEinheitFest(IPlanDialogQuelle& v, int nLeId)
+{
+    v.MeldeLadeeinheit(LoadResString(273), FormatResChecked(kTextEinheitFest, {nLeId}));
+}
+
 bool CPlanDialoge::LoeschenMitFrage(IPlanDialogQuelle& v, bool bShift)
 {
     CQOR* q = v.GetPlan();
@@ -29,8 +51,13 @@ bool CPlanDialoge::LoeschenMitFrage(IPlanDialogQuelle& v, bool bShift)
         v.MeldeLadeeinheit(LoadResString(273), FormatResChecked(621, {h->GetLeId()}));
         return false;
     }
+    // The loads of a load unit go only with their unit: the planner learns so instead of nothing happening.
+    if (const int nEinheit = GewaehlteEinheit(*q)) {
+        MeldeEinheitFest(v, nEinheit);
+        return false;
+    }
     const int nAnzahl = q->CountSelectedLgInfo(true);
-    if (nAnzahl == 0 || q->HasSelectedAssignedLgInfo())
+    if (nAnzahl == 0)
         return false;
     if (!bShift && !v.GetDialogProgramRun().GetAntworten().bLoeschenNichtFragen) {
         std::string text;

@@ -111,6 +111,20 @@ int CPlanGesten::HitTest(QPoint pt, tagLGINFO** ppLg) const
 
 // --- press ---------------------------------------------------------------------------------------
 
+void CPlanGesten::MarkiereEinheit(CQOR& q, const tagLGINFO* pLg)
+{
+    // A press on a member of a load unit marks the whole unit.
+    for (CLadeeinheit* le : q.GetLadeeinheiten())
+        if (le->IsLgMarkiert())
+            le->SetLgMarkiert(0);
+    if (pLg && pLg->GetLeId() != 0) {
+        for (tagLGINFO* p : q.GetLgInfos())
+            p->m_bSelected = 0;
+        if (CLadeeinheit* le = q.FindLadeeinheit(pLg->GetLeId()))
+            le->SetLgMarkiert(1);
+    }
+}
+
 void CPlanGesten::Druecken(QPoint pt, bool bStrg, bool bShift)
 {
     CQOR* q = m_view.GetPlan();
@@ -123,16 +137,8 @@ void CPlanGesten::Druecken(QPoint pt, bool bStrg, bool bShift)
     m_zustand.bTasteUnten = true;
     m_bStrgBeiKlick = bStrg && !(pLg && pLg->GetLeId() != 0);
 
-    // A press on a member of a load unit marks the whole unit.
-    for (CLadeeinheit* le : q->GetLadeeinheiten())
-        if (le->IsLgMarkiert())
-            le->SetLgMarkiert(0);
-    if (pLg && pLg->GetLeId() != 0) {
-        for (tagLGINFO* p : q->GetLgInfos())
-            p->m_bSelected = 0;
-        if (CLadeeinheit* le = q->FindLadeeinheit(pLg->GetLeId()))
-            le->SetLgMarkiert(1);
-    }
+    MarkiereEinheit(*q, pLg);
+    m_nEinheitGedrueckt = pLg ? pLg->GetLeId() : 0;
     int n = q->CountSelectedLgInfo(true);
 
     if (m_nTrefferCode == kTrefferZoom) {
@@ -155,7 +161,8 @@ void CPlanGesten::Druecken(QPoint pt, bool bStrg, bool bShift)
             StarteDrehung(pt);
             return;
         }
-        m_bZiehenMoeglich = m_view.IsVerschiebbar(n == 0);
+        // A load unit moves only once dissolved, whether its loads are marked together or not.
+        m_bZiehenMoeglich = m_nEinheitGedrueckt == 0 && m_view.IsVerschiebbar(n == 0);
         m_nCursor = (bStrg || m_bKopierBefehl) && n <= 1 ? CPlanPlatzierung::kCursorKopie
                                                          : CPlanPlatzierung::kCursorFrei;
         const auto it = m_view.GetGuiLg().find(pLg);
@@ -280,9 +287,13 @@ void CPlanGesten::Bewegen(QPoint pt, bool bStrg)
         m_view.SetLadeflaechenBreite(BreiteAusGriff(yRel, nRand, m));
         return;
     }
+    const bool bUeberSchwelle =
+        std::abs(pt.x() - m_ptMaus.x()) >= kZiehSchwelle || std::abs(pt.y() - m_ptMaus.y()) >= kZiehSchwelle;
+    // A load unit moves only after it is dissolved: pulling one of its loads is refused at the release.
+    if (m_zustand.bTasteUnten && !m_bZiehenMoeglich && m_nEinheitGedrueckt != 0 && bUeberSchwelle)
+        m_bEinheitGezogen = true;
     if (m_bZiehenMoeglich && !m_bZiehen) {
-        if (std::abs(pt.x() - m_ptMaus.x()) < kZiehSchwelle &&
-            std::abs(pt.y() - m_ptMaus.y()) < kZiehSchwelle)
+        if (!bUeberSchwelle)
             return;
         StarteZiehen();
         if (!m_bZiehen)
@@ -705,16 +716,17 @@ void CPlanGesten::SetFsmUmriss(const QRect* pUmriss, const QRect* pPlatz)
 
 // --- release -------------------------------------------------------------------------------------
 
-void CPlanGesten::Loslassen(QPoint pt, bool bStrg)
+int CPlanGesten::Loslassen(QPoint pt, bool bStrg)
 {
     if (!bStrg)
         m_bStrgBeiKlick = false;
     const bool bZiehen = m_bZiehen;
     const bool bGruppe = m_bGruppenModus;
+    const int nEinheitGezogen = m_bEinheitGezogen && !bZiehen && !bGruppe ? m_nEinheitGedrueckt : 0;
     // Without a gesture running, a release on an on-plan button opens its slider and does nothing more.
     if (!bZiehen && !bGruppe && !m_bGummiband && !m_bZoomGriff && !m_bBreitenGriff && KnopfLoslassen(pt)) {
         Aufraeumen();
-        return;
+        return 0;
     }
     if (bGruppe)
         LoslassenDrehen();
@@ -728,6 +740,7 @@ void CPlanGesten::Loslassen(QPoint pt, bool bStrg)
     }
     Aufraeumen();
     Hover(pt);
+    return nEinheitGezogen;
 }
 
 bool CPlanGesten::KnopfLoslassen(QPoint pt)
@@ -891,6 +904,8 @@ void CPlanGesten::Aufraeumen()
     m_bNeuVonRampe = m_bStrgBeiKlick = m_bOhneKollision = m_bZoomGriff = m_bBreitenGriff = m_bKopierBefehl =
         false;
     m_bErsterSchritt = false;
+    m_bEinheitGezogen = false;
+    m_nEinheitGedrueckt = 0;
     m_bBandRahmen = true;
     m_nZiehCode = -1;
     m_nViertel = 0;
@@ -925,7 +940,12 @@ void CPlanGesten::RechtsDruecken(QPoint pt, bool bStrg)
         return;
     tagLGINFO* pLg = nullptr;
     const int nCode = HitTest(pt, &pLg);
-    if (nCode == kTrefferLadung) {
+    if (nCode == kTrefferLadung && pLg->GetLeId() != 0) {
+        // A load of a load unit: the whole unit is marked, as a press marks it.
+        m_view.SetKontext(pLg);
+        MarkiereEinheit(*m_view.GetPlan(), pLg);
+        m_view.viewport()->update();
+    } else if (nCode == kTrefferLadung) {
         m_view.SetKontext(pLg);
         if (!pLg->m_bSelected) {
             if (!bStrg)

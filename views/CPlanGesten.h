@@ -85,7 +85,9 @@ public:
     // and to end at the next release; false without a selection or while a gesture runs.
     bool KopierenStarten(QPoint pt);
     void Bewegen(QPoint pt, bool bStrg);
-    void Loslassen(QPoint pt, bool bStrg);
+    // Answers the load unit whose load was pulled by the press just released (a unit moves only once it
+    // is dissolved), else 0.
+    int Loslassen(QPoint pt, bool bStrg);
     void RechtsDruecken(QPoint pt, bool bStrg);
     // The command a double click asks for: kCmdFsmBearbeiten on a special item, kCmdMasse on a load, 0
     // elsewhere.
@@ -150,6 +152,9 @@ private:
     // A release on one of the on-plan buttons opens its slider; false elsewhere.
     bool KnopfLoslassen(QPoint pt);
     void Aufraeumen();
+    // Clears the marks of the plan's units and marks the unit of `pLg` (a load of a unit), whose loads
+    // a press takes together.
+    static void MarkiereEinheit(CQOR& q, const tagLGINFO* pLg);
     QRect ZuPixel(double l, double t, double r, double b) const;
     QPoint PunktZuPixel(double x, double y) const;
     // The point kept inside the area a drag may reach.
@@ -175,6 +180,9 @@ private:
     bool m_bStrgBeiKlick = false;
     bool m_bKlickLast = false;
     bool m_bZiehenMoeglich = false;
+    // The load unit whose load the held press is on (0: none), and whether the mouse pulled it.
+    int m_nEinheitGedrueckt = 0;
+    bool m_bEinheitGezogen = false;
     bool m_bZiehen = false;
     bool m_bErsterSchritt = false;
     bool m_bKopieren = false;

@@ -271,6 +271,10 @@ int CQOR1View::HitTest(const QPoint& pt)
     for (int h : labels)
         if (Label(h).contains(pt))
             return setze(kCursorWert, m_nDrawMode, -1);
+    // Elsewhere on the drawing of the vehicle worked on (a tractor's, which has no load area): its body,
+    // whose menu a right click opens.
+    if (GetHotSpot(kHotFahrzeugAktiv).contains(pt))
+        m_nHitKind = kHitKoerper;
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include "views/CQOR2View.h"
 
 #include "views/Befehle.h"
+#include "views/CPlanDialoge.h"
 #include "views/CTabbedViewView.h"
 #include "views/ILoadingRamp.h"
 #include "views/IPlanDialogs.h"
@@ -667,7 +668,9 @@ void CQOR2View::mouseMoveEvent(QMouseEvent* e)
 void CQOR2View::mouseReleaseEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton)
-        m_pGesten->Loslassen(e->position().toPoint(), e->modifiers() & Qt::ControlModifier);
+        if (const int nEinheit =
+                m_pGesten->Loslassen(e->position().toPoint(), e->modifiers() & Qt::ControlModifier))
+            CPlanDialoge::MeldeEinheitFest(*this, nEinheit);
     SetCursor();
 }
 

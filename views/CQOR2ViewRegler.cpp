@@ -61,18 +61,20 @@ void CQOR2View::ShowPositionsSlider(const double* x, const double* y, int nFlags
     const CFahrzeug* f = GetFahrzeug();
     if (!p || !f)
         return;
-    // Fields typed into: Return applies the value and closes the field.
+    // Fields typed into: Return applies the value and closes the field. A figure that would put the load
+    // where a drag cannot, past the vehicle's edge, is refused naming the range.
+    const int nSeite = GetPlan() ? CPlanAnzeigeLeser(*GetPlan()).GetRasterSeite() : 0;
     if ((nFlags & 1) && x && !m_pSliderX) {
+        const WertBereich b = PlanPositionsBereich(*f, nSeite, true, p->GetDimX());
         m_pSliderX = ISliderFactory::Of(&GetProgramRun())
-                         .Create(ReglerArt::kLadungX, *x, -p->GetDimX(),
-                                 f->GetLFLaenge() - f->GetRandabstand(4), QPoint(30, 30), this, true);
+                         .Create(ReglerArt::kLadungX, *x, b.dMin, b.dMax, QPoint(30, 30), this, true);
         if (m_pSliderX)
             m_pSliderX->SetCloseOnReturn(true);
     }
     if ((nFlags & 2) && y && !m_pSlider) {
+        const WertBereich b = PlanPositionsBereich(*f, nSeite, false, p->GetDimY());
         m_pSlider = ISliderFactory::Of(&GetProgramRun())
-                        .Create(ReglerArt::kLadungY, *y, -p->GetDimY(),
-                                f->GetLFBreite() - f->GetRandabstand(5), QPoint(30, 30), this, true);
+                        .Create(ReglerArt::kLadungY, *y, b.dMin, b.dMax, QPoint(30, 30), this, true);
         m_nReglerArt = ReglerArt::kLadungY;
         if (m_pSlider)
             m_pSlider->SetCloseOnReturn(true);

@@ -30,7 +30,7 @@ public:
     virtual QWidget* GetDialogFlaeche() = 0;
     virtual ProgramRun& GetDialogProgramRun() = 0;
     // The question before a deletion (true for yes, `bNichtMehr` from its check box) and the message that
-    // a form-fit item of a load unit goes only with its unit.
+    // the loads and form-fit items of a load unit move and go only with their unit.
     virtual bool FrageLoeschen(const std::string& caption, const std::string& text, bool& bNichtMehr) = 0;
     virtual void MeldeLadeeinheit(const std::string& caption, const std::string& text) = 0;
     // Removes the selected loads and runs the change steps (false when nothing may be deleted); forgets

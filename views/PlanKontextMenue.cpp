@@ -18,6 +18,7 @@
 #include <QMenu>
 
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <optional>
 
@@ -29,6 +30,8 @@ namespace {
 constexpr int kPosRasterSchritt = 3;
 constexpr int kPosRaster = 8;
 constexpr int kPosDrehen = 1;
+// The first line of the menu of a load unit's load: why its commands are off.
+constexpr std::uint32_t kTextEinheitGesperrt = 61643;
 
 void Titel(QMenu* m, int nId, const std::string& text)
 {
@@ -145,7 +148,7 @@ QMenu* PlanKontextMenue::AnPunkt(CQOR2View& view, QPoint pt)
             pLg = pGueltig;
     int nPopup = -1;
     if (pLg) {
-        if (pLg->m_nTyp < LADUNGTYP_FSM_FIRST && (pLg->GetLeId() != 0 || !pLg->m_bSelected))
+        if (pLg->m_nTyp < LADUNGTYP_FSM_FIRST && pLg->GetLeId() == 0 && !pLg->m_bSelected)
             return nullptr;
         nPopup = pLg->m_nTyp < LADUNGTYP_FSM_FIRST ? 1 : 2;
         view.SetKontext(pLg);
@@ -154,6 +157,25 @@ QMenu* PlanKontextMenue::AnPunkt(CQOR2View& view, QPoint pt)
     else
         return nullptr;
 
-    return PlanKontextMenue::Baue(nPopup, *q, *f, pLg, {view.m_bBeschriftungZeigen, view.m_bRampenModus},
-                                  &view);
+    QMenu* m =
+        PlanKontextMenue::Baue(nPopup, *q, *f, pLg, {view.m_bBeschriftungZeigen, view.m_bRampenModus}, &view);
+    if (m && nPopup == 1 && pLg->GetLeId() != 0)
+        SperreFuerEinheit(*m, pLg->GetLeId());
+    return m;
+}
+
+void PlanKontextMenue::SperreFuerEinheit(QMenu& m, int nLeId)
+{
+    // What would move, change or delete the load is off; the display switches stay. The first line says
+    // why.
+    for (QAction* a : m.actions()) {
+        const int nId = MenuResource::CommandOf(a);
+        if (!a->isSeparator() && nId != kCmdRichtungZeigen && nId != kCmdBeschriftungZeigen)
+            a->setEnabled(false);
+    }
+    QAction* erste = m.actions().isEmpty() ? nullptr : m.actions().front();
+    auto* grund = new QAction(QString::fromStdString(FormatResChecked(kTextEinheitGesperrt, {nLeId})), &m);
+    grund->setEnabled(false);
+    m.insertAction(erste, grund);
+    m.insertSeparator(erste);
 }

@@ -2,6 +2,7 @@
 #include "model/plan/PlanEingabe.h"
 
 #include "model/plan/CQOR.h"
+#include "model/plan/NutzbareFlaeche.h"
 #include "model/plan/tagLGINFO.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/FahrzeugGrenzen.h"
@@ -149,6 +150,18 @@ double PlanYVonSeite(const CFahrzeug& f, int nRasterSeite, double y, double dExt
     if (nRasterSeite == 0)
         return y;
     return f.GetLFBreite() - f.GetRandabstand(3) - f.GetRandabstand(1) - y - dExtentY;
+}
+
+WertBereich PlanPositionsBereich(const CFahrzeug& f, int nRasterSeite, bool bX, double dExtent)
+{
+    const SErlaubteFlaeche a = GetErlaubteFlaeche(f);
+    const double dVon = bX ? a.xmin : a.ymin;
+    const double dBis = std::max(dVon, (bX ? a.xmax : a.ymax) - dExtent);
+    if (bX)
+        return {dVon, dBis};
+    const double dEins = PlanYVonSeite(f, nRasterSeite, dVon, dExtent);
+    const double dZwei = PlanYVonSeite(f, nRasterSeite, dBis, dExtent);
+    return {std::min(dEins, dZwei), std::max(dEins, dZwei)};
 }
 
 double PlanKlemmeBreite(double dBreite)

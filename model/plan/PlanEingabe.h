@@ -56,6 +56,11 @@ int PlanPfeilSchritt(bool bShift, bool bCtrl);
 // y of a load as the position slider shows and takes it: from side A, or with grid side 2 the distance
 // from side B (W - mA - mB - y - extent across). The rule is its own inverse.
 double PlanYVonSeite(const CFahrzeug& f, int nRasterSeite, double y, double dExtentY);
+// The positions a position slider takes for a load of extent dExtent (metres) along the vehicle (bX) or
+// across it (y as PlanYVonSeite shows it): those where the whole load stands on the area a drag lets it
+// stand on (GetErlaubteFlaeche), so that no typed figure puts it past the vehicle's edge. A load larger
+// than that area has only the area's first position.
+WertBereich PlanPositionsBereich(const CFahrzeug& f, int nRasterSeite, bool bX, double dExtent);
 
 // The load-area width (metres) kept within the one bound of the width, FahrzeugGrenzen::
 // kLadeflaecheBreiteMm: where the plan's width handle is dragged beyond it, the width stops at its end.

@@ -2156,3 +2156,76 @@ TEST_F(DocumentFilesTest, UncouplingSavesTheCombinationAndLeavesTheTowingVehicle
     EXPECT_EQ(Doc()->GetAnhaenger(), pAnhaenger);
     EXPECT_EQ(QString::fromStdString(Doc()->GetPathName()), truckPath);
 }
+
+// Export hands over the vehicle's file. A vehicle never saved has none: the planner is asked to save it
+// first and it is exported once saved; declined, nothing is exported; a failed save is named.
+TEST_F(DocumentFilesTest, ExportOfAVehicleNeverSavedOffersToSaveItFirst)
+{
+    Start();
+    Frame()->Services().newFahrzeug = [](QWidget*, DocumentServices::NeuChoice& choice) {
+        choice.nArt = 0;
+        choice.name = QStringLiteral("Fresh");
+        return true;
+    };
+    std::vector<std::string> exportiert;
+    Frame()->Services().exportDoc = [&](QWidget*, CQOR1Doc* doc) {
+        exportiert.push_back(doc->GetPathName());
+    };
+    QString ordner;
+    Frame()->Services().askSaveName = [&](QWidget*, bool, const QString&, QString& f, QString& n) {
+        f = ordner;
+        n = QStringLiteral("Fresh truck");
+        return true;
+    };
+    const QString frage = QString::fromStdString(FormatResChecked(61640, {std::string("Fresh")}));
+    struct Fall
+    {
+        const char* name;
+        int nAntwort;
+        QString ordner; // where the save goes
+        bool bExportiert;
+        QString meldung; // a second box after the question, empty for none
+    };
+    const QString gut = m_sandbox.Path(QStringLiteral("export")) + QLatin1Char('/');
+    QDir().mkpath(gut);
+    const QString fehlt = m_sandbox.Path(QStringLiteral("no such folder")) + QStringLiteral("/below/");
+    const Fall faelle[] = {
+        {"declined", IMessageBoxService::kNo, gut, false, QString()},
+        {"the save fails", IMessageBoxService::kYes, fehlt, false,
+         QString::fromStdString(FormatResChecked(61641, {std::string("Fresh")}))},
+        {"saved, then exported", IMessageBoxService::kYes, gut, true, QString()},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ASSERT_TRUE(Frame()->CloseActiveChild(true));
+        ASSERT_TRUE(Frame()->OnCommand(Befehle::kCmdNeuesFahrzeug));
+        ASSERT_NE(Doc(), nullptr);
+        ASSERT_TRUE(Doc()->GetPathName().empty());
+        ordner = fall.ordner;
+        exportiert.clear();
+        m_boxes.Clear();
+        m_boxes.AddAnswer(fall.nAntwort);
+        ASSERT_TRUE(Frame()->OnCommand(Befehle::kCmdExport));
+        ASSERT_GE(m_boxes.Records().size(), 1);
+        EXPECT_EQ(m_boxes.Records()[0].ShownText(), frage);
+        if (fall.meldung.isEmpty()) {
+            EXPECT_EQ(m_boxes.Records().size(), 1);
+        } else {
+            ASSERT_EQ(m_boxes.Records().size(), 2);
+            EXPECT_EQ(m_boxes.Records()[1].ShownText(), fall.meldung);
+        }
+        if (fall.bExportiert) {
+            ASSERT_EQ(exportiert.size(), 1u);
+            EXPECT_EQ(QString::fromStdString(exportiert[0]), gut + QStringLiteral("Fresh truck.qor"));
+        } else {
+            EXPECT_TRUE(exportiert.empty());
+        }
+    }
+    // Saved once, it is exported at once, without a question.
+    m_boxes.Clear();
+    exportiert.clear();
+    ASSERT_TRUE(Frame()->OnCommand(Befehle::kCmdExport));
+    EXPECT_TRUE(m_boxes.Records().isEmpty());
+    EXPECT_EQ(exportiert.size(), 1u);
+    ASSERT_TRUE(Frame()->CloseActiveChild(true));
+}

@@ -296,9 +296,7 @@ TEST_F(CDlgBaseTest, ReturnPressesWhatHasTheFocusOrTheDefaultStripButton)
     EXPECT_TRUE(static_cast<QPlainTextEdit*>(Ctrl(2050))->toPlainText().contains(QLatin1Char('\n')));
     EXPECT_EQ(dialog->commands.size(), 1u);
 
-    // Elsewhere: the default strip button when it is enabled, nothing when it is not or there is none.
-    Press(Ctrl(2005), Qt::Key_Return);
-    EXPECT_EQ(dialog->commands.size(), 1u);
+    // Elsewhere: the default strip button when it is enabled, nothing when it is not.
     Strip(2)->SetDefaultButton(2030);
     Press(Ctrl(2005), Qt::Key_Return);
     EXPECT_EQ(dialog->commands.back(), 2030);
@@ -325,6 +323,33 @@ TEST_F(CDlgBaseTest, ReturnPressesWhatHasTheFocusOrTheDefaultStripButton)
     EXPECT_EQ(dialog->oks, 1);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(CDlgBaseTest, WithoutAMarkedDefaultReturnPressesTheDialogsOk)
+{
+    ShowActive();
+    // Nothing marked: Return in a check box, a one-line field or an edit field is the OK, nothing while
+    // the OK is disabled; a multi-line field keeps its line break.
+    Button(668)->setEnabled(false);
+    Press(Ctrl(2005), Qt::Key_Return);
+    auto* edit = static_cast<CEditLast*>(Ctrl(2003));
+    edit->SetFormat(3, QStringLiteral("%.1f"));
+    Press(edit, Qt::Key_Return);
+    Press(Ctrl(2050), Qt::Key_Return);
+    EXPECT_TRUE(dialog->commands.empty());
+    EXPECT_TRUE(dialog->isVisible());
+    Button(668)->setEnabled(true);
+    const int fields[] = {2005, 2003};
+    for (int id : fields) {
+        SCOPED_TRACE(id);
+        dialog->commands.clear();
+        ShowActive();
+        Press(Ctrl(id), Qt::Key_Return);
+        EXPECT_EQ(dialog->commands, std::vector<int>{CDlgBase::kIdOk});
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        EXPECT_FALSE(dialog->isVisible());
+    }
+    EXPECT_EQ(dialog->oks, 2);
 }
 
 TEST_F(CDlgBaseTest, OkAndCancelCloseTheDialogFromAnyButton)

@@ -8,6 +8,8 @@
 #include "views/Befehle.h"
 #include "views/CQORMultiView.h"
 
+#include "platform/MenuResource.h"
+
 #include "SampleVehicles.h"
 #include "model/document/CQOR1Doc.h"
 #include "model/document/DocumentHost.h"
@@ -20,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -321,6 +324,31 @@ TEST_F(MultiViewTest, ClickOnTheTractorsCabMakesTheTractorTheVehicleWorkedOn)
     ASSERT_FALSE(view->GetHotSpot(IPlanDrawView::kHotFahrzeugAktiv).contains(auflieger));
     Klicke(auflieger);
     EXPECT_EQ(D().GetAktivIndex(), CQOR1Doc::kAktivAnhaenger);
+}
+
+// With the tractor worked on, a right click on its drawing opens the vehicle's menu, as it does on the
+// semi-trailer's.
+TEST_F(MultiViewTest, ARightClickOnTheTractorWorkedOnOpensItsMenu)
+{
+    Oeffne("SAH", "SZM");
+    const QRect zug = view->GetHotSpot(IPlanDrawView::kHotFahrzeugAnders);
+    const QPoint kabine(zug.left() + Px(0.5), zug.center().y());
+    Klicke(kabine);
+    ASSERT_EQ(D().GetAktivIndex(), CQOR1Doc::kAktivZugfahrzeug);
+    Bild();
+    ASSERT_TRUE(view->GetHotSpot(IPlanDrawView::kHotFahrzeugAktiv).contains(kabine));
+    QTest::mousePress(VP(), Qt::RightButton, Qt::NoModifier, kabine);
+    std::unique_ptr<QMenu> m(view->KontextMenu(kabine));
+    QTest::mouseRelease(VP(), Qt::RightButton, Qt::NoModifier, kabine);
+    ASSERT_TRUE(m);
+    ASSERT_NE(MenuResource::FindAction(m.get(), Befehle::kCmdLastDlgVorlage), nullptr);
+    EXPECT_TRUE(MenuResource::FindAction(m.get(), Befehle::kCmdLastDlgVorlage)->isEnabled());
+    // A tractor has no load area to edit.
+    EXPECT_FALSE(MenuResource::FindAction(m.get(), Befehle::kCmdNutzbareLFVorlage)->isEnabled());
+    // Outside every drawing there is still none.
+    QTest::mousePress(VP(), Qt::RightButton, Qt::NoModifier, QPoint(2, 995));
+    EXPECT_EQ(view->KontextMenu(QPoint(2, 995)), nullptr);
+    QTest::mouseRelease(VP(), Qt::RightButton, Qt::NoModifier, QPoint(2, 995));
 }
 
 // A paint of the pair, the chart shown, writes neither vehicle: each keeps its items as stored (a tail

@@ -22,6 +22,7 @@
 #include "model/document/CQOR1Doc.h"
 #include "model/document/DocumentHost.h"
 #include "model/files/FahrzeugImpExp.h"
+#include "model/plan/CLadeeinheit.h"
 #include "model/plan/CPlanAnzeige.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/FsmAnlage.h"
@@ -40,6 +41,7 @@
 #include "tests/support/SampleDocument.h"
 #include "ui/CWndSlider.h"
 #include "ui/CommandEvent.h"
+#include "ui/NumberRefusal.h"
 #include "ui/ProgramRun.h"
 
 #include <QApplication>
@@ -280,6 +282,62 @@ TEST_F(PlanBefehleTest, AFormFitItemOfALoadUnitIsNotDeleted)
     Taste(Qt::Key_Delete);
     EXPECT_TRUE(view->fragen.empty());
     EXPECT_EQ(Anzahl(), 1u);
+}
+
+// The loads of a load unit move and go only with their unit: Delete (key and command) says so instead of
+// doing nothing, and their menu opens with its commands off under a line that says why.
+TEST_F(PlanBefehleTest, ALoadOfALoadUnitSaysWhyItIsNotDeletedAndHasItsMenu)
+{
+    tagLGINFO* p = Last("Crate A", 3.0, 0.5, 0.75);
+    tagLGINFO* q = Last("Crate B", 4.0, 0.5, 0.75);
+    CLadeeinheit* le = Plan().InsertLadeeinheit(std::make_unique<CLadeeinheit>(3), 0);
+    for (tagLGINFO* l : {p, q}) {
+        le->AddLadung(l->m_strName.c_str(), l->m_nNummer, l);
+        l->SetLeId(3);
+    }
+    Last("Free", 7.0, 0.5, 0.25);
+    view->RenderPicture(QSize(1400, 700));
+    const QPoint aufP = view->GetGuiLg().at(p).rc.center();
+    Taste(Qt::Key_A); // no Ctrl left over from earlier keys
+    // A right click marks the whole unit, as a press does.
+    view->GetGesten().RechtsDruecken(aufP, false);
+    EXPECT_TRUE(le->IsLgMarkiert());
+    EXPECT_TRUE(p->m_bSelected && q->m_bSelected);
+
+    const std::string grund = FormatResChecked(61642, {3});
+    struct Fall
+    {
+        const char* name;
+        std::function<void()> loesche;
+    };
+    const Fall faelle[] = {{"Delete key", [&] { Taste(Qt::Key_Delete); }},
+                           {"Delete with Shift", [&] { Taste(Qt::Key_Delete, Qt::ShiftModifier); }},
+                           {"Delete command", [&] { view->OnBefehl(Befehle::kCmdLoeschen); }}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        view->einheiten.clear();
+        fall.loesche();
+        ASSERT_EQ(view->einheiten.size(), 1u);
+        EXPECT_EQ(view->einheiten[0], grund);
+        EXPECT_TRUE(view->fragen.empty());
+        EXPECT_EQ(Anzahl(), 3u);
+    }
+
+    std::unique_ptr<QMenu> m(view->KontextMenu(aufP));
+    ASSERT_TRUE(m);
+    const QList<QAction*> eintraege = m->actions();
+    ASSERT_GE(eintraege.size(), 3);
+    EXPECT_EQ(eintraege[0]->text().toStdString(), FormatResChecked(61643, {3}));
+    EXPECT_FALSE(eintraege[0]->isEnabled());
+    EXPECT_TRUE(eintraege[1]->isSeparator());
+    for (int nId : {Befehle::kCmdKopieren, Befehle::kCmdLoeschen, Befehle::kCmdUmbenennen, Befehle::kCmdMasse,
+                    Befehle::kCmdUmnummerieren, Befehle::kCmdMitteQuer, Befehle::kCmdAusrichten}) {
+        SCOPED_TRACE(nId);
+        ASSERT_NE(MenuResource::FindAction(m.get(), nId), nullptr);
+        EXPECT_FALSE(MenuResource::FindAction(m.get(), nId)->isEnabled());
+    }
+    for (int nId : {Befehle::kCmdRichtungZeigen, Befehle::kCmdBeschriftungZeigen})
+        EXPECT_TRUE(MenuResource::FindAction(m.get(), nId)->isEnabled()) << nId;
 }
 
 TEST_F(PlanBefehleTest, ArrowsMoveTheSelectionByTheirStep)
@@ -884,6 +942,69 @@ TEST_F(PlanBefehleTest, AValueTypedIntoARealSliderReachesTheView)
         EXPECT_FALSE(view->GetRegler());
         EXPECT_TRUE(view->findChildren<CWndSlider*>().isEmpty());
     }
+}
+
+// A position typed for a load goes only where a drag can put it: the whole load on the area it may stand
+// on. A figure past the vehicle's edge (a pallet at -800 across) is refused naming the range, and the load
+// stays.
+TEST_F(PlanBefehleTest, APositionTypedPastTheVehiclesEdgeIsRefusedNamingTheRange)
+{
+    CFahrzeug& f = *doc.GetFahrzeug();
+    tagLGINFO* p = Last("Pallet", 3.0, 0.5, 0.5); // 1.0 long, 0.8 across
+    Aktuell(p);
+    const double L = f.GetLFLaenge() - f.GetRandabstand(0) - f.GetRandabstand(2);
+    const double W = f.GetLFBreite() - f.GetRandabstand(1) - f.GetRandabstand(3);
+    ASSERT_GT(W, 1.0);
+    {
+        ScriptedSliderFactory regler{run};
+        struct Fall
+        {
+            const char* name;
+            int nSeite;
+            bool bX;
+            double dMin, dMax;
+        };
+        const Fall faelle[] = {{"along", 0, true, 0.0, L - 1.0},
+                               {"across from side A", 0, false, 0.0, W - 0.8},
+                               {"across from side B", 2, false, 0.0, W - 0.8}};
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(fall.name);
+            CPlanAnzeige(Plan()).SetRasterSeite(fall.nSeite);
+            const double x = p->m_dPosX, y = view->GetAuswahlY();
+            view->ShowPositionsSlider(fall.bX ? &x : nullptr, fall.bX ? nullptr : &y, fall.bX ? 1 : 2);
+            EXPECT_NEAR(regler.m_dLastMin, fall.dMin, 1e-9);
+            EXPECT_NEAR(regler.m_dLastMax, fall.dMax, 1e-9);
+            SliderValueEvent zu(SliderValueEvent::kClosed, 0.0);
+            QCoreApplication::sendEvent(view.get(), &zu);
+        }
+        // An overhang widens the area as it widens a drag's.
+        CPlanAnzeige(Plan()).SetRasterSeite(0);
+        f.m_Ueberstand.m_dWert[3] = 0.2; // side A
+        const double y = view->GetAuswahlY();
+        view->ShowPositionsSlider(nullptr, &y, 2);
+        EXPECT_NEAR(regler.m_dLastMin, -(f.GetRandabstand(1) + 0.2), 1e-9);
+        SliderValueEvent zu(SliderValueEvent::kClosed, 0.0);
+        QCoreApplication::sendEvent(view.get(), &zu);
+        f.m_Ueberstand.m_dWert[3] = 0.0;
+    }
+
+    // Typed into the real field: refused with the range in whole millimetres, the load where it was.
+    EchteRegler regler{run};
+    view->show();
+    const double y = view->GetAuswahlY();
+    view->ShowPositionsSlider(nullptr, &y, 2);
+    CWndSlider* s = EchteRegler::Fenster(view->GetRegler());
+    ASSERT_TRUE(s);
+    s->Edit()->setText(QStringLiteral("-800"));
+    QTest::keyPress(s->Edit(), Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(p->m_dPosY, 0.5);
+    ASSERT_TRUE(view->GetRegler()) << "a refused figure keeps the field open";
+    const QString bereich = NumberRangeText(true, WholeNumberRange(0.0, (W - 0.8) * 1000.0), 0);
+    EXPECT_TRUE(s->RefusalMessage().startsWith(QStringLiteral("-800")) &&
+                s->RefusalMessage().endsWith(bereich))
+        << s->RefusalMessage().toStdString() << " / " << bereich.toStdString();
+    QTest::keyPress(s->Edit(), Qt::Key_Escape);
+    EXPECT_FALSE(view->GetRegler());
 }
 
 TEST_F(PlanBefehleTest, TheDrawnPositionButtonsOpenSlidersThatTakeTheKeyboard)

@@ -15,6 +15,7 @@
 #include "model/document/CQOR1Doc.h"
 #include "model/document/DocumentHost.h"
 #include "model/files/FahrzeugImpExp.h"
+#include "model/plan/CLadeeinheit.h"
 #include "model/plan/CPlanAnzeige.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/SLadungVorlage.h"
@@ -57,8 +58,13 @@ public:
         return nFsmAntwort;
     }
     std::vector<std::string> stopps;
+    std::vector<std::string> einheiten;
 
 protected:
+    void MeldeLadeeinheit(const std::string& /*caption*/, const std::string& text) override
+    {
+        einheiten.push_back(text);
+    }
     void MeldeInfo(const std::string& /*caption*/, const std::string& /*text*/) override {}
     void MeldeStopp(const std::string& /*caption*/, const std::string& text) override
     {
@@ -429,6 +435,43 @@ TEST_F(PlanGestenTest, RubberBandSelectsTheSameLoadsEitherWay)
         EXPECT_FALSE(fsm->m_bSelected);
         EXPECT_FALSE(einheit->m_bSelected);
     }
+}
+
+// A load unit moves only once it is dissolved: pulling one of its loads leaves every load where it stands
+// and, at the release, says why; a click on it, without pulling, says nothing.
+TEST_F(PlanGestenTest, PullingALoadOfALoadUnitSaysItMovesOnlyOnceDissolved)
+{
+    DreiLasten();
+    tagLGINFO* zweite = Last("Pallet 2", 0.5, 1.2, 1.2, 0.8, 0.6);
+    CLadeeinheit* le = Plan().InsertLadeeinheit(std::make_unique<CLadeeinheit>(4), 0);
+    for (tagLGINFO* l : {a, zweite}) {
+        le->AddLadung(l->m_strName.c_str(), l->m_nNummer, l);
+        l->SetLeId(4);
+    }
+    Zeichnen();
+    const QPoint von = Mitte(a);
+    const double x = a->m_dPosX, y = a->m_dPosY, x2 = zweite->m_dPosX;
+
+    Druecken(von);
+    Bewegen(von + QPoint(2, 1));
+    Loslassen(von + QPoint(2, 1));
+    EXPECT_TRUE(view->einheiten.empty()) << "a click is no pull";
+
+    Ziehe(von, QPoint(Pixel(2.0), Pixel(0.3)));
+    EXPECT_TRUE(view->einheiten.empty()) << "said once, at the release";
+    Loslassen(von + QPoint(Pixel(2.0), Pixel(0.3)));
+    ASSERT_EQ(view->einheiten.size(), 1u);
+    EXPECT_EQ(view->einheiten[0], FormatResChecked(61642, {4}));
+    EXPECT_EQ(a->m_dPosX, x);
+    EXPECT_EQ(a->m_dPosY, y);
+    EXPECT_EQ(zweite->m_dPosX, x2);
+    // The next pull of a free load is a drag as ever, and says nothing.
+    view->einheiten.clear();
+    const double xc = c->m_dPosX;
+    Ziehe(Mitte(c), QPoint(Pixel(0.5), 0));
+    Loslassen(Mitte(c) + QPoint(Pixel(0.5), 0));
+    EXPECT_TRUE(view->einheiten.empty());
+    EXPECT_NE(c->m_dPosX, xc);
 }
 
 TEST_F(PlanGestenTest, ABandStepThatChangesTheSelectionHidesTheFrame)
