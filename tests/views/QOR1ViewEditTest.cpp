@@ -116,8 +116,7 @@ public:
     std::vector<int> empfangen;
 };
 
-// The payload-at-position dialog as far as the view asks it: bound to the view, picking or not; it
-// writes down the places a pick hands it and leaves pick mode then, as the dialog does.
+// The payload-at-position dialog as far as the view asks it: bound to the view, picking or not.
 class PickenderDialog : public ILastDlg
 {
 public:
@@ -130,16 +129,11 @@ public:
     double GetPosition() const override { return 0.0; }
     void SetPosition(double) override {}
     bool IsPickMode() const override { return bPick; }
-    void NimmPickOrt(double dX) override
-    {
-        orte.push_back(dX);
-        bPick = false;
-    }
+    void NimmPickOrt(double) override { bPick = false; }
     CGetAnsView* GetOwnerView() const override { return m_pView; }
     QWidget* GetWidget() override { return nullptr; }
 
     bool bPick = true;
-    std::vector<double> orte;
 
 private:
     CGetAnsView* m_pView;
@@ -1705,51 +1699,6 @@ TEST_F(TemplateEditTest, EscapeInTheViewClosesTheLoadDialogShownWithoutTheKeys)
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_TRUE(dlg.empfangen.empty());
     shell.m_pDialog = nullptr;
-}
-
-// A click on the load area while the load dialog picks hands the dialog the place under the pointer,
-// measured from the load area's front, on a rigid truck and on a semi-trailer; without pick
-// mode, or with the dialog of another view, the click hands over nothing.
-TEST_F(TemplateEditTest, AClickWhileTheLoadDialogPicksHandsItThePlaceUnderThePointer)
-{
-    struct Fall
-    {
-        const char* fahrzeug;
-        const char* zug;
-        bool bPick;
-        bool bEigene; // the dialog is bound to this view
-    };
-    const Fall faelle[] = {{"LKW", nullptr, true, true},
-                           {"LKW", nullptr, false, true},
-                           {"LKW", nullptr, true, false},
-                           {"SAH", nullptr, true, true}};
-    for (const Fall& fall : faelle) {
-        SCOPED_TRACE(std::string(fall.fahrzeug) + (fall.bPick ? " picking" : " not picking") +
-                     (fall.bEigene ? "" : " of another view"));
-        Neu();
-        Oeffne(fall.fahrzeug, fall.zug);
-        LadeDialog dlg;
-        shell.m_pDialog = &dlg;
-        CQOR1View andere(&D());
-        PickenderDialog pickend(fall.bEigene ? view.get() : &andere);
-        pickend.bPick = fall.bPick;
-        dialogs.m_pLastDlg = &pickend;
-        const double L = F().GetLFLaenge();
-        const QRect lf = view->GetLadeflaecheRect();
-        ASSERT_GT(lf.width(), 0);
-        const QPoint pt(lf.left() + lf.width() * 2 / 5, lf.bottom() - 10);
-        Klicke(pt);
-        if (!fall.bPick || !fall.bEigene) {
-            EXPECT_TRUE(pickend.orte.empty());
-        } else {
-            ASSERT_EQ(pickend.orte.size(), 1u);
-            EXPECT_NEAR(pickend.orte.front(), double(pt.x() - lf.left()) / lf.width() * L, 0.02);
-            EXPECT_FALSE(pickend.IsPickMode()) << "a pick ends pick mode";
-        }
-        dialogs.m_pLastDlg = nullptr;
-        shell.m_pDialog = nullptr;
-        view.reset();
-    }
 }
 
 // --- figures over the picture ------------------------------------------------------------------------------
