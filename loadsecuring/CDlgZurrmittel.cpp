@@ -59,6 +59,7 @@ bool CDlgZurrmittel::OnInitDialog()
     m_bildZurrmittel = LoadCxImageFromResource(kBildZurrmittel, PICTURE_FORMAT_BITMAP);
     m_bildGurt = LoadCxImageFromResource(kBildGurt, PICTURE_FORMAT_BITMAP);
     m_bildKette = LoadCxImageFromResource(kBildKette, PICTURE_FORMAT_BITMAP);
+    m_bildDrahtseil = LoadCxImageFromResource(kBildDrahtseil, PICTURE_FORMAT_BITMAP);
     SubclassCtrl(kTypBildId);
     SubclassCtrl(kBildId);
     const QString frage = QStringLiteral("?");
@@ -147,9 +148,10 @@ void CDlgZurrmittel::ZeileGewaehlt(QTreeWidgetItem* pZeile)
     if (!l || !p)
         return;
     m_nZeile = l->indexOfTopLevelItem(pZeile);
-    int typ = p->m_nTyp == 0 ? 0 : 1;
+    // Strap, chain or wire rope, each its own choice and picture.
+    int typ = std::clamp(p->m_nTyp, 0, 2);
     DDXRadioGroup(false, kTyp0Id, &typ);
-    OnCommand(typ == 0 ? kTyp0Id : kTyp1Id, 0, nullptr);
+    OnCommand(typ == 0 ? kTyp0Id : typ == 1 ? kTyp1Id : kTyp2Id, 0, nullptr);
     if (CEditLast* e = Edit(kNameId))
         e->SetText(QString::fromStdString(p->m_strName));
     if (CEditLast* e = Edit(kVorspannId))
@@ -222,9 +224,8 @@ void CDlgZurrmittel::Hinzufuegen()
     m_pFahrzeug->AddZurrmittel(neu, true);
     Benachrichtige();
     Fuelle();
-    // The name stays, and so does the kind that goes with it.
-    wert1->SetText(std::nullopt);
-    wert2->SetText(std::nullopt);
+    // The device added stays in the fields (its kind, name and forces) for the next one like it; an emptied
+    // field would read "n/a" (no tension force) and "?", which is not what was added.
     anzahl->SetInt(1);
     KickIdle();
 }
@@ -315,7 +316,7 @@ bool CDlgZurrmittel::OnPaintCtrl(QWidget* ctrl, int id, QPainter& painter)
     const QImage* bild = nullptr;
     if (id == kTypBildId) {
         const int typ = Typ();
-        bild = typ == 0 ? &m_bildGurt : typ == 1 ? &m_bildKette : nullptr;
+        bild = typ == 0 ? &m_bildGurt : typ == 1 ? &m_bildKette : &m_bildDrahtseil;
     } else if (id == kBildId)
         bild = &m_bildZurrmittel;
     else

@@ -76,11 +76,13 @@ private:
     bool m_bAufsteigend = true;
     int m_nZeile = -1;
     bool m_bBeschaeftigt = false;
-    // The dialog's picture and the pictures of a strap and of a chain (resource bitmaps).
+    // The dialog's picture and the pictures of a strap, a chain and a wire rope (resource bitmaps).
     static constexpr int kBildZurrmittel = 612;
     static constexpr int kBildGurt = 615;
     static constexpr int kBildKette = 616;
+    static constexpr int kBildDrahtseil = 61660;
     QImage m_bildZurrmittel;
     QImage m_bildGurt;
     QImage m_bildKette;
+    QImage m_bildDrahtseil;
 };

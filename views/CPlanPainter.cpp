@@ -310,6 +310,7 @@ void CPlanPainter::ZeichnePlan(QPainter* screen)
     g.bRampe = m_pEin->bRampe;
     ZeichneBereichMass(p, g);
     treffer.rcSchwerpunkt = ZeichneSchwerpunkt(p, g);
+    ZeichneTexteUeberZiel(p, g);
     if (g.bExport || m_pErg->anzeige.bLadungenZeigen)
         ZeichneSicherungsMarken(p);
     if (!g.bExport) {
@@ -869,6 +870,15 @@ void CPlanPainter::ZeichneBereichMass(QPainter& p, const PlanLage& g)
     }
     const QRect links = ZeichneText(p, xVon, yb, tVon, Ausrichtung::Rechts);
     const QRect rechts = ZeichneText(p, xBis, yb, tBis, Ausrichtung::Links);
+    // What the line measures (not the usable length), on the line where it has room between the arrows.
+    const QString was = QString::fromStdString(LoadResString(kTextBereichMass));
+    const QFontMetrics fm(m_fontSchmal);
+    if (const int w = fm.horizontalAdvance(was) + 6; w + 30 <= xb - xa) {
+        const QRect rc((xa + xb - w) / 2, yb + 8 - fm.height() / 2, w, fm.height());
+        p.fillRect(rc, Qt::white);
+        p.setFont(m_fontSchmal);
+        ZeichneText(p, rc.center().x(), rc.top(), was, Ausrichtung::Mitte);
+    }
     if (!g.bExport)
         SetTool(kToolBereichMass,
                 QRect(QPoint(links.left(), rechts.top()), QPoint(rechts.right(), rechts.bottom()))
@@ -1154,14 +1164,8 @@ CPlanPainter::SLgBeschriftung CPlanPainter::LegeLgBeschriftung(const QRect& rc, 
     // them too.
     const std::vector<QRect> einheit = PlanEinheitMarken::Ueber(m_pErg->einheitMarken, rc);
     marken.insert(marken.end(), einheit.begin(), einheit.end());
-    if (m_rcSchwerpunktZiel.intersects(rc))
-        marken.push_back(m_rcSchwerpunktZiel);
     PlanLadungsBeschriftung lage(m_labels, m_fontLabel, m_fontSenkrecht, m_fontSchmal);
-    SLgBeschriftung b;
-    b.rcName = lage.LegeName(rc, lg, marken, &b.name);
-    b.kg = Zahl(lg.m_dMasse * 1000.0) + " kg";
-    b.rcKg = lage.LegeMasse(rc, lg, b.kg, marken, b.rcName);
-    return b;
+    return lage.Lege(rc, lg, Zahl(lg.m_dMasse * 1000.0) + " kg", marken, m_rcSchwerpunktZiel);
 }
 
 void CPlanPainter::ZeichneLgBeschriftung(QPainter& p, const QRect& rc, const tagLGINFO& lg,
@@ -1172,12 +1176,35 @@ void CPlanPainter::ZeichneLgBeschriftung(QPainter& p, const QRect& rc, const tag
         m_pErg->marken.push_back(RichtungsDreieck(rc, r).boundingRect());
     if (!rcMarke.isNull())
         m_pErg->marken.push_back(rcMarke);
-    const bool bSenkrecht = r == 90 || r == 270;
+    ZeichneLgTexte(p, LegeLgBeschriftung(rc, lg, rcMarke), r == 90 || r == 270);
+}
+
+void CPlanPainter::ZeichneTexteUeberZiel(QPainter& p, const PlanLage& g)
+{
+    if (!m_pEin->bBeschriftung || !g.pPlan || m_rcSchwerpunktZiel.isEmpty())
+        return;
+    for (const tagLGINFO* lg : g.pPlan->GetLgInfos()) {
+        const QRect rc = LadungRect(*lg);
+        const int r = lg->m_nDrehung;
+        if (lg->m_nTyp >= tagLGINFO::kFsmTyp || (r != 0 && r != 90 && r != 180 && r != 270) ||
+            !WirdGezeichnet(lg, nullptr) || !rc.intersects(m_rcSchwerpunktZiel))
+            continue;
+        if (const SLgBeschriftung b = LegeLgBeschriftung(rc, *lg, LgMarke(rc, *lg)); b.bUeberZiel) {
+            const QColor grund(lg->GetLeId() == 0 && lg->m_bSelected ? kFarbeAuswahl : kFarbeLadung);
+            for (const QRect& t : {b.rcName, b.rcKg})
+                p.fillRect(t.intersected(rc), grund);
+            ZeichneLgTexte(p, b, r == 90 || r == 270, false);
+        }
+    }
+}
+
+void CPlanPainter::ZeichneLgTexte(QPainter& p, const SLgBeschriftung& b, bool bSenkrecht, bool bMerken)
+{
     const QFont& f = bSenkrecht ? m_fontSenkrecht : m_fontLabel;
-    const SLgBeschriftung b = LegeLgBeschriftung(rc, lg, rcMarke);
     p.setPen(Qt::black);
     if (!b.rcName.isNull()) {
-        m_pErg->texte.push_back(b.rcName);
+        if (bMerken)
+            m_pErg->texte.push_back(b.rcName);
         p.setFont(f);
         if (bSenkrecht) {
             p.save();
@@ -1189,7 +1216,8 @@ void CPlanPainter::ZeichneLgBeschriftung(QPainter& p, const QRect& rc, const tag
             p.drawStaticText(b.rcName.topLeft(), m_labels.Layout(f, b.name));
     }
     if (!b.rcKg.isNull()) {
-        m_pErg->texte.push_back(b.rcKg);
+        if (bMerken)
+            m_pErg->texte.push_back(b.rcKg);
         p.setFont(m_fontSchmal);
         p.drawStaticText(b.rcKg.topLeft(), m_labels.Layout(m_fontSchmal, b.kg));
     }

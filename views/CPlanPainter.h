@@ -6,6 +6,7 @@
 #include "views/PlanEinheitMarken.h"
 #include "views/PlanGestenBild.h"
 #include "views/PlanGrundbild.h"
+#include "views/PlanLadungsBeschriftung.h"
 #include "views/PlanMassstab.h"
 #include "views/PlanZonen.h"
 
@@ -20,6 +21,7 @@
 #include <QSize>
 #include <QString>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -270,6 +272,8 @@ private:
     static constexpr double kKleinsterFaktor = 0.25;
     // Half the usual scale: a pallet's outline and label stay readable.
     static constexpr double kLesbarerFaktor = 0.5;
+    // The name of the centre of gravity's range line under the load area.
+    static constexpr std::uint32_t kTextBereichMass = 61661;
     void SetMassstab(PlanLage& g, int nExportScale);
     void ZeichneFahrerhaus(QPainter& painter, const PlanLage& g);
     void ZeichneLadeflaeche(QPainter& painter, const PlanLage& g) const;
@@ -332,11 +336,7 @@ private:
                        bool bSelected);
     void ZeichneLgBox(QPainter& painter, const QRect& rc, const tagLGINFO* pLg, int nNummer, bool bSelected);
     // The places of a load's name and mass in its box and the texts drawn there.
-    struct SLgBeschriftung
-    {
-        QRect rcName, rcKg;
-        QString name, kg;
-    };
+    using SLgBeschriftung = PlanLadungsBeschriftung::Beschriftung;
     // The mark of the load's centre of gravity in its box `rc` on the screen; empty where none is drawn.
     QRect LgMarke(const QRect& rc, const tagLGINFO& lg) const;
     // Where the name and the mass of a load in its box `rc` go, each clear of the other, of the mark of
@@ -345,6 +345,10 @@ private:
     SLgBeschriftung LegeLgBeschriftung(const QRect& rc, const tagLGINFO& lg, const QRect& rcMarke);
     // Draws the name and the mass of a load where LegeLgBeschriftung puts them.
     void ZeichneLgBeschriftung(QPainter& painter, const QRect& rc, const tagLGINFO& lg, const QRect& rcMarke);
+    // bMerken: the texts' places go into the result (once a paint).
+    void ZeichneLgTexte(QPainter& painter, const SLgBeschriftung& b, bool bSenkrecht, bool bMerken = true);
+    // The labels that stand on the centre of gravity's target, drawn again over it on their load's colour.
+    void ZeichneTexteUeberZiel(QPainter& painter, const PlanLage& g);
     void ZeichneSonderItem(QPainter& painter, const QRect& rc, int nNummer, bool bHighlight, bool bSelected,
                            const tagLGINFO* pLg);
     void ZeichneDruckRahmen(QPainter& painter);

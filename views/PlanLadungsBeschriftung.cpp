@@ -81,3 +81,28 @@ QRect PlanLadungsBeschriftung::LegeMasse(const QRect& rc, const tagLGINFO& lg, c
     }
     return Passt(rc, rcKg, marken) && !rcKg.intersects(rcName) ? rcKg : QRect();
 }
+
+PlanLadungsBeschriftung::Beschriftung PlanLadungsBeschriftung::Lege(const QRect& rc, const tagLGINFO& lg,
+                                                                    const QString& kg,
+                                                                    const std::vector<QRect>& marken,
+                                                                    const QRect& rcZiel)
+{
+    const auto lege = [&](const std::vector<QRect>& belegt) {
+        Beschriftung b;
+        b.kg = kg;
+        b.rcName = LegeName(rc, lg, belegt, &b.name);
+        b.rcKg = LegeMasse(rc, lg, kg, belegt, b.rcName);
+        return b;
+    };
+    Beschriftung ohne = lege(marken);
+    if (!rcZiel.intersects(rc))
+        return ohne;
+    std::vector<QRect> mitZiel = marken;
+    mitZiel.push_back(rcZiel);
+    Beschriftung mit = lege(mitZiel);
+    // Beside the target while that leaves the mass and at least half of the name.
+    if (!(mit.rcKg.isNull() && !ohne.rcKg.isNull()) && mit.name.size() * 2 >= ohne.name.size())
+        return mit;
+    ohne.bUeberZiel = true;
+    return ohne;
+}

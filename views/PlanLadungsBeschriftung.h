@@ -33,6 +33,21 @@ public:
     QRect LegeMasse(const QRect& rc, const tagLGINFO& lg, const QString& kg, const std::vector<QRect>& marken,
                     const QRect& rcName);
 
+    // A load's name and mass and their places in its box; bUeberZiel: they stand on the plan's centre of
+    // gravity's target and are drawn again over it.
+    struct Beschriftung
+    {
+        QRect rcName, rcKg;
+        QString name, kg;
+        bool bUeberZiel = false;
+    };
+    // The name and the mass `kg` of a load in its box `rc`, clear of `marken` and of the plan's target
+    // `rcZiel` where that keeps the mass and at least half of the name; where keeping clear of the target
+    // would leave the mass out or cut the name to less, they stand as without it, over the target
+    // (bUeberZiel).
+    Beschriftung Lege(const QRect& rc, const tagLGINFO& lg, const QString& kg,
+                      const std::vector<QRect>& marken, const QRect& rcZiel);
+
 private:
     LabelLayoutCache& m_labels;
     const QFont& m_fontLabel;

@@ -241,8 +241,11 @@ TEST_F(DlgZurrmittelTest, AddingMergesEqualDevicesOrAddsARow)
         }
         ASSERT_NE(treffer, nullptr);
         EXPECT_EQ(treffer->text(4), QString::fromLatin1(f.erwartetAnzahl));
-        // The fields are ready for the next device, with the name and the kind that goes with it.
+        // The fields are ready for the next device like it: its name, kind and forces stay (not "n/a" for
+        // the tension force and "?" for the capacity), the count is one.
         EXPECT_EQ(dlg.Edit(CDlgZurrmittel::kAnzahlId)->GetIntOr(0), 1);
+        EXPECT_EQ(dlg.Edit(CDlgZurrmittel::kVorspannId)->text(), QString::fromLatin1(f.w1));
+        EXPECT_EQ(dlg.Edit(CDlgZurrmittel::kZurrkraftId)->text(), QString::fromLatin1(f.w2));
         EXPECT_EQ(dlg.Edit(CDlgZurrmittel::kNameId)->text(), QString::fromLatin1(f.geraet));
         for (const int id : {CDlgZurrmittel::kTyp0Id, CDlgZurrmittel::kTyp1Id})
             EXPECT_EQ(dlg.findChild<QAbstractButton*>(ControlId::ObjectName(id))->isChecked(),
@@ -375,6 +378,50 @@ TEST_F(DlgZurrmittelTest, ADecimalForceIsRefusedAndAddsNothing)
         QCoreApplication::processEvents();
         EXPECT_EQ(boxes.Records().size(), 1) << "told once";
     }
+}
+
+// Each kind of device has its picture above the form, a wire rope too, chosen by its button or by its row.
+TEST_F(DlgZurrmittelTest, EachKindOfDeviceShowsItsOwnPicture)
+{
+    m_fahrzeug->m_ZurrmittelBenutzt.emplace_back(Neu(2, "Rope 8 mm", 500, 800, 2));
+    CDlgZurrmittel dlg;
+    dlg.m_pFahrzeug = m_fahrzeug.get();
+    dlg.show();
+    auto* bild = dlg.findChild<QWidget*>(ControlId::ObjectName(CDlgZurrmittel::kTypBildId));
+    ASSERT_NE(bild, nullptr);
+    const auto waehle = [&](int id) {
+        dlg.findChild<QAbstractButton*>(ControlId::ObjectName(id))->setChecked(true);
+        Press(&dlg, id);
+        return bild->grab().toImage();
+    };
+    const auto gezeichnet = [](const QImage& b) {
+        int n = 0;
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x)
+                n += QColor(b.pixel(x, y)).lightness() < 200 ? 1 : 0;
+        return n;
+    };
+    const QImage gurt = waehle(CDlgZurrmittel::kTyp0Id);
+    const QImage kette = waehle(CDlgZurrmittel::kTyp1Id);
+    const QImage seil = waehle(CDlgZurrmittel::kTyp2Id);
+    const QImage* bilder[] = {&gurt, &kette, &seil};
+    for (int typ = 0; typ < 3; ++typ)
+        EXPECT_GT(gezeichnet(*bilder[typ]), 500) << "kind " << typ;
+    EXPECT_NE(seil, gurt);
+    EXPECT_NE(seil, kette);
+    EXPECT_EQ(dlg.Edit(CDlgZurrmittel::kNameId)->text(), QStringLiteral("Wire rope"));
+    // The rope's row chooses the rope, not the chain.
+    waehle(CDlgZurrmittel::kTyp0Id);
+    QTreeWidget* l = dlg.Liste();
+    l->setCurrentItem(Zeile(l, "Rope 8 mm"));
+    for (int id : {CDlgZurrmittel::kTyp0Id, CDlgZurrmittel::kTyp1Id, CDlgZurrmittel::kTyp2Id})
+        EXPECT_EQ(dlg.findChild<QAbstractButton*>(ControlId::ObjectName(id))->isChecked(),
+                  id == CDlgZurrmittel::kTyp2Id)
+            << id;
+    EXPECT_EQ(bild->grab().toImage(), seil);
+    QDir().mkpath(QStringLiteral(QOR_TEST_ARTIFACT_DIR "/loadsecuring"));
+    EXPECT_TRUE(
+        dlg.grab().save(QStringLiteral(QOR_TEST_ARTIFACT_DIR "/loadsecuring/device_editor_wire_rope.png")));
 }
 
 TEST_F(DlgZurrmittelTest, ChoosingARowShowsItsDevice)

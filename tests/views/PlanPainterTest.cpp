@@ -465,6 +465,122 @@ TEST_F(PlanPainterTest, LoadLabelsKeepClearOfTheCentreOfGravitysTarget)
     }
 }
 
+// A single small load under the target (a Euro pallet of 2000 kg on a small window): keeping clear of the
+// target would leave its mass out, so name and mass stand as they would without the target, drawn over it
+// on the load's colour; the target shows around them.
+TEST_F(PlanPainterTest, ASmallLoadUnderTheTargetKeepsItsNameAndMass)
+{
+    for (tagLGINFO* leicht : {b, c})
+        leicht->m_dMasse = leicht->m_dSPMasse = 0.0001;
+    a->m_strName = "Euro pallet";
+    a->m_dMasse = a->m_dSPMasse = 2.0;
+    b->m_bSelected = 0;
+    CPlanAnzeige(Plan()).SetRichtungZeigen(false);
+    Plan().UpdateSchwerpunkt();
+    const auto texte = [this](double zoom) {
+        CPlanAnzeige(Plan()).SetZoom(zoom);
+        TextRecordingDevice geraet(QSize(1400, 700));
+        {
+            QPainter p(&geraet);
+            CPlanPainter painter;
+            CPlanPainter::SErgebnis erg;
+            CPlanPainter::SEingabe ein = Eingabe(false);
+            ein.pAuswahl = nullptr;
+            painter.Zeichne(p, ein, erg);
+        }
+        std::vector<QString> t;
+        for (const DrawnText& d : geraet.Texts())
+            t.push_back(d.text);
+        return t;
+    };
+    int nUeber = 0;
+    for (const double zoom : {0.4, 0.5, 0.6, 0.75, 1.0}) {
+        SCOPED_TRACE(zoom);
+        CPlanAnzeige(Plan()).SetSchwerpunktZeigen(false);
+        const std::vector<QString> ohneZiel = texte(zoom);
+        CPlanAnzeige(Plan()).SetSchwerpunktZeigen(true);
+        const std::vector<QString> mitZiel = texte(zoom);
+        // The mass drawn without the target is drawn with it, and of the name at least half (the longest
+        // of its drawings: a label over the target is drawn under it and over it).
+        const auto hat = [](const std::vector<QString>& t, const QString& text) {
+            return std::find(t.begin(), t.end(), text) != t.end();
+        };
+        const auto name = [](const std::vector<QString>& t) {
+            qsizetype n = 0;
+            for (const QString& text : t)
+                if (text.startsWith(QStringLiteral("E")))
+                    n = std::max(n, text.size());
+            return n;
+        };
+        const bool bMasse = hat(ohneZiel, QStringLiteral("2000 kg"));
+        EXPECT_EQ(hat(mitZiel, QStringLiteral("2000 kg")), bMasse);
+        EXPECT_GE(name(mitZiel) * 2, name(ohneZiel));
+        if (!bMasse)
+            continue;
+        CPlanPainter painter;
+        CPlanPainter::SErgebnis erg;
+        QImage bild(1400, 700, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        {
+            QPainter p(&bild);
+            CPlanPainter::SEingabe ein = Eingabe(false);
+            ein.pAuswahl = nullptr;
+            painter.Zeichne(p, ein, erg);
+        }
+        const QRect ziel = erg.treffer.rcSchwerpunkt;
+        ASSERT_FALSE(ziel.isEmpty());
+        const bool bAufZiel = std::any_of(erg.texte.begin(), erg.texte.end(),
+                                          [&](const QRect& t) { return t.intersects(ziel); });
+        nUeber += bAufZiel ? 1 : 0;
+        // The target stays visible: pixels of it outside the labels are not the load's colour.
+        int nZiel = 0;
+        for (int y = ziel.top(); y <= ziel.bottom(); ++y)
+            for (int x = ziel.left(); x <= ziel.right(); ++x)
+                if (std::none_of(erg.texte.begin(), erg.texte.end(),
+                                 [&](const QRect& t) { return t.contains(x, y); }) &&
+                    (bild.pixel(x, y) & 0xFFFFFF) != (CPlanPainter::kFarbeLadung & 0xFFFFFF))
+                    ++nZiel;
+        EXPECT_GT(nZiel, ziel.width() * ziel.height() / 8);
+    }
+    EXPECT_GT(nUeber, 0) << "no zoom put the target on the pallet's labels";
+}
+
+// The line under the load area spans the range the centre of gravity may lie in, which is not the usable
+// length the report prints: it says so between its figures.
+TEST_F(PlanPainterTest, TheCentreOfGravitysRangeLineSaysWhatItMeasures)
+{
+    // The range is known once the payload curve is worked out.
+    fahrzeug->Recalc();
+    ASSERT_TRUE(Eingabe(false).nNutzbarerBereich & 2);
+    {
+        TextRecordingDevice geraet(QSize(1400, 700));
+        {
+            QPainter p(&geraet);
+            CPlanPainter painter;
+            CPlanPainter::SErgebnis erg;
+            painter.Zeichne(p, Eingabe(false), erg);
+        }
+        std::vector<QRectF> zahlen;
+        std::vector<QRectF> namen;
+        for (const DrawnText& t : geraet.Texts()) {
+            if (t.text.endsWith(QStringLiteral(" mm")))
+                zahlen.push_back(t.rect);
+            if (t.text == QStringLiteral("Range of the centre of gravity"))
+                namen.push_back(t.rect);
+        }
+        ASSERT_EQ(namen.size(), 1u);
+        // Between the range's two figures, in their row.
+        const auto links = std::find_if(zahlen.begin(), zahlen.end(), [&](const QRectF& z) {
+            return z.right() < namen[0].left() && std::abs(z.center().y() - namen[0].center().y()) < 10;
+        });
+        const auto rechts = std::find_if(zahlen.begin(), zahlen.end(), [&](const QRectF& z) {
+            return z.left() > namen[0].right() && std::abs(z.center().y() - namen[0].center().y()) < 10;
+        });
+        EXPECT_NE(links, zahlen.end());
+        EXPECT_NE(rechts, zahlen.end());
+    }
+}
+
 TEST(PlanMassstab, ConvertsWithTheRoundingsThePicturesWereMadeWith)
 {
     PlanMassstab m;

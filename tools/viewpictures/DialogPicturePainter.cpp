@@ -108,9 +108,17 @@ QImage Wahl(bool bVorn)
 
 const QColor kStrap(230, 150, 20);
 
-// A crate on the load floor seen from the end, lashed over the top; the device's tensioner on the right.
-void Zurrung(QPainter& p, const QColor& farbe, bool bKette)
+enum class Geraet
 {
+    kGurt,
+    kKette,
+    kDrahtseil
+};
+
+// A crate on the load floor seen from the end, lashed over the top; the device's tensioner on the right.
+void Zurrung(QPainter& p, const QColor& farbe, Geraet geraet)
+{
+    const bool bKette = geraet == Geraet::kKette;
     p.setPen(QPen(kInk, 1));
     p.setBrush(kBody);
     p.drawRect(QRect(8, 80, 134, 8));
@@ -129,8 +137,30 @@ void Zurrung(QPainter& p, const QColor& farbe, bool bKette)
             }
         }
     } else {
-        p.setPen(QPen(farbe, 4, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        p.setPen(
+            QPen(farbe, geraet == Geraet::kDrahtseil ? 3 : 4, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
         p.drawPolyline(QPolygon({{16, 80}, {45, 30}, {105, 30}, {134, 80}}));
+    }
+    if (geraet == Geraet::kDrahtseil) {
+        // The rope's strands: short dark strokes across it, slanted like the lay of a wire rope.
+        p.setPen(QPen(kInk, 1));
+        const QPolygon weg({{16, 80}, {45, 30}, {105, 30}, {134, 80}});
+        for (int i = 0; i + 1 < weg.size(); ++i) {
+            const QPointF a = weg[i], b = weg[i + 1];
+            const QLineF linie(a, b);
+            const QPointF richtung = (b - a) / linie.length();
+            const QPointF quer(-richtung.y(), richtung.x());
+            const int n = int(linie.length() / 4);
+            for (int k = 0; k < n; ++k) {
+                const QPointF m = a + (b - a) * ((k + 0.5) / n);
+                p.drawLine(m - quer * 1.5 - richtung, m + quer * 1.5 + richtung);
+            }
+        }
+        // The rope's eye at each end, round its hook.
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(farbe, 2));
+        for (const QPoint& ende : {QPoint(16, 80), QPoint(134, 80)})
+            p.drawEllipse(ende, 4, 4);
     }
     // The tensioner: a ratchet on the strap, a lever on the chain.
     p.setPen(QPen(kInk, 1));
@@ -144,7 +174,10 @@ QImage Zurrmittel(int id)
     QImage image = Blank(150, 100);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    Zurrung(p, id == 615 ? kStrap : kSteel, id == 616);
+    Zurrung(p, id == 615 ? kStrap : kSteel,
+            id == 615   ? Geraet::kGurt
+            : id == 616 ? Geraet::kKette
+                        : Geraet::kDrahtseil);
     return image;
 }
 
@@ -179,7 +212,7 @@ QImage Zurrkraefte()
 
 QList<int> DialogPicturePainter::Ids()
 {
-    return {211, 212, 213, 214, 215, 216, 219, 222, 223, 612, 615, 616};
+    return {211, 212, 213, 214, 215, 216, 219, 222, 223, 612, 615, 616, kDrahtseilBild};
 }
 
 QImage DialogPicturePainter::Draw(int id)
@@ -189,6 +222,7 @@ QImage DialogPicturePainter::Draw(int id)
         return Zurrkraefte();
     case 615:
     case 616:
+    case kDrahtseilBild:
         return Zurrmittel(id);
     case 222:
         return Wahl(true);

@@ -8,6 +8,8 @@
 class DialogPicturePainter
 {
 public:
+    // The picture of a wire rope in the lashing-device form.
+    static constexpr int kDrahtseilBild = 61660;
     // The numbers drawn, each kept as "bitmaps/<number>.png".
     static QList<int> Ids();
     // The picture of a number on white, the key colour of its drawing; null for any other number.
