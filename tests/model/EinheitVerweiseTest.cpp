@@ -61,7 +61,7 @@ public:
         m_pDoc = std::make_unique<CQOR1Doc>();
         m_pDoc->SetFahrzeug(v.release());
         q = new CQOR(f, -1, "Plan"); // numbered as the reader numbers it
-        f->m_pQor = q;
+        f->SetQor(q);
         for (const int nSeite : {0, 2}) {
             auto s = std::make_unique<CZurrschiene>();
             s->m_nSeite = nSeite;
