@@ -7,7 +7,10 @@
 #include "model/archive/ArchiveWriter.h"
 #include "model/document/CQOR1Doc.h"
 #include "model/document/DocumentHost.h"
+#include "model/document/DokumentBearbeitung.h"
+#include "model/document/FormularBearbeitung.h"
 #include "model/plan/CQOR.h"
+#include "model/plan/tagLGINFO.h"
 #include "model/text/TextProvider.h"
 #include "model/vehicle/CAuflieger.h"
 #include "model/vehicle/CFahrzeug.h"
@@ -23,6 +26,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -521,6 +525,143 @@ TEST_F(DocumentTest, TitleAndModifiedStateFollowTheVehiclesAndTheirPlans)
     sattelzug.SetFahrzeug(Sattelzug());
     EXPECT_EQ(FormatFahrzeugTitel(sattelzug.GetAnhaenger(), true), "Auflieger [Semi-trailer *]");
     EXPECT_EQ(FormatFahrzeugTitel(sattelzug.GetZugfahrzeug(), false), "SZM [Semi-trailer tractor]");
+}
+
+// The one edit scope marks what changed in the file, whichever vehicle the edit changed, works out what
+// the edit asked and tells the views once; what changed nothing the file keeps marks and tells nothing.
+TEST_F(DocumentTest, AnEditMarksWhatChangedInTheFileWhoeverChangedIt)
+{
+    struct Fall
+    {
+        const char* name;
+        std::function<void(CFahrzeug& zug, CFahrzeug& auflieger, DokumentBearbeitung& b)> tun;
+        bool bZugMarkiert, bAufliegerMarkiert, bPlanMarkiert;
+        std::vector<std::string> log;
+    };
+    const std::vector<std::string> kFahrzeugLog = {"Update 66", "Update 55", "Update 0", "Redraw"};
+    const Fall faelle[] = {
+        {"told, nothing changed",
+         [](CFahrzeug&, CFahrzeug& a, DokumentBearbeitung& b) { b.Geaendert(a, Nachrechnung::kFahrzeug); },
+         false,
+         false,
+         false,
+         {}},
+        {"the same value written again",
+         [](CFahrzeug&, CFahrzeug& a, DokumentBearbeitung& b) {
+             a.m_nSeitenProzent = a.m_nSeitenProzent;
+             b.Geaendert(a, Nachrechnung::kFahrzeug);
+         },
+         false,
+         false,
+         false,
+         {}},
+        {"the worked-on vehicle changed",
+         [](CFahrzeug&, CFahrzeug& a, DokumentBearbeitung& b) {
+             a.m_dZulGesamtgewicht += 1.0;
+             b.Geaendert(a, Nachrechnung::kFahrzeug);
+         },
+         false, true, false, kFahrzeugLog},
+        {"the other vehicle changed",
+         [](CFahrzeug& z, CFahrzeug& a, DokumentBearbeitung& b) {
+             z.m_dZulGesamtgewicht += 1.0;
+             b.Geaendert(a, Nachrechnung::kKeine);
+         },
+         true, false, false, kFahrzeugLog},
+        {"a load moved",
+         [](CFahrzeug&, CFahrzeug& a, DokumentBearbeitung& b) {
+             a.GetQor()->GetLgInfos().front()->m_dPosX += 0.1;
+             b.Geaendert(a, Nachrechnung::kLadungen);
+         },
+         false,
+         false,
+         true,
+         {"Update 55", "Update 0", "Redraw"}},
+        {"a load renumbered",
+         [](CFahrzeug&, CFahrzeug& a, DokumentBearbeitung& b) {
+             a.GetQor()->GetLgInfos().front()->m_nNummer = 7;
+             b.Geaendert(a, Nachrechnung::kLadungen);
+         },
+         false,
+         false,
+         true,
+         {"Update 55", "Update 0", "Redraw"}},
+        {"what no file keeps",
+         [](CFahrzeug&, CFahrzeug& a, DokumentBearbeitung& b) {
+             a.GetQor()->m_nRasterSchritt = 25;
+             b.AnsichtGeaendert();
+         },
+         false,
+         false,
+         false,
+         {"Redraw"}},
+        {"another partner",
+         [](CFahrzeug& z, CFahrzeug&, DokumentBearbeitung& b) { b.Markiere(z, Nachrechnung::kKeine); },
+         true,
+         false,
+         false,
+         {"Redraw"}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        CQOR1Doc doc(&m_host, &m_access);
+        doc.SetFahrzeug(Sattelzug());
+        CFahrzeug& a = *doc.GetAnhaenger();
+        CFahrzeug& z = *doc.GetZugfahrzeug();
+        auto lg = std::make_unique<tagLGINFO>();
+        lg->m_strName = "Kiste";
+        lg->m_dLaenge = lg->m_dBreite = lg->m_dHoehe = 1.0;
+        lg->m_dMasse = lg->m_dSPMasse = 0.5;
+        a.GetQor()->AddLgInfo(std::move(lg), false);
+        doc.OnDocumentOpened();
+        doc.LoescheMarken();
+        m_log.clear();
+        bool bGeaendert = false;
+        {
+            DokumentBearbeitung b(doc);
+            fall.tun(z, a, b);
+            bGeaendert = b.Schliesse();
+            EXPECT_FALSE(b.Schliesse()) << "closed once";
+        }
+        const bool bMarkiert = fall.bZugMarkiert || fall.bAufliegerMarkiert || fall.bPlanMarkiert;
+        EXPECT_EQ(bGeaendert, bMarkiert);
+        EXPECT_EQ(z.m_bModified != 0, fall.bZugMarkiert);
+        EXPECT_EQ(a.m_bModified != 0, fall.bAufliegerMarkiert);
+        EXPECT_EQ(a.GetQor()->m_bModified != 0, fall.bPlanMarkiert);
+        EXPECT_EQ(doc.IstGeaendert(), bMarkiert);
+        EXPECT_EQ(m_host.m_strTitel, bMarkiert ? "Auflieger [Semi-trailer *]" : "Auflieger [Semi-trailer]");
+        std::vector<std::string> gesagt;
+        std::copy_if(m_log.begin(), m_log.end(), std::back_inserter(gesagt), [](const std::string& e) {
+            return e.rfind("Update", 0) == 0 || e.rfind("Redraw", 0) == 0 || e.rfind("Notify", 0) == 0;
+        });
+        EXPECT_EQ(gesagt, fall.log);
+        // The next edit starts from what this one left: told again, it marks nothing new.
+        doc.LoescheMarken();
+        m_log.clear();
+        EXPECT_FALSE(MeldeBearbeitet(doc, a, Nachrechnung::kFahrzeug));
+        EXPECT_TRUE(m_log.empty());
+    }
+}
+
+// The save writes a change no edit marked, and answers "saved" only when the file holds what the vehicles
+// do.
+TEST_F(DocumentTest, TheSaveWritesAChangeNoEditMarked)
+{
+    CQOR1Doc doc(&m_host, &m_access);
+    doc.SetFahrzeug(Lkw());
+    doc.SetOpenFile(std::make_unique<MemFile>(), "/tmp/Lkw.qor", 0, -1);
+    doc.OnDocumentOpened();
+    m_log.clear();
+    EXPECT_EQ(doc.SaveFahrzeugDateien(false, false, false), CQOR1Doc::kGespeichert);
+    EXPECT_TRUE(std::none_of(m_log.begin(), m_log.end(), [](const std::string& s) {
+        return s.rfind("Write", 0) == 0;
+    })) << "nothing changed, nothing written";
+    doc.GetFahrzeug()->m_dZulGesamtgewicht += 1.0;
+    EXPECT_FALSE(doc.IstGeaendert());
+    m_log.clear();
+    EXPECT_EQ(doc.SaveFahrzeugDateien(false, false, false), CQOR1Doc::kGespeichert);
+    EXPECT_TRUE(std::any_of(m_log.begin(), m_log.end(),
+                            [](const std::string& s) { return s.rfind("Write Lkw", 0) == 0; }));
+    EXPECT_FALSE(doc.IstGeaendert());
 }
 
 TEST_F(DocumentTest, OverallLengthAndTrailerOffsetByKind)
