@@ -16,12 +16,14 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QMenu>
 #include <QPixmap>
 #include <QToolButton>
 
+#include <algorithm>
 #include <optional>
 
 using namespace Befehle;
@@ -327,6 +329,24 @@ void MainRibbonLayout::BuildQuickAccessMenu(CQORRibbonBar* ribbon, const std::fu
     QObject::connect(customize, &QAction::triggered, ribbon, [customise] { customise(); });
 }
 
+QString MainRibbonLayout::RecentFileText(const QStringList& files, int index)
+{
+    const QFileInfo file(files[index]);
+    const QString name = file.fileName();
+    const bool bGleich = std::any_of(files.begin(), files.end(), [&](const QString& other) {
+        return other != files[index] && QFileInfo(other).fileName() == name;
+    });
+    if (!bGleich)
+        return name;
+    // Two files of one name (a sample and its copy): each shows its folder, shortened in the middle.
+    const QString folder = QDir::toNativeSeparators(file.absolutePath());
+    const QString kurz =
+        folder.size() > kRecentFolderChars
+            ? folder.left(kRecentFolderChars / 2 - 1) + QChar(0x2026) + folder.right(kRecentFolderChars / 2)
+            : folder;
+    return QStringLiteral("%1  (%2)").arg(name, kurz);
+}
+
 void MainRibbonLayout::FillRecentFiles(CQORRibbonSystemPopupBar* popup, const QStringList& files,
                                        const std::function<void(int)>& command)
 {
@@ -347,10 +367,10 @@ void MainRibbonLayout::FillRecentFiles(CQORRibbonSystemPopupBar* popup, const QS
     const QList<QAction*> actions = popup->actions();
     const qsizetype at = actions.indexOf(anchor);
     before = at + 1 < actions.size() ? actions[at + 1] : nullptr;
-    for (int i = 0; i < files.size() && i < Befehle::kZuletztGeoeffnetAnzahl; ++i) {
+    const QStringList shown = files.mid(0, Befehle::kZuletztGeoeffnetAnzahl);
+    for (int i = 0; i < shown.size(); ++i) {
         const int id = Befehle::kCmdZuletztGeoeffnet + i;
-        auto* item =
-            new QAction(QStringLiteral("&%1  %2").arg(i + 1).arg(QFileInfo(files[i]).fileName()), popup);
+        auto* item = new QAction(QStringLiteral("&%1  %2").arg(i + 1).arg(RecentFileText(shown, i)), popup);
         item->setData(id);
         item->setToolTip(files[i]);
         popup->insertAction(before, item);

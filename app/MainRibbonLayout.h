@@ -78,4 +78,9 @@ public:
     // Befehle::kZuletztGeoeffnetAnzahl; each runs `command` with its id.
     static void FillRecentFiles(CQORRibbonSystemPopupBar* popup, const QStringList& files,
                                 const std::function<void(int)>& command);
+    // The text of recent file `index` of `files`: its name, and its folder where another file of the list
+    // has the same name.
+    static QString RecentFileText(const QStringList& files, int index);
+    // How many characters of a recent file's folder are shown before it is shortened in the middle.
+    static constexpr int kRecentFolderChars = 48;
 };

@@ -144,6 +144,36 @@ TEST_F(MainFrameBarsTest, SystemPopupListsTheRecentFilesNewestFirst)
     EXPECT_EQ(count, 2);
 }
 
+// A sample and its copy saved under the same name are told apart by their folders; a name of its own
+// stands alone, and a long folder is shortened in the middle.
+TEST_F(MainFrameBarsTest, RecentFilesOfTheSameNameShowTheirFolders)
+{
+    const QString lang =
+        QStringLiteral("/home/planner/a very long folder name/with more folders in it/vehicles");
+    m_app->AddToRecentFileList(QStringLiteral("/opt/qor/Samples/Rigid truck 18 t.qor"));
+    m_app->AddToRecentFileList(QStringLiteral("/data/Tractor.kmb"));
+    m_app->AddToRecentFileList(lang + QStringLiteral("/Rigid truck 18 t.qor"));
+    Build();
+    CQORRibbonSystemPopupBar* popup = m_frame.Ribbon()->SystemPopup();
+    emit popup->aboutToShow();
+    QStringList shown;
+    for (QAction* action : popup->actions()) {
+        const int id = MenuResource::CommandOf(action);
+        if (id >= Befehle::kCmdZuletztGeoeffnet && id <= Befehle::kCmdZuletztGeoeffnetLetzte)
+            shown << action->text();
+    }
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown[1], QStringLiteral("&2  Tractor.kmb"));
+    EXPECT_EQ(shown[2], QStringLiteral("&3  Rigid truck 18 t.qor  (%1)")
+                            .arg(QDir::toNativeSeparators(QStringLiteral("/opt/qor/Samples"))));
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("&1  Rigid truck 18 t.qor  (%1")
+                                        .arg(QDir::toNativeSeparators(QStringLiteral("/home/planner")))))
+        << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].endsWith(QStringLiteral("vehicles)"))) << shown[0].toStdString();
+    EXPECT_LT(shown[0].size(), lang.size() + 30);
+    EXPECT_NE(shown[0], shown[2]);
+}
+
 TEST_F(MainFrameBarsTest, DeletingThe3DSettingsRemovesTheFileAndSaysSo)
 {
     Build();
