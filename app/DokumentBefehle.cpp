@@ -54,7 +54,7 @@ void DokumentBefehle::Exportiere(QWidget* parent, CQOR1Doc& doc,
                                 IMessageBoxService::Icon::Question,
                                 IMessageBoxService::Buttons::YesNo) != IMessageBoxService::kYes)
             return;
-        const CQOR1Doc::SaveResult ergebnis = doc.SaveFahrzeugDateien(false, false, true);
+        const CQOR1Doc::SaveResult ergebnis = doc.SaveFahrzeugDateien(false);
         if (ergebnis == CQOR1Doc::kFehler)
             MessageBoxes().Show(parent, caption,
                                 QString::fromStdString(FormatResChecked(kTextExportSpeichernFehler, {name})),

@@ -103,7 +103,6 @@ std::unique_ptr<CQOR1Doc> TractorWithSecuredUnits()
             plan.AddLgInfo(std::unique_ptr<tagLGINFO>(load), false);
             reihen[row][col] = load;
         }
-    const double length = semi->GetLFLaenge(), width = semi->GetLFBreite();
     for (int u = 0; u < 5; ++u) {
         // Two rows of loads, 2.5 m long across the whole width.
         auto* unit = new CLadeeinheit(u + 1);
@@ -117,7 +116,7 @@ std::unique_ptr<CQOR1Doc> TractorWithSecuredUnits()
         for (int corner = 0; corner < 4; ++corner) {
             unit->m_Anschlagpunkte[static_cast<std::size_t>(corner)] =
                 std::make_unique<CAnschlagpunkt>(corner);
-            CZurrpunkt point(length, width);
+            CZurrpunkt point(0);
             point.m_nFlags = CZurrpunkt::kVonVorn | (corner >= 2 ? CZurrpunkt::kLinks : 0);
             point.m_dAbstandLaengs = dVorn + (corner % 2 == 0 ? -0.05 : 2.55);
             point.m_dAbstandQuer = 0.05;

@@ -377,7 +377,7 @@ void CQOR1View::Druecken(const QPoint& pt, Qt::KeyboardModifiers mods)
         if (mods & Qt::ControlModifier)
             IViewShell::Of(&GetProgramRun()).ShowLoadDialog(true);
         else if (ILastDlg* dlg = PickenderLastDlg(this))
-            dlg->NimmPickOrt(PixelToPosition(pt + Scroll()) + Frontrand(GetArbeitsFahrzeug()));
+            dlg->NimmPickOrt(PixelToPosition(pt + Scroll()) + Frontrand(GetAktivFahrzeugMitLF()));
         return;
     }
     if (bZiehbar) {

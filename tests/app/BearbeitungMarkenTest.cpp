@@ -14,6 +14,7 @@
 #include "loadsecuring/ISecuringDialogs.h"
 #include "loadsecuring/ISecuringWizard.h"
 #include "model/document/CQOR1Doc.h"
+#include "model/plan/CLadeeinheit.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/tagLGINFO.h"
 #include "model/vehicle/CFahrzeug.h"
@@ -308,10 +309,11 @@ TEST_F(BearbeitungMarkenTest, EveryKindOfEditMarksTellsAndSavesWhatChangedInTheF
             return s.rfind("title ", 0) == 0 && s.find(" *]") != std::string::npos;
         });
         EXPECT_EQ(bTitelMitMarke, fall.bGeaendert);
-        if (fall.bGeaendert)
+        if (fall.bGeaendert) {
             EXPECT_TRUE(hat("redraw"));
-        else if (!fall.bZwischenschritte)
+        } else if (!fall.bZwischenschritte) {
             EXPECT_FALSE(hat("update ") || hat("notify ")) << ::testing::PrintToString(host.log);
+        }
 
         // The save writes what changed and only then.
         fall.nachher();

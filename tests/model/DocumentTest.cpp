@@ -651,14 +651,14 @@ TEST_F(DocumentTest, TheSaveWritesAChangeNoEditMarked)
     doc.SetOpenFile(std::make_unique<MemFile>(), "/tmp/Lkw.qor", 0, -1);
     doc.OnDocumentOpened();
     m_log.clear();
-    EXPECT_EQ(doc.SaveFahrzeugDateien(false, false, false), CQOR1Doc::kGespeichert);
+    EXPECT_EQ(doc.SaveFahrzeugDateien(false), CQOR1Doc::kGespeichert);
     EXPECT_TRUE(std::none_of(m_log.begin(), m_log.end(), [](const std::string& s) {
         return s.rfind("Write", 0) == 0;
     })) << "nothing changed, nothing written";
     doc.GetFahrzeug()->m_dZulGesamtgewicht += 1.0;
     EXPECT_FALSE(doc.IstGeaendert());
     m_log.clear();
-    EXPECT_EQ(doc.SaveFahrzeugDateien(false, false, false), CQOR1Doc::kGespeichert);
+    EXPECT_EQ(doc.SaveFahrzeugDateien(false), CQOR1Doc::kGespeichert);
     EXPECT_TRUE(std::any_of(m_log.begin(), m_log.end(),
                             [](const std::string& s) { return s.rfind("Write Lkw", 0) == 0; }));
     EXPECT_FALSE(doc.IstGeaendert());

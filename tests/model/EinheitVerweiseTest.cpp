@@ -125,8 +125,8 @@ public:
         wp.m_FS[0].m_nArt = sFSParam::kFsmItem;
         wp.m_FS[0].SetLg(m_pKeil);
         wp.m_FS[0].m_nKapazitaet = 800;
-        auto* p1 = new CZurrpunkt(f->GetLFLaenge(), f->GetLFBreite());
-        auto* p2 = new CZurrpunkt(f->GetLFLaenge(), f->GetLFBreite());
+        auto* p1 = new CZurrpunkt(0);
+        auto* p2 = new CZurrpunkt(0);
         for (CZurrpunkt* p : {p1, p2}) {
             p->m_dAbstandLaengs = kMitteX + 0.6;
             p->m_dAbstandQuer = 0.05;
