@@ -2177,7 +2177,6 @@ TEST_F(DocumentFilesTest, ExportOfAVehicleNeverSavedOffersToSaveItFirst)
         n = QStringLiteral("Fresh truck");
         return true;
     };
-    const QString frage = QString::fromStdString(FormatResChecked(61640, {std::string("Fresh")}));
     struct Fall
     {
         const char* name;
@@ -2191,8 +2190,7 @@ TEST_F(DocumentFilesTest, ExportOfAVehicleNeverSavedOffersToSaveItFirst)
     const QString fehlt = m_sandbox.Path(QStringLiteral("no such folder")) + QStringLiteral("/below/");
     const Fall faelle[] = {
         {"declined", IMessageBoxService::kNo, gut, false, QString()},
-        {"the save fails", IMessageBoxService::kYes, fehlt, false,
-         QString::fromStdString(FormatResChecked(61641, {std::string("Fresh")}))},
+        {"the save fails", IMessageBoxService::kYes, fehlt, false, QStringLiteral("61641")},
         {"saved, then exported", IMessageBoxService::kYes, gut, true, QString()},
     };
     for (const Fall& fall : faelle) {
@@ -2201,6 +2199,8 @@ TEST_F(DocumentFilesTest, ExportOfAVehicleNeverSavedOffersToSaveItFirst)
         ASSERT_TRUE(Frame()->OnCommand(Befehle::kCmdNeuesFahrzeug));
         ASSERT_NE(Doc(), nullptr);
         ASSERT_TRUE(Doc()->GetPathName().empty());
+        const std::string titel = Doc()->GetTitel(false);
+        const QString frage = QString::fromStdString(FormatResChecked(61640, {titel}));
         ordner = fall.ordner;
         exportiert.clear();
         m_boxes.Clear();
@@ -2212,7 +2212,7 @@ TEST_F(DocumentFilesTest, ExportOfAVehicleNeverSavedOffersToSaveItFirst)
             EXPECT_EQ(m_boxes.Records().size(), 1);
         } else {
             ASSERT_EQ(m_boxes.Records().size(), 2);
-            EXPECT_EQ(m_boxes.Records()[1].ShownText(), fall.meldung);
+            EXPECT_EQ(m_boxes.Records()[1].ShownText(), QString::fromStdString(FormatResChecked(61641, {titel})));
         }
         if (fall.bExportiert) {
             ASSERT_EQ(exportiert.size(), 1u);

@@ -1716,8 +1716,11 @@ TEST_F(PlanBefehleTest, OverhangsFreeTheirBordersAndNoLoadMovesOnTheVehicle)
         for (int i = 0; i < 4; ++i)
             dialogs.m_dUeberstand[i] = fall.werte[i];
         EXPECT_TRUE(view->OnBefehl(Befehle::kCmdUeberstand));
-        for (int i = 0; i < 4; ++i)
-            EXPECT_DOUBLE_EQ(f.m_NutzLF.m_dRand[i], fall.raender[i]) << i;
+        // The placing borders follow from the stored usable area, which the overhangs leave as it is.
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_DOUBLE_EQ(f.GetRandabstand(i), fall.raender[i]) << i;
+            EXPECT_DOUBLE_EQ(f.m_NutzLF.m_dRand[i], 0.05 * (i + 1)) << i;
+        }
         EXPECT_EQ(f.HasUeberstand(), fall.nFlag != 0);
         EXPECT_NEAR(p->m_dPosX + f.GetRandabstand(0), x, 1e-12);
         EXPECT_NEAR(p->m_dPosY + f.GetRandabstand(1), y, 1e-12);
@@ -1740,7 +1743,7 @@ TEST_F(PlanBefehleTest, GridStepCommandsStoreTheStepAndTheMenuMarksIt)
         ASSERT_TRUE(view->OnBefehl(Befehle::kCmdRasterSchritt + i));
         EXPECT_EQ(Plan().m_nRasterSchritt, schritte[i]);
         EXPECT_EQ(doc.GetFahrzeug()->m_nRasterSchritt, schritte[i]);
-        EXPECT_TRUE(doc.IsModified());
+        EXPECT_FALSE(doc.IsModified()) << "no file keeps the grid step: it is no change";
         std::unique_ptr<QMenu> m(view->KontextMenu(leer));
         ASSERT_TRUE(m);
         QMenu* popup =

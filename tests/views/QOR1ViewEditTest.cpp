@@ -1031,6 +1031,8 @@ TEST_F(TemplateEditTest, DeletingAnItemAsksFirst)
 {
     Oeffne("LKW");
     tagZLINFO* p = Item(2, 3.0, 0.4);
+    // The item is part of the vehicle as it was saved: its deletion is the change.
+    D().LoescheMarken();
     ASSERT_FALSE(view->GetDIBFahrzeug()->GetZL().empty());
     QTest::mouseClick(VP(), Qt::RightButton, Qt::NoModifier,
                       Mitte(view->GetDIBFahrzeug()->GetZL().front().m_rc));
