@@ -2212,7 +2212,8 @@ TEST_F(DocumentFilesTest, ExportOfAVehicleNeverSavedOffersToSaveItFirst)
             EXPECT_EQ(m_boxes.Records().size(), 1);
         } else {
             ASSERT_EQ(m_boxes.Records().size(), 2);
-            EXPECT_EQ(m_boxes.Records()[1].ShownText(), QString::fromStdString(FormatResChecked(61641, {titel})));
+            EXPECT_EQ(m_boxes.Records()[1].ShownText(),
+                      QString::fromStdString(FormatResChecked(61641, {titel})));
         }
         if (fall.bExportiert) {
             ASSERT_EQ(exportiert.size(), 1u);

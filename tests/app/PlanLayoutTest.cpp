@@ -55,6 +55,8 @@ protected:
     void TearDown() override
     {
         if (m_program) {
+            // The loads the test placed are not kept: the window closes without a save.
+            m_program->MainFrame()->CloseActiveChild(true);
             m_program->MainFrame()->close();
             m_program->Exit();
         }
