@@ -86,10 +86,14 @@ bool WalkDirectory(const fs::path& folder, const WalkCallback& callback, bool re
 bool CopyFileWhole(const fs::path& from, const fs::path& to, std::string& why)
 {
     std::error_code ec;
-    const std::uintmax_t size = fs::is_regular_file(from, ec) ? fs::file_size(from, ec) : 0;
-    if (ec || !fs::is_regular_file(from)) {
-        why = ec ? ec.message() : std::make_error_code(std::errc::invalid_argument).message();
+    if (!fs::is_regular_file(from, ec)) {
+        why = (ec ? ec : std::make_error_code(std::errc::invalid_argument)).message();
         return false; // nothing was touched
+    }
+    const std::uintmax_t size = fs::file_size(from, ec);
+    if (ec) {
+        why = ec.message();
+        return false;
     }
     fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
     if (!ec && fs::file_size(to, ec) != size && !ec)
