@@ -411,7 +411,6 @@ CNutzlastKurve::SBereich CNutzlastKurve::BerechneBereichNeu(bool* pGesetzt)
     const float a = fBreite * 0.5f;
     b.dQuerVon = a - std::min(e, a - static_cast<float>(m_Fahrzeug.GetRandabstand(1)));
     b.dQuerBis = a + std::min(e, a - static_cast<float>(m_Fahrzeug.GetRandabstand(3)));
-    b.bQuer = true;
     return b;
 }
 
@@ -442,10 +441,10 @@ int CNutzlastKurve::CalcNutzbarerBereich()
     if (bGesetzt) {
         m_dNutzbarVon = b.dVon;
         m_dNutzbarBis = b.dBis;
-        if (b.bQuer) {
-            m_dNutzbarQuerVon = b.dQuerVon;
-            m_dNutzbarQuerBis = b.dQuerBis;
-        }
+        // A range that is not worked out across (none, or the one place of the maximum payload) has
+        // no lateral bounds: none are kept from an earlier load.
+        m_dNutzbarQuerVon = b.dQuerVon;
+        m_dNutzbarQuerBis = b.dQuerBis;
     }
     if (m_Fahrzeug.m_pQor)
         m_Fahrzeug.m_Diagramm.SampleCurve();

@@ -83,7 +83,6 @@ private:
     {
         int nStatus = 1;
         double dVon = 0.0, dBis = 0.0, dQuerVon = 0.0, dQuerBis = 0.0;
-        bool bQuer = false; // the lateral range was worked out
     };
     // The usable range of this curve for the load of the vehicle's plan; bGesetzt says whether the bounds
     // were worked out (status 1 of an empty curve leaves them alone).
