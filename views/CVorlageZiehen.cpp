@@ -93,7 +93,16 @@ bool CVorlageZiehen::Schritt(int nKind, double x, bool bShift, bool bKombi)
             a1 += d;
         }
     } else if (nKind == kHitLFEnde) {
+        // The end moves as far as the pointer did since the drag started, so a drag back to where it
+        // started gives the length the load area had, not the length of the pixel under the pointer.
         double v = x + (art == FahrzeugArt::kSattelzugmaschine ? a1 : 0.0);
+        if (m_bStartGueltig) {
+            if (!m_bLaengeGueltig) {
+                m_dStartLaenge = L;
+                m_bLaengeGueltig = true;
+            }
+            v = m_dStartLaenge + (x - m_dStartX);
+        }
         double lo = P;
         // A coupling behind the load-area end (negative offset) does not let the end pass the last axle.
         if (bKupplung)

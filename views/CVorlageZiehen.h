@@ -13,11 +13,12 @@ public:
 
     // A drag starts: its first step measures from x (metres from the load area's front), or, without
     // a start, moves nothing.
-    void Beginne() { m_bLetztesXGueltig = false; }
+    void Beginne() { m_bLetztesXGueltig = m_bStartGueltig = m_bLaengeGueltig = false; }
     void Beginne(double x)
     {
-        m_dLetztesX = x;
-        m_bLetztesXGueltig = true;
+        m_dLetztesX = m_dStartX = x;
+        m_bLetztesXGueltig = m_bStartGueltig = true;
+        m_bLaengeGueltig = false;
     }
     // One step of the drag of an object of the kind (VorlageTreffer) to x, in metres from the load
     // area's front; bShift moves axle 1 against axle 2, bKombi says a combination is shown. False when
@@ -29,4 +30,9 @@ private:
     CVorlageRegler& m_Regler;
     double m_dLetztesX = 0.0;
     bool m_bLetztesXGueltig = false;
+    // Where the drag started, and the load-area length then (taken at its first step).
+    double m_dStartX = 0.0;
+    bool m_bStartGueltig = false;
+    double m_dStartLaenge = 0.0;
+    bool m_bLaengeGueltig = false;
 };

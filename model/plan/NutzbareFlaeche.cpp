@@ -112,6 +112,11 @@ bool AenderUeberstaende(CFahrzeug& f, const double (&werte)[4], bool bMit)
     for (double d : werte)
         if (!std::isfinite(d) || d < 0.0)
             return false;
+    bool bGleich = true;
+    for (int i = 0; i < 4; ++i)
+        bGleich = bGleich && f.m_Ueberstand.m_dWert[i] == (bMit ? werte[i] : 0.0);
+    if (bGleich)
+        return false;
     const double dVornAlt = f.GetRandabstand(0), dSeiteAAlt = f.GetRandabstand(1);
     f.SetUeberstaende(werte, bMit);
     BehalteLadungenAmFahrzeug(f, dVornAlt, dSeiteAAlt);

@@ -43,5 +43,6 @@ bool AenderNutzbareLF(CFahrzeug& f, const SNutzbareLF& neu);
 // Takes the overhangs (front, rear, side B, side A; all 0 without bMit) into `f`: each frees its border of
 // the placing margins (borders 1, 3, 4 and 2), which otherwise takes the usable area's margin. As for the
 // usable area, the placed loads keep their places on the vehicle and the plan's centre of gravity follows.
-// False, changing nothing, when a value is negative or not a number, or for a vehicle without a load area.
+// False, changing nothing, when the overhangs are what `f` holds, when a value is negative or not a number,
+// or for a vehicle without a load area.
 bool AenderUeberstaende(CFahrzeug& f, const double (&werte)[4], bool bMit);

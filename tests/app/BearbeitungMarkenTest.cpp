@@ -95,6 +95,13 @@ protected:
         m_pfad = QString::fromStdString(Doc()->GetPathName());
     }
 
+    // The lashing-point form it installed goes before the program whose services it stands in.
+    void TearDown() override
+    {
+        m_punkte.reset();
+        SampleTruckProgramTest::TearDown();
+    }
+
     CMainFrame* Frame() const { return m_program->MainFrame(); }
     CQOR1Doc* Doc() const { return CMainFrame::GetActiveDoc(); }
     CTabbedViewView* Host() const { return Frame()->ActiveChild()->GetTabbedView(); }
@@ -279,9 +286,7 @@ std::vector<Fall> BearbeitungMarkenTest::Faelle()
     };
 }
 
-// Disabled until its fixture outlives the lashing-point form it installs and its overhang and drag rows
-// hold (they find a mark where none is expected).
-TEST_F(BearbeitungMarkenTest, DISABLED_EveryKindOfEditMarksTellsAndSavesWhatChangedInTheFileAndNothingElse)
+TEST_F(BearbeitungMarkenTest, EveryKindOfEditMarksTellsAndSavesWhatChangedInTheFileAndNothingElse)
 {
     m_punkte = std::make_unique<PunktFormular>(m_program->App().GetProgramRun());
     for (const Fall& fall : Faelle()) {
@@ -327,7 +332,7 @@ TEST_F(BearbeitungMarkenTest, DISABLED_EveryKindOfEditMarksTellsAndSavesWhatChan
     EXPECT_EQ(m_punkte->nGeoeffnet, 2);
 }
 
-TEST_F(BearbeitungMarkenTest, DISABLED_LashingPointsAddedWhileTheWizardIsOpenAreSavedByTheCloseAndComeBack)
+TEST_F(BearbeitungMarkenTest, LashingPointsAddedWhileTheWizardIsOpenAreSavedByTheCloseAndComeBack)
 {
     m_punkte = std::make_unique<PunktFormular>(m_program->App().GetProgramRun());
     ASSERT_NO_FATAL_FAILURE(Zeige(CTabbedViewView::kLgSicherung));

@@ -232,6 +232,13 @@ TEST_F(NutzbareFlaecheTest, OverhangsFreeTheirBordersAndNoLoadMovesOnTheVehicle)
     EXPECT_FALSE(AenderUeberstaende(*f, falsch, true));
     EXPECT_FALSE(f->HasUeberstand());
     EXPECT_EQ(q.GetLgInfos().front()->m_dPosY, yJetzt);
+    // The overhangs it holds, confirmed again (none, or the same figures), are no change.
+    f->m_bModified = 0;
+    EXPECT_FALSE(AenderUeberstaende(*f, keine, false));
+    ASSERT_TRUE(AenderUeberstaende(*f, seiteB, true));
+    f->m_bModified = 0;
+    EXPECT_FALSE(AenderUeberstaende(*f, seiteB, true));
+    EXPECT_FALSE(f->m_bModified);
 }
 
 // The file keeps the usable area's record and the overhangs, not the placing margins the plan measures its
