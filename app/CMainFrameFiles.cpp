@@ -197,7 +197,8 @@ bool CMainFrame::CloseActiveChildForNew()
     CQOR1Doc* doc = child ? child->GetDocument() : nullptr;
     if (!doc)
         return CloseActiveChild();
-    if (!doc->IstGeaendert())
+    // A sample is never saved into: its own question (Save as, close without saving, cancel) is the one.
+    if (!doc->IstGeaendert() || child->IsBeispiel())
         return CloseActiveChild();
     constexpr int kSpeichern = 1338, kOhne = CChildFrame::kCloseWithoutSaving,
                   kAbbrechen = CChildFrame::kCancel;

@@ -160,13 +160,19 @@ TEST_F(SampleFilesTest, AChangedSampleIsSavedUnderAnotherNameOrDroppedButNeverWr
         const char* name;
         bool bPlan;   // the change is in the plan, else in the vehicle
         int nAntwort; // the answer to the close's question
+        bool bNeu;    // closed by New vehicle (which then is cancelled), else by Close
     };
     const Fall faelle[] = {
-        {"vehicle, closed without saving", false, CChildFrame::kCloseWithoutSaving},
-        {"plan, saved as", true, CChildFrame::kSaveAs},
-        {"vehicle, saved as", false, CChildFrame::kSaveAs},
+        {"vehicle, closed without saving", false, CChildFrame::kCloseWithoutSaving, false},
+        {"plan, saved as", true, CChildFrame::kSaveAs, false},
+        {"New vehicle: vehicle, closed without saving", false, CChildFrame::kCloseWithoutSaving, true},
+        {"New vehicle: plan, saved as", true, CChildFrame::kSaveAs, true},
+        // Last: the next start finds this change in the planner's copy.
+        {"vehicle, saved as", false, CChildFrame::kSaveAs, false},
     };
     ASSERT_NO_FATAL_FAILURE(Start());
+    int nNeu = 0;
+    Frame()->Services().newFahrzeug = [&](QWidget*, DocumentServices::NeuChoice&) { return ++nNeu, false; };
     const QByteArray before = ReadAll(SampleTruck());
     // The user's own vehicle folder, as the name dialog offers it.
     const QString folder = m_app->UserRoot() + QStringLiteral("vehicles/") +
@@ -205,7 +211,10 @@ TEST_F(SampleFilesTest, AChangedSampleIsSavedUnderAnotherNameOrDroppedButNeverWr
         }
         m_boxes.Clear();
         m_boxes.AddAnswer(fall.nAntwort);
-        EXPECT_TRUE(Frame()->CloseActiveChild());
+        // One question, the sample's, whichever door closes it.
+        nNeu = 0;
+        EXPECT_TRUE(fall.bNeu ? Frame()->OnCommand(Befehle::kCmdNeuesFahrzeug) : Frame()->CloseActiveChild());
+        EXPECT_EQ(nNeu, fall.bNeu ? 1 : 0);
         EXPECT_EQ(Doc(), nullptr);
         ASSERT_EQ(m_boxes.Records().size(), 1);
         const QString text = m_boxes.Records()[0].html.text;
