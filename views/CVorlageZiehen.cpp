@@ -41,6 +41,12 @@ bool CVorlageZiehen::Schritt(int nKind, double x, bool bShift, bool bKombi)
     const double xAlt = m_bLetztesXGueltig ? m_dLetztesX : x;
     m_dLetztesX = x;
     m_bLetztesXGueltig = true;
+    if (m_bStartGueltig && !m_bAbstaendeGueltig) {
+        for (int i = 0; i < CFahrzeug::MAX_ACHSEN; ++i)
+            m_StartAbstaende[i] = f->m_Achsen[i].dAbstand;
+        m_bAbstaendeGueltig = true;
+    }
+    const bool bZurueck = m_bStartGueltig && x == m_dStartX;
 
     const int art = f->GetArt();
     const bool bUnter = f->IsArt5();
@@ -139,7 +145,7 @@ bool CVorlageZiehen::Schritt(int nKind, double x, bool bShift, bool bKombi)
             g = 0.7;
         const double pv = f->GetAchsPosition(i - 1);
         const double xn = std::clamp(x, pv + g, std::max(pv + g, f->GetAchsPosition(i) + o));
-        f->SetAchsAbstand(i, xn - pv);
+        f->SetAchsAbstand(i, bZurueck ? m_StartAbstaende[i] : xn - pv);
     } else if (nKind == kHitKupplung) {
         if (bUnter)
             return true;
@@ -161,6 +167,10 @@ bool CVorlageZiehen::Schritt(int nKind, double x, bool bShift, bool bKombi)
         return true;
     } else {
         return true; // axles 7 to 10 and the click-only objects do not move
+    }
+    if (bZurueck) {
+        a1 = m_StartAbstaende[0];
+        d12 = m_StartAbstaende[1];
     }
     f->SetAchsAbstand(0, a1);
     f->SetAchsAbstand(1, d12);

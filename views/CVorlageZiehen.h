@@ -2,6 +2,10 @@
 // additional items: each step's clamps and the values it sets on the vehicle worked on.
 #pragma once
 
+#include "model/vehicle/CFahrzeug.h"
+
+#include <array>
+
 class CVorlageRegler;
 class IVorlageReglerQuelle;
 
@@ -13,12 +17,12 @@ public:
 
     // A drag starts: its first step measures from x (metres from the load area's front), or, without
     // a start, moves nothing.
-    void Beginne() { m_bLetztesXGueltig = m_bStartGueltig = m_bLaengeGueltig = false; }
+    void Beginne() { m_bLetztesXGueltig = m_bStartGueltig = m_bLaengeGueltig = m_bAbstaendeGueltig = false; }
     void Beginne(double x)
     {
         m_dLetztesX = m_dStartX = x;
         m_bLetztesXGueltig = m_bStartGueltig = true;
-        m_bLaengeGueltig = false;
+        m_bLaengeGueltig = m_bAbstaendeGueltig = false;
     }
     // One step of the drag of an object of the kind (VorlageTreffer) to x, in metres from the load
     // area's front; bShift moves axle 1 against axle 2, bKombi says a combination is shown. False when
@@ -35,4 +39,8 @@ private:
     bool m_bStartGueltig = false;
     double m_dStartLaenge = 0.0;
     bool m_bLaengeGueltig = false;
+    // The axle distances when the drag started: an axle dragged back to where it was taken gets them
+    // back exactly (the pixel under the pointer is only near its place).
+    std::array<double, CFahrzeug::MAX_ACHSEN> m_StartAbstaende{};
+    bool m_bAbstaendeGueltig = false;
 };

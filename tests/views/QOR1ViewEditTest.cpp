@@ -415,6 +415,55 @@ TEST_F(TemplateEditTest, DragsKeepTheClampsAndMarkTheDocumentOnlyAtTheRelease)
     }
 }
 
+// A handle dragged away and back to where it was taken leaves the vehicle as it was, to the last digit,
+// and the release marks nothing (the pixel under the pointer is only near the handle's figure).
+TEST_F(TemplateEditTest, ADragBackToWhereItStartedChangesNothing)
+{
+    struct Fall
+    {
+        const char* fahrzeug;
+        int nHot;  // a hot rectangle of the view, or -1 - the index of an axle's wheel
+        int nKind; // the hit kind expected there
+    };
+    const Fall faelle[] = {
+        {"LKW", 1, CQOR1View::kHitLFEnde},
+        {"SAH", 1, CQOR1View::kHitLFEnde},
+        {"LKW", 0, CQOR1View::kHitAchse1Vorn},
+        {"GDA", -2, 4},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.fahrzeug) + " hot " + std::to_string(fall.nHot));
+        Neu();
+        Oeffne(fall.fahrzeug);
+        QRect rc;
+        if (fall.nHot >= 0) {
+            rc = view->GetHotRect(fall.nHot);
+        } else if (CDIBFahrzeug* dib = view->GetDIBFahrzeug();
+                   dib && int(dib->GetAchsen().size()) > -1 - fall.nHot) {
+            rc = dib->GetAchsen()[-1 - fall.nHot].m_rc;
+        }
+        ASSERT_FALSE(rc.isEmpty());
+        const QPoint pt = Mitte(rc);
+        view->HitTest(pt);
+        ASSERT_EQ(view->GetHitKind(), fall.nKind);
+        const auto stand = [this] {
+            std::vector<double> v{F().GetLFLaenge()};
+            for (int i = 0; i < CFahrzeug::MAX_ACHSEN; ++i)
+                v.push_back(F().m_Achsen[i].dAbstand);
+            return v;
+        };
+        const std::vector<double> vorher = stand();
+        Druecke(pt);
+        Ziehe(pt + QPoint(40, 0));
+        EXPECT_NE(stand(), vorher) << "the drag moved nothing";
+        Ziehe(pt);
+        LasseLos(pt);
+        EXPECT_EQ(stand(), vorher);
+        EXPECT_FALSE(D().IsModified());
+        view.reset();
+    }
+}
+
 TEST_F(TemplateEditTest, AxleDragsStayBetweenTheirNeighbours)
 {
     Oeffne("GDA");
