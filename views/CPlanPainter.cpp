@@ -1176,7 +1176,9 @@ void CPlanPainter::ZeichneLgBeschriftung(QPainter& p, const QRect& rc, const tag
         m_pErg->marken.push_back(RichtungsDreieck(rc, r).boundingRect());
     if (!rcMarke.isNull())
         m_pErg->marken.push_back(rcMarke);
-    ZeichneLgTexte(p, LegeLgBeschriftung(rc, lg, rcMarke), r == 90 || r == 270);
+    // A label on the target is drawn once, over it (ZeichneTexteUeberZiel).
+    if (const SLgBeschriftung b = LegeLgBeschriftung(rc, lg, rcMarke); !b.bUeberZiel)
+        ZeichneLgTexte(p, b, r == 90 || r == 270);
 }
 
 void CPlanPainter::ZeichneTexteUeberZiel(QPainter& p, const PlanLage& g)
@@ -1193,18 +1195,17 @@ void CPlanPainter::ZeichneTexteUeberZiel(QPainter& p, const PlanLage& g)
             const QColor grund(lg->GetLeId() == 0 && lg->m_bSelected ? kFarbeAuswahl : kFarbeLadung);
             for (const QRect& t : {b.rcName, b.rcKg})
                 p.fillRect(t.intersected(rc), grund);
-            ZeichneLgTexte(p, b, r == 90 || r == 270, false);
+            ZeichneLgTexte(p, b, r == 90 || r == 270);
         }
     }
 }
 
-void CPlanPainter::ZeichneLgTexte(QPainter& p, const SLgBeschriftung& b, bool bSenkrecht, bool bMerken)
+void CPlanPainter::ZeichneLgTexte(QPainter& p, const SLgBeschriftung& b, bool bSenkrecht)
 {
     const QFont& f = bSenkrecht ? m_fontSenkrecht : m_fontLabel;
     p.setPen(Qt::black);
     if (!b.rcName.isNull()) {
-        if (bMerken)
-            m_pErg->texte.push_back(b.rcName);
+        m_pErg->texte.push_back(b.rcName);
         p.setFont(f);
         if (bSenkrecht) {
             p.save();
@@ -1216,8 +1217,7 @@ void CPlanPainter::ZeichneLgTexte(QPainter& p, const SLgBeschriftung& b, bool bS
             p.drawStaticText(b.rcName.topLeft(), m_labels.Layout(f, b.name));
     }
     if (!b.rcKg.isNull()) {
-        if (bMerken)
-            m_pErg->texte.push_back(b.rcKg);
+        m_pErg->texte.push_back(b.rcKg);
         p.setFont(m_fontSchmal);
         p.drawStaticText(b.rcKg.topLeft(), m_labels.Layout(m_fontSchmal, b.kg));
     }

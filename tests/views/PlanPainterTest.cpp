@@ -500,8 +500,8 @@ TEST_F(PlanPainterTest, ASmallLoadUnderTheTargetKeepsItsNameAndMass)
         const std::vector<QString> ohneZiel = texte(zoom);
         CPlanAnzeige(Plan()).SetSchwerpunktZeigen(true);
         const std::vector<QString> mitZiel = texte(zoom);
-        // The mass drawn without the target is drawn with it, and of the name at least half (the longest
-        // of its drawings: a label over the target is drawn under it and over it).
+        // The mass drawn without the target is drawn with it, and of the name at least half; a label over
+        // the target is drawn once.
         const auto hat = [](const std::vector<QString>& t, const QString& text) {
             return std::find(t.begin(), t.end(), text) != t.end();
         };
@@ -514,6 +514,8 @@ TEST_F(PlanPainterTest, ASmallLoadUnderTheTargetKeepsItsNameAndMass)
         };
         const bool bMasse = hat(ohneZiel, QStringLiteral("2000 kg"));
         EXPECT_EQ(hat(mitZiel, QStringLiteral("2000 kg")), bMasse);
+        EXPECT_LE(std::count(mitZiel.begin(), mitZiel.end(), QStringLiteral("2000 kg")), 1)
+            << "the mass drawn twice";
         EXPECT_GE(name(mitZiel) * 2, name(ohneZiel));
         if (!bMasse)
             continue;
