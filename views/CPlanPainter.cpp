@@ -1202,7 +1202,7 @@ void CPlanPainter::ZeichneTexteUeberZiel(QPainter& p, const PlanLage& g)
 
 void CPlanPainter::ZeichneLgTexte(QPainter& p, const SLgBeschriftung& b, bool bSenkrecht)
 {
-    const QFont& f = bSenkrecht ? m_fontSenkrecht : m_fontLabel;
+    const QFont& f = b.fontName;
     p.setPen(Qt::black);
     if (!b.rcName.isNull()) {
         m_pErg->texte.push_back(b.rcName);
