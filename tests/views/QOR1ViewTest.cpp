@@ -186,6 +186,33 @@ TEST_F(TemplateViewTest, VanDrawsAtFourHundredPixelsPerMetre)
     Speichere(Bild(), "template_van.png");
 }
 
+// The van's cab ends at its load area's front: the payload chart above the load area, its first 400 mm
+// among it, shows none of the cab's red; left of the load area the cab is drawn as before.
+TEST_F(TemplateViewTest, TheVansCabLeavesThePayloadChartFree)
+{
+    Oeffne("KEP");
+    Bild();
+    const QImage bild = Bild().convertToFormat(QImage::Format_RGB32);
+    Speichere(bild, "template_van_cab.png");
+    const QRect lf = view->GetLadeflaecheRect();
+    ASSERT_FALSE(lf.isEmpty());
+    const auto Rot = [&bild](const QRect& rc) {
+        int n = 0;
+        const QRect r = rc.intersected(bild.rect());
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QColor c = QColor::fromRgb(bild.pixel(x, y));
+                n += c.red() > 120 && c.green() < 100 && c.blue() < 100 ? 1 : 0;
+            }
+        return n;
+    };
+    // The first 400 mm of the chart, above the load area's floor line.
+    const QRect vorn(QPoint(lf.left() + 1, lf.top()), QPoint(lf.left() + Px(0.4), lf.bottom() - 2));
+    EXPECT_EQ(Rot(vorn), 0) << "the cab covers the chart";
+    EXPECT_GT(Rot(QRect(QPoint(lf.left() - Px(0.4), lf.top()), QPoint(lf.left() - 1, lf.bottom()))), 0)
+        << "no cab before the load area";
+}
+
 TEST_F(TemplateViewTest, VehicleArrivingAfterTheViewGetsItsOwnDrawingAndScale)
 {
     // The window is made before its file is read, as the program does it.
