@@ -660,26 +660,36 @@ void CPlanPainter::ZeichneFahrerhaus(QPainter& p, const PlanLage& g)
         nArt = FahrzeugArt::kSattelzugmaschine;
     const int h = m.Abgeschnitten(0.5 * g.W);
     const double a1 = pFront ? pFront->GetAchse1Abstand() : 0.0;
-    if (nArt == FahrzeugArt::kZugmaschine && pFront->IsArt5())
-        m_bmFahrerhausLang.StretchDraw(p, 38 - rand.x(), y0 + h - 100, m_bmFahrerhausLang.GetWidth(),
-                                       m_bmFahrerhausLang.GetHeight(), SRCAND, COLORONCOLOR);
-    else if (nArt == FahrzeugArt::kZugmaschine || nArt == FahrzeugArt::kSattelzugmaschine)
-        m_bmFahrerhaus.StretchDraw(p, 18 - rand.x(), y0 + h - 70, m_bmFahrerhaus.GetWidth(),
-                                   m_bmFahrerhaus.GetHeight(), SRCAND, COLORONCOLOR);
-    else if (nArt == FahrzeugArt::kAnhaenger)
-        m_bmDeichsel.StretchDraw(p, x0 + 45 + m.Abgeschnitten(a1 - 3.45),
-                                 y0 + h - m_bmDeichsel.GetHeight() / 2, m_bmDeichsel.GetWidth(),
-                                 m_bmDeichsel.GetHeight(), SRCAND, COLORONCOLOR);
-    else if (nArt == FahrzeugArt::kStarrdeichsel) {
-        const int x = (m_pEin->bAnhaenger ? m.Abgeschnitten(x0, -a1) : 51) + rand.x();
-        int w = m_bmDeichselStarr.GetWidth();
+    const CMemBm* bm = nullptr;
+    QRect rc;
+    if (nArt == FahrzeugArt::kZugmaschine && pFront->IsArt5()) {
+        bm = &m_bmFahrerhausLang;
+        rc = QRect(38 - rand.x(), y0 + h - 100, bm->GetWidth(), bm->GetHeight());
+    } else if (nArt == FahrzeugArt::kZugmaschine || nArt == FahrzeugArt::kSattelzugmaschine) {
+        bm = &m_bmFahrerhaus;
+        rc = QRect(18 - rand.x(), y0 + h - 70, bm->GetWidth(), bm->GetHeight());
+    } else if (nArt == FahrzeugArt::kAnhaenger) {
+        bm = &m_bmDeichsel;
+        rc = QRect(x0 + 45 + m.Abgeschnitten(a1 - 3.45), y0 + h - bm->GetHeight() / 2, bm->GetWidth(),
+                   bm->GetHeight());
+    } else if (nArt == FahrzeugArt::kStarrdeichsel) {
+        bm = &m_bmDeichselStarr;
+        int w = bm->GetWidth();
         if (a1 > 4.0)
             w = m.Abgeschnitten(a1);
         else if (L + a1 < 4.0)
             w = m.Abgeschnitten(L + a1);
-        m_bmDeichselStarr.StretchDraw(p, x, y0 + h - 8, w, m_bmDeichselStarr.GetHeight(), SRCAND,
-                                      COLORONCOLOR);
+        rc = QRect((m_pEin->bAnhaenger ? m.Abgeschnitten(x0, -a1) : 51) + rand.x(), y0 + h - 8, w,
+                   bm->GetHeight());
     }
+    if (!bm)
+        return;
+    // The grid's figures stand left of the load area: the picture keeps clear of them.
+    if (m_pErg->anzeige.bRasterZeigen && m_pErg->anzeige.bRasterBeschriftung)
+        rc.translate(std::min(0, x0 - 8 - QFontMetrics(m_fontKlein).horizontalAdvance(Zahl(g.W * 1000.0)) -
+                                     rc.right()),
+                     0);
+    bm->StretchDraw(p, rc.left(), rc.top(), rc.width(), rc.height(), SRCAND, COLORONCOLOR);
 }
 
 // The load area hatched, the usable area white but for its unusable zones.
