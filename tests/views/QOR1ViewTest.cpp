@@ -13,14 +13,17 @@
 #include "ui/ProgramRun.h"
 
 #include "SampleVehicles.h"
+#include "TextRecordingDevice.h"
 #include "model/document/CQOR1Doc.h"
 #include "model/files/FahrzeugImpExp.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/tagLGINFO.h"
+#include "model/text/TextProvider.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/SYs2X.h"
 #include "model/vehicle/tagZLINFO.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -31,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -211,6 +215,34 @@ TEST_F(TemplateViewTest, TheVansCabLeavesThePayloadChartFree)
     EXPECT_EQ(Rot(vorn), 0) << "the cab covers the chart";
     EXPECT_GT(Rot(QRect(QPoint(lf.left() - Px(0.4), lf.top()), QPoint(lf.left() - 1, lf.bottom()))), 0)
         << "no cab before the load area";
+}
+
+// A low window (the split view's upper pane on a small screen) shows the rulers' title whole: the title
+// keeps within the window's height, moved up or in a smaller font.
+TEST_F(TemplateViewTest, TheRulersTitleStaysWholeInALowWindow)
+{
+    Oeffne("LKW");
+    view->show();
+    for (const int nHoehe : {700, 320, 250, 200, 160}) {
+        SCOPED_TRACE(nHoehe);
+        view->resize(1000, nHoehe);
+        QCoreApplication::processEvents();
+        TextRecordingDevice geraet(QSize(1000, nHoehe));
+        {
+            QPainter painter(&geraet);
+            struct Zugang : CGetAnsView
+            {
+                static void Male(CGetAnsView& v, QPainter& p) { (v.*&Zugang::OnDraw)(p); }
+            };
+            Zugang::Male(*view, painter);
+        }
+        const QString titel = QString::fromStdString(LoadResString(32936));
+        const auto it = std::find_if(geraet.Texts().begin(), geraet.Texts().end(),
+                                     [&](const DrawnText& t) { return t.text == titel; });
+        ASSERT_NE(it, geraet.Texts().end());
+        EXPECT_GE(it->rect.top(), 0.0);
+        EXPECT_LE(it->rect.bottom(), view->viewport()->height());
+    }
 }
 
 TEST_F(TemplateViewTest, VehicleArrivingAfterTheViewGetsItsOwnDrawingAndScale)
