@@ -13,6 +13,7 @@
 #include "views/IRampenView.h"
 
 #include "draw2d/BeschriftungsPlatz.h"
+#include "draw2d/FontTable.h"
 #include "draw2d/ViewCursors.h"
 
 #include <QMouseEvent>
@@ -226,8 +227,11 @@ void CLaderampe3::ZeichneBlock(QPainter& p, const QRect& rc)
     };
     const bool bSenkrecht = m_nDrehung == 90 || m_nDrehung == 270;
     p.setFont(bSenkrecht ? m_fontSenkrecht : m_fontName);
-    const QFontMetrics fm(p.font());
     const int nLaenge = (bSenkrecht ? rc.height() : rc.width()) - 3;
+    // Where the block's font has no room for three letters of the name, a smaller, narrower one may have.
+    if (BeschriftungsPlatz::FitLabelToWidth(QFontMetrics(p.font()), item.m_strName, 0, nLaenge).isEmpty())
+        p.setFont(FontTable::MakeFont("Arial Narrow", -std::max(9, p.font().pixelSize() - 2)));
+    const QFontMetrics fm(p.font());
     QString name = BeschriftungsPlatz::FitLabelToWidth(fm, item.m_strName, 0, nLaenge);
     const int wName = fm.horizontalAdvance(name);
     QRect rcName = bSenkrecht ? QRect(rc.left() + 2, rc.bottom() - 1 - wName, fm.height(), wName)

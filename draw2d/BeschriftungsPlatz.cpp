@@ -107,9 +107,15 @@ QString BeschriftungsPlatz::FitLabelToWidth(const QFontMetrics& fm, const std::s
     QString t = Form(n, false);
     if (fm.horizontalAdvance(t) <= nMax)
         return t;
-    while (!n.isEmpty()) {
+    // A name shortened below its first few letters ("E.") says nothing: the number alone stands then.
+    while (n.size() > kMindestZeichen) {
         n.chop(1);
         t = Form(n, true);
+        if (fm.horizontalAdvance(t) <= nMax)
+            return t;
+    }
+    if (nNummer > 0) {
+        t = QStringLiteral("%1").arg(nNummer, 2, 10, QChar('0'));
         if (fm.horizontalAdvance(t) <= nMax)
             return t;
     }

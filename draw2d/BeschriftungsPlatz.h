@@ -32,8 +32,12 @@ public:
     using Kuerzung = std::function<std::pair<QString, int>(int nLaenge)>;
 
     // The label of a load: "%s%02i" of name and number ("%s" for numbers of 0 and below), its name
-    // shortened until it fits the length nMax; empty where not even the number fits.
+    // shortened until it fits the length nMax ("Euro p..03"), to kMindestZeichen letters at the least;
+    // where not even those fit, the number alone ("03"); empty where that does not fit either or the load
+    // has no number.
     static QString FitLabelToWidth(const QFontMetrics& fm, const std::string& name, int nNummer, int nMax);
+    // The letters a shortened name keeps at the least.
+    static constexpr int kMindestZeichen = 3;
 
     // The stretches of the row `zeile` (a column when bSenkrecht) that no box of `belegt` reaches into,
     // in the order of the pixels: left to right, or top to bottom. A box takes room where it overlaps the

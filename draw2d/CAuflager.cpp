@@ -18,8 +18,10 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <iterator>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -332,25 +334,61 @@ void CAuflager::DrawGruppenLasten(SLage& g, int y4) const
     }
 }
 
-// Row titles between the groups, or right of the rear group when they would touch a value there.
+// Row titles between the groups, or right of the rear group when they would touch a value there. Where they
+// would stand only past another picture's texts beside this one (a trailer's behind its towing vehicle), a
+// smaller font keeps them beside their own picture, down to three quarters of the picture's font.
 void CAuflager::DrawZeilenTitel(const SLage& g) const
 {
     QPainter& p = g.p;
-    const CFahrzeug* f = g.f;
-    const QFontMetrics fm(m_font);
-    const int lh = g.lh, yB = g.yB, c = g.c, fx = g.fx, rx = g.rx;
+    QFont font = m_font;
+    std::optional<STitelPlatz> platz = LegeZeilenTitel(g, font, false);
+    for (int px = m_font.pixelSize() - 1; !platz && px >= m_font.pixelSize() * 3 / 4; --px) {
+        font.setPixelSize(px);
+        platz = LegeZeilenTitel(g, font, false);
+    }
+    if (!platz) {
+        font = m_font;
+        platz = LegeZeilenTitel(g, font, true);
+    }
     const QColor titel = g.bInaktiv ? kInaktiv : QColor(0, 0, 0);
-    const QString tAnteil = Res(kTitelAnteil);
+    p.save();
+    p.setFont(font);
+    const auto zeilen = ZeilenTitel(g);
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        // The axle groups' title in blue while the vehicle is worked on.
+        p.setPen(i == 2 && !g.bInaktiv ? QColor(0, 0, 255) : titel);
+        if (platz->bRechts)
+            TextAt(p, g.ziel, platz->x, zeilen[i].first, zeilen[i].second);
+        else
+            TextMitte(p, g.ziel, platz->x, zeilen[i].first, zeilen[i].second);
+    }
+    p.restore();
+}
+
+std::array<std::pair<int, QString>, 5> CAuflager::ZeilenTitel(const SLage& g)
+{
+    const int lh = g.lh, yB = g.yB;
+    return {{{yB + 1, Res(kTitelLeer)},
+             {yB + lh + 3, Res(kTitelZul)},
+             {yB + 2 * lh + 3, Res(kTitelGruppen)},
+             {yB + 3 * lh + 3, Res(kTitelMinAnteil)},
+             {yB + 4 * lh + 3, Res(kTitelAnteil)}}};
+}
+
+std::optional<CAuflager::STitelPlatz> CAuflager::LegeZeilenTitel(const SLage& g, const QFont& font,
+                                                                 bool bUeberAndere) const
+{
+    const QPainter& p = g.p;
+    const CFahrzeug* f = g.f;
+    const QFontMetrics fm(font);
+    const int c = g.c, fx = g.fx, rx = g.rx;
     const int k = f->GetAnzahlVorderachsen();
     const int r = c - k;
     // The screen's distances, enlarged with the picture when printing.
     const double kd = g.pView->GetDruckFaktor();
     const auto Gross = [kd](int px) { return PixelZahl(px * kd); };
-    const std::pair<int, QString> zeilen[] = {{yB + 1, Res(kTitelLeer)},
-                                              {yB + lh + 3, Res(kTitelZul)},
-                                              {yB + 2 * lh + 3, Res(kTitelGruppen)},
-                                              {yB + 3 * lh + 3, Res(kTitelMinAnteil)},
-                                              {yB + 4 * lh + 3, tAnteil}};
+    const auto zeilen = ZeilenTitel(g);
+    const QString& tAnteil = zeilen.back().second;
     double gap = 0.0;
     if (k >= 1 && k < c)
         gap = f->GetAchsPosition(k) - f->GetAchsPosition(k - 1);
@@ -361,6 +399,9 @@ void CAuflager::DrawZeilenTitel(const SLage& g) const
     const QTransform zurueck = p.worldTransform().inverted();
     for (const QRect& frei : m_rcFrei)
         hindernisse.push_back(zurueck.mapRect(frei));
+    const auto IstAndere = [&](const QRect* h) {
+        return h >= hindernisse.data() + static_cast<std::ptrdiff_t>(g.werte.size());
+    };
     // The first obstacle a title block at x (left-aligned, else centred on x) touches, or null.
     const auto hindernis = [&](int xt, bool bLinks) -> const QRect* {
         for (const auto& [ty, t] : zeilen) {
@@ -403,17 +444,13 @@ void CAuflager::DrawZeilenTitel(const SLage& g) const
             const QRect* h = hindernis(tx, true);
             if (!h)
                 break;
+            // Past another picture's text the titles would stand with that picture.
+            if (!bUeberAndere && IstAndere(h))
+                return std::nullopt;
             tx = h->right() + 1 + Gross(8);
         }
     }
-    for (std::size_t i = 0; i < std::size(zeilen); ++i) {
-        // The axle groups' title in blue while the vehicle is worked on.
-        p.setPen(i == 2 && !g.bInaktiv ? QColor(0, 0, 255) : titel);
-        if (bRechts)
-            TextAt(p, g.ziel, tx, zeilen[i].first, zeilen[i].second);
-        else
-            TextMitte(p, g.ziel, tx, zeilen[i].first, zeilen[i].second);
-    }
+    return STitelPlatz{tx, bRechts};
 }
 
 // The fixed extra mass at the rear, noted above the load-area end.

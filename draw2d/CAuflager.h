@@ -9,8 +9,10 @@
 #include <QPoint>
 
 #include <QRect>
+#include <QString>
 
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -63,6 +65,17 @@ private:
     int DrawMinAnteile(SLage& g) const;
     void DrawGruppenLasten(SLage& g, int y4) const;
     void DrawZeilenTitel(const SLage& g) const;
+    // Where the row titles stand in `font`: x and whether they stand left-aligned right of the rear group
+    // (else centred between the groups). Unless bUeberAndere, none where they would stand past another
+    // picture's text.
+    struct STitelPlatz
+    {
+        int x = 0;
+        bool bRechts = false;
+    };
+    std::optional<STitelPlatz> LegeZeilenTitel(const SLage& g, const QFont& font, bool bUeberAndere) const;
+    // The row titles with their tops.
+    static std::array<std::pair<int, QString>, 5> ZeilenTitel(const SLage& g);
     void DrawZusatzmasse(const SLage& g) const;
 
     const CFahrzeug* m_pFahrzeug = nullptr;

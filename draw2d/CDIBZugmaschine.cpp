@@ -10,6 +10,7 @@
 #include "model/vehicle/FahrzeugArt.h"
 
 #include <QPainter>
+#include <QRegion>
 
 CDIBZugmaschine::CDIBZugmaschine(const CFahrzeug* pFahrzeug) : CDIBFahrzeug(pFahrzeug) {}
 
@@ -77,8 +78,16 @@ void CDIBZugmaschine::DrawFahrerhaus(QPainter& painter, int x, int y, const CKoo
     const int w = PixelZahl(cab.GetWidth() * k), h = PixelZahl(cab.GetHeight() * k);
     const int achse1 = x + PixelZahl(sx * m_pFahrzeug->GetAchsPosition(0) * z);
     const int radX = b5 ? kVanRadX : kLkwRadX, oben = b5 ? kVanOben : kLkwOben;
-    cab.StretchDraw(painter, achse1 - PixelZahl(radX * k), y - PixelZahl(oben * k), w, h, SRCAND,
-                    COLORONCOLOR);
+    const QRect rc(achse1 - PixelZahl(radX * k), y - PixelZahl(oben * k), w, h);
+    // The cab ends at the load area's front above its floor: a van's cab picture reaches further back,
+    // over the payload chart drawn above the load area.
+    painter.save();
+    if (rc.right() >= x)
+        painter.setClipRegion(
+            QRegion(rc).subtracted(QRegion(QRect(QPoint(x, rc.top()), QPoint(rc.right(), y - 1)))),
+            Qt::IntersectClip);
+    cab.StretchDraw(painter, rc.left(), rc.top(), w, h, SRCAND, COLORONCOLOR);
+    painter.restore();
 }
 
 void CDIBZugmaschine::DrawKupplung(QPainter& painter, int x, int y, const CKoordSys* pKoordSys,

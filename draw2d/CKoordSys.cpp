@@ -340,19 +340,31 @@ void CKoordSys::DrawMeterRaster(SLage& g) const
 }
 
 // The axis title, rotated to run upwards right of the tonne labels; a title longer than the axis
-// starts at its bottom.
+// starts at its bottom. On the screen it stays whole within the window's height (a low pane of the split
+// view): moved up where the axis reaches below the window, in a smaller font where the window is lower
+// than the title is long.
 void CKoordSys::DrawAchsTitel(SLage& g, int nTonnenRechts) const
 {
     QPainter& painter = g.painter;
-    painter.setFont(*m_pFontSenkrecht);
-    painter.setPen(Qt::black);
-    const QFontMetrics tm(*m_pFontSenkrecht);
+    QFont font = *m_pFontSenkrecht;
     const QString title = QString::fromStdString(m_strTitel);
-    const int cx = tm.horizontalAdvance(title);
+    int cx = QFontMetrics(font).horizontalAdvance(title);
     const int h = g.y - g.top;
     int ym = PixelZahl(g.y - h * 0.5);
     if (cx > h)
         ym = PixelZahl(ym - (cx - h) * 0.5);
+    if (const int nSicht = g.bPrint ? 0 : g.pView->GetSichtHoehe(); nSicht > 0) {
+        const int rand = PixelZahl(8 * g.z);
+        const int kleinste = m_pFontKlein ? m_pFontKlein->pixelSize() : 8;
+        while (cx > nSicht - 2 * rand && font.pixelSize() > kleinste) {
+            font.setPixelSize(font.pixelSize() - 1);
+            cx = QFontMetrics(font).horizontalAdvance(title);
+        }
+        ym = std::max(std::min(ym, nSicht - rand - (cx - cx / 2)), rand + cx / 2);
+    }
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const QFontMetrics tm(font);
     const int tx = std::max(g.R + PixelZahl(120 * g.z), nTonnenRechts + PixelZahl(10 * g.z) + 1);
     painter.save();
     painter.translate(tx, ym);

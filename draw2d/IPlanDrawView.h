@@ -97,6 +97,9 @@ public:
     // The view's own buttons over the drawing (device coordinates), which texts keep clear of; empty
     // when none stand there (a print, a report picture).
     virtual QRect GetKnopfRect() const { return QRect(); }
+    // The height of the view's window on the screen, which the rulers' title keeps within; 0 where the
+    // picture has no such bound (a print, a report picture).
+    virtual int GetSichtHoehe() const { return 0; }
     // The trackers take a rectangle and draw themselves.
     virtual void ZeichneAchsTracker(QPainter& painter, const QRect& rc) = 0;
     virtual void ZeichneZLTracker(QPainter& painter, const QRect& rc) = 0;

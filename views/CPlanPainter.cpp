@@ -660,26 +660,36 @@ void CPlanPainter::ZeichneFahrerhaus(QPainter& p, const PlanLage& g)
         nArt = FahrzeugArt::kSattelzugmaschine;
     const int h = m.Abgeschnitten(0.5 * g.W);
     const double a1 = pFront ? pFront->GetAchse1Abstand() : 0.0;
-    if (nArt == FahrzeugArt::kZugmaschine && pFront->IsArt5())
-        m_bmFahrerhausLang.StretchDraw(p, 38 - rand.x(), y0 + h - 100, m_bmFahrerhausLang.GetWidth(),
-                                       m_bmFahrerhausLang.GetHeight(), SRCAND, COLORONCOLOR);
-    else if (nArt == FahrzeugArt::kZugmaschine || nArt == FahrzeugArt::kSattelzugmaschine)
-        m_bmFahrerhaus.StretchDraw(p, 18 - rand.x(), y0 + h - 70, m_bmFahrerhaus.GetWidth(),
-                                   m_bmFahrerhaus.GetHeight(), SRCAND, COLORONCOLOR);
-    else if (nArt == FahrzeugArt::kAnhaenger)
-        m_bmDeichsel.StretchDraw(p, x0 + 45 + m.Abgeschnitten(a1 - 3.45),
-                                 y0 + h - m_bmDeichsel.GetHeight() / 2, m_bmDeichsel.GetWidth(),
-                                 m_bmDeichsel.GetHeight(), SRCAND, COLORONCOLOR);
-    else if (nArt == FahrzeugArt::kStarrdeichsel) {
-        const int x = (m_pEin->bAnhaenger ? m.Abgeschnitten(x0, -a1) : 51) + rand.x();
-        int w = m_bmDeichselStarr.GetWidth();
+    const CMemBm* bm = nullptr;
+    QRect rc;
+    if (nArt == FahrzeugArt::kZugmaschine && pFront->IsArt5()) {
+        bm = &m_bmFahrerhausLang;
+        rc = QRect(38 - rand.x(), y0 + h - 100, bm->GetWidth(), bm->GetHeight());
+    } else if (nArt == FahrzeugArt::kZugmaschine || nArt == FahrzeugArt::kSattelzugmaschine) {
+        bm = &m_bmFahrerhaus;
+        rc = QRect(18 - rand.x(), y0 + h - 70, bm->GetWidth(), bm->GetHeight());
+    } else if (nArt == FahrzeugArt::kAnhaenger) {
+        bm = &m_bmDeichsel;
+        rc = QRect(x0 + 45 + m.Abgeschnitten(a1 - 3.45), y0 + h - bm->GetHeight() / 2, bm->GetWidth(),
+                   bm->GetHeight());
+    } else if (nArt == FahrzeugArt::kStarrdeichsel) {
+        bm = &m_bmDeichselStarr;
+        int w = bm->GetWidth();
         if (a1 > 4.0)
             w = m.Abgeschnitten(a1);
         else if (L + a1 < 4.0)
             w = m.Abgeschnitten(L + a1);
-        m_bmDeichselStarr.StretchDraw(p, x, y0 + h - 8, w, m_bmDeichselStarr.GetHeight(), SRCAND,
-                                      COLORONCOLOR);
+        rc = QRect((m_pEin->bAnhaenger ? m.Abgeschnitten(x0, -a1) : 51) + rand.x(), y0 + h - 8, w,
+                   bm->GetHeight());
     }
+    if (!bm)
+        return;
+    // The grid's figures stand left of the load area: the picture keeps clear of them.
+    if (m_pErg->anzeige.bRasterZeigen && m_pErg->anzeige.bRasterBeschriftung)
+        rc.translate(std::min(0, x0 - 8 - QFontMetrics(m_fontKlein).horizontalAdvance(Zahl(g.W * 1000.0)) -
+                                     rc.right()),
+                     0);
+    bm->StretchDraw(p, rc.left(), rc.top(), rc.width(), rc.height(), SRCAND, COLORONCOLOR);
 }
 
 // The load area hatched, the usable area white but for its unusable zones.
@@ -1176,7 +1186,9 @@ void CPlanPainter::ZeichneLgBeschriftung(QPainter& p, const QRect& rc, const tag
         m_pErg->marken.push_back(RichtungsDreieck(rc, r).boundingRect());
     if (!rcMarke.isNull())
         m_pErg->marken.push_back(rcMarke);
-    ZeichneLgTexte(p, LegeLgBeschriftung(rc, lg, rcMarke), r == 90 || r == 270);
+    // A label on the target is drawn once, over it (ZeichneTexteUeberZiel).
+    if (const SLgBeschriftung b = LegeLgBeschriftung(rc, lg, rcMarke); !b.bUeberZiel)
+        ZeichneLgTexte(p, b, r == 90 || r == 270);
 }
 
 void CPlanPainter::ZeichneTexteUeberZiel(QPainter& p, const PlanLage& g)
@@ -1193,18 +1205,17 @@ void CPlanPainter::ZeichneTexteUeberZiel(QPainter& p, const PlanLage& g)
             const QColor grund(lg->GetLeId() == 0 && lg->m_bSelected ? kFarbeAuswahl : kFarbeLadung);
             for (const QRect& t : {b.rcName, b.rcKg})
                 p.fillRect(t.intersected(rc), grund);
-            ZeichneLgTexte(p, b, r == 90 || r == 270, false);
+            ZeichneLgTexte(p, b, r == 90 || r == 270);
         }
     }
 }
 
-void CPlanPainter::ZeichneLgTexte(QPainter& p, const SLgBeschriftung& b, bool bSenkrecht, bool bMerken)
+void CPlanPainter::ZeichneLgTexte(QPainter& p, const SLgBeschriftung& b, bool bSenkrecht)
 {
-    const QFont& f = bSenkrecht ? m_fontSenkrecht : m_fontLabel;
+    const QFont& f = b.fontName;
     p.setPen(Qt::black);
     if (!b.rcName.isNull()) {
-        if (bMerken)
-            m_pErg->texte.push_back(b.rcName);
+        m_pErg->texte.push_back(b.rcName);
         p.setFont(f);
         if (bSenkrecht) {
             p.save();
@@ -1216,8 +1227,7 @@ void CPlanPainter::ZeichneLgTexte(QPainter& p, const SLgBeschriftung& b, bool bS
             p.drawStaticText(b.rcName.topLeft(), m_labels.Layout(f, b.name));
     }
     if (!b.rcKg.isNull()) {
-        if (bMerken)
-            m_pErg->texte.push_back(b.rcKg);
+        m_pErg->texte.push_back(b.rcKg);
         p.setFont(m_fontSchmal);
         p.drawStaticText(b.rcKg.topLeft(), m_labels.Layout(m_fontSchmal, b.kg));
     }

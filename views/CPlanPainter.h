@@ -345,9 +345,9 @@ private:
     SLgBeschriftung LegeLgBeschriftung(const QRect& rc, const tagLGINFO& lg, const QRect& rcMarke);
     // Draws the name and the mass of a load where LegeLgBeschriftung puts them.
     void ZeichneLgBeschriftung(QPainter& painter, const QRect& rc, const tagLGINFO& lg, const QRect& rcMarke);
-    // bMerken: the texts' places go into the result (once a paint).
-    void ZeichneLgTexte(QPainter& painter, const SLgBeschriftung& b, bool bSenkrecht, bool bMerken = true);
-    // The labels that stand on the centre of gravity's target, drawn again over it on their load's colour.
+    void ZeichneLgTexte(QPainter& painter, const SLgBeschriftung& b, bool bSenkrecht);
+    // The labels that stand on the centre of gravity's target, drawn over it on their load's colour (once:
+    // the load's box leaves them out).
     void ZeichneTexteUeberZiel(QPainter& painter, const PlanLage& g);
     void ZeichneSonderItem(QPainter& painter, const QRect& rc, int nNummer, bool bHighlight, bool bSelected,
                            const tagLGINFO* pLg);

@@ -381,6 +381,8 @@ SVorlageEingabe CQOR1View::Eingabe() const
     ein.nSelAchse = GetSelAchse();
     ein.pEditZL = GetEditZL();
     ein.rcKnopf = GetKnopfRect();
+    // A window not shown has no height yet.
+    ein.nSichtHoehe = isVisible() ? viewport()->height() : 0;
     ein.nViewAktiv = GetViewAktivIndex();
     ein.bKombi = HasTowingPair();
     ein.pEinzelFahrzeug = ein.bKombi && ein.bBildExport ? GetExportFahrzeug(ein.nExportTeil) : nullptr;

@@ -55,6 +55,8 @@ struct SVorlageEingabe
     const tagZLINFO* pEditZL = nullptr;
     // The view's buttons over the drawing (device coordinates), empty when none stand there.
     QRect rcKnopf;
+    // The height of the view's window (0: no bound): the rulers' title stands whole within it.
+    int nSichtHoehe = 0;
     // The document's vehicle worked on (2 the towing vehicle; 1 in the single vehicle's view) and whether
     // the two vehicles of a combination are drawn.
     int nViewAktiv = 1;
@@ -228,6 +230,10 @@ private:
     void SetAuflagerRect(AuflagerSpot which, int index, const QRect& rc) override;
     void AddTextRect(const QRect& rc) override { m_Erg.rcTexte |= rc; }
     QRect GetKnopfRect() const override { return m_Ein.rcKnopf; }
+    int GetSichtHoehe() const override
+    {
+        return m_Ein.bBildExport || m_Ein.bPrinting ? 0 : m_Ein.nSichtHoehe;
+    }
     void ZeichneAchsTracker(QPainter& painter, const QRect& rc) override;
     void ZeichneZLTracker(QPainter& painter, const QRect& rc) override { ZeichneAchsTracker(painter, rc); }
 

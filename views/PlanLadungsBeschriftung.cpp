@@ -2,6 +2,7 @@
 #include "views/PlanLadungsBeschriftung.h"
 
 #include "draw2d/BeschriftungsPlatz.h"
+#include "draw2d/FontTable.h"
 #include "model/plan/tagLGINFO.h"
 
 #include <algorithm>
@@ -20,10 +21,33 @@ bool PlanLadungsBeschriftung::Passt(const QRect& box, const QRect& text, const s
 }
 
 QRect PlanLadungsBeschriftung::LegeName(const QRect& rc, const tagLGINFO& lg,
-                                        const std::vector<QRect>& marken, QString* pName)
+                                        const std::vector<QRect>& marken, QString* pName, QFont* pFont)
 {
     const bool bSenkrecht = lg.m_nDrehung == 90 || lg.m_nDrehung == 270;
     const QFont& f = bSenkrecht ? m_fontSenkrecht : m_fontLabel;
+    const QRect rcName = LegeNameIn(f, rc, lg, marken, pName);
+    if (pFont)
+        *pFont = f;
+    // Where the name has no room, or only its number, a smaller, narrower font may show it.
+    const QString nummer =
+        lg.m_nNummer > 0 ? QStringLiteral("%1").arg(lg.m_nNummer, 2, 10, QChar('0')) : QString();
+    if (!rcName.isNull() && *pName != nummer)
+        return rcName;
+    const QFont klein = FontTable::MakeFont("Arial Narrow", -std::max(kKleinsteSchrift, f.pixelSize() - 2));
+    QString kleinName;
+    const QRect rcKlein = LegeNameIn(klein, rc, lg, marken, &kleinName);
+    if (rcKlein.isNull() || (!rcName.isNull() && kleinName == nummer))
+        return rcName;
+    *pName = kleinName;
+    if (pFont)
+        *pFont = klein;
+    return rcKlein;
+}
+
+QRect PlanLadungsBeschriftung::LegeNameIn(const QFont& f, const QRect& rc, const tagLGINFO& lg,
+                                          const std::vector<QRect>& marken, QString* pName)
+{
+    const bool bSenkrecht = lg.m_nDrehung == 90 || lg.m_nDrehung == 270;
     const int left = rc.left(), top = rc.top(), bottom = rc.top() + rc.height();
     const int h = m_labels.Height(f);
     // Names, numbers and masses repeat from load to load and from paint to paint: each text is fitted
@@ -90,7 +114,7 @@ PlanLadungsBeschriftung::Beschriftung PlanLadungsBeschriftung::Lege(const QRect&
     const auto lege = [&](const std::vector<QRect>& belegt) {
         Beschriftung b;
         b.kg = kg;
-        b.rcName = LegeName(rc, lg, belegt, &b.name);
+        b.rcName = LegeName(rc, lg, belegt, &b.name, &b.fontName);
         b.rcKg = LegeMasse(rc, lg, kg, belegt, b.rcName);
         return b;
     };

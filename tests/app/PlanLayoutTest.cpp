@@ -454,10 +454,9 @@ TEST_F(PlanLayoutTest, TheRampInTheSplitViewMakesRoomForThePlan)
 // little room), the 13.6 m semi-trailer's plan with the grid's figures, and the vehicle tab with the
 // lateral chart. No two labels run together, a load's labels stay inside its box and clear of its mark
 // (or are left out), the grid's figures keep clear of the current load's value buttons, and the chart
-// stands clear of the rulers' figures and title.
-// Disabled: since the windows it opens in turn close without a save it finds a label running into another;
-// to be looked at with the labels kept whole under the centre of gravity's target.
-TEST_F(PlanLayoutTest, DISABLED_NoLabelRunsIntoAnotherAtEveryScreenSize)
+// stands clear of the rulers' figures and title. A label that stands on the centre of gravity's target is
+// drawn once, over the target, not a second time over its own drawing.
+TEST_F(PlanLayoutTest, NoLabelRunsIntoAnotherAtEveryScreenSize)
 {
     ASSERT_NO_FATAL_FAILURE(Start(QStringLiteral("EN")));
     // Loads the plan, keeps its picture as `bild` and finds no label run into another.
@@ -633,11 +632,15 @@ TEST_F(PlanLayoutTest, AUnitWithDefectsKeepsItsLoadsNamesAndTheTargetLeavesItsMa
                     }
                 }
                 const CPlanPainter::SErgebnis& erg = plan->GetZeichnung();
+                // The target is no mark of a load: a small load's label may stand over it.
+                const QRect ziel = erg.treffer.rcSchwerpunkt.translated(plan->GetScrollPosition());
                 for (const QRect& t : erg.texte)
                     for (const QRect& m : erg.marken)
-                        EXPECT_FALSE(t.intersects(m)) << "a text under a mark at " << m.x() << "," << m.y();
+                        if (m != ziel) {
+                            EXPECT_FALSE(t.intersects(m))
+                                << "a text under a mark at " << m.x() << "," << m.y();
+                        }
                 // The target, where it is drawn, lies beside the unit's marks.
-                const QRect ziel = erg.treffer.rcSchwerpunkt.translated(plan->GetScrollPosition());
                 ASSERT_EQ(erg.einheitMarken.count(pLe), 1u);
                 const CPlanPainter::SEinheitMarken& m = erg.einheitMarken.at(pLe);
                 EXPECT_FALSE(m.urteil.isEmpty());

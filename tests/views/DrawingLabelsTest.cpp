@@ -11,11 +11,15 @@
 
 #include "SampleVehicles.h"
 #include "model/document/CQOR1Doc.h"
+#include "model/text/TextProvider.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/FahrzeugArt.h"
+#include "platform/ResourceModule.h"
 #include "tests/support/SampleDocument.h"
 
+#include <QCoreApplication>
 #include <QPainter>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -211,5 +215,91 @@ TEST_P(DrawingLabelsTest, NoTextOverlapsAnotherOrLeavesTheViewAtAnyZoomOrSize)
 }
 
 INSTANTIATE_TEST_SUITE_P(Zusammenstellungen, DrawingLabelsTest, ::testing::ValuesIn(AlleFaelle()), TestName);
+
+// The German module, current while the object lives: its row titles are longer than the English ones.
+class GermanModule
+{
+public:
+    GermanModule()
+        : m_module(
+              ResourceModule::Load(QStringLiteral("DE"), QCoreApplication::applicationDirPath(), nullptr)),
+          m_previous(ResourceModule::Current())
+    {
+        ResourceModule::SetCurrent(m_module.get());
+    }
+    ~GermanModule() { ResourceModule::SetCurrent(m_previous); }
+    GermanModule(const GermanModule&) = delete;
+    GermanModule& operator=(const GermanModule&) = delete;
+
+private:
+    std::unique_ptr<ResourceModule> m_module;
+    const ResourceModule* m_previous;
+};
+
+// A rigid truck with a drawbar trailer in German, at the window sizes people have, unscrolled and scrolled
+// to the right, each vehicle worked on: the truck's row titles of its axle-load picture stand with its
+// picture, left of the trailer's, not beyond the trailer's picture; no two texts overlap.
+TEST(DrawingLabelsKombi, EachVehiclesRowTitlesStayWithItsOwnAxleLoadPicture)
+{
+    GermanModule module;
+    ASSERT_NE(ResourceModule::Current(), nullptr);
+    ProgramRun run;
+    ScriptedViewShell shell{run};
+    ScriptedSliderFactory sliders{run};
+    ScriptedPlanDialogs dialogs{run};
+    const QString titel = QString::fromStdString(LoadResString(33133));
+    ASSERT_FALSE(titel.isEmpty());
+    for (const QSize groesse : {QSize(1000, 520), QSize(1250, 480), QSize(1900, 800)})
+        for (const bool bZugAktiv : {false, true})
+            for (const bool bGescrollt : {false, true}) {
+                SCOPED_TRACE(std::to_string(groesse.width()) + " x " + std::to_string(groesse.height()) +
+                             (bZugAktiv ? ", truck worked on" : ", trailer worked on") +
+                             (bGescrollt ? ", scrolled right" : ""));
+                CQOR1Doc doc;
+                auto f = LoadSampleVehicle("GDA");
+                auto z = LoadSampleVehicle("LKW");
+                ASSERT_TRUE(f && z);
+                CoupleInFront(*f, std::move(z));
+                doc.SetFahrzeug(f.release());
+                doc.OnDocumentOpened();
+                doc.SetAktivIndex(bZugAktiv ? CQOR1Doc::kAktivZugfahrzeug : CQOR1Doc::kAktivAnhaenger, false,
+                                  false);
+                CQORMultiView view(&doc);
+                view.SetProgramRun(&run);
+                view.resize(groesse);
+                view.OnInitialUpdate();
+                view.SetZoom(0.25);
+                view.OnViewNotify(AnsichtMeldung::kRaender, AnsichtWert::Raender(QPoint(0, 0)));
+                struct Zugang : CGetAnsView
+                {
+                    static void Male(CGetAnsView& v, QPainter& p) { (v.*&Zugang::OnDraw)(p); }
+                };
+                const auto Aufnahme = [&view]() {
+                    TextRecordingDevice geraet(QSize(4000, 3000));
+                    {
+                        QPainter painter(&geraet);
+                        painter.translate(-view.GetScrollPosition());
+                        Zugang::Male(view, painter);
+                    }
+                    return geraet.Texts();
+                };
+                Aufnahme();
+                if (bGescrollt)
+                    view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->maximum());
+                const std::vector<DrawnText> texte = Aufnahme();
+                // The truck's picture is drawn first, the trailer's after it.
+                std::vector<QRectF> zeilen;
+                for (const DrawnText& t : texte)
+                    if (t.text == titel)
+                        zeilen.push_back(t.rect);
+                ASSERT_EQ(zeilen.size(), 2u);
+                EXPECT_LT(zeilen[0].right(), zeilen[1].left())
+                    << "the truck's titles stand beyond the trailer's";
+                for (std::size_t i = 0; i < texte.size(); ++i)
+                    for (std::size_t j = i + 1; j < texte.size(); ++j)
+                        EXPECT_FALSE(Kern(texte[i].rect).intersects(Kern(texte[j].rect)))
+                            << Beschreibe(texte[i]) << " overlaps " << Beschreibe(texte[j]);
+            }
+}
 
 } // namespace

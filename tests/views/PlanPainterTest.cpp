@@ -9,6 +9,7 @@
 #include "SampleVehicles.h"
 #include "TextRecordingDevice.h"
 #include "draw2d/PixelZahl.h"
+#include "model/document/CQOR1Doc.h"
 #include "model/plan/CPlanAnzeige.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/UnnutzbareZonen.h"
@@ -18,6 +19,7 @@
 #include "model/vehicle/SchwerpunktLage.h"
 #include "tests/support/FahrzeugStand.h"
 #include "tests/support/LadungBau.h"
+#include "tests/support/SampleDocument.h"
 
 #include <QImage>
 #include <QPainter>
@@ -500,8 +502,8 @@ TEST_F(PlanPainterTest, ASmallLoadUnderTheTargetKeepsItsNameAndMass)
         const std::vector<QString> ohneZiel = texte(zoom);
         CPlanAnzeige(Plan()).SetSchwerpunktZeigen(true);
         const std::vector<QString> mitZiel = texte(zoom);
-        // The mass drawn without the target is drawn with it, and of the name at least half (the longest
-        // of its drawings: a label over the target is drawn under it and over it).
+        // The mass drawn without the target is drawn with it, and of the name at least half; a label over
+        // the target is drawn once.
         const auto hat = [](const std::vector<QString>& t, const QString& text) {
             return std::find(t.begin(), t.end(), text) != t.end();
         };
@@ -514,6 +516,8 @@ TEST_F(PlanPainterTest, ASmallLoadUnderTheTargetKeepsItsNameAndMass)
         };
         const bool bMasse = hat(ohneZiel, QStringLiteral("2000 kg"));
         EXPECT_EQ(hat(mitZiel, QStringLiteral("2000 kg")), bMasse);
+        EXPECT_LE(std::count(mitZiel.begin(), mitZiel.end(), QStringLiteral("2000 kg")), 1)
+            << "the mass drawn twice";
         EXPECT_GE(name(mitZiel) * 2, name(ohneZiel));
         if (!bMasse)
             continue;
@@ -579,6 +583,64 @@ TEST_F(PlanPainterTest, TheCentreOfGravitysRangeLineSaysWhatItMeasures)
         EXPECT_NE(links, zahlen.end());
         EXPECT_NE(rechts, zahlen.end());
     }
+}
+
+// A trailer's plan shows its towing vehicle's picture (the drawbar, the rigid drawbar, the tractor's cab)
+// in front of the load area, where the grid's figures across the width stand: on a small window and on a
+// large one the picture keeps clear of every figure.
+TEST(PlanPainterZugbild, TheTowingVehiclesPictureKeepsClearOfTheGridsFigures)
+{
+    EnglishModule module;
+    for (const auto& [anhaenger, zug] :
+         {std::pair("GDA", "LKW"), std::pair("SDA", "LKW"), std::pair("SAH", "SZM")})
+        for (const QSize fenster : {QSize(1000, 520), QSize(1900, 900)}) {
+            SCOPED_TRACE(std::string(anhaenger) + " behind " + zug + " in " +
+                         std::to_string(fenster.width()));
+            auto a = LoadSampleVehicle(anhaenger);
+            auto z = LoadSampleVehicle(zug);
+            ASSERT_TRUE(a && z && a->GetQor());
+            CoupleInFront(*a, std::move(z));
+            // The document owns both vehicles.
+            CQOR1Doc doc;
+            doc.SetFahrzeug(a.release());
+            doc.OnDocumentOpened();
+            CFahrzeug* f = doc.GetFahrzeug();
+            CPlanAnzeige anz(*f->GetQor());
+            anz.SetRasterZeigen(true);
+            anz.SetRasterBeschriftung(true);
+            CPlanPainter::SEingabe ein;
+            ein.pFahrzeug = f;
+            ein.pPlan = f->GetQor();
+            ein.pVorn = f;
+            ein.pErstes = f->GetPartner();
+            ein.bAnhaenger = true;
+            ein.fenster = fenster;
+            ein.nNutzbarerBereich = f->CalcNutzbarerBereich();
+            TextRecordingDevice geraet(fenster);
+            CPlanPainter::SErgebnis erg;
+            {
+                QPainter p(&geraet);
+                CPlanPainter painter;
+                painter.Zeichne(p, ein, erg);
+            }
+            const int x0 = erg.treffer.rcLadeflaeche.left();
+            std::vector<QRectF> bilder;
+            for (const QRectF& b : geraet.Pictures())
+                if (b.left() < x0)
+                    bilder.push_back(b);
+            ASSERT_FALSE(bilder.empty()) << "no picture of the towing vehicle";
+            int nZahlen = 0;
+            for (const DrawnText& t : geraet.Texts())
+                if (t.rect.right() < x0 && !t.text.isEmpty() && t.text.at(0).isDigit()) {
+                    ++nZahlen;
+                    for (const QRectF& b : bilder)
+                        EXPECT_FALSE(b.adjusted(1, 1, -1, -1).intersects(t.rect))
+                            << t.text.toStdString() << " at " << t.rect.left() << "," << t.rect.top() << " "
+                            << t.rect.width() << "x" << t.rect.height() << " under the picture at "
+                            << b.left() << "," << b.top() << " " << b.width() << "x" << b.height();
+                }
+            EXPECT_GT(nZahlen, 2) << "the grid's figures across the width";
+        }
 }
 
 TEST(PlanMassstab, ConvertsWithTheRoundingsThePicturesWereMadeWith)

@@ -13,14 +13,17 @@
 #include "ui/ProgramRun.h"
 
 #include "SampleVehicles.h"
+#include "TextRecordingDevice.h"
 #include "model/document/CQOR1Doc.h"
 #include "model/files/FahrzeugImpExp.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/tagLGINFO.h"
+#include "model/text/TextProvider.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/SYs2X.h"
 #include "model/vehicle/tagZLINFO.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -31,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -184,6 +188,61 @@ TEST_F(TemplateViewTest, VanDrawsAtFourHundredPixelsPerMetre)
     EXPECT_EQ(view->GetLadeflaecheRect().width(),
               static_cast<int>(400 * doc.GetFahrzeug()->GetLFLaenge() * 0.25));
     Speichere(Bild(), "template_van.png");
+}
+
+// The van's cab ends at its load area's front: the payload chart above the load area, its first 400 mm
+// among it, shows none of the cab's red; left of the load area the cab is drawn as before.
+TEST_F(TemplateViewTest, TheVansCabLeavesThePayloadChartFree)
+{
+    Oeffne("KEP");
+    Bild();
+    const QImage bild = Bild().convertToFormat(QImage::Format_RGB32);
+    Speichere(bild, "template_van_cab.png");
+    const QRect lf = view->GetLadeflaecheRect();
+    ASSERT_FALSE(lf.isEmpty());
+    const auto Rot = [&bild](const QRect& rc) {
+        int n = 0;
+        const QRect r = rc.intersected(bild.rect());
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QColor c = QColor::fromRgb(bild.pixel(x, y));
+                n += c.red() > 120 && c.green() < 100 && c.blue() < 100 ? 1 : 0;
+            }
+        return n;
+    };
+    // The first 400 mm of the chart, above the load area's floor line.
+    const QRect vorn(QPoint(lf.left() + 1, lf.top()), QPoint(lf.left() + Px(0.4), lf.bottom() - 2));
+    EXPECT_EQ(Rot(vorn), 0) << "the cab covers the chart";
+    EXPECT_GT(Rot(QRect(QPoint(lf.left() - Px(0.4), lf.top()), QPoint(lf.left() - 1, lf.bottom()))), 0)
+        << "no cab before the load area";
+}
+
+// A low window (the split view's upper pane on a small screen) shows the rulers' title whole: the title
+// keeps within the window's height, moved up or in a smaller font.
+TEST_F(TemplateViewTest, TheRulersTitleStaysWholeInALowWindow)
+{
+    Oeffne("LKW");
+    view->show();
+    for (const int nHoehe : {700, 320, 250, 200, 160}) {
+        SCOPED_TRACE(nHoehe);
+        view->resize(1000, nHoehe);
+        QCoreApplication::processEvents();
+        TextRecordingDevice geraet(QSize(1000, nHoehe));
+        {
+            QPainter painter(&geraet);
+            struct Zugang : CGetAnsView
+            {
+                static void Male(CGetAnsView& v, QPainter& p) { (v.*&Zugang::OnDraw)(p); }
+            };
+            Zugang::Male(*view, painter);
+        }
+        const QString titel = QString::fromStdString(LoadResString(32936));
+        const auto it = std::find_if(geraet.Texts().begin(), geraet.Texts().end(),
+                                     [&](const DrawnText& t) { return t.text == titel; });
+        ASSERT_NE(it, geraet.Texts().end());
+        EXPECT_GE(it->rect.top(), 0.0);
+        EXPECT_LE(it->rect.bottom(), view->viewport()->height());
+    }
 }
 
 TEST_F(TemplateViewTest, VehicleArrivingAfterTheViewGetsItsOwnDrawingAndScale)

@@ -8,12 +8,14 @@
 
 #include "catalogue/CRampenDialogs.h"
 #include "draw2d/BeschriftungsPlatz.h"
+#include "draw2d/FontTable.h"
 #include "ui/CRibBtn.h"
 #include "ui/CRibBtnContainer.h"
 #include "ui/ProgramRun.h"
 #include "views/ILoadingRamp.h"
 #include "views/IPlanDialogs.h"
 #include "views/LabelLayoutCache.h"
+#include "views/PlanLadungsBeschriftung.h"
 
 #include "PlanPicturePainter.h"
 #include "SampleVehicles.h"
@@ -482,9 +484,72 @@ TEST(QOR2ViewLabel, FitsTheLabelByCuttingTheName)
     const QFontMetrics fm(f);
     EXPECT_EQ(BeschriftungsPlatz::FitLabelToWidth(fm, "Pallet", 3, 1000), QStringLiteral("Pallet03"));
     EXPECT_EQ(BeschriftungsPlatz::FitLabelToWidth(fm, "Pallet", 0, 1000), QStringLiteral("Pallet"));
-    const int w = fm.horizontalAdvance(QStringLiteral("Pa..03"));
-    EXPECT_EQ(BeschriftungsPlatz::FitLabelToWidth(fm, "Pallet", 3, w), QStringLiteral("Pa..03"));
+    const int w = fm.horizontalAdvance(QStringLiteral("Pal..03"));
+    EXPECT_EQ(BeschriftungsPlatz::FitLabelToWidth(fm, "Pallet", 3, w), QStringLiteral("Pal..03"));
+    EXPECT_EQ(
+        BeschriftungsPlatz::FitLabelToWidth(fm, "Pallet", 0, fm.horizontalAdvance(QStringLiteral("Pal."))),
+        QStringLiteral("Pal."));
+    // Below three letters of the name a label says nothing ("E.", "Pa..03"): the number alone stands, and a
+    // load without a number shows no label.
+    EXPECT_EQ(BeschriftungsPlatz::FitLabelToWidth(fm, "Pallet", 3, w - 1), QStringLiteral("03"));
+    EXPECT_EQ(BeschriftungsPlatz::FitLabelToWidth(fm, "Euro pallet", 0,
+                                                  fm.horizontalAdvance(QStringLiteral("Eu."))),
+              QString());
+    EXPECT_EQ(BeschriftungsPlatz::FitLabelToWidth(fm, "Box", 0, fm.horizontalAdvance(QStringLiteral("Bo."))),
+              QString());
     EXPECT_EQ(BeschriftungsPlatz::FitLabelToWidth(fm, "Pallet", 3, 2), QString());
+}
+
+// A Euro pallet's box narrowing as a small window shrinks the plan, along and turned a quarter, without and
+// with a number: its name stands whole, or shortened to three letters at the least, or as its number, first
+// in the label's font, else in a smaller, narrower one; never as a stub ("E.", "E..01"). Each label lies in
+// its box, and the smaller font shows a name where the label's font has room for none.
+TEST(QOR2ViewLabel, ASmallBoxShowsAShortNameOrTheNumberNeverAStub)
+{
+    const QFont label = FontTable::MakeFont("Arial", 14, 400);
+    const QFont senkrecht = FontTable::MakeFont("Arial", 12, 400);
+    const QFont schmal = FontTable::MakeFont("Arial Narrow", 14, 400);
+    LabelLayoutCache cache;
+    PlanLadungsBeschriftung lage(cache, label, senkrecht, schmal);
+    for (const int nDrehung : {0, 90})
+        for (const int nNummer : {0, 3}) {
+            SCOPED_TRACE(std::to_string(nDrehung) + " degrees, number " + std::to_string(nNummer));
+            tagLGINFO lg;
+            lg.m_strName = "Euro pallet";
+            lg.m_nNummer = nNummer;
+            lg.m_nDrehung = nDrehung;
+            const QFont& f = nDrehung == 90 ? senkrecht : label;
+            const QString nummer = nNummer > 0 ? QStringLiteral("03") : QString();
+            int nKleinMitNamen = 0;
+            for (int n = 120; n >= 8; --n) {
+                const QRect rc = nDrehung == 90 ? QRect(10, 10, 40, n) : QRect(10, 10, n, 40);
+                QString name;
+                QFont font;
+                const QRect rcName = lage.LegeName(rc, lg, {}, &name, &font);
+                SCOPED_TRACE(std::to_string(n) + " px: \"" + name.toStdString() + "\"");
+                if (rcName.isNull()) {
+                    EXPECT_TRUE(name.isEmpty());
+                    continue;
+                }
+                EXPECT_TRUE(rc.adjusted(-1, -1, 1, 1).contains(rcName));
+                const QString ohneNummer = name.endsWith(nummer) ? name.chopped(nummer.size()) : name;
+                const bool bGanz = ohneNummer == QStringLiteral("Euro pallet");
+                const bool bKurz =
+                    ohneNummer.endsWith(QLatin1Char('.')) &&
+                    ohneNummer.size() - (nNummer > 0 ? 2 : 1) >= BeschriftungsPlatz::kMindestZeichen;
+                EXPECT_TRUE(bGanz || bKurz || (nNummer > 0 && name == nummer)) << "a stub";
+                const bool bKlein = font.pixelSize() < f.pixelSize();
+                if (bKlein && name != nummer) {
+                    ++nKleinMitNamen;
+                    // Only where the label's font shows no name.
+                    const QString imLabel =
+                        BeschriftungsPlatz::FitLabelToWidth(QFontMetrics(f), lg.m_strName, nNummer,
+                                                            (nDrehung == 90 ? rc.height() : rc.width()) - 3);
+                    EXPECT_TRUE(imLabel.isEmpty() || imLabel == nummer) << imLabel.toStdString();
+                }
+            }
+            EXPECT_GT(nKleinMitNamen, 0) << "no box showed the name in the smaller font";
+        }
 }
 
 // The kept label texts of one font never answer for another: a table of names and widths asked in a small
