@@ -464,3 +464,45 @@ TEST_F(SecuringWizardFrameTest, ADiscardWhoseSaveIsDeclinedOrFailsKeepsTheWizard
         }
     }
 }
+
+// A unit dissolved gives its loads back as plain loads: in no unit, no longer marked for the unit they
+// formed, and drawn in the securing view as they were before they were marked (no hatching, a thin
+// frame).
+TEST_F(SecuringWizardFrameTest, TheLoadOfADissolvedUnitIsDrawnAsAPlainLoadAgain)
+{
+    PalletOnThePlan();
+    tagLGINFO* palette = nullptr;
+    for (tagLGINFO* lg : Plan()->GetLgInfos())
+        palette = lg;
+    ASSERT_NE(palette, nullptr);
+    // The pallet's box in the view's picture, with a pixel around it.
+    const auto bild = [&] {
+        const QImage ganz = View()->RenderPicture(View()->size());
+        return ganz.copy(View()->LadungRechteck(*palette).adjusted(-1, -1, 1, 1));
+    };
+    const QImage vorher = bild();
+    ASSERT_FALSE(vorher.isNull());
+
+    // Marked as a click in the view marks it, secured as a unit of its own, the wizard closed.
+    palette->m_nState |= tagLGINFO::kStateMarked;
+    QPointer<CPshLgSichgWizard> wizard = SecureLoads();
+    ASSERT_TRUE(wizard);
+    ASSERT_TRUE(wizard->Schliessen());
+    Settle();
+    ASSERT_EQ(Plan()->GetLadeeinheiten().size(), 1u);
+    const int nId = Plan()->GetLadeeinheiten().front()->GetId();
+    ASSERT_EQ(palette->GetLeId(), nId);
+    EXPECT_NE(bild(), vorher) << "the unit's load is drawn as such";
+
+    // The unit active (as a click on it makes it), then dissolved.
+    Plan()->m_nAktiveLadeeinheit = nId;
+    m_boxes.Clear();
+    m_boxes.AddAnswer(668);
+    ASSERT_TRUE(View()->OnBefehl(Befehle::kCmdEinheitAufloesen));
+    Settle();
+    ASSERT_EQ(m_boxes.Records().size(), 1) << "the question before dissolving";
+    EXPECT_TRUE(Plan()->GetLadeeinheiten().empty());
+    EXPECT_EQ(palette->GetLeId(), 0);
+    EXPECT_EQ(palette->m_nState & tagLGINFO::kStateMarked, 0);
+    EXPECT_EQ(bild(), vorher) << "drawn as before it was marked";
+}
