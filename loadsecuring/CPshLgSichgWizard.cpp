@@ -228,6 +228,7 @@ void CPshLgSichgWizard::Platziere()
     QScreen* screen = haupt && haupt->screen() ? haupt->screen() : QGuiApplication::primaryScreen();
     const QRect frei = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
     lage.bereich = haupt && haupt->isVisible() ? haupt->frameGeometry().intersected(frei) : frei;
+    lage.bildschirm = frei;
     if (const QStatusBar* leiste = haupt ? haupt->findChild<QStatusBar*>() : nullptr;
         leiste && leiste->isVisible())
         lage.statusLeiste = QRect(leiste->mapToGlobal(QPoint(0, 0)), leiste->size());
@@ -239,6 +240,9 @@ void CPshLgSichgWizard::Platziere()
     const QSize groesse = LgSichgPlacement::MitRahmen(geometry(), rahmen, hauptFenster,
                                                       haupt ? haupt->frameGeometry() : QRect());
     const LgSichgPlacement::Ergebnis e = LgSichgPlacement::Platziere(lage, groesse);
+    // A sheet larger than its room on the screen is made as large as the room, its frame kept.
+    if (e.blatt.size() != groesse)
+        resize(size() - (groesse - e.blatt.size()));
     move(e.blatt.topLeft() + (pos() - rahmen.topLeft()));
     m_pView->SetWizardVersatz(e.verschiebung);
 }

@@ -739,6 +739,9 @@ void CQORLgSicherungView::LoescheAktiveEinheit()
     if (FrageBox(355, 425, {{708, 708}, {668, 579}}) != 668)
         return;
     q->ReleaseFsm(le->GetId());
+    // Its loads are plain loads again: in no unit, and no longer marked for the one they formed.
+    for (tagLGINFO* lg : le->GetLadungen())
+        lg->m_nState &= ~tagLGINFO::kStateMarked;
     le->SetLgFlagBits(0);
     m_regionen.einheiten.erase(le);
     if (m_hover.pEinheit == le)

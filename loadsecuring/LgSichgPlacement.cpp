@@ -61,27 +61,39 @@ LgSichgPlacement::Ergebnis LgSichgPlacement::Platziere(const Lage& lage, const Q
 {
     Ergebnis e;
     QRect b = lage.bereich;
-    // The status bar's verdict stays in sight when the sheet fits above it.
-    if (!b.isEmpty() && !lage.statusLeiste.isEmpty() && lage.statusLeiste.top() - b.top() >= groesse.height())
-        b.setBottom(std::min(b.bottom(), lage.statusLeiste.top() - 1));
+    // The screen gives the room the main window lacks.
+    const QSize s = lage.bildschirm.size();
+    const bool bBildschirm =
+        !lage.bildschirm.isEmpty() && ((groesse.width() > b.width() && s.width() > b.width()) ||
+                                       (groesse.height() > b.height() && s.height() > b.height()));
+    if (bBildschirm)
+        b = lage.bildschirm;
+    // The status bar's verdict stays in sight: within the main window the sheet stands above it, on the
+    // screen where it fits there.
+    const QRect& leiste = lage.statusLeiste;
+    if (!b.isEmpty() && !leiste.isEmpty() && leiste.top() > b.top() && leiste.top() <= b.bottom() &&
+        (!bBildschirm || leiste.top() - b.top() >= groesse.height()))
+        b.setBottom(leiste.top() - 1);
     if (b.isEmpty()) {
         e.blatt = QRect(lage.ansicht.topLeft(), groesse);
         return e;
     }
+    // A sheet larger than its room is made as large as the room: it stays whole on the screen.
+    const QSize passend = groesse.boundedTo(b.size());
     // Beside the load area or the unit only while the unit lies within the view: a sheet beside a unit
     // scrolled out of the view would leave it out of sight.
     const QRect& einheit = lage.einheit.isEmpty() ? lage.ladeflaeche : lage.einheit;
     const bool bImBlick = lage.ansicht.isEmpty() || einheit.isEmpty() ||
                           (einheit.left() >= lage.ansicht.left() && einheit.right() <= lage.ansicht.right());
     for (const QRect& ziel : {lage.ladeflaeche, lage.einheit})
-        if (bImBlick && !ziel.isEmpty() && Daneben(ziel, b, groesse, &e.blatt))
+        if (bImBlick && !ziel.isEmpty() && Daneben(ziel, b, passend, &e.blatt))
             return e;
     // No room beside it: the sheet at the edge of the window that leaves the unit the smaller way to go,
     // level with the view's top; the drawing moves the unit into the free part of the view beside the
     // sheet.
     const QRect rechts =
-        InBereich(QRect(QPoint(b.right() + 1 - groesse.width(), lage.ansicht.top()), groesse), b);
-    const QRect links = InBereich(QRect(QPoint(b.left(), lage.ansicht.top()), groesse), b);
+        InBereich(QRect(QPoint(b.right() + 1 - passend.width(), lage.ansicht.top()), passend), b);
+    const QRect links = InBereich(QRect(QPoint(b.left(), lage.ansicht.top()), passend), b);
     if (einheit.isEmpty()) {
         e.blatt = rechts;
         return e;

@@ -15,8 +15,9 @@ public:
     // All rectangles in screen coordinates.
     struct Lage
     {
-        QRect bereich; // where the sheet may stand: the main window within its screen's free area
-        QRect ansicht; // the view's client rectangle
+        QRect bereich;    // where the sheet may stand: the main window within its screen's free area
+        QRect bildschirm; // the screen's free area (empty: unknown), for a sheet larger than the main window
+        QRect ansicht;    // the view's client rectangle
         // The load area and what the sheet is about (the unit worked on, else the loads marked for it) as
         // drawn without the view's move (empty: unknown, none yet).
         QRect ladeflaeche;
@@ -25,15 +26,17 @@ public:
     };
     struct Ergebnis
     {
-        QRect blatt;         // the sheet's rectangle
+        QRect blatt;         // the sheet's rectangle, at most as large as its room
         QPoint verschiebung; // how far the view moves its drawing so the unit lies beside the sheet
     };
 
     // The sheet of `groesse` goes beside the load area (right, left, below, above, the first that fits
     // within `bereich`), else beside the unit alone, while the unit lies within the view; where neither
     // fits it stands at the edge of `bereich` nearer to room for the unit, and the view's drawing is
-    // moved so the unit lies beside it within the view. The sheet always stays within `bereich` (at its
-    // top-left when it is larger), and above the status bar where `bereich` is high enough for that.
+    // moved so the unit lies beside it within the view. A sheet larger than the main window stands on
+    // the screen's free area (`bildschirm`) instead. The sheet stays above the status bar within the main
+    // window (on the screen's free area: where that is high enough for it) and always within its room:
+    // one larger than the room is made as large as the room (the size of `blatt`).
     static Ergebnis Platziere(const Lage& lage, const QSize& groesse);
 
     // The sheet's size with its window frame. `rahmen` is the frame the window system reports around the

@@ -1026,6 +1026,11 @@ void CPlanPainter::ZeichneLadeeinheiten(QPainter& p)
         p.setOpacity(160 / 255.0);
         p.drawImage(rc.topLeft(), box);
         p.restore();
+        // A member in a margin, off the load area or in an unusable zone keeps its red frame over the box,
+        // as any load there has it.
+        for (const tagLGINFO* lg : le->GetLadungen())
+            if (lg && (IstAusserhalbNutzflaeche(m_erlaubt, *lg) || StehtInUnnutzbarerZone(m_zonen, *lg)))
+                PlanZonen::ZeichneMarke(p, LadungRect(*lg));
     }
 }
 

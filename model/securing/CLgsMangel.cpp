@@ -5,6 +5,8 @@
 #include "model/archive/ArchiveWriter.h"
 #include "model/plan/CAnschlagpunkt.h"
 #include "model/plan/CLadeeinheit.h"
+#include "model/plan/sLg.h"
+#include "model/securing/AusserhalbMangel.h"
 #include "model/text/HtmlText.h"
 #include "model/text/TextFormat.h"
 #include "model/vehicle/CZurrpunkt.h"
@@ -207,6 +209,9 @@ std::string CLgsMangel::GetText() const
         // Made by the calculation when the securing cannot be assessed; it carries its own text.
         id = 4140;
         break;
+    case kMangelAusserhalb:
+        id = 61720;
+        break;
     default:
         break;
     }
@@ -267,6 +272,14 @@ std::string CLgsMangel::GetHtml() const
             liste += "<li>" + FormatS("$S", 1, 376u) + "</li>";
         liste += "</ul>";
         return FormatResChecked(620u, {GetDouble(2), liste});
+    }
+    case kMangelAusserhalb: {
+        // The members standing outside, by their place in the unit's list.
+        std::string liste;
+        for (std::size_t i = 0; m_pEinheit && i < m_pEinheit->m_Lgs.size() && i < 64; ++i)
+            if (TestMaskenBit(m_abWerte[0], static_cast<int>(i)) > 0 && m_pEinheit->m_Lgs[i])
+                liste += "<li>" + EscapeHtml(m_pEinheit->m_Lgs[i]->FormatKey()) + "</li>";
+        return FormatResChecked(61721u, {liste});
     }
     default:
         return FormatS("$S", 1, 69u);

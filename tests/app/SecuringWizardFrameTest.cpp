@@ -9,11 +9,16 @@
 #include "loadsecuring/CQORLgSicherungView.h"
 #include "loadsecuring/ISecuringWizard.h"
 #include "model/document/CQOR1Doc.h"
+#include "model/document/NutzflaechenBearbeitung.h"
 #include "model/plan/CLadeeinheit.h"
 #include "model/plan/CQOR.h"
+#include "model/plan/SicherungsStand.h"
 #include "model/plan/tagLGINFO.h"
+#include "model/securing/AusserhalbMangel.h"
+#include "model/securing/CLgsMangel.h"
 #include "model/text/TextProvider.h"
 #include "model/vehicle/CFahrzeug.h"
+#include "model/vehicle/SNutzbareLF.h"
 #include "platform/CCmdUI.h"
 #include "tests/app/SampleTruckProgramTest.h"
 #include "tests/support/ProgramSandbox.h"
@@ -36,6 +41,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -463,4 +469,80 @@ TEST_F(SecuringWizardFrameTest, ADiscardWhoseSaveIsDeclinedOrFailsKeepsTheWizard
             EXPECT_EQ(Held(), "");
         }
     }
+}
+
+// A unit dissolved gives its loads back as plain loads: in no unit, no longer marked for the unit they
+// formed, and drawn in the securing view as they were before they were marked (no hatching, a thin
+// frame).
+TEST_F(SecuringWizardFrameTest, TheLoadOfADissolvedUnitIsDrawnAsAPlainLoadAgain)
+{
+    PalletOnThePlan();
+    tagLGINFO* palette = nullptr;
+    for (tagLGINFO* lg : Plan()->GetLgInfos())
+        palette = lg;
+    ASSERT_NE(palette, nullptr);
+    // The pallet's box in the view's picture, with a pixel around it.
+    const auto bild = [&] {
+        const QImage ganz = View()->RenderPicture(View()->size());
+        return ganz.copy(View()->LadungRechteck(*palette).adjusted(-1, -1, 1, 1));
+    };
+    const QImage vorher = bild();
+    ASSERT_FALSE(vorher.isNull());
+
+    // Marked as a click in the view marks it, secured as a unit of its own, the wizard closed.
+    palette->m_nState |= tagLGINFO::kStateMarked;
+    QPointer<CPshLgSichgWizard> wizard = SecureLoads();
+    ASSERT_TRUE(wizard);
+    ASSERT_TRUE(wizard->Schliessen());
+    Settle();
+    ASSERT_EQ(Plan()->GetLadeeinheiten().size(), 1u);
+    const int nId = Plan()->GetLadeeinheiten().front()->GetId();
+    ASSERT_EQ(palette->GetLeId(), nId);
+    EXPECT_NE(bild(), vorher) << "the unit's load is drawn as such";
+
+    // The unit active (as a click on it makes it), then dissolved.
+    Plan()->m_nAktiveLadeeinheit = nId;
+    m_boxes.Clear();
+    m_boxes.AddAnswer(668);
+    ASSERT_TRUE(View()->OnBefehl(Befehle::kCmdEinheitAufloesen));
+    Settle();
+    ASSERT_EQ(m_boxes.Records().size(), 1) << "the question before dissolving";
+    EXPECT_TRUE(Plan()->GetLadeeinheiten().empty());
+    EXPECT_EQ(palette->GetLeId(), 0);
+    EXPECT_EQ(palette->m_nState & tagLGINFO::kStateMarked, 0);
+    EXPECT_EQ(bild(), vorher) << "drawn as before it was marked";
+}
+
+// The usable load area edited under a secured unit: a margin that takes in its pallet gives the unit the
+// defect of a load outside the usable area (its verdict is "with defects", no green tick, and the defects
+// name the pallet); the margin given back takes the defect away again.
+TEST_F(SecuringWizardFrameTest, AUsableAreaEditThatLeavesAUnitsLoadInAMarginGivesTheUnitADefect)
+{
+    ASSERT_NO_FATAL_FAILURE(SavedWithASecuredUnit());
+    CQOR1Doc* doc = CMainFrame::GetActiveDoc();
+    CFahrzeug* f = doc->GetFahrzeug();
+    CLadeeinheit* le = Plan()->GetLadeeinheiten().front();
+    const auto aussen = [&] {
+        return std::any_of(le->m_Maengel.begin(), le->m_Maengel.end(),
+                           [](const auto& m) { return m->m_nCode == kMangelAusserhalb; });
+    };
+    ASSERT_FALSE(aussen());
+    const SicherungsStand vorher = GetSicherungsStand(*le);
+    ASSERT_NE(vorher, SicherungsStand::kMaengel);
+    const SNutzbareLF alt = f->m_NutzLF;
+    SNutzbareLF breit = alt;
+    breit.m_dRand[1] += 0.5; // side A's margin over the pallet, 0.3 m from it
+    m_boxes.Clear();
+    ASSERT_TRUE(BearbeiteNutzbareLF(*doc, *f, breit));
+    EXPECT_TRUE(aussen());
+    EXPECT_EQ(GetSicherungsStand(*le), SicherungsStand::kMaengel);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(m_boxes.Records().size(), 1) << "the loads standing outside are named";
+    const std::string text = le->m_Maengel.back()->GetHtml();
+    EXPECT_NE(text.find("Euro pallet"), std::string::npos) << text;
+
+    m_boxes.Clear();
+    ASSERT_TRUE(BearbeiteNutzbareLF(*doc, *f, alt));
+    EXPECT_FALSE(aussen());
+    EXPECT_EQ(GetSicherungsStand(*le), vorher);
 }

@@ -26,6 +26,7 @@
 #include "ui/CEditLast.h"
 #include "ui/CommandEvent.h"
 #include "ui/ControlId.h"
+#include "ui/ScriptedMessageBoxService.h"
 #include "views/Befehle.h"
 #include "views/CQOR1View.h"
 #include "views/CTabbedViewView.h"
@@ -166,10 +167,10 @@ TEST_F(TypedFiguresTest, AFittedItemStandsAtTheDistanceTypedAndTheAxleLoadsFollo
 // New vehicle, then the usable-area form that follows it: the unusable length and the grid count typed
 // there are the new vehicle's as much as its margins are; its file keeps them, its plan has the zone,
 // and the ribbon's form shows them again.
-// Disabled: in the offscreen run it waits on a step of New vehicle the script does not answer yet (it
-// stays open until that step is scripted); the behaviour was checked through the real window.
-TEST_F(TypedFiguresTest, DISABLED_EveryFigureOfTheUsableAreaFormAtNewVehicleIsTheNewVehicles)
+TEST_F(TypedFiguresTest, EveryFigureOfTheUsableAreaFormAtNewVehicleIsTheNewVehicles)
 {
+    // A form that refuses its figures says so in a box: recorded here, where it would wait for an answer.
+    ScriptedMessageBoxService boxes;
     const QString ordner = m_sandbox.Path(QStringLiteral("neu")) + QLatin1Char('/');
     QDir().mkpath(ordner);
     Frame()->Services().askSaveName = [&](QWidget*, bool, const QString&, QString& folder, QString& name) {
@@ -182,6 +183,11 @@ TEST_F(TypedFiguresTest, DISABLED_EveryFigureOfTheUsableAreaFormAtNewVehicleIsTh
             base->InitDialog();
         if (auto* daten = dynamic_cast<CDlgDataOnNewFzg*>(&d)) {
             daten->WaehleEintrag(0); // a rigid truck
+            // The form takes no vehicle without a name.
+            auto* name = qobject_cast<QLineEdit*>(ControlId::Find(daten, CDlgDataOnNewFzg::kIdName));
+            EXPECT_NE(name, nullptr);
+            if (name)
+                name->setText(QStringLiteral("Typed"));
         } else if (auto* lf = dynamic_cast<CDlgNutzbareLF*>(&d)) {
             Tippe(lf->Feld(CDlgNutzbareLF::kIdWerte + CDlgNutzbareLF::kSeiteB), QStringLiteral("500"));
             Tippe(lf->Feld(CDlgNutzbareLF::kIdRaster + CDlgNutzbareLF::kSeiteA), QStringLiteral("3"));
@@ -191,6 +197,8 @@ TEST_F(TypedFiguresTest, DISABLED_EveryFigureOfTheUsableAreaFormAtNewVehicleIsTh
     });
     ASSERT_TRUE(Frame()->OnCommand(Befehle::kCmdNeuesFahrzeug));
     Frame()->PlanDialogs().SetAusfuehren({});
+    for (const ScriptedMessageBoxService::Record& r : boxes.Records())
+        ADD_FAILURE() << "box: " << r.ShownText().toStdString();
     ASSERT_NE(Doc(), nullptr);
     const auto pruefe = [](const CFahrzeug& f) {
         EXPECT_EQ(f.GetArt(), FahrzeugArt::kZugmaschine);

@@ -258,7 +258,8 @@ TEST_F(LgSichgViewTest, WithAnActiveUnitTheUserGoesOnOrDissolvesIt)
     EXPECT_TRUE(Plan().GetLadeeinheiten().empty());
     EXPECT_EQ(a->GetLeId(), 0);
     EXPECT_EQ(b->GetLeId(), 0);
-    EXPECT_TRUE(b->m_nState & tagLGINFO::kStateMarked);
+    // Plain loads again: the mark they were formed with goes with the unit.
+    EXPECT_FALSE(b->m_nState & tagLGINFO::kStateMarked);
     EXPECT_TRUE(doc.IsModified());
     Bild();
     EXPECT_TRUE(view->GetEinheitRegionen().empty());

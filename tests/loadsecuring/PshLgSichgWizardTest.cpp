@@ -685,12 +685,12 @@ TEST(LgSichgPlacement, TheSheetLeavesTheUnitInSight)
          {562, 545},
          {0, 100, 562, 545},
          {-96, 0}},
-        {"a sheet larger than the window keeps its top left",
+        {"a sheet larger than the window is made as large as the window",
          {0, 0, 600, 500},
          {60, 150, 500, 300},
          {100, 200, 100, 100},
          {700, 600},
-         {0, 0, 700, 600},
+         {0, 0, 600, 500},
          {-100, 0}},
     };
     for (const Case& c : cases) {
@@ -704,7 +704,7 @@ TEST(LgSichgPlacement, TheSheetLeavesTheUnitInSight)
         EXPECT_EQ(e.blatt, c.blatt);
         EXPECT_EQ(e.verschiebung, c.verschiebung);
         // The unit, moved as the view moves it, is not under the sheet and lies within the view.
-        if (c.blatt.width() <= c.bereich.width()) {
+        if (c.blatt.width() < c.bereich.width()) {
             const QRect einheit = c.einheit.translated(e.verschiebung);
             EXPECT_FALSE(e.blatt.intersects(einheit));
             EXPECT_GE(einheit.left(), lage.ansicht.left());
@@ -713,39 +713,58 @@ TEST(LgSichgPlacement, TheSheetLeavesTheUnitInSight)
     }
 }
 
-// The status bar's verdict stays in sight: the sheet stands above the main window's status bar where the
-// window is high enough for it, and over it (still on the screen) only where it is not.
-TEST(LgSichgPlacement, TheSheetLeavesTheStatusBarFreeWhereThereIsRoom)
+// The sheet fits the screen and leaves the status bar's verdict in sight: it stands above the main window's
+// status bar, made lower where the window is not high enough for it; a sheet larger than the main window
+// stands on the screen's free area, above the bar where that leaves it room.
+TEST(LgSichgPlacement, TheSheetFitsTheScreenAndLeavesTheStatusBarFree)
 {
     struct Case
     {
         const char* name;
         QRect bereich, statusLeiste;
         QSize sheet;
-        int nUntenHoechstens;
+        QRect bildschirm; // the screen's free area (empty: unknown)
+        QSize groesse;    // the sheet's size as placed
     };
     const Case cases[] = {
         // 1024 x 768, the wizard beside a two-pallet plan (measured through the window).
-        {"1024 x 768", {0, 0, 1024, 768}, {5, 744, 1016, 18}, {562, 545}, 743},
-        {"1280 x 720", {0, 0, 1280, 720}, {1, 696, 1278, 18}, {562, 545}, 695},
-        {"a sheet higher than the room above the bar",
-         {0, 0, 1024, 600},
-         {5, 580, 1016, 18},
+        {"1024 x 768", {0, 0, 1024, 768}, {5, 744, 1016, 18}, {562, 545}, {0, 0, 1024, 768}, {562, 545}},
+        {"1280 x 720", {0, 0, 1280, 720}, {1, 696, 1278, 18}, {562, 545}, {0, 0, 1280, 720}, {562, 545}},
+        {"1024 x 768 under a panel: the sheet made lower",
+         {0, 0, 1024, 578},
+         {5, 554, 1016, 18},
          {562, 590},
-         599},
+         {0, 0, 1024, 578},
+         {562, 554}},
+        {"a sheet higher than the main window stands on the screen",
+         {0, 0, 1024, 500},
+         {5, 480, 1016, 18},
+         {562, 590},
+         {0, 0, 1024, 768},
+         {562, 590}},
+        {"a sheet higher than the screen made as high as it",
+         {0, 0, 1024, 500},
+         {5, 480, 1016, 18},
+         {562, 900},
+         {0, 0, 1024, 768},
+         {562, 768}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LgSichgPlacement::Lage lage;
         lage.bereich = c.bereich;
+        lage.bildschirm = c.bildschirm;
         lage.ansicht = QRect(5, 197, c.bereich.width() - 10, c.statusLeiste.top() - 197);
         lage.ladeflaeche = QRect(67, 297, 341, 118);
         lage.einheit = QRect(95, 307, 58, 38);
         lage.statusLeiste = c.statusLeiste;
         const QRect blatt = LgSichgPlacement::Platziere(lage, c.sheet).blatt;
-        EXPECT_TRUE(c.bereich.contains(blatt)) << blatt.top() << " " << blatt.bottom();
-        EXPECT_LE(blatt.bottom(), c.nUntenHoechstens);
-        EXPECT_FALSE(blatt.intersects(lage.einheit));
+        EXPECT_EQ(blatt.size(), c.groesse);
+        EXPECT_TRUE(c.bildschirm.contains(blatt)) << blatt.top() << " " << blatt.bottom();
+        if (c.bereich.contains(blatt)) {
+            EXPECT_FALSE(blatt.intersects(c.statusLeiste)) << blatt.top() << " " << blatt.bottom();
+            EXPECT_FALSE(blatt.intersects(lage.einheit));
+        }
     }
 }
 

@@ -7,8 +7,12 @@
 #include "model/plan/CLadeeinheit.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/CWizardParams.h"
+#include "model/plan/NutzbareFlaeche.h"
+#include "model/plan/SicherungsStand.h"
+#include "model/plan/sLg.h"
 #include "model/plan/sZPPtrTupel.h"
 #include "model/plan/tagLGINFO.h"
+#include "model/securing/AusserhalbMangel.h"
 #include "model/securing/CLgsMangel.h"
 #include "model/securing/CLgspReport.h"
 #include "model/securing/SNormParams.h"
@@ -16,11 +20,13 @@
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/CZurrpunkt.h"
 #include "model/vehicle/CZurrschiene.h"
+#include "model/vehicle/SNutzbareLF.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -380,3 +386,60 @@ TEST_F(LgsMangelHtmlTest, SlotAccess)
 }
 
 } // namespace
+
+// A member standing outside the usable load area (in a margin or off the load area) is a defect of its unit
+// whatever its lashings hold: the finder records it beside the others and names the member, the unit's
+// verdict is "with defects", and a usable area that takes the member in again takes the defect away.
+TEST_F(LgsMaengelTest, AMemberOutsideTheUsableAreaIsADefectOfItsUnit)
+{
+    CTableTextProvider texte{{{61720, "Outside"}, {61721, "<ul>%s</ul>"}}};
+    ScopedTextProvider scope{&texte};
+    // In the plan's securing, with enough strong pairs: nothing else is a defect.
+    m_pEinheit->m_bVorhanden = 1;
+    for (int i = 0; i < 3; ++i)
+        Paar(1.2 + 0.4 * i, i + 1, 10000, 10000);
+    tagLGINFO* palette = m_pEinheit->GetLadungen().front();
+    ASSERT_NE(palette, nullptr);
+    const std::string name = "<ul><li>" + m_pEinheit->m_Lgs.front()->FormatKey() + "</li></ul>";
+    const double dRandA = m_pFahrzeug->m_NutzLF.m_dRand[1];
+    struct Fall
+    {
+        const char* name;
+        std::optional<double> dPosY; // placed across, from the placing margin of side A (none: kept)
+        double dRandA;               // the usable area's margin on side A
+        bool bAusserhalb;
+    };
+    const Fall faelle[] = {
+        {"on the usable area", 0.85, dRandA, false},
+        {"off the load area at side A", -0.3, dRandA, true},
+        {"back on the usable area", 0.85, dRandA, false},
+        {"in a margin widened under it", std::nullopt, dRandA + 1.0, true},
+        {"the margin narrowed again", std::nullopt, dRandA, false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const bool bHatte = Mangel(kMangelAusserhalb) != nullptr;
+        if (fall.dPosY)
+            palette->m_dPosY = *fall.dPosY;
+        SNutzbareLF lf = m_pFahrzeug->m_NutzLF;
+        lf.m_dRand[1] = fall.dRandA;
+        // A changed usable area looks at the units under it without a calculation; a moved load is
+        // found by the calculation.
+        if (AenderNutzbareLF(*m_pFahrzeug, lf))
+            EXPECT_EQ(PruefeAusserhalbMaengel(*m_pFahrzeug), bHatte != fall.bAusserhalb);
+        else
+            Pruefe();
+        EXPECT_EQ(Mangel(kMangelAusserhalb) != nullptr, fall.bAusserhalb);
+        if (!fall.bAusserhalb) {
+            EXPECT_EQ(Codes(), std::vector<int>{});
+        }
+        EXPECT_EQ(GetSicherungsStand(*m_pEinheit),
+                  fall.bAusserhalb ? SicherungsStand::kMaengel : SicherungsStand::kGesichert);
+        if (const CLgsMangel* m = Mangel(kMangelAusserhalb)) {
+            EXPECT_EQ(m->GetText(), "Outside");
+            EXPECT_EQ(m->GetHtml(), name);
+        }
+        // Asked again with nothing changed, it changes nothing.
+        EXPECT_FALSE(PruefeAusserhalbMangel(*m_pEinheit, *m_pFahrzeug));
+    }
+}

@@ -10,10 +10,13 @@
 #include "TextRecordingDevice.h"
 #include "draw2d/PixelZahl.h"
 #include "model/document/CQOR1Doc.h"
+#include "model/plan/CLadeeinheit.h"
 #include "model/plan/CPlanAnzeige.h"
 #include "model/plan/CQOR.h"
+#include "model/plan/SicherungsStand.h"
 #include "model/plan/UnnutzbareZonen.h"
 #include "model/plan/tagLGINFO.h"
+#include "model/securing/AusserhalbMangel.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/SNutzbareLF.h"
 #include "model/vehicle/SchwerpunktLage.h"
@@ -777,4 +780,56 @@ TEST(PlanMassstab, AnyFigureGivesPixelsWithinTheDrawingsRange)
     EXPECT_EQ(m.Zentimeter(QPoint(1, -1)), QPoint(kMaxPixel, -kMaxPixel));
     m = m.MitZoom(nan);
     EXPECT_EQ(m.Gezoomt(QSize(500, 250)), QSize(0, 0));
+}
+
+// A member of a load unit that stands outside the usable area keeps the red frame of any load there over
+// the unit's see-through box, on the screen and in the export; its unit has the defect, so no green tick.
+TEST_F(PlanPainterTest, AUnitsMemberOutsideTheUsableAreaIsFramedRedOverTheUnitsBox)
+{
+    CPlanAnzeige(Plan()).SetRichtungZeigen(false);
+    a->m_dPosY = -0.1; // into side A's margin
+    b->m_bSelected = 0;
+    auto* einheit = new CLadeeinheit(1);
+    for (tagLGINFO* lg : {a, b}) {
+        einheit->AddLadung(lg->m_strName.c_str(), lg->m_nNummer, lg);
+    }
+    Plan().InsertLadeeinheit(std::unique_ptr<CLadeeinheit>(einheit), 0);
+    einheit->SetLgFlagBits(1);
+    einheit->m_bVorhanden = 1;
+    einheit->m_nZurrParam[0] = 0; // calculated
+    ASSERT_EQ(GetSicherungsStand(*einheit), SicherungsStand::kGesichert);
+    EXPECT_TRUE(PruefeAusserhalbMaengel(*fahrzeug));
+    EXPECT_EQ(GetSicherungsStand(*einheit), SicherungsStand::kMaengel);
+    for (const bool bExport : {false, true}) {
+        SCOPED_TRACE(bExport);
+        CPlanPainter::SEingabe ein = Eingabe(bExport);
+        ein.bBeschriftung = false;
+        ein.pAuswahl = nullptr;
+        CPlanPainter painter;
+        CPlanPainter::SErgebnis erg;
+        QImage bild(1400, 700, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        if (bExport) {
+            // The report's picture shows the mark in its own colour: it is not under the unit's box.
+            painter.ZeichneExport(ein, erg);
+            int n = 0;
+            for (int y = 0; y < erg.exportBild.height(); ++y)
+                for (int x = 0; x < erg.exportBild.width(); ++x)
+                    n += (erg.exportBild.pixel(x, y) & 0xFFFFFF) == (PlanZonen::kFarbeMarke & 0xFFFFFF);
+            EXPECT_GT(n, 0);
+            continue;
+        }
+        {
+            QPainter p(&bild);
+            painter.Zeichne(p, ein, erg);
+        }
+        const PlanMassstab& m = erg.massstab;
+        for (const tagLGINFO* lg : {a, b}) {
+            SCOPED_TRACE(lg->m_strName);
+            const QRect rc = m.Rechteck(lg->m_dPosX, lg->m_dPosY, lg->GetDimX(), lg->GetDimY());
+            // The frame runs inside the box's edge, in the mark's own colour over the unit's box.
+            const QPoint kante(rc.center().x(), rc.top() + 1);
+            EXPECT_EQ((bild.pixel(kante) & 0xFFFFFF) == (PlanZonen::kFarbeMarke & 0xFFFFFF), lg == a);
+        }
+    }
 }
