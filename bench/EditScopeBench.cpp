@@ -6,11 +6,9 @@
 #include "model/plan/tagLGINFO.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/FahrzeugArt.h"
+#include "tests/support/LadungBau.h"
 
 #include <benchmark/benchmark.h>
-
-#include <memory>
-#include <string>
 
 namespace {
 
@@ -22,20 +20,8 @@ CFahrzeug* Beladen(int nLadungen)
     f->m_dLFLaenge = 13.6;
     f->m_fLFBreite = 2.45f;
     f->SetQor(new CQOR(f, 0, "Plan"));
-    for (int i = 0; i < nLadungen; ++i) {
-        auto lg = std::make_unique<tagLGINFO>();
-        lg->m_strName = "Box";
-        lg->m_dLaenge = 0.1;
-        lg->m_dBreite = 0.08;
-        lg->m_dHoehe = 0.5;
-        lg->m_dSPLaenge = 0.05;
-        lg->m_dSPBreite = 0.04;
-        lg->m_dSPHoehe = 0.25;
-        lg->m_dMasse = lg->m_dSPMasse = 0.005;
-        lg->m_dPosX = 0.1 * (i / 30);
-        lg->m_dPosY = 0.08 * (i % 30);
-        f->GetQor()->AddLgInfo(std::move(lg), false);
-    }
+    for (int i = 0; i < nLadungen; ++i)
+        SetzeLadung(*f->GetQor(), "Box", 0.1 * (i / 30), 0.08 * (i % 30), 0.1, 0.08, 0.005);
     f->GetQor()->UpdateSchwerpunkt();
     return f;
 }
