@@ -13,12 +13,9 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:max_free_fill_size=4096}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$QOR_ROOT/tests/lsan.supp:print_suppressions=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
-# The model built and tested once more in a build folder of its own, with Qt not even searched for.
-# Its build folder lies beside the full one, at the same depth: ccache sees the paths relative to the
-# build folder, so after the full build it supplies the model's objects.
-sanitize=OFF
-[ "$QOR_SANITIZE" = "1" ] && sanitize=ON
-bash "$QOR_ROOT/tests/check_model_without_qt.sh" "$QOR_ROOT" "${QOR_BUILD_DIR}-model-without-qt" "$sanitize"
+# The model built and tested once more in a build folder of its own, with Qt not even searched for, and
+# without the sanitizers, under which the full build has just run the same tests.
+bash "$QOR_ROOT/tests/check_model_without_qt.sh" "$QOR_ROOT" "${QOR_BUILD_DIR}-model-without-qt" OFF
 cd "$QOR_BUILD_DIR"
 # Fuzzing with libFuzzer (its clang build, the fixed-count and the timed runs) is left out: the fuzz targets
 # replay their seed corpus in this build instead (label fuzz_replay); ctest -L libfuzzer runs the fuzzing.
