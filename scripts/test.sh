@@ -5,8 +5,8 @@ qor_install_dependencies
 export QOR_SANITIZE="${QOR_SANITIZE:-1}"
 export QOR_BUILD_DIR="${QOR_BUILD_DIR:-$QOR_ROOT/build-test}"
 # Warnings are errors in the test build; the benchmarks are only compiled, as cheaply as test code; the
-# test files of an executable compile a few at a time as one.
-export QOR_CMAKE_ARGS="-DQOR_WERROR=ON -DQOR_BENCH_AS_TEST_CODE=ON -DQOR_UNITY_TESTS=ON ${QOR_CMAKE_ARGS:-}"
+# files of each target compile a few at a time as one.
+export QOR_CMAKE_ARGS="-DQOR_WERROR=ON -DQOR_BENCH_AS_TEST_CODE=ON -DQOR_UNITY=ON ${QOR_CMAKE_ARGS:-}"
 qor_build
 export QT_QPA_PLATFORM=offscreen
 # Freed memory is filled (0x55), so that a read of a freed object inside Qt, which is built without the

@@ -43,21 +43,11 @@ function(qor_test_pch_owner name headers_var)
     target_precompile_headers(${name} PRIVATE ${${headers_var}})
 endfunction()
 
-# A test executable's files compiled a few at a time as one (a unity build): they share the parsing of
-# the headers they include and the code of the templates and inline functions they use, which at -O0
-# is compiled anew for every file; five test files compile in half the time together. The test command
-# turns it on; each file still compiles alone without it, as a build for working on the tests has it.
-option(QOR_UNITY_TESTS "Compile the test files of an executable a few at a time as one" OFF)
-set(QOR_UNITY_TESTS_BATCH 6 CACHE STRING "Test files compiled as one in a unity build")
-
 # qor_test_settings(<test target> [PCH <owner>]): the flags above and, where given, the shared header.
 function(qor_test_settings name)
     cmake_parse_arguments(S "" "PCH" "" ${ARGN})
     qor_test_compile_settings(${name})
-    if(QOR_UNITY_TESTS)
-        set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QOR_UNITY_TESTS_BATCH})
-        # A fixture in a file's anonymous namespace is the base of its tests there, not in a header.
-        target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+    if(QOR_UNITY)
         # Files that define a helper of the same name as another file of their executable (in their
         # anonymous namespaces) compile alone.
         set(alone
