@@ -16,6 +16,8 @@ function(qor_fuzz_replay target)
     # The targets hold no Qt classes of their own.
     set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
     qor_test_settings(${name})
+    # The driver declares the target's optional entry points weak, which the target defines.
+    set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
     add_test(NAME fuzz_replay.${target} COMMAND ${name} "${QOR_FUZZ_DIR}/corpus/${target}")
     set_tests_properties(fuzz_replay.${target} PROPERTIES LABELS fuzz_replay ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -27,12 +27,6 @@
 #include <QLabel>
 #include <QStyle>
 
-namespace {
-
-constexpr int kZurueck = CPshLgSichgWizard::kIdBack;
-
-} // namespace
-
 CPgLgSichgPage2::CPgLgSichgPage2(CPshLgSichgWizard* pWizard) : CPgLgSichgBase2(kTemplate, pWizard) {}
 
 void CPgLgSichgPage2::GetHeaderBitmapId(quint32* pId)
@@ -225,10 +219,10 @@ int CPgLgSichgPage2::Validate(int nTarget)
         IMessageBoxService::HtmlBox box;
         box.textId = 443;
         box.captionId = 273;
-        box.buttons = {{kZurueck, 444}, {708, 708}};
+        box.buttons = {{CPshLgSichgWizard::kIdBack, 444}, {708, 708}};
         box.checkBox = true;
         bool bNichtMehr = false;
-        if (MessageBoxes().ShowHtml(this, box, &bNichtMehr) != kZurueck)
+        if (MessageBoxes().ShowHtml(this, box, &bNichtMehr) != CPshLgSichgWizard::kIdBack)
             return -2;
         // Only the answer that lets the user go back is kept: a kept refusal would lock this page.
         GetAntworten().bZurueckOhneFrage = bNichtMehr;

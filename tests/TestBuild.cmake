@@ -47,6 +47,29 @@ endfunction()
 function(qor_test_settings name)
     cmake_parse_arguments(S "" "PCH" "" ${ARGN})
     qor_test_compile_settings(${name})
+    if(QOR_UNITY)
+        # Files that define a helper of the same name as another file of their executable (in their
+        # anonymous namespaces) compile alone.
+        set(alone
+            bench/SecuringResultBench.cpp
+            tests/catalogue/LaderampeViewTest.cpp
+            tests/gl/LoadSceneGlTest.cpp tests/gl/OffscreenFrameGlTest.cpp tests/gl/View3DGlTest.cpp
+            tests/loadsecuring/DlgZurrpunkteTest.cpp tests/loadsecuring/DlgZurrschieneTest.cpp
+            tests/loadsecuring/PshLgSichgWizardTest.cpp
+            tests/model/ImpExpTest.cpp tests/model/KombinationKillTest.cpp
+            tests/platform/KeyBindingsTest.cpp tests/platform/RibbonCustomizeSheetTest.cpp
+            tests/reports/LgspsReportTest.cpp tests/reports/MailSettingsPageTest.cpp
+            tests/reports/PdfRealConverterTest.cpp
+            tests/view3d/SceneLoadUnitsTest.cpp)
+        get_target_property(sources ${name} SOURCES)
+        foreach(source IN LISTS sources)
+            cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" OUTPUT_VARIABLE path)
+            cmake_path(RELATIVE_PATH path BASE_DIRECTORY "${PROJECT_SOURCE_DIR}")
+            if(path IN_LIST alone)
+                set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+            endif()
+        endforeach()
+    endif()
     if(S_PCH)
         target_precompile_headers(${name} REUSE_FROM ${S_PCH})
     endif()

@@ -2,16 +2,14 @@
 #include "model/archive/ArchiveReader.h"
 
 #include "model/archive/AnsiText.h"
+#include "model/archive/ArchiveTags.h"
 #include "model/archive/ClassRegistry.h"
 
 #include <bit>
 
 namespace {
 
-constexpr std::uint16_t kNullTag = 0;
-constexpr std::uint16_t kNewClassTag = 0xFFFF;
-constexpr std::uint16_t kBigObjectTag = 0x7FFF;
-constexpr std::uint32_t kBigClassTag = 0x80000000;
+using namespace archive_tags;
 constexpr std::size_t kMaxClassName = 64;
 
 using Kind = ArchiveError::Kind;

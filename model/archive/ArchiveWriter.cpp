@@ -2,6 +2,7 @@
 #include "model/archive/ArchiveWriter.h"
 
 #include "model/archive/AnsiText.h"
+#include "model/archive/ArchiveTags.h"
 
 #include <bit>
 #include <cstring>
@@ -9,11 +10,7 @@
 
 namespace {
 
-constexpr std::uint16_t kNullTag = 0;
-constexpr std::uint16_t kNewClassTag = 0xFFFF;
-constexpr std::uint16_t kClassTag = 0x8000;
-constexpr std::uint16_t kBigObjectTag = 0x7FFF;
-constexpr std::uint32_t kBigClassTag = 0x80000000;
+using namespace archive_tags;
 constexpr std::uint32_t kMaxNumber = 0x3FFFFFFE;
 
 } // namespace

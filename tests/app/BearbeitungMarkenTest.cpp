@@ -70,7 +70,7 @@ private:
 
 // One kind of edit: what is done before the marks are cleared, the edit itself (while the views' host
 // writes down what it is told), what follows before the save, and whether the file's content changes.
-struct Fall
+struct BearbeitungsFall
 {
     const char* name;
     int nTab;
@@ -221,7 +221,7 @@ protected:
         Frame()->PlanDialogs().SetAusfuehren({});
     }
 
-    std::vector<Fall> Faelle();
+    std::vector<BearbeitungsFall> Faelle();
 
     ScriptedMessageBoxService m_boxes;
     QString m_pfad;
@@ -229,7 +229,7 @@ protected:
     std::unique_ptr<PunktFormular> m_punkte;
 };
 
-std::vector<Fall> BearbeitungMarkenTest::Faelle()
+std::vector<BearbeitungsFall> BearbeitungMarkenTest::Faelle()
 {
     const int kPlan = CTabbedViewView::kPlan, kVorlage = CTabbedViewView::kTemplate,
               kSicherung = CTabbedViewView::kLgSicherung;
@@ -289,7 +289,7 @@ std::vector<Fall> BearbeitungMarkenTest::Faelle()
 TEST_F(BearbeitungMarkenTest, EveryKindOfEditMarksTellsAndSavesWhatChangedInTheFileAndNothingElse)
 {
     m_punkte = std::make_unique<PunktFormular>(m_program->App().GetProgramRun());
-    for (const Fall& fall : Faelle()) {
+    for (const BearbeitungsFall& fall : Faelle()) {
         SCOPED_TRACE(fall.name);
         ASSERT_NO_FATAL_FAILURE(Zeige(fall.nTab));
         ASSERT_NO_FATAL_FAILURE(Richte());

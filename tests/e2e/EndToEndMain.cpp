@@ -12,6 +12,10 @@
 
 #include <dlfcn.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
@@ -36,6 +40,16 @@ int main(int argc, char** argv)
     qputenv("QOR_E2E_HOME", home.path().toUtf8());
     // As the program's main() makes it.
     PrepareApplicationAttributes();
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    int nErgebnis = 0;
+    {
+        QApplication app(argc, argv);
+        nErgebnis = RUN_ALL_TESTS();
+    }
+#if defined(__SANITIZE_ADDRESS__)
+    // The leak check, here and not at exit: Qt ends its D-Bus thread among the exit handlers, and a thread
+    // ending while the check stops every thread crashes it ("Tracer caught signal 11"), which failed a
+    // run whose tests had all passed. The check runs once; a leak fails the run as it would at exit.
+    __lsan_do_leak_check();
+#endif
+    return nErgebnis;
 }

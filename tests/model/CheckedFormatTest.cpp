@@ -9,16 +9,16 @@
 
 namespace {
 
-struct Case
+struct PruefFall
 {
     const char* name;
     std::function<std::string()> format;
     std::string expected;
 };
 
-void RunCases(const std::vector<Case>& cases)
+void RunCases(const std::vector<PruefFall>& cases)
 {
-    for (const Case& c : cases) {
+    for (const PruefFall& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.format(), c.expected);
     }

@@ -18,7 +18,7 @@ struct Ladung
     int nDrehung;
 };
 
-struct Fall
+struct BildungsFall
 {
     const char* name;
     std::vector<Ladung> loads;
@@ -29,7 +29,7 @@ struct Fall
 
 TEST(EinheitBildung, FlushLoadsOfOneHeightFormAUnitAtEveryZoom)
 {
-    const std::vector<Fall> faelle = {
+    const std::vector<BildungsFall> faelle = {
         {"two pallets side by side", {{1.0, 0.0, 1.2, 0.8, 1.0, 0}, {1.0, 0.8, 1.2, 0.8, 1.0, 0}}, true},
         {"one turned pallet closes the block",
          {{1.0, 0.0, 1.2, 0.8, 1.0, 0}, {2.2, 0.0, 1.2, 0.8, 1.0, 90}, {1.0, 0.8, 1.2, 0.4, 1.0, 0}},
@@ -45,7 +45,7 @@ TEST(EinheitBildung, FlushLoadsOfOneHeightFormAUnitAtEveryZoom)
     };
     for (double zoom : {0.5, 1.5}) {
         const auto mzp = [zoom](double m) { return int(std::floor(97.0 * m * zoom)); };
-        for (const Fall& f : faelle) {
+        for (const BildungsFall& f : faelle) {
             SCOPED_TRACE(std::string(f.name) + " at zoom " + std::to_string(zoom));
             std::vector<std::unique_ptr<tagLGINFO>> owned;
             std::vector<const tagLGINFO*> loads;

@@ -47,7 +47,7 @@ void SetEinheit(Sicherungsaufbau& a, const Einheit& e)
     lg->m_dMasse = lg->m_dSPMasse = e.dMasse;
 }
 
-struct Fall
+struct BedarfsFall
 {
     int nNorm;
     int nVerfahren;
@@ -60,9 +60,10 @@ struct Fall
 TEST(SicherungsBedarf, NeedsPerDirectionAreWhatTheCalculationFinds)
 {
     for (const Einheit& e : {kFlach, kHoch, kQuerHoch}) {
-        for (const Fall& f : {Fall{0, 0, false, 0}, Fall{0, 1, true, 0}, Fall{1, 0, false, 0},
-                              Fall{1, 1, false, 0}, Fall{1, 1, true, 0}, Fall{2, 0, true, 0},
-                              Fall{1, 0, false, 0x5}, Fall{1, 1, false, 0xA}, Fall{0, 0, true, 0xF}}) {
+        for (const BedarfsFall& f :
+             {BedarfsFall{0, 0, false, 0}, BedarfsFall{0, 1, true, 0}, BedarfsFall{1, 0, false, 0},
+              BedarfsFall{1, 1, false, 0}, BedarfsFall{1, 1, true, 0}, BedarfsFall{2, 0, true, 0},
+              BedarfsFall{1, 0, false, 0x5}, BedarfsFall{1, 1, false, 0xA}, BedarfsFall{0, 0, true, 0xF}}) {
             SCOPED_TRACE(std::string(e.name) + " norm " + std::to_string(f.nNorm) + " method " +
                          std::to_string(f.nVerfahren) + (f.bMatte ? " mat" : "") + " blocked " +
                          std::to_string(f.nBlockiert));

@@ -28,7 +28,7 @@ protected:
     ScopedTextProvider m_scope;
 };
 
-struct Case
+struct FormatFall
 {
     const char* name;
     std::function<std::string()> format;
@@ -38,7 +38,7 @@ struct Case
 TEST_F(TextFormatTest, FormatsAsEachFunctionSpecifies)
 {
     const std::string tenThousand(10000, 'x');
-    const Case cases[] = {
+    const FormatFall cases[] = {
         {"unknown id leaves the placeholder", [] { return FormatS("$S", 1, MISSING); }, "$S"},
         {"placeholder inside an inserted text is filled by the next id",
          [] { return FormatS("$S ($S)", 2, NESTED, ONE); }, "nested<one> ($S)"},
@@ -66,7 +66,7 @@ TEST_F(TextFormatTest, FormatsAsEachFunctionSpecifies)
          "<" + std::string(10000, 'L') + ">"},
         {"empty format", [] { return FormatS("", 1, ONE); }, ""},
     };
-    for (const Case& c : cases) {
+    for (const FormatFall& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.format(), c.expected);
     }

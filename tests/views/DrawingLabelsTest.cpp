@@ -46,15 +46,15 @@ const Zusammenstellung kFaelle[] = {
 
 // One test of the sweep: a vehicle or combination, and which vehicle of it is worked on. Each is a test of
 // its own, so that the runner spreads the sweep over its jobs.
-struct Fall
+struct ZeichnungsFall
 {
     Zusammenstellung zusammenstellung;
     bool bZugAktiv;
 };
 
-std::vector<Fall> AlleFaelle()
+std::vector<ZeichnungsFall> AlleFaelle()
 {
-    std::vector<Fall> faelle;
+    std::vector<ZeichnungsFall> faelle;
     for (const Zusammenstellung& z : kFaelle)
         for (bool bZugAktiv : {false, true})
             if (!bZugAktiv || z.zug)
@@ -62,20 +62,20 @@ std::vector<Fall> AlleFaelle()
     return faelle;
 }
 
-std::string FallName(const Fall& f)
+std::string FallName(const ZeichnungsFall& f)
 {
     return std::string(f.zusammenstellung.fahrzeug) +
            (f.zusammenstellung.zug ? std::string("_behind_") + f.zusammenstellung.zug : "") +
            (f.bZugAktiv ? "_towing_vehicle_worked_on" : "");
 }
 
-std::string TestName(const ::testing::TestParamInfo<Fall>& fall)
+std::string TestName(const ::testing::TestParamInfo<ZeichnungsFall>& fall)
 {
     return FallName(fall.param);
 }
 
 // The case by its name in the test's name and its failures, not as bytes.
-void PrintTo(const Fall& f, std::ostream* os)
+void PrintTo(const ZeichnungsFall& f, std::ostream* os)
 {
     *os << FallName(f);
 }
@@ -94,7 +94,7 @@ QRectF Kern(const QRectF& rc)
     return rc.adjusted(1.0, 1.0, -1.0, -1.0);
 }
 
-class DrawingLabelsTest : public ::testing::TestWithParam<Fall>
+class DrawingLabelsTest : public ::testing::TestWithParam<ZeichnungsFall>
 {
 protected:
     // The document of a case; the combination's towing vehicle worked on when asked.

@@ -1,5 +1,6 @@
 // The multi view on the sample combinations: where the two vehicles and their axle-load pictures land,
 // switching the vehicle worked on by a click, and the report pictures of each export part.
+#include "ViewArtefakte.h"
 #include "ViewSeamFakes.h"
 #include "ViewTestSupport.h"
 
@@ -34,14 +35,6 @@
 #include <vector>
 
 namespace {
-
-const QString kArtefakte = QStringLiteral(QOR_TEST_ARTIFACT_DIR "/views");
-
-void Speichere(const QImage& img, const QString& name)
-{
-    QDir().mkpath(kArtefakte);
-    EXPECT_TRUE(img.save(kArtefakte + "/" + name)) << name.toStdString();
-}
 
 bool Weiss(const QImage& img, const QRect& rc)
 {

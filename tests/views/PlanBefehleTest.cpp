@@ -121,6 +121,9 @@ protected:
         view = std::make_unique<BefehlsView>(&doc);
         view->SetProgramRun(&run);
         view->resize(1400, 700);
+        // The application keeps the modifiers of the last key it saw: a plain key, so that a Shift sent
+        // by an earlier test in this process does not skip this test's questions.
+        Taste(Qt::Key_A);
     }
 
     CQOR& Plan() { return *doc.GetFahrzeug()->GetQor(); }

@@ -1,5 +1,6 @@
 // Mouse gestures on the loading-plan view, driven by synthesized mouse events on the offscreen widget:
 // clicks, drags, copies, turns, ramp drops and the rubber band, with the feedback they show.
+#include "ViewArtefakte.h"
 #include "ViewSeamFakes.h"
 #include "ViewTestSupport.h"
 
@@ -42,8 +43,6 @@
 #include <vector>
 
 namespace {
-
-const QString kArtefakte = QStringLiteral(QOR_TEST_ARTIFACT_DIR "/views");
 
 // The plan view with the form-fit edit answered by the test.
 class GestenView : public CQOR2View

@@ -1,5 +1,6 @@
 // A printed vehicle drawing against the screen's: each kind of vehicle printed at three times the
 // screen's resolution and reduced again must look as the screen draws it at the print's zoom.
+#include "ViewArtefakte.h"
 #include "ViewSeamFakes.h"
 #include "ViewTestSupport.h"
 
@@ -22,23 +23,21 @@
 
 namespace {
 
-const QString kArtefakte = QStringLiteral(QOR_TEST_ARTIFACT_DIR "/views");
-
 // A landscape A4 page's printable part at the screen's resolution.
 constexpr QSize kSeite(1080, 760);
 constexpr int kMal = 3;
 
-struct Fall
+struct DruckFall
 {
     const char* title;
     const char* zug;
     double dLastX; // where a 4 t load stands, < 0: none
 };
 
-class PrintPictureTest : public ::testing::TestWithParam<Fall>
+class PrintPictureTest : public ::testing::TestWithParam<DruckFall>
 {
 protected:
-    void Oeffne(const Fall& c)
+    void Oeffne(const DruckFall& c)
     {
         auto f = LoadSampleVehicle(c.title);
         ASSERT_TRUE(f);
@@ -70,7 +69,7 @@ protected:
 
 TEST_P(PrintPictureTest, PrintLooksAsTheScreenDrawsAtThePrintsZoom)
 {
-    const Fall& c = GetParam();
+    const DruckFall& c = GetParam();
     Oeffne(c);
     ASSERT_TRUE(view);
     const QImage druck = view->DruckBild(kSeite * kMal, CQOR1View::kBildschirmDpi * kMal);
@@ -100,10 +99,10 @@ TEST_P(PrintPictureTest, PrintLooksAsTheScreenDrawsAtThePrintsZoom)
 }
 
 INSTANTIATE_TEST_SUITE_P(FuenfArten, PrintPictureTest,
-                         ::testing::Values(Fall{"LKW", nullptr, 2.0}, Fall{"GDA", nullptr, 1.5},
-                                           Fall{"SDA", nullptr, 2.0}, Fall{"SAH", "SZM", 3.0},
-                                           Fall{"SZM", nullptr, -1.0}),
-                         [](const ::testing::TestParamInfo<Fall>& fall) {
+                         ::testing::Values(DruckFall{"LKW", nullptr, 2.0}, DruckFall{"GDA", nullptr, 1.5},
+                                           DruckFall{"SDA", nullptr, 2.0}, DruckFall{"SAH", "SZM", 3.0},
+                                           DruckFall{"SZM", nullptr, -1.0}),
+                         [](const ::testing::TestParamInfo<DruckFall>& fall) {
                              return std::string(fall.param.title);
                          });
 

@@ -1,6 +1,7 @@
 // Editing in the template view, driven through the offscreen view's mouse, keys and slider messages and
 // checked against the model: hit kinds and cursors, drag clamps, slider commits, adding axles and items,
 // the weights tool tips and the figures drawn over the picture.
+#include "ViewArtefakte.h"
 #include "ViewSeamFakes.h"
 #include "ViewTestSupport.h"
 
@@ -67,14 +68,6 @@
 #include <vector>
 
 namespace {
-
-const QString kArtefakte = QStringLiteral(QOR_TEST_ARTIFACT_DIR "/views");
-
-void Speichere(const QImage& img, const QString& name)
-{
-    QDir().mkpath(kArtefakte);
-    EXPECT_TRUE(img.save(kArtefakte + "/" + name)) << name.toStdString();
-}
 
 // Records the hints and titles the document sends its window.
 class HinweisHost : public DocumentHost

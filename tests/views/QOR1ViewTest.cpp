@@ -1,5 +1,6 @@
 // The template view drawn offscreen on the sample vehicles: where the load area, the chart and the export
 // picture land, positions under the pointer, hot items and how the view follows the document's hints.
+#include "ViewArtefakte.h"
 #include "ViewSeamFakes.h"
 #include "ViewTestSupport.h"
 
@@ -42,14 +43,6 @@
 #include <vector>
 
 namespace {
-
-const QString kArtefakte = QStringLiteral(QOR_TEST_ARTIFACT_DIR "/views");
-
-void Speichere(const QImage& img, const QString& name)
-{
-    QDir().mkpath(kArtefakte);
-    EXPECT_TRUE(img.save(kArtefakte + "/" + name)) << name.toStdString();
-}
 
 bool Weiss(const QImage& img, const QRect& rc)
 {

@@ -1,5 +1,6 @@
 // The loading-plan view drawn offscreen on the sample vehicles: pixels the model decides, the export,
 // and edits that commit through the change steps.
+#include "ViewArtefakte.h"
 #include "ViewTestSupport.h"
 
 #include "tests/support/views/StandInViews.h"
@@ -46,8 +47,6 @@
 #include <vector>
 
 namespace {
-
-const QString kArtefakte = QStringLiteral(QOR_TEST_ARTIFACT_DIR "/views");
 
 // Records what the document tells its window.
 class TitelHost : public DocumentHost
@@ -114,12 +113,6 @@ int Zaehle(const QImage& img, const QRect& rc, QRgb farbe)
             if (Gleich(img.pixel(x, y), farbe))
                 ++n;
     return n;
-}
-
-void Speichere(const QImage& img, const QString& name)
-{
-    QDir().mkpath(kArtefakte);
-    EXPECT_TRUE(img.save(kArtefakte + "/" + name)) << name.toStdString();
 }
 
 class PlanViewTest : public ::testing::Test

@@ -1,0 +1,111 @@
+# qor_discover_test_chunks(<target> [EXTRA_ARGS ...] [PROPERTIES ...]): registers the GoogleTest tests
+# of <target> with ctest in chunks: each suite's tests, a few at a time, run in one process.
+#
+# One process per test spent most of a test run's time in starting the sanitizer build's executables
+# (about half a second each, and most tests need less than that); one per suite leaves a suite of long
+# tests in one job at the end of a run. A chunk holds at most QOR_TEST_CHUNK tests of one suite, so
+# `ctest -R <suite>` still picks a suite's tests and a failing chunk names them in its output.
+#
+# The tests are listed when ctest starts (as gtest_discover_tests' PRE_TEST mode does), again only after
+# the executable has been built anew.
+if(NOT CMAKE_SCRIPT_MODE_FILE)
+    set(QOR_TEST_CHUNK 5 CACHE STRING "Tests of one suite that run in one process")
+    set(QOR_SUITE_CHUNKS_SCRIPT "${CMAKE_CURRENT_LIST_FILE}")
+endif()
+
+function(qor_discover_test_chunks target)
+    cmake_parse_arguments(D "" "" "EXTRA_ARGS;PROPERTIES" ${ARGN})
+    set(list_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_chunks.cmake")
+    set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_chunks_include.cmake")
+    # The properties and arguments travel as one string each, their items separated by |.
+    string(REPLACE ";" "|" props "${D_PROPERTIES}")
+    string(REPLACE ";" "|" args "${D_EXTRA_ARGS}")
+    file(GENERATE OUTPUT "${include_file}" CONTENT
+"if(NOT EXISTS \"${list_file}\" OR \"$<TARGET_FILE:${target}>\" IS_NEWER_THAN \"${list_file}\")
+    execute_process(COMMAND \"${CMAKE_COMMAND}\" -DEXECUTABLE=$<TARGET_FILE:${target}>
+        -DOUTPUT=${list_file} -DCHUNK=${QOR_TEST_CHUNK} \"-DEXTRA_ARGS=${args}\" \"-DPROPERTIES=${props}\"
+        -P \"${QOR_SUITE_CHUNKS_SCRIPT}\" RESULT_VARIABLE listed)
+    if(NOT listed EQUAL 0)
+        file(REMOVE \"${list_file}\")
+        add_test(${target}_NOT_LISTED \"${target}_NOT_LISTED\")
+        return()
+    endif()
+endif()
+include(\"${list_file}\")
+")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
+endfunction()
+
+# Run as a script (-P): lists the tests of EXECUTABLE and writes the chunks into OUTPUT.
+if(CMAKE_SCRIPT_MODE_FILE AND DEFINED EXECUTABLE)
+    string(REPLACE "|" ";" PROPERTIES "${PROPERTIES}")
+    string(REPLACE "|" ";" EXTRA_ARGS "${EXTRA_ARGS}")
+    execute_process(COMMAND "${EXECUTABLE}" --gtest_list_tests OUTPUT_VARIABLE listing RESULT_VARIABLE rc
+        ERROR_VARIABLE errors)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "${EXECUTABLE} --gtest_list_tests failed (${rc}):\n${listing}${errors}")
+    endif()
+    string(REPLACE ";" "\\;" listing "${listing}")
+    string(REPLACE "\n" ";" lines "${listing}")
+    set(script "")
+    set(suite "")
+    set(members "")
+    # Writes the chunks of the suite read so far.
+    macro(flush_suite)
+        list(LENGTH members count)
+        if(count GREATER 0)
+            math(EXPR chunks "(${count} + ${CHUNK} - 1) / ${CHUNK}")
+            set(first 0)
+            foreach(chunk RANGE 1 ${chunks})
+                set(filter "")
+                math(EXPR last "${first} + ${CHUNK} - 1")
+                if(last GREATER_EQUAL count)
+                    math(EXPR last "${count} - 1")
+                endif()
+                foreach(i RANGE ${first} ${last})
+                    list(GET members ${i} test)
+                    string(APPEND filter ":${suite}.${test}")
+                endforeach()
+                string(SUBSTRING "${filter}" 1 -1 filter)
+                math(EXPR first "${last} + 1")
+                if(chunks EQUAL 1)
+                    set(name "${suite}")
+                else()
+                    set(name "${suite}.part${chunk}of${chunks}")
+                endif()
+                string(APPEND script "add_test([==[${name}]==] [==[${EXECUTABLE}]==] [==[--gtest_filter=${filter}]==]")
+                foreach(arg IN LISTS EXTRA_ARGS)
+                    string(APPEND script " [==[${arg}]==]")
+                endforeach()
+                string(APPEND script ")\n")
+                if(PROPERTIES)
+                    string(APPEND script "set_tests_properties([==[${name}]==] PROPERTIES")
+                    foreach(p IN LISTS PROPERTIES)
+                        string(APPEND script " [==[${p}]==]")
+                    endforeach()
+                    string(APPEND script ")\n")
+                endif()
+            endforeach()
+        endif()
+        set(members "")
+    endmacro()
+    foreach(line IN LISTS lines)
+        # Comments (# TypeParam = ..., # GetParam() = ...) follow the names.
+        string(REGEX REPLACE " *#.*$" "" line "${line}")
+        if(line STREQUAL "")
+            continue()
+        endif()
+        if(line MATCHES "^  +(.+)$")
+            string(STRIP "${CMAKE_MATCH_1}" test)
+            # A disabled test is not run by name either; leave it to GoogleTest's own count.
+            if(NOT test MATCHES "^DISABLED_" AND NOT suite MATCHES "^DISABLED_")
+                list(APPEND members "${test}")
+            endif()
+        elseif(line MATCHES "^([^ ].*)\\.$")
+            flush_suite()
+            set(suite "${CMAKE_MATCH_1}")
+        endif()
+    endforeach()
+    flush_suite()
+    file(WRITE "${OUTPUT}" "${script}")
+endif()
