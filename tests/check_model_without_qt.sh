@@ -3,8 +3,8 @@
 #   check_model_without_qt.sh <source folder> <build folder> <sanitize ON|OFF>
 # QOR_JOBS limits the parallel build jobs (default: all cores). The test command runs the model's tests
 # under the sanitizers in the full build, and this build without them (OFF): a plain build, optimised
-# lightly and without debug information, costs a newcomer without a compiler cache a fraction of a
-# second sanitizer build of the model.
+# lightly and without debug information, costs a newcomer without a compiler cache far less than the
+# model built a second time with the sanitizers.
 set -euo pipefail
 src="$1" dir="$2" sanitize="${3:-OFF}"
 flags=()

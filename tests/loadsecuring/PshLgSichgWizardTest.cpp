@@ -1,6 +1,7 @@
 // The load-securing wizard over a scripted view: its pages, strip, flow, frame commands and closing.
 #include "FakeLgSicherungView.h"
 #include "SicherungsTestSupport.h"
+#include "ViewTestSupport.h"
 #include "WizardTippen.h"
 
 #include "loadsecuring/CPgLgSichgBase2.h"
@@ -42,26 +43,6 @@
 #include <vector>
 
 namespace {
-
-// The English module for texts, templates and pictures, current while the object lives.
-class EnglishModule
-{
-public:
-    EnglishModule()
-        : m_module(
-              ResourceModule::Load(QStringLiteral("EN"), QCoreApplication::applicationDirPath(), nullptr)),
-          m_previous(ResourceModule::Current())
-    {
-        ResourceModule::SetCurrent(m_module.get());
-    }
-    ~EnglishModule() { ResourceModule::SetCurrent(m_previous); }
-    EnglishModule(const EnglishModule&) = delete;
-    EnglishModule& operator=(const EnglishModule&) = delete;
-
-private:
-    std::unique_ptr<ResourceModule> m_module;
-    const ResourceModule* m_previous;
-};
 
 class WizardTest : public ::testing::Test
 {

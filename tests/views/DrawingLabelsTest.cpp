@@ -216,32 +216,13 @@ TEST_P(DrawingLabelsTest, NoTextOverlapsAnotherOrLeavesTheViewAtAnyZoomOrSize)
 
 INSTANTIATE_TEST_SUITE_P(Zusammenstellungen, DrawingLabelsTest, ::testing::ValuesIn(AlleFaelle()), TestName);
 
-// The German module, current while the object lives: its row titles are longer than the English ones.
-class GermanModule
-{
-public:
-    GermanModule()
-        : m_module(
-              ResourceModule::Load(QStringLiteral("DE"), QCoreApplication::applicationDirPath(), nullptr)),
-          m_previous(ResourceModule::Current())
-    {
-        ResourceModule::SetCurrent(m_module.get());
-    }
-    ~GermanModule() { ResourceModule::SetCurrent(m_previous); }
-    GermanModule(const GermanModule&) = delete;
-    GermanModule& operator=(const GermanModule&) = delete;
-
-private:
-    std::unique_ptr<ResourceModule> m_module;
-    const ResourceModule* m_previous;
-};
-
 // A rigid truck with a drawbar trailer in German, at the window sizes people have, unscrolled and scrolled
 // to the right, each vehicle worked on: the truck's row titles of its axle-load picture stand with its
 // picture, left of the trailer's, not beyond the trailer's picture; no two texts overlap.
 TEST(DrawingLabelsKombi, EachVehiclesRowTitlesStayWithItsOwnAxleLoadPicture)
 {
-    GermanModule module;
+    // The German module: its row titles are longer than the English ones.
+    ScopedLanguageModule module(QStringLiteral("DE"));
     ASSERT_NE(ResourceModule::Current(), nullptr);
     ProgramRun run;
     ScriptedViewShell shell{run};

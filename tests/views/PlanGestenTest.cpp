@@ -163,12 +163,6 @@ protected:
 
     const CPlanGesten::SOverlay& Overlay() { return view->GetGesten().GetOverlay(); }
 
-    void Speichere(const QImage& img, const QString& name)
-    {
-        QDir().mkpath(kArtefakte);
-        EXPECT_TRUE(img.save(kArtefakte + "/" + name)) << name.toStdString();
-    }
-
     // Two loads across the whole width with a gap shorter than a 1 m load between them.
     void Waende()
     {

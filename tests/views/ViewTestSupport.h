@@ -65,25 +65,32 @@ public:
     std::string m_strRefusal;
 };
 
-// The English module for tab titles and placeholder captions, current while the object lives.
-class EnglishModule
+// The language module of the given code ("EN", "DE") from the program folder, current while the object
+// lives.
+class ScopedLanguageModule
 {
 public:
-    EnglishModule()
-        : m_module(
-              ResourceModule::Load(QStringLiteral("EN"), QCoreApplication::applicationDirPath(), nullptr)),
+    explicit ScopedLanguageModule(const QString& code)
+        : m_module(ResourceModule::Load(code, QCoreApplication::applicationDirPath(), nullptr)),
           m_previous(ResourceModule::Current())
     {
         ResourceModule::SetCurrent(m_module.get());
     }
-    ~EnglishModule() { ResourceModule::SetCurrent(m_previous); }
-    EnglishModule(const EnglishModule&) = delete;
-    EnglishModule& operator=(const EnglishModule&) = delete;
+    ~ScopedLanguageModule() { ResourceModule::SetCurrent(m_previous); }
+    ScopedLanguageModule(const ScopedLanguageModule&) = delete;
+    ScopedLanguageModule& operator=(const ScopedLanguageModule&) = delete;
     const ResourceModule* Module() const { return m_module.get(); }
 
 private:
     std::unique_ptr<ResourceModule> m_module;
     const ResourceModule* m_previous;
+};
+
+// The English module for tab titles, placeholder captions, texts, templates and pictures.
+class EnglishModule : public ScopedLanguageModule
+{
+public:
+    EnglishModule() : ScopedLanguageModule(QStringLiteral("EN")) {}
 };
 
 // Gives a view the keyboard focus as a click would, also when the test window is not active.
