@@ -90,10 +90,36 @@ protected:
         return ein;
     }
 
+    // Draws the plan on a white screen picture, or as the report's picture (in erg.exportBild); returns
+    // the screen picture, white for the report.
+    static QImage MaleBild(CPlanPainter& painter, const CPlanPainter::SEingabe& ein,
+                           CPlanPainter::SErgebnis& erg, bool bExport)
+    {
+        QImage bild(1400, 700, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        if (bExport) {
+            painter.ZeichneExport(ein, erg);
+        } else {
+            QPainter p(&bild);
+            painter.Zeichne(p, ein, erg);
+        }
+        return bild;
+    }
+
     EnglishModule module;
     std::unique_ptr<CFahrzeug> fahrzeug;
     tagLGINFO *a = nullptr, *b = nullptr, *c = nullptr;
 };
+
+// The pixels of a picture in the colour of the outside mark.
+int MarkenPixel(const QImage& bild)
+{
+    int n = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            n += (bild.pixel(x, y) & 0xFFFFFF) == (PlanZonen::kFarbeMarke & 0xFFFFFF);
+    return n;
+}
 
 } // namespace
 
@@ -389,30 +415,16 @@ TEST_F(PlanPainterTest, ALoadStandingOutsideTheUsableAreaGetsARedFrameOnScreenAn
         ein.bBeschriftung = false;
         CPlanPainter painter;
         CPlanPainter::SErgebnis erg;
-        QImage bild(1400, 700, QImage::Format_RGB32);
-        bild.fill(Qt::white);
-        if (bExport) {
-            painter.ZeichneExport(ein, erg);
-        } else {
-            QPainter p(&bild);
-            painter.Zeichne(p, ein, erg);
-        }
+        const QImage bild = MaleBild(painter, ein, erg, bExport);
         if (bExport) {
             // The report's picture marks the loads outside, and nothing once they stand inside.
-            const auto Markiert = [](const QImage& export_) {
-                int n = 0;
-                for (int y = 0; y < export_.height(); ++y)
-                    for (int x = 0; x < export_.width(); ++x)
-                        n += (export_.pixel(x, y) & 0xFFFFFF) == (PlanZonen::kFarbeMarke & 0xFFFFFF);
-                return n;
-            };
-            EXPECT_GT(Markiert(erg.exportBild), 0);
+            EXPECT_GT(MarkenPixel(erg.exportBild), 0);
             const double dY = a->m_dPosY, dX = c->m_dPosX;
             a->m_dPosY = b->m_dPosY;
             c->m_dPosX = b->m_dPosX;
             CPlanPainter::SErgebnis innen;
             painter.ZeichneExport(ein, innen);
-            EXPECT_EQ(Markiert(innen.exportBild), 0);
+            EXPECT_EQ(MarkenPixel(innen.exportBild), 0);
             a->m_dPosY = dY;
             c->m_dPosX = dX;
             continue;
@@ -807,21 +819,11 @@ TEST_F(PlanPainterTest, AUnitsMemberOutsideTheUsableAreaIsFramedRedOverTheUnitsB
         ein.pAuswahl = nullptr;
         CPlanPainter painter;
         CPlanPainter::SErgebnis erg;
-        QImage bild(1400, 700, QImage::Format_RGB32);
-        bild.fill(Qt::white);
+        const QImage bild = MaleBild(painter, ein, erg, bExport);
         if (bExport) {
             // The report's picture shows the mark in its own colour: it is not under the unit's box.
-            painter.ZeichneExport(ein, erg);
-            int n = 0;
-            for (int y = 0; y < erg.exportBild.height(); ++y)
-                for (int x = 0; x < erg.exportBild.width(); ++x)
-                    n += (erg.exportBild.pixel(x, y) & 0xFFFFFF) == (PlanZonen::kFarbeMarke & 0xFFFFFF);
-            EXPECT_GT(n, 0);
+            EXPECT_GT(MarkenPixel(erg.exportBild), 0);
             continue;
-        }
-        {
-            QPainter p(&bild);
-            painter.Zeichne(p, ein, erg);
         }
         const PlanMassstab& m = erg.massstab;
         for (const tagLGINFO* lg : {a, b}) {
