@@ -76,23 +76,59 @@ fs::path FolderOf(const fs::path& file)
     return file.has_parent_path() ? file.parent_path() : fs::path(".");
 }
 
-// The process id in the name of a new file that WriteBeside made (".<name>.new-<pid>-<count>"), 0 for a
-// name of another kind.
-pid_t ErzeugerVon(const std::string& name)
+// The check that ends the name of a new file that WriteBeside made, over the name before it: eight hex
+// digits of an FNV-1a hash salted with the program's own words, which no other program's file of a like
+// name carries by chance.
+std::string Pruefwert(std::string_view name)
+{
+    std::uint64_t h = 14695981039346656037ull;
+    for (const std::string_view teil : {std::string_view("qor save copy:"), name})
+        for (const char c : teil) {
+            h ^= static_cast<unsigned char>(c);
+            h *= 1099511628211ull;
+        }
+    char text[9];
+    std::snprintf(text, sizeof text, "%08x", static_cast<unsigned>((h ^ (h >> 32)) & 0xffffffffu));
+    return text;
+}
+
+struct SaveCopyName
+{
+    pid_t pid = 0;          // the writer's process, 0 for a name of another kind
+    bool bGeprueft = false; // the name ends in its check (else it needs the mark, as earlier copies had)
+};
+
+// What the name of a hidden new file tells: ".<name>.new-<pid>-<count>-<check>" as WriteBeside names it,
+// or ".<name>.new-<pid>-<count>" as earlier versions named theirs (known by their mark only).
+SaveCopyName ParseSaveCopyName(const std::string& name)
 {
     const auto at = name.rfind(".new-");
     if (name.size() < 2 || name.front() != '.' || at == std::string::npos || at < 2)
-        return 0;
-    const std::string rest = name.substr(at + 5);
-    const auto strich = rest.find('-');
-    const auto ziffern = [](const std::string& s) {
+        return {};
+    const auto ziffern = [](std::string_view s) {
         return !s.empty() && s.size() <= 18 &&
                std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
     };
-    if (strich == std::string::npos || !ziffern(rest.substr(0, strich)) || !ziffern(rest.substr(strich + 1)))
-        return 0;
-    const long long pid = std::stoll(rest.substr(0, strich));
-    return pid > 0 && pid <= std::numeric_limits<pid_t>::max() ? static_cast<pid_t>(pid) : 0;
+    const std::string_view rest = std::string_view(name).substr(at + 5);
+    const auto strich = rest.find('-');
+    if (strich == std::string_view::npos || !ziffern(rest.substr(0, strich)))
+        return {};
+    std::string_view zaehler = rest.substr(strich + 1);
+    SaveCopyName result;
+    if (const auto zweiter = zaehler.find('-'); zweiter != std::string_view::npos) {
+        const std::string_view vorn = std::string_view(name).substr(0, at + 5 + strich + 1 + zweiter);
+        if (zaehler.substr(zweiter + 1) != Pruefwert(vorn))
+            return {};
+        zaehler = zaehler.substr(0, zweiter);
+        result.bGeprueft = true;
+    }
+    if (!ziffern(zaehler))
+        return {};
+    const long long pid = std::stoll(std::string(rest.substr(0, strich)));
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+        return {};
+    result.pid = static_cast<pid_t>(pid);
+    return result;
 }
 
 // True for the name of a write probe of IsFolderWritable: prefix, letters and digits, suffix.
@@ -109,18 +145,12 @@ bool IstSchreibprobe(const std::string& name)
     });
 }
 
-// Whether the open file `fd` named `name` carries the mark that WriteBeside gives its new files.
+// Whether the open file `fd` named `name` carries the mark that earlier versions gave their new files.
 bool TraegtKennzeichen(int fd, const std::string& name)
 {
     std::string wert(name.size() + 1, '\0');
     const ssize_t n = ::fgetxattr(fd, kSaveCopyAttribute, wert.data(), wert.size());
     return n >= 0 && static_cast<std::size_t>(n) == name.size() && wert.compare(0, name.size(), name) == 0;
-}
-
-bool MarkiereNeueDatei(int fd, const fs::path& neu)
-{
-    const std::string name = neu.filename().string();
-    return ::fsetxattr(fd, kSaveCopyAttribute, name.data(), name.size(), 0) == 0;
 }
 
 } // namespace
@@ -130,7 +160,8 @@ bool MarkAsSaveCopy(const fs::path& file)
     const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return false;
-    const bool bOk = MarkiereNeueDatei(fd, file);
+    const std::string name = file.filename().string();
+    const bool bOk = ::fsetxattr(fd, kSaveCopyAttribute, name.data(), name.size(), 0) == 0;
     ::close(fd);
     return bOk;
 }
@@ -142,8 +173,9 @@ int RemoveStaleNewFiles(const fs::path& folder)
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         const bool bProbe = IstSchreibprobe(name);
+        const SaveCopyName kopie = bProbe ? SaveCopyName{} : ParseSaveCopyName(name);
         if (!bProbe) {
-            const pid_t pid = ErzeugerVon(name);
+            const pid_t pid = kopie.pid;
             if (pid == 0 || pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH)
                 continue;
         }
@@ -153,11 +185,12 @@ int RemoveStaleNewFiles(const fs::path& folder)
         struct stat st
         {
         };
-        // A probe is empty: a file of its name with content is not one. A new file of a save carries the
-        // mark its writer gave it, naming it: a file of another program named alike does not.
+        // A probe is empty: a file of its name with content is not one. A new file of a save ends in the
+        // check of its name, or (made by an earlier version) carries the mark naming it: a file of another
+        // program named alike has neither.
         if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
-            (bProbe ? st.st_size == 0 : TraegtKennzeichen(fd, name)) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-            ::unlink(it->path().c_str()) == 0)
+            (bProbe ? st.st_size == 0 : kopie.bGeprueft || TraegtKennzeichen(fd, name)) &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(it->path().c_str()) == 0)
             ++removed;
         ::close(fd);
     }
@@ -166,40 +199,35 @@ int RemoveStaleNewFiles(const fs::path& folder)
 
 namespace {
 
-// The name of the next new file beside `target`: ".<name>.new-<process>-<count>".
+// The name of the next new file beside `target`: ".<name>.new-<process>-<count>-<check>", the check
+// (Pruefwert) over all before it, so that the program knows its own new files by their names alone, also
+// on a file system that keeps no extended attributes.
+// A long name is cut (at a character's start) so that the new file's name stays within the 255 bytes
+// that file systems allow.
 fs::path NeuerName(const fs::path& target)
 {
-    return FolderOf(target) / ("." + target.filename().string() + ".new-" + std::to_string(::getpid()) + "-" +
-                               std::to_string(++s_nNeueDateien));
+    constexpr std::size_t kLaengsterTeil = 200;
+    std::string ziel = target.filename().string();
+    if (ziel.size() > kLaengsterTeil) {
+        std::size_t n = kLaengsterTeil;
+        while (n > 0 && (static_cast<unsigned char>(ziel[n]) & 0xC0) == 0x80)
+            --n;
+        ziel.resize(n);
+    }
+    const std::string name =
+        "." + ziel + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(++s_nNeueDateien);
+    return FolderOf(target) / (name + "-" + Pruefwert(name));
 }
 
-// Makes the empty new file `neu` beside `target` with the permissions `mode`, marked as this program's
-// (MarkiereNeueDatei) before it bears its name where the file system allows it: made without a name,
-// marked, then linked under it, so that no moment leaves an unmarked file of a killed save behind.
-// Elsewhere it is made under its name and marked at once. The open descriptor, -1 on failure.
+// Makes the empty new file `neu` beside `target` with the permissions `mode`, under a name no file has
+// yet. The open descriptor, -1 on failure.
 int MacheNeueDatei(const fs::path& target, mode_t mode, fs::path& neu)
 {
-    const int ohneName = ::open(FolderOf(target).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
-    if (ohneName >= 0) {
-        const std::string selbst = "/proc/self/fd/" + std::to_string(ohneName);
-        for (int versuch = 0; versuch <= 100; ++versuch) {
-            neu = NeuerName(target);
-            if (!MarkiereNeueDatei(ohneName, neu))
-                break;
-            if (::linkat(AT_FDCWD, selbst.c_str(), AT_FDCWD, neu.c_str(), AT_SYMLINK_FOLLOW) == 0)
-                return ohneName;
-            if (errno != EEXIST)
-                break;
-        }
-        ::close(ohneName);
-    }
     for (int versuch = 0; versuch <= 100; ++versuch) {
         neu = NeuerName(target);
         const int fd = ::open(neu.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd >= 0) {
-            MarkiereNeueDatei(fd, neu);
+        if (fd >= 0)
             return fd;
-        }
         if (errno != EEXIST)
             return -1;
     }
@@ -380,6 +408,20 @@ std::unique_ptr<LockedFile> LockedFile::Open(const std::filesystem::path& path, 
     return file;
 }
 
+std::unique_ptr<LockedFile> LockedFile::OpenForWritingOrReading(const fs::path& path, std::string* error)
+{
+    if (auto file = Open(path, Mode::ReadWrite))
+        return file;
+    auto file = Open(path, Mode::Read, error);
+    if (!file)
+        return nullptr;
+    // Refused for writing: by the file's permissions or its drive, else by another program's write lock.
+    const bool bNurLesbar = (file->m_seen.mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+                            (::access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS));
+    file->m_readBlock = bNurLesbar ? FileWriteBlock::ReadOnly : FileWriteBlock::OtherWriter;
+    return file;
+}
+
 std::unique_ptr<LockedFile> LockedFile::Create(const fs::path& path, std::span<const std::uint8_t> data,
                                                std::string* error)
 {
@@ -544,6 +586,13 @@ bool LockedFile::IsWritable() const
     if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
         return false;
     return ::access(m_path.c_str(), W_OK) == 0 || (errno != EACCES && errno != EROFS);
+}
+
+FileWriteBlock LockedFile::GetWriteBlock() const
+{
+    if (m_mode == Mode::Read)
+        return m_readBlock;
+    return IsWritable() ? FileWriteBlock::None : FileWriteBlock::ReadOnly;
 }
 
 bool LockedFile::WriteAll(std::span<const std::uint8_t> data, std::string* error)

@@ -4,6 +4,8 @@
 // only once it is complete on the disk, so a write that fails or is killed leaves the old content.
 #pragma once
 
+#include "model/base/FileWriteBlock.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -44,6 +46,11 @@ public:
     // device or a folder at `path` is refused at once, without waiting for a writer or reading from it.
     static std::unique_ptr<LockedFile> Open(const std::filesystem::path& path, Mode mode,
                                             std::string* error = nullptr);
+    // The file opened for reading and writing (Mode::ReadWrite), or, where that is refused, for reading
+    // only, noting why (GetWriteBlock): another program holds it for writing, or it is read-only. Null
+    // when it cannot be opened at all.
+    static std::unique_ptr<LockedFile> OpenForWritingOrReading(const std::filesystem::path& path,
+                                                               std::string* error = nullptr);
     // A new file at `path` holding `data`, open for writing; fails when the path exists. The file appears
     // only once it is complete.
     static std::unique_ptr<LockedFile> Create(const std::filesystem::path& path,
@@ -71,6 +78,10 @@ public:
     // permissions give no one the right to write, or this process may not write it): such a file is
     // not written, whoever made it read-only and when.
     bool IsWritable() const;
+    // Why the file is not written (None when it is writable): for a file opened for reading only, what
+    // OpenForWritingOrReading found (ReadingOnly when it was opened so by choice); for one opened for
+    // writing, ReadOnly once its path names a read-only file.
+    FileWriteBlock GetWriteBlock() const;
 
     // The whole content, read from the start; fails for a file longer than `limit` bytes.
     bool ReadAll(std::vector<std::uint8_t>& out, std::string* error = nullptr,
@@ -142,6 +153,7 @@ private:
     Mode m_mode;
     bool m_openedThroughLink = false;
     bool m_replaceAllowed = false;
+    FileWriteBlock m_readBlock = FileWriteBlock::ReadingOnly; // why a file opened for reading only is so
     Seen m_seen;
     // The content read at the opening or written last; none before either.
     mutable std::optional<std::vector<std::uint8_t>> m_known;

@@ -211,7 +211,7 @@ int DeleteUnusedPictureFiles(bool countOnly, const PictureUpkeepFolders& folders
         return count;
 
     for (auto& [path, item] : changedItems)
-        SaveItemDataFile(path, item);
+        RewriteItemDataFile(path, item);
     for (const auto& [path, root] : changedRoots)
         SaveImpExpFile(path, *root);
     for (const fs::path& picture : pictureFiles)

@@ -182,12 +182,8 @@ std::unique_ptr<CFahrzeug> LoadFahrzeugFromFile(const fs::path& path, int index,
         pFile->reset();
     const bool bHalten = bOffenHalten && pFile;
     auto oeffne = [&]() {
-        std::unique_ptr<LockedFile> file;
-        if (bHalten)
-            file = LockedFile::Open(path, LockedFile::Mode::ReadWrite);
-        if (!file)
-            file = LockedFile::Open(path, LockedFile::Mode::Read);
-        return file;
+        return bHalten ? LockedFile::OpenForWritingOrReading(path)
+                       : LockedFile::Open(path, LockedFile::Mode::Read);
     };
     std::unique_ptr<LockedFile> file = oeffne();
     if (!file)

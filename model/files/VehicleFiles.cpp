@@ -242,7 +242,7 @@ int ReadFileItemDataKind(const fs::path& path)
     if (!answer)
         return -1;
     if (*answer == LoadAnswer::NeedsRewriting)
-        SaveItemDataFile(path, item);
+        RewriteItemDataFile(path, item);
     return item.m_nArt;
 }
 
@@ -252,7 +252,7 @@ bool LoadItemDataFile(const fs::path& path, tagItemData& item)
     if (!answer)
         return false;
     if (*answer == LoadAnswer::NeedsRewriting)
-        SaveItemDataFile(path, item);
+        RewriteItemDataFile(path, item);
     return true;
 }
 
@@ -260,6 +260,16 @@ bool SaveItemDataFile(const fs::path& path, tagItemData& item)
 {
     item.m_strPfad = path.string();
     return LockedFile::WriteFile(path, item.Store());
+}
+
+bool RewriteItemDataFile(const fs::path& path, tagItemData& item)
+{
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::symlink_status(path, ec))) {
+        item.m_strPfad = path.string();
+        return false;
+    }
+    return SaveItemDataFile(path, item);
 }
 
 bool UpdateItemDataFilePath(const fs::path& path, tagItemData& item)
@@ -273,6 +283,6 @@ bool UpdateItemDataFilePath(const fs::path& path, tagItemData& item)
     if (path.string() != item.m_strPfad)
         bGeaendert = true;
     if (bGeaendert)
-        SaveItemDataFile(path, item);
+        RewriteItemDataFile(path, item);
     return true;
 }

@@ -93,12 +93,19 @@ bool CollectReferencedFiles(const std::filesystem::path& path, std::vector<std::
 // The file name of a picture when the picture folder holds it, else empty.
 std::string NormalizePictureFileName(const std::string& name);
 
-// The kind field of a catalogue item file, -1 on failure; a file in an older layout is saved again.
+// The kind field of a catalogue item file, -1 on failure; a file in an older layout is written back
+// (RewriteItemDataFile).
 int ReadFileItemDataKind(const std::filesystem::path& path);
-// Reads a catalogue item file into `item`; a file in an older layout is saved again.
+// Reads a catalogue item file into `item`; a file in an older layout is written back
+// (RewriteItemDataFile).
 bool LoadItemDataFile(const std::filesystem::path& path, tagItemData& item);
 // Writes `item` as the file at `path` (created or replaced), storing the path in the item first.
 bool SaveItemDataFile(const std::filesystem::path& path, tagItemData& item);
-// Gives the item the file's title as its name and the path as its stored path and saves it when either
-// changed. Answers true.
+// Writes `item` back to the file at `path` that it was read from, for a change the planner did not
+// make (a converted layout, a path or name put right): only a regular file there itself is written,
+// never the file a link there leads to, which may be a file of the user's elsewhere; the item keeps the
+// path in memory either way. Answers whether the file was written.
+bool RewriteItemDataFile(const std::filesystem::path& path, tagItemData& item);
+// Gives the item the file's title as its name and the path as its stored path and writes it back
+// (RewriteItemDataFile) when either changed. Answers true.
 bool UpdateItemDataFilePath(const std::filesystem::path& path, tagItemData& item);

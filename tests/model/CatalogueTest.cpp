@@ -1,5 +1,6 @@
 // The shared catalogue: scans of a folder tree, built-in entries, matching, group order and rights.
 #include "model/files/CHlbCatalogue.h"
+#include "model/files/CatalogueUpkeep.h"
 #include "model/files/VehicleFiles.h"
 #include "model/text/TextProvider.h"
 
@@ -151,6 +152,81 @@ TEST_F(CatalogueTest, UnitsWithAbsurdValuesStayOutAndTheirFilesUnchanged)
         tagItemData item;
         EXPECT_FALSE(LoadItemDataFile(path, item));
         EXPECT_EQ(ReadFileItemDataKind(path), -1);
+    }
+}
+
+// The program puts right what an item file stores of its own place (its name and path) and of its
+// picture when it builds the catalogue and tidies the pictures at the end, writing the file back. A link
+// in the user's folders leads to a file of the user's elsewhere, which the planner never saved from the
+// program: it is left byte for byte, and the catalogue takes the link's name and path in memory. A
+// regular file in its place is still written back.
+TEST_F(CatalogueTest, WhatThePlannerKeepsBehindALinkIsNeverRewritten)
+{
+    auto bytes = [](const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const fs::path mine = root / "mine";
+    fs::create_directories(mine);
+    std::ofstream(folders.pictures / "crate.png") << "picture";
+    struct Fall
+    {
+        const char* was;
+        fs::path folder; // where the link or the file stands
+        std::function<void()> run;
+    };
+    const Fall faelle[] = {
+        {"the catalogue built from the load-unit folder", folders.loadUnits,
+         [&] { CHlbCatalogue(folders).Build(); }},
+        {"the catalogue built from the FSM folder", folders.fsmItems,
+         [&] { CHlbCatalogue(folders).Build(); }},
+        {"the pictures tidied at the end", folders.loadUnits,
+         [&] {
+             DeleteUnusedPictureFiles(false,
+                                      {folders.loadUnits, folders.fsmItems, {}, {}, folders.pictures, {}});
+         }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        const bool fsm = fall.folder == folders.fsmItems;
+        const std::string ext = fsm ? ".fsm" : ".lgs";
+        tagItemData item;
+        item.m_nArt = fsm ? 6 : 3;
+        item.m_dLaenge = 1.2;
+        item.m_dBreite = 0.8;
+        item.m_dHoehe = 1.0;
+        item.m_dMasse = 0.5;
+        // Stored under its own name and place, with the picture named by a folder of another machine.
+        item.m_strName = "My crate";
+        item.m_strBildDatei = "C:\\pictures\\crate.png";
+        const fs::path aussen = mine / ("My crate" + ext);
+        ASSERT_TRUE(SaveItemDataFile(aussen, item));
+        const std::string vorher = bytes(aussen);
+        const fs::path link = fall.folder / ("Crate" + ext);
+        fs::create_symlink(aussen, link);
+        // The same record as a regular file of the folder under another name.
+        const fs::path eigen = fall.folder / ("Own" + ext);
+        fs::copy_file(aussen, eigen);
+
+        fall.run();
+        EXPECT_EQ(bytes(aussen), vorher) << "the file behind the link was written";
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_NE(bytes(eigen), vorher) << "the regular file was not put right";
+
+        CHlbCatalogue catalogue(folders);
+        catalogue.Build();
+        EXPECT_EQ(bytes(aussen), vorher);
+        bool gefunden = false;
+        for (const auto& e : catalogue.Entries())
+            if (e->path == link.string()) {
+                gefunden = true;
+                EXPECT_EQ(e->item.m_strName, "Crate");
+                EXPECT_EQ(e->item.m_strPfad, link.string());
+            }
+        EXPECT_TRUE(gefunden) << "the linked item is not in the catalogue";
+        fs::remove(link);
+        fs::remove(eigen);
+        fs::remove(aussen);
     }
 }
 
