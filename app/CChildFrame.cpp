@@ -146,8 +146,11 @@ bool CChildFrame::SpeichereVorSchritt()
     for (bool bAs = false;; bAs = true) {
         const CQOR1Doc::SaveResult ergebnis = m_pDoc->SaveFahrzeugDateien(bAs);
         if (ergebnis == CQOR1Doc::kGespeichert) {
-            // Saved under another name, the window no longer shows a sample.
+            // Saved under another name, the window no longer shows a sample, nor a file held for reading
+            // only.
             m_bBeispiel = m_bBeispiel && !bAs;
+            if (bAs)
+                SetSchreibSperre(FileWriteBlock::None);
             return true;
         }
         if (FrageNachSpeichern(ergebnis == CQOR1Doc::kAbgelehnt, false) != kSaveAs)
@@ -160,10 +163,16 @@ int CChildFrame::FrageNachSpeichern(bool bAbgelehnt, bool bOhneSpeichern)
     IMessageBoxService::HtmlBox box;
     box.caption = QString::fromStdString(LoadResString(273));
     const std::string name = m_pDoc->GetPathName().empty() ? m_pDoc->GetTitel(false) : m_pDoc->GetPathName();
-    // A save the planner declined is not called a failed write, nor is a sample's refusal.
+    // A save the planner declined is not called a failed write, nor is a sample's refusal; a failed write
+    // names its cause where the program knows it.
+    const FileWriteBlock sperre = m_schreibSperre;
     const int nText = bAbgelehnt ? (bOhneSpeichern ? kTextNichtGespeichert : kTextVorSchrittNichtGespeichert)
                       : m_bBeispiel ? (bOhneSpeichern ? kTextBeispiel : kTextVorSchrittBeispiel)
-                                    : (bOhneSpeichern ? 61004 : kTextVorSchrittFehler);
+                      : sperre == FileWriteBlock::OtherWriter
+                          ? (bOhneSpeichern ? kTextFehlerAnderswo : kTextVorSchrittAnderswo)
+                      : sperre == FileWriteBlock::ReadOnly
+                          ? (bOhneSpeichern ? kTextFehlerNurLesbar : kTextVorSchrittNurLesbar)
+                          : (bOhneSpeichern ? 61004 : kTextVorSchrittFehler);
     box.text = QString::fromStdString(FormatResChecked(nText, {EscapeHtml(name)}));
     box.iconId = 814;
     if (bOhneSpeichern)
@@ -171,6 +180,30 @@ int CChildFrame::FrageNachSpeichern(bool bAbgelehnt, bool bOhneSpeichern)
     else
         box.buttons = {{kSaveAs, kSaveAs}, {kCancelSchritt, kCancelSchritt}};
     return MessageBoxes().ShowHtml(this, box, nullptr);
+}
+
+void CChildFrame::SetSchreibSperre(FileWriteBlock sperre)
+{
+    m_schreibSperre = sperre == FileWriteBlock::OtherWriter || sperre == FileWriteBlock::ReadOnly
+                          ? sperre
+                          : FileWriteBlock::None;
+    if (m_pHost)
+        m_pHost->SetTitelZusatz(m_schreibSperre == FileWriteBlock::None || m_bBeispiel
+                                    ? std::string()
+                                    : " " + LoadResString(kTextNurLesen));
+    if (m_pDoc)
+        m_pDoc->UpdateFrameTitle();
+}
+
+void CChildFrame::ZeigeSchreibSperre()
+{
+    const FileWriteBlock sperre = m_schreibSperre;
+    if (m_bBeispiel || sperre == FileWriteBlock::None || !m_pDoc)
+        return;
+    const int nText = sperre == FileWriteBlock::OtherWriter ? kTextOffenAnderswo : kTextOffenNurLesbar;
+    MessageBoxes().Show(this, QString::fromStdString(LoadResString(273)),
+                        QString::fromStdString(FormatResChecked(nText, {m_pDoc->GetPathName()})),
+                        IMessageBoxService::Icon::Information, IMessageBoxService::Buttons::Ok);
 }
 
 bool CChildFrame::CloseFromFrame(bool bNoSave, bool bSaveAs)

@@ -37,6 +37,16 @@ public:
     static constexpr int kTextVorSchrittNichtGespeichert = 61682;
     static constexpr int kTextVorSchrittBeispiel = 61683;
     static constexpr int kCancelSchritt = 61684;
+    // The note at the opening of a file held for reading only, and the failed write's texts of the close
+    // and before a step, for a file another program holds for writing and for a read-only one.
+    static constexpr int kTextOffenAnderswo = 61868;
+    static constexpr int kTextOffenNurLesbar = 61869;
+    static constexpr int kTextFehlerAnderswo = 61870;
+    static constexpr int kTextFehlerNurLesbar = 61871;
+    static constexpr int kTextVorSchrittAnderswo = 61872;
+    static constexpr int kTextVorSchrittNurLesbar = 61873;
+    // The caption's mark of a file held for reading only: "(read-only)".
+    static constexpr int kTextNurLesen = 61874;
 
     // The views made for the window keep their answers in `pRun`; its 3D view renders on `device3D`
     // (both outlive the window).
@@ -65,6 +75,13 @@ public:
     // name, and the close's question says why.
     void SetBeispiel(bool bBeispiel) { m_bBeispiel = bBeispiel; }
     bool IsBeispiel() const { return m_bBeispiel; }
+    // Why the window's file is held for reading only, as it was found when the file was opened (another
+    // program holds it for writing, or it is read-only): the caption says "(read-only)" and the question
+    // after a failed save names that cause. A sample keeps its own texts.
+    void SetSchreibSperre(FileWriteBlock sperre);
+    // Tells the planner, once the file is open, that it is held for reading only and why; a sample says
+    // nothing.
+    void ZeigeSchreibSperre();
 
     // The close check: the views (reason 7) must agree, then, unless `bNoSave`, the document is
     // written; when that fails the user chooses another name, closing without saving, or cancel.
@@ -114,7 +131,8 @@ private:
     CGetAnsView* m_pCurrentView = nullptr;
     CAppStateParams* m_pState = nullptr;
     int m_nCreateValue = 0;
-    bool m_bClosing = false;  // the close check already ran
+    bool m_bClosing = false; // the close check already ran
+    FileWriteBlock m_schreibSperre = FileWriteBlock::None;
     bool m_bBeispiel = false; // the file is one of the program's samples
     bool m_bViewDrag = false;
     CGetAnsView* m_pDragView = nullptr;

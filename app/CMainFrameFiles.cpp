@@ -287,11 +287,14 @@ bool CMainFrame::OpenFile(const QString& path, int entry, bool bSingle)
     if (!child)
         return false;
     child->SetBeispiel(bBeispiel);
+    const FileWriteBlock sperre = pFile ? pFile->GetWriteBlock() : FileWriteBlock::None;
     const CQOR1Doc::OeffnenErgebnis ergebnis = child->GetDocument()->Oeffne(
         std::move(pFahrzeug), std::make_unique<LockedVehicleFile>(std::move(pFile)), path.toStdString(),
         nWert, entry, bSingle);
     m_bEinzel = ergebnis.bEinzelFahrzeug;
     CQOR1Doc* doc = child->GetDocument();
+    child->SetSchreibSperre(sperre);
+    child->ZeigeSchreibSperre();
     ZeigeAusgelasseneLadungen(this, path, {doc->GetFirstFahrzeug(), doc->GetAnhaenger()});
     if (ergebnis.bPartnerNichtLesbar)
         ShowOpenError(path, ergebnis.nPartnerEintrag);

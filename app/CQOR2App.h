@@ -127,6 +127,10 @@ private:
     void ParseCommandLine();
     bool PrepareUserRoot();
     bool PrepareDataFolders();
+    // Creates a folder the start needs and checks that it takes files; where it does not, a message names
+    // the folder at fault and what is wrong with it, and the start ends.
+    bool PrepareStartFolder(const QString& folder);
+    static constexpr quint32 kTextOrdnerUnbrauchbar = 61860;
     void RebuildSamples();
     void LoadImageList();
     bool Start3D();

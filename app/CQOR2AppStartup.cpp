@@ -299,10 +299,12 @@ void CQOR2App::ParseCommandLine()
 bool CQOR2App::PrepareUserRoot()
 {
     m_appData = GetUserDataPath();
-    if (!QDir().mkpath(m_appData))
-        return FailWithMessage(187, QString::fromStdString(FormatResChecked(188, {m_appData.toStdString()})));
+    if (!PrepareStartFolder(m_appData))
+        return false;
     const QString rootName = Text(128);
     m_userRoot = m_appData + rootName + QLatin1Char('/');
+    if (IsFolderName(rootName) && !PrepareStartFolder(m_userRoot))
+        return false;
     if (!IsFolderName(rootName) || !CreateFolderPath(m_userRoot.toStdString()))
         return FailWithMessage(187,
                                QString::fromStdString(FormatResChecked(188, {m_userRoot.toStdString()})));
@@ -321,6 +323,36 @@ bool CQOR2App::PrepareUserRoot()
     m_customNormPath = m_userRoot + QStringLiteral("CustomNormParams.ser");
     LoadAppStateParams(fs::path(m_appParamsPath.toStdString()), m_states);
     return true;
+}
+
+bool CQOR2App::PrepareStartFolder(const QString& folder)
+{
+    const FolderCheck check = PrepareFolderForFiles(folder);
+    if (check.problem == FolderProblem::None)
+        return true;
+    const auto grund = [&]() -> quint32 {
+        switch (check.problem) {
+        case FolderProblem::IsFile:
+            return 61861;
+        case FolderProblem::LinkToNoFolder:
+            return 61862;
+        case FolderProblem::LinkLoop:
+            return 61863;
+        case FolderProblem::ReadOnlyDrive:
+            return 61864;
+        case FolderProblem::FullDrive:
+            return 61865;
+        case FolderProblem::NoPermission:
+            return 61866;
+        case FolderProblem::None:
+        case FolderProblem::Other:
+            break;
+        }
+        return 61867;
+    }();
+    const QString text = QString::fromStdString(
+        FormatResChecked(kTextOrdnerUnbrauchbar, {check.path.toStdString(), LoadResString(grund)}));
+    return FailWithMessage(187, text);
 }
 
 bool CQOR2App::PrepareDataFolders()

@@ -22,7 +22,7 @@ CQtDocumentHost::CQtDocumentHost(QWidget* window, const DocumentServices* servic
 void CQtDocumentHost::SetFrameTitle(const std::string& title)
 {
     if (m_pWindow)
-        m_pWindow->setWindowTitle(QString::fromStdString(title));
+        m_pWindow->setWindowTitle(QString::fromStdString(title + m_strTitelZusatz));
 }
 
 void CQtDocumentHost::ShowMessage(const std::string& caption, const std::string& htmlBody, int nButton)

@@ -16,6 +16,8 @@ public:
     CQtDocumentHost(QWidget* window, const DocumentServices* services);
 
     void SetFrameTitle(const std::string& title) override;
+    // What the caption carries after the document's title (" (read-only)"); empty for nothing.
+    void SetTitelZusatz(const std::string& zusatz) { m_strTitelZusatz = zusatz; }
     void ShowMessage(const std::string& caption, const std::string& htmlBody, int nButton) override;
     int AskFileName(bool bKombination, const std::string& extension, const std::string& presetName,
                     std::string& folder, std::string& name) override;
@@ -31,4 +33,5 @@ public:
 private:
     QWidget* m_pWindow;
     const DocumentServices* m_pServices;
+    std::string m_strTitelZusatz;
 };

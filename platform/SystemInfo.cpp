@@ -2,6 +2,8 @@
 // the user's language.
 #include "platform/SystemInfo.h"
 
+#include "model/base/FolderHelpers.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -9,17 +11,93 @@
 #include <QStandardPaths>
 #include <QUuid>
 
+#include <cerrno>
+#include <filesystem>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
 QString GetUserDataPath(const QString& file)
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (folder.isEmpty() || !QDir().mkpath(folder))
+    if (folder.isEmpty())
         folder = QCoreApplication::applicationDirPath();
+    else
+        QDir().mkpath(folder);
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     QString name = file;
     while (name.startsWith(QLatin1Char('/')))
         name.remove(0, 1);
     return folder + name;
+}
+
+namespace {
+
+// The problem an error of the system names, for the folder `path`.
+FolderCheck FolderProblemOf(int error, const QString& path)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return {FolderProblem::FullDrive, path};
+    case EROFS:
+        return {FolderProblem::ReadOnlyDrive, path};
+    case EACCES:
+    case EPERM:
+        return {FolderProblem::NoPermission, path};
+    case ELOOP:
+        return {FolderProblem::LinkLoop, path};
+    default:
+        return {FolderProblem::Other, path};
+    }
+}
+
+} // namespace
+
+FolderCheck PrepareFolderForFiles(const QString& folder)
+{
+    namespace fs = std::filesystem;
+    const fs::path ziel = fs::path(folder.toStdString()).lexically_normal();
+    // From the root down: what stands in the way of a folder, the folder's own place among them.
+    fs::path teil;
+    for (const fs::path& name : ziel) {
+        if (name.empty())
+            continue;
+        teil /= name;
+        std::error_code ec;
+        const fs::file_status eintrag = fs::symlink_status(teil, ec);
+        if (ec || !fs::exists(eintrag))
+            break;
+        const QString text = QString::fromStdString(teil.string());
+        if (fs::is_symlink(eintrag)) {
+            const fs::file_status wohin = fs::status(teil, ec);
+            if (ec.value() == ELOOP)
+                return {FolderProblem::LinkLoop, text};
+            if (!fs::is_directory(wohin))
+                return {FolderProblem::LinkToNoFolder, text};
+        } else if (!fs::is_directory(eintrag)) {
+            return {FolderProblem::IsFile, text};
+        }
+    }
+    std::error_code ec;
+    fs::create_directories(ziel, ec);
+    if (ec)
+        return FolderProblemOf(ec.value(), folder);
+    struct statvfs laufwerk
+    {
+    };
+    if (::statvfs(ziel.c_str(), &laufwerk) == 0) {
+        if ((laufwerk.f_flag & ST_RDONLY) != 0)
+            return {FolderProblem::ReadOnlyDrive, folder};
+        // A drive that reports no size at all (some virtual ones) is not taken for a full one.
+        if (laufwerk.f_blocks > 0 && laufwerk.f_bavail == 0)
+            return {FolderProblem::FullDrive, folder};
+    }
+    if (::access(ziel.c_str(), W_OK | X_OK) != 0)
+        return FolderProblemOf(errno, folder);
+    if (!IsFolderWritable(ziel.string()))
+        return {FolderProblem::Other, folder};
+    return {};
 }
 
 int GetScreenDpi()

@@ -6,8 +6,32 @@
 #include <QString>
 
 // The per-user application-data folder (created when missing) with `file` appended, or the folder with a
-// trailing "/" when `file` is empty. When that folder cannot be had, the program's folder takes its place.
+// trailing "/" when `file` is empty. Only where the system names no such folder does the program's folder
+// take its place; one that cannot be made or used stays the answer (PrepareFolderForFiles tells why).
 QString GetUserDataPath(const QString& file = QString());
+
+// What keeps a folder from taking the program's files.
+enum class FolderProblem
+{
+    None,
+    IsFile,         // a file stands where the folder (or a folder on its path) should be
+    LinkToNoFolder, // a link stands there that leads nowhere or to a file
+    LinkLoop,       // a link stands there that leads round in a circle
+    ReadOnlyDrive,  // its drive takes no writes
+    FullDrive,      // its drive has no free space
+    NoPermission,   // the user may not write to it
+    Other,          // it cannot be created or written to for another reason
+};
+
+struct FolderCheck
+{
+    FolderProblem problem = FolderProblem::None;
+    QString path; // the folder at fault: the one asked for, or the part of its path that is
+};
+
+// Creates `folder` with its missing parents and checks that it takes new files (a probe file made and
+// removed again); answers what is wrong and where, FolderProblem::None when the folder is usable.
+FolderCheck PrepareFolderForFiles(const QString& folder);
 
 // Pixels per inch of the primary screen in the horizontal as the system sets it (96 at a scale of 100%,
 // 144 at 150%), whether or not Qt scales the program; 0 without a screen.

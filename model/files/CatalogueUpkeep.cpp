@@ -213,7 +213,7 @@ int DeleteUnusedPictureFiles(bool countOnly, const PictureUpkeepFolders& folders
     for (auto& [path, item] : changedItems)
         RewriteItemDataFile(path, item);
     for (const auto& [path, root] : changedRoots)
-        SaveImpExpFile(path, *root);
+        RewriteImpExpFile(path, *root);
     for (const fs::path& picture : pictureFiles)
         if (!used.count(picture.filename().string()))
             fs::remove(picture, ec);

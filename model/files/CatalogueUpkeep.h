@@ -31,7 +31,7 @@ struct PictureUpkeepFolders
 
 // Counts, and unless `countOnly` deletes, the files of the picture folder that no item, vehicle or
 // combination file refers to. While collecting, a stored picture name is cut to its file name and
-// emptied when the picture folder lacks it; an item file so changed is written back
-// (RewriteItemDataFile, never through a link), a vehicle file saved again (neither when only counting).
+// emptied when the picture folder lacks it; a file so changed is written back (RewriteItemDataFile,
+// RewriteImpExpFile: never through a link; not when only counting).
 // Answers -1 and changes nothing when a folder or one of the files cannot be read.
 int DeleteUnusedPictureFiles(bool countOnly, const PictureUpkeepFolders& folders);

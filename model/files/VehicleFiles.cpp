@@ -37,6 +37,14 @@ std::string ArtZusatz(int nArt)
     return FormatS(" [$S]", 1, ids[nArt]);
 }
 
+// Whether `path` itself is a regular file, not a link (whatever it leads to): a file the program may
+// write back unasked.
+bool IstDateiSelbst(const fs::path& path)
+{
+    std::error_code ec;
+    return fs::is_regular_file(fs::symlink_status(path, ec));
+}
+
 } // namespace
 
 IFahrzeugSpeicherMeldung* GetFahrzeugSpeicherMeldung()
@@ -82,7 +90,7 @@ int ReadFileFahrzeugTyp(const fs::path& path, int index, int* pCount, bool bWrit
     if (pCount)
         *pCount = static_cast<int>(root.m_Verzeichnis.size()) - 1;
     if (*answer == LoadAnswer::NeedsRewriting && bWriteBack)
-        SaveImpExpFile(path, root);
+        RewriteImpExpFile(path, root);
     if (index < 0 || static_cast<std::size_t>(index) >= root.m_Verzeichnis.size())
         return -1;
     return root.m_Verzeichnis[static_cast<std::size_t>(index)]->m_nTyp;
@@ -92,6 +100,11 @@ bool SaveImpExpFile(const fs::path& path, const CImpExp& root)
 {
     const auto file = LockedFile::Open(path, LockedFile::Mode::ReadWrite);
     return file && file->WriteAll(root.Store());
+}
+
+bool RewriteImpExpFile(const fs::path& path, const CImpExp& root)
+{
+    return IstDateiSelbst(path) && SaveImpExpFile(path, root);
 }
 
 bool WriteFahrzeugToFile(CFahrzeug* pFahrzeug, const fs::path& folder, int* pIndex,
@@ -213,7 +226,7 @@ bool CollectReferencedFiles(const fs::path& path, std::vector<std::string>& list
         }
     }
     if (bGeaendert)
-        SaveImpExpFile(path, root);
+        RewriteImpExpFile(path, root);
     return bGeaendert;
 }
 
@@ -264,8 +277,7 @@ bool SaveItemDataFile(const fs::path& path, tagItemData& item)
 
 bool RewriteItemDataFile(const fs::path& path, tagItemData& item)
 {
-    std::error_code ec;
-    if (!fs::is_regular_file(fs::symlink_status(path, ec))) {
+    if (!IstDateiSelbst(path)) {
         item.m_strPfad = path.string();
         return false;
     }

@@ -49,12 +49,16 @@ LoadAnswer ReadImpExpFile(const LockedFile& file, CImpExp& root);
 std::optional<LoadAnswer> ReadRoot(const LockedFile& file, CImpExp& root);
 
 // The vehicle type (0..5) of directory entry `index`, -1 on any failure. `pCount` receives the highest
-// entry index (0 for files of schema 5 and below). A converted file of schema 6 is saved again unless
-// `bWriteBack` is false (a file in use is only read).
+// entry index (0 for files of schema 5 and below). A converted file of schema 6 is written back
+// (RewriteImpExpFile) unless `bWriteBack` is false (a file in use is only read).
 int ReadFileFahrzeugTyp(const std::filesystem::path& path, int index, int* pCount, bool bWriteBack = true);
 
 // Writes `root` over the existing file at `path` (which no other writer may hold open).
 bool SaveImpExpFile(const std::filesystem::path& path, const CImpExp& root);
+// Writes `root` back to the file at `path` it was read from, for a change the planner did not make (a
+// converted layout, picture names put right): only a regular file there itself is written, never the
+// file a link there leads to. Answers whether the file was written.
+bool RewriteImpExpFile(const std::filesystem::path& path, const CImpExp& root);
 
 // The only writer of vehicle and combination files.
 //  - `fileName` not empty: a new file `folder`/`fileName` (failing when it exists); the new file stays
@@ -87,7 +91,7 @@ bool WriteFahrzeugeToFile(std::span<const FahrzeugEintrag> fahrzeuge, const std:
 
 // Appends to `list` the load-unit picture names of the first plan record of each vehicle of the file,
 // each reduced to its file name (emptied when the picture folder has no such file). When a stored name
-// changed, the file is saved again; answers whether it did.
+// changed, the file is written back (RewriteImpExpFile); answers whether a name changed.
 bool CollectReferencedFiles(const std::filesystem::path& path, std::vector<std::string>& list);
 
 // The file name of a picture when the picture folder holds it, else empty.

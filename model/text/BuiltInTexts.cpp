@@ -30,6 +30,7 @@ constexpr BuiltInText kTexts[] = {
     {410, "Load unit %i (active)"},
     {411, "Load unit %i"},
     {609, "The securing of load unit %i has these defects:<ul>%s</ul>"},
+    {61860, "The folder %s cannot be used: %s. Put that right, then start the program again."},
     {61971, "%s could not be used: it is not a regular file of a sensible size. It was moved to %s, and the "
             "program goes on without it."},
     {61972, "%s cannot be used: it is not a regular file of a sensible size, and it could not be moved "

@@ -689,6 +689,74 @@ TEST_F(DocumentFilesTest, ARefusingViewKeepsTheWindowAndNoSaveStillAsksTheViews)
     EXPECT_EQ(m_app->RecentFiles().value(0), path);
 }
 
+// A file the document gets for reading only is named so at the opening, with the cause (another
+// program holds it for writing, or it is read-only), and the caption says "(read-only)"; the close's
+// question after the failed save names that cause rather than guessing among several.
+TEST_F(DocumentFilesTest, AFileHeldForReadingOnlySaysWhyAtOpenAndAtClose)
+{
+    Start();
+    const QString path = Sample(kTruck);
+    struct Fall
+    {
+        const char* was;
+        const char* grund; // as the note at the opening and the close's question name it
+    };
+    const Fall faelle[] = {
+        {"held by another writer", "is open for writing in another program"},
+        {"read-only", "is read-only"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        const bool bAnderswo = fall.grund == faelle[0].grund;
+        std::unique_ptr<LockedFile> other;
+        if (bAnderswo) {
+            other = LockedFile::Open(fs::path(path.toStdString()), LockedFile::Mode::ReadWrite);
+            ASSERT_NE(other, nullptr);
+        } else {
+            QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                       QFileDevice::ReadOther);
+        }
+        m_boxes.Clear();
+        ASSERT_TRUE(Frame()->OpenFile(path, -1, false));
+        ASSERT_EQ(m_boxes.Records().size(), 1) << "nothing said at the opening";
+        EXPECT_TRUE(m_boxes.Records()[0].ShownText().contains(path));
+        EXPECT_TRUE(m_boxes.Records()[0].ShownText().contains(QString::fromLatin1(fall.grund)))
+            << m_boxes.Records()[0].ShownText().toStdString();
+        EXPECT_TRUE(Frame()->ActiveChild()->windowTitle().endsWith(QStringLiteral(" (read-only)")))
+            << Frame()->ActiveChild()->windowTitle().toStdString();
+        Doc()->GetFahrzeug()->m_strBemerkung = "changed";
+        Doc()->GetFahrzeug()->m_bModified = 1;
+        Doc()->UpdateFrameTitle();
+        EXPECT_TRUE(Frame()->ActiveChild()->windowTitle().endsWith(QStringLiteral(" (read-only)")));
+        const QByteArray before = ReadAll(path);
+
+        m_boxes.Clear();
+        m_boxes.AddAnswer(CChildFrame::kCancel);
+        EXPECT_FALSE(Frame()->CloseActiveChild());
+        ASSERT_EQ(m_boxes.Records().size(), 1);
+        const QString frage = m_boxes.Records()[0].html.text;
+        EXPECT_TRUE(frage.contains(QStringLiteral("could not be saved")));
+        EXPECT_TRUE(frage.contains(QString::fromLatin1(fall.grund))) << frage.toStdString();
+        EXPECT_FALSE(frage.contains(QStringLiteral("may be"))) << frage.toStdString();
+        EXPECT_NE(Doc(), nullptr);
+
+        m_boxes.Clear();
+        m_boxes.AddAnswer(CChildFrame::kCloseWithoutSaving);
+        EXPECT_TRUE(Frame()->CloseActiveChild());
+        EXPECT_EQ(Doc(), nullptr);
+        EXPECT_EQ(ReadAll(path), before);
+        QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                   QFileDevice::ReadOther);
+    }
+
+    // A writable file says nothing at the opening and carries no mark.
+    m_boxes.Clear();
+    ASSERT_TRUE(Frame()->OpenFile(path, -1, false));
+    EXPECT_TRUE(m_boxes.Records().isEmpty());
+    EXPECT_FALSE(Frame()->ActiveChild()->windowTitle().contains(QStringLiteral("read-only")));
+    ASSERT_TRUE(Frame()->CloseActiveChild());
+}
+
 TEST_F(DocumentFilesTest, AFileHeldByAnotherWriterAsksBeforeClosingWithoutItsChanges)
 {
     Start();
@@ -697,22 +765,7 @@ TEST_F(DocumentFilesTest, AFileHeldByAnotherWriterAsksBeforeClosingWithoutItsCha
     std::unique_ptr<LockedFile> other =
         LockedFile::Open(fs::path(path.toStdString()), LockedFile::Mode::ReadWrite);
     ASSERT_NE(other, nullptr);
-    ASSERT_TRUE(Frame()->OpenFile(path, -1, false));
-    Doc()->GetFahrzeug()->m_strBemerkung = "changed";
-    Doc()->GetFahrzeug()->m_bModified = 1;
     const QByteArray before = ReadAll(path);
-
-    m_boxes.AddAnswer(CChildFrame::kCancel);
-    EXPECT_FALSE(Frame()->CloseActiveChild());
-    ASSERT_EQ(m_boxes.Records().size(), 1);
-    EXPECT_TRUE(m_boxes.Records()[0].html.text.contains(QStringLiteral("could not be saved")));
-    EXPECT_NE(Doc(), nullptr);
-
-    m_boxes.Clear();
-    m_boxes.AddAnswer(CChildFrame::kCloseWithoutSaving);
-    EXPECT_TRUE(Frame()->CloseActiveChild());
-    EXPECT_EQ(Doc(), nullptr);
-    EXPECT_EQ(ReadAll(path), before);
 
     // Save as: a new file of another name takes the changes.
     ASSERT_TRUE(Frame()->OpenFile(path, -1, false));

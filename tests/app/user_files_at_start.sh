@@ -9,6 +9,7 @@
 #   settings file and the lock file, which must give a start within seconds with a message;
 #   foreign settings lock files (text, another host's lock, a link), which must not hold the start;
 #   hidden copies and write probes that killed saves left behind;
+#   a file or a broken link in place of the per-user data folder, which must be named;
 #   a language module whose folder message holds more "%s" than the program passes.
 # Usage: user_files_at_start.sh <qor> <rcc> <English module source folder>
 set -euo pipefail
@@ -200,6 +201,36 @@ run
 [ ! -e "$mine/.qor-write-probe-0123456789abcdef.tmp" ] || fail "a write probe in a sub-folder was left"
 [ ! -e "$root/.qor-write-probe-fedcba9876543210.tmp" ] || fail "a write probe in the user's folder was left"
 [ -e "$mine/.qor-write-probe-0000000000000000.tmp" ] || fail "a file with content was taken for a probe"
+
+# ---- a data folder that cannot be used ----
+# A file, a link that leads nowhere or one that leads round in a circle in place of the per-user data
+# folder: the start ends with a message that names the folder and what is wrong, and writes nothing into
+# the program's own folder in its stead.
+data="$XDG_DATA_HOME/Korvelandt/QOR"
+mv "$data" "$work/data-kept"
+for kind in file dangling loop; do
+    case "$kind" in
+    file)
+        echo "not a folder" >"$data"
+        reason="it is a file, not a folder"
+        ;;
+    dangling)
+        ln -s "$work/nowhere" "$data"
+        reason="it is a link that leads to no folder"
+        ;;
+    loop)
+        ln -s "$data" "$data"
+        reason="it is a link that leads round in a circle"
+        ;;
+    esac
+    run
+    [ "$status" -ne 0 ] || fail "the start with the data folder a $kind went on"
+    grep -qF "message answered unattended: The folder $data cannot be used: $reason." "$work/err" ||
+        fail "no message naming the data folder that is a $kind: $(cat "$work/err")"
+    [ ! -e "$(dirname "$bin")/QOR Load Planning" ] || fail "the user's folder was made in the program's folder"
+    rm -f "$data"
+done
+mv "$work/data-kept" "$data"
 
 # ---- a language module whose folder message takes more arguments than the program passes ----
 # The program reads its modules from its own folder: a link to the executable there (a hard one, since

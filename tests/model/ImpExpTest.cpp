@@ -1297,6 +1297,13 @@ TEST_F(ImpExpTest, ReadFileFahrzeugTypSavesAConvertedCurrentRoot)
     const Bytes b = ar.TakeData() + Word(1) + ClassRecord(8, "SIMPEXP_FZG") + FahrzeugFelder(8, 0, 18.0);
     const fs::path p = m_dir / "sechs.qor";
     WriteBytes(p, b);
+    // A link to it in a folder the program lists leads to a file of the user's elsewhere: read through
+    // the link, it is left as it is.
+    const fs::path link = m_dir / "link" / "sechs.qor";
+    fs::create_directories(link.parent_path());
+    fs::create_symlink(p, link);
+    EXPECT_EQ(ReadFileFahrzeugTyp(link, 0, nullptr), 0);
+    EXPECT_EQ(ReadBytes(p), b) << "the file behind the link was written";
     int count = -1;
     EXPECT_EQ(ReadFileFahrzeugTyp(p, 0, &count), 0);
     EXPECT_EQ(count, 0);

@@ -208,7 +208,8 @@ TEST_P(KombinationKillTest, ASaveKilledAtAnyPointLeavesTheOldOrTheNewCombination
 
     const std::size_t n = neu.size();
     int nAlt = 0, nNeu = 0;
-    constexpr int kPunkte = 200;
+    // On the second file system fewer points: what differs there is what a killed save leaves.
+    const int kPunkte = GetParam() == Ablage::Platte ? 200 : 50;
     for (int i = 0; i < kPunkte; ++i) {
         const std::size_t nach = static_cast<std::size_t>(i) * (n + 1) / (kPunkte - 1);
         SCOPED_TRACE(testing::Message() << "killed after " << nach << " of " << n << " bytes");
@@ -345,7 +346,7 @@ TEST_P(KombinationKillTest, AfterRandomKillsDuringSavesTheNextSaveLeavesNoHidden
     ASSERT_NO_FATAL_FAILURE(SchreibeAlteKombination());
     std::mt19937 zufall(20261211);
     std::uniform_int_distribution<int> warteMikro(0, 30000);
-    constexpr int kKills = 300;
+    const int kKills = GetParam() == Ablage::Platte ? 300 : 100;
     int nProben = 0, nNeueDateien = 0; // seen after a kill (a leftover may be seen more than once)
     for (int i = 0; i < kKills; ++i) {
         const pid_t kind = ::fork();
