@@ -343,10 +343,14 @@ TEST_P(KombinationKillTest, WhatAKilledSaveLeftIsRemovedAtTheStartAndByTheNextSa
 // unfinished new file, the folder check's probe), the next save leaves no hidden file in the folder.
 TEST_P(KombinationKillTest, AfterRandomKillsDuringSavesTheNextSaveLeavesNoHiddenFile)
 {
+    if (GetParam() == Ablage::OhneAttribute) {
+        GTEST_SKIP() << "a save on a ramfs is over too quickly for random kills to land in it; the kills "
+                        "at set points of the write cover that file system";
+    }
     ASSERT_NO_FATAL_FAILURE(SchreibeAlteKombination());
     std::mt19937 zufall(20261211);
     std::uniform_int_distribution<int> warteMikro(0, 30000);
-    const int kKills = GetParam() == Ablage::Platte ? 300 : 100;
+    constexpr int kKills = 300;
     int nProben = 0, nNeueDateien = 0; // seen after a kill (a leftover may be seen more than once)
     for (int i = 0; i < kKills; ++i) {
         const pid_t kind = ::fork();
