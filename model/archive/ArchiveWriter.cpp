@@ -4,6 +4,7 @@
 #include "model/archive/AnsiText.h"
 #include "model/archive/ArchiveTags.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <stdexcept>
@@ -22,14 +23,15 @@ void ArchiveWriter::WriteByte(std::uint8_t v)
 
 void ArchiveWriter::WriteWord(std::uint16_t v)
 {
-    m_data.push_back(static_cast<std::uint8_t>(v));
-    m_data.push_back(static_cast<std::uint8_t>(v >> 8));
+    const std::uint8_t b[2] = {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8)};
+    m_data.insert(m_data.end(), b, b + 2);
 }
 
 void ArchiveWriter::WriteDword(std::uint32_t v)
 {
-    for (int i = 0; i < 4; ++i)
-        m_data.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    const std::uint8_t b[4] = {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
+                               static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 24)};
+    m_data.insert(m_data.end(), b, b + 4);
 }
 
 void ArchiveWriter::WriteFloat(float v)
@@ -40,8 +42,10 @@ void ArchiveWriter::WriteFloat(float v)
 void ArchiveWriter::WriteDouble(double v)
 {
     const auto bits = std::bit_cast<std::uint64_t>(v);
-    WriteDword(static_cast<std::uint32_t>(bits));
-    WriteDword(static_cast<std::uint32_t>(bits >> 32));
+    std::uint8_t b[8];
+    for (int i = 0; i < 8; ++i)
+        b[i] = static_cast<std::uint8_t>(bits >> (8 * i));
+    m_data.insert(m_data.end(), b, b + 8);
 }
 
 void ArchiveWriter::WriteBytes(const void* data, std::size_t size)
@@ -72,6 +76,12 @@ void WriteLength(ArchiveWriter& ar, std::size_t length)
 
 void ArchiveWriter::WriteString(std::string_view utf8)
 {
+    // Plain ASCII is the same in the ANSI code page: most names and the many empty texts of a plan.
+    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        WriteLength(*this, utf8.size());
+        WriteBytes(utf8.data(), utf8.size());
+        return;
+    }
     if (const auto ansi = Utf8ToAnsi(utf8)) {
         WriteLength(*this, ansi->size());
         WriteBytes(ansi->data(), ansi->size());

@@ -27,7 +27,7 @@
 
 namespace fs = std::filesystem;
 
-int CopyFahrzeugToImpExp(CFahrzeug* f, SIMPEXP_FZG* r)
+int CopyFahrzeugToImpExp(const CFahrzeug* f, SIMPEXP_FZG* r)
 {
     r->m_nKopfInt = f->m_nKopfInt;
     r->m_strName = f->m_strName;
@@ -80,14 +80,14 @@ int CopyFahrzeugToImpExp(CFahrzeug* f, SIMPEXP_FZG* r)
     for (const CZurrschiene* zs : f->GetZurrschienen())
         r->m_Zurrschienen.push_back(std::make_unique<CZurrschiene>(*zs));
 
-    if (CQOR* q = f->GetQor(); q && f->GetArt() != FahrzeugArt::kSattelzugmaschine) {
+    if (const CQOR* q = f->GetQor(); q && f->GetArt() != FahrzeugArt::kSattelzugmaschine) {
         auto qr = std::make_unique<SIMPEXP_QOR>();
         qr->m_nFahrzeugWert = r->m_nKopfInt;
         qr->m_nNummer = q->m_nNummer;
         qr->m_strName = q->m_strName;
         qr->m_nSeitenProzent = q->m_nSeitenProzent;
-        // The units name their loads and blocking items in the file as the plan names them now.
-        q->ErneuereVerweise();
+        // The units name their loads and blocking items in the file as the plan names them now: their
+        // records read the names through the links (sLg::GetName, sFSParam::GetNummer).
         for (const tagLGINFO* lg : q->GetLgInfos()) {
             auto lr = std::make_unique<SIMPEXP_LADUNG2QOR2>();
             lr->SetFrom(*lg);
@@ -100,7 +100,7 @@ int CopyFahrzeugToImpExp(CFahrzeug* f, SIMPEXP_FZG* r)
     return 1;
 }
 
-std::vector<std::uint8_t> FahrzeugRecordBytes(CFahrzeug* pFahrzeug)
+std::vector<std::uint8_t> FahrzeugRecordBytes(const CFahrzeug* pFahrzeug)
 {
     if (!pFahrzeug)
         return {};

@@ -19,11 +19,12 @@ class SIMPEXP_FZG;
 std::unique_ptr<CFahrzeug> ErzeugeFahrzeug(int nArt);
 
 // Fills a fresh record from the vehicle; always answers 1. The plan record lists the plan's load units
-// themselves and does not own them.
-int CopyFahrzeugToImpExp(CFahrzeug* pFahrzeug, SIMPEXP_FZG* pRecord);
+// themselves and does not own them. It only reads the vehicle, so a record made to compare changes
+// nothing.
+int CopyFahrzeugToImpExp(const CFahrzeug* pFahrzeug, SIMPEXP_FZG* pRecord);
 // The record CopyFahrzeugToImpExp makes of the vehicle, as the file's writer stores it: a vehicle that
 // gives the same bytes as when it was read holds nothing its file does not hold.
-std::vector<std::uint8_t> FahrzeugRecordBytes(CFahrzeug* pFahrzeug);
+std::vector<std::uint8_t> FahrzeugRecordBytes(const CFahrzeug* pFahrzeug);
 
 // Opens the vehicle or combination file at `path` and builds the vehicle of directory entry `index`
 // (the caller owns it), or answers null: file not openable, unreadable, version-1 or newer file, empty

@@ -419,34 +419,6 @@ void CLadeeinheit::LadungGeht(const tagLGINFO* p)
         }
 }
 
-void CLadeeinheit::ErneuereVerweise(const CQOR& plan)
-{
-    const auto lasten = plan.GetLgInfos();
-    const auto imPlan = [&](const tagLGINFO* p) {
-        return std::find(lasten.begin(), lasten.end(), p) != lasten.end();
-    };
-    for (const auto& lg : m_Lgs) {
-        if (!lg->m_pLadung)
-            continue;
-        if (!imPlan(lg->m_pLadung)) {
-            lg->m_pLadung = nullptr;
-            continue;
-        }
-        lg->m_strName = lg->m_pLadung->m_strName;
-        lg->m_nNummer = lg->m_pLadung->m_nNummer;
-    }
-    for (sFSParam& fs : m_Wizard.m_FS) {
-        if (!fs.GetLg())
-            continue;
-        if (imPlan(fs.GetLg())) {
-            fs.m_nNummer = fs.GetLg()->m_nNummer;
-        } else {
-            fs.SetLg(nullptr);
-            fs.m_nNummer = -1;
-        }
-    }
-}
-
 void CLadeeinheit::ClearMaengel()
 {
     m_Maengel.clear();

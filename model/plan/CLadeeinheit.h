@@ -97,9 +97,6 @@ public:
     // The load leaves the plan: a member that is the load leaves the unit, a blocking record that names it
     // names no item any more.
     void LadungGeht(const tagLGINFO* p);
-    // Gives the members and the blocking items the names and numbers their loads bear now, for the file;
-    // a link to a load that `plan` does not hold is dropped.
-    void ErneuereVerweise(const CQOR& plan);
     void ClearMaengel();
     int CountMaengel(int nCode) const;
     bool IsLgMarkiert() const;

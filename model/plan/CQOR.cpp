@@ -122,12 +122,6 @@ void CQOR::BenenneLgInfo(tagLGINFO* p, const std::string& name, int nNr)
     m_LgInfos.splice(itLetzter == m_LgInfos.end() ? itLetzter : std::next(itLetzter), m_LgInfos, it);
 }
 
-void CQOR::ErneuereVerweise()
-{
-    for (CLadeeinheit* le : GetLadeeinheiten())
-        le->ErneuereVerweise(*this);
-}
-
 CLadeeinheit* CQOR::InsertLadeeinheit(std::unique_ptr<CLadeeinheit> p, int nPos)
 {
     if (!p)

@@ -65,9 +65,6 @@ public:
     // Gives a load of the plan a name and number and moves it behind the other loads of the name; it stays
     // the same load, so the units' members and blocking records keep it.
     void BenenneLgInfo(tagLGINFO* p, const std::string& name, int nNr);
-    // Gives the units' members and blocking records the names and numbers of the loads they refer to
-    // (CLadeeinheit::ErneuereVerweise): the file names a load so, the plan refers to it by itself.
-    void ErneuereVerweise();
     // The plan takes the unit over at index nPos (clamped to the list).
     CLadeeinheit* InsertLadeeinheit(std::unique_ptr<CLadeeinheit> p, int nPos);
     // Takes the active unit out of the plan and hands it back with its index; null without one.

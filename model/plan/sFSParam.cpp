@@ -11,7 +11,12 @@ void sFSParam::Write(ArchiveWriter& ar) const
 {
     ar.WriteInt(m_nArt);
     ar.WriteInt(m_nKapazitaet);
-    ar.WriteInt(m_nNummer);
+    ar.WriteInt(GetNummer());
+}
+
+int sFSParam::GetNummer() const
+{
+    return m_pLg ? m_pLg->m_nNummer : m_nNummer;
 }
 
 void sFSParam::Read(ArchiveReader& ar, unsigned schema)

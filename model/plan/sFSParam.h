@@ -27,6 +27,9 @@ public:
     // Points the record at a placed load and takes its running number.
     void SetLg(tagLGINFO* p);
     tagLGINFO* GetLg() const { return m_pLg; }
+    // The running number of the blocking item: the one its placed load bears now while it is linked,
+    // else the stored one.
+    int GetNummer() const;
 
     tagLGINFO* m_pLg = nullptr; // in memory only
     int m_nNummer = -1;         // running number of the load

@@ -3,6 +3,7 @@
 
 #include "model/archive/ArchiveReader.h"
 #include "model/archive/ArchiveWriter.h"
+#include "model/plan/tagLGINFO.h"
 
 #include <cstdio>
 
@@ -15,10 +16,20 @@ std::string FormatLgKey(const std::string& name, int nNr)
     return name + digits;
 }
 
+const std::string& sLg::GetName() const
+{
+    return m_pLadung ? m_pLadung->m_strName : m_strName;
+}
+
+int sLg::GetNummer() const
+{
+    return m_pLadung ? m_pLadung->m_nNummer : m_nNummer;
+}
+
 void sLg::Write(ArchiveWriter& ar) const
 {
-    ar.WriteString(m_strName);
-    ar.WriteInt(m_nNummer);
+    ar.WriteString(GetName());
+    ar.WriteInt(GetNummer());
 }
 
 void sLg::Read(ArchiveReader& ar, unsigned)

@@ -23,10 +23,13 @@ public:
     void Write(ArchiveWriter& ar) const override;
     void Read(ArchiveReader& ar, unsigned schema) override;
 
-    std::string FormatKey() const { return FormatLgKey(m_strName, m_nNummer); }
+    // The name and number of the member: those its placed load bears now while it is linked, else those
+    // the file gave it. The record written reads them so, and changes nothing.
+    const std::string& GetName() const;
+    int GetNummer() const;
+    std::string FormatKey() const { return FormatLgKey(GetName(), GetNummer()); }
 
-    // The name and number the file gives the load (written as they stand: the plan makes them true
-    // before it is written, CQOR::ErneuereVerweise).
+    // The name and number the file gave the load (read while the member is not linked).
     std::string m_strName;
     int m_nNummer = -1;
     // The placed load while the plan is open (not owned, not stored): the unit follows it whatever name

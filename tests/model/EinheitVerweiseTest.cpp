@@ -23,6 +23,7 @@
 #include "model/vehicle/CZurrpunkt.h"
 #include "model/vehicle/CZurrschiene.h"
 #include "model/vehicle/SNutzbareLF.h"
+#include "tests/support/FahrzeugStand.h"
 
 #include <gtest/gtest.h>
 
@@ -319,6 +320,46 @@ TEST_F(EinheitVerweiseTest, AUnitKeepsItsLoadsBlockingAndRailsThroughRenamingRen
             EXPECT_EQ(nachher.fFb[d], vorher.fFb[d]) << d;
             EXPECT_EQ(nachher.fFr[d], vorher.fFr[d]) << d;
         }
+    }
+}
+
+// The record the edit scope compares reads the members' names through their loads: making it leaves the
+// plan as it was, units and their stored names included, and it names the loads as the plan does now.
+TEST_F(EinheitVerweiseTest, MakingTheRecordToCompareLeavesThePlanAsItWas)
+{
+    struct Fall
+    {
+        const char* was;
+        std::function<void(EinheitVerweiseTest&)> danach;
+    };
+    // Changed on the plan directly, with no edit around them that would have made a record already.
+    const Fall faelle[] = {
+        {"the secured pallet renamed",
+         [](EinheitVerweiseTest& t) { t.q->BenenneLgInfo(t.m_pPalette, "Crate", 0); }},
+        {"Renumber all", [](EinheitVerweiseTest& t) { t.Umnummerieren("Euro pallet"); }},
+        {"the wedge renumbered", [](EinheitVerweiseTest& t) { t.q->BenenneLgInfo(t.m_pKeil, "Wedge", 7); }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        TearDown();
+        SetUp();
+        CLadeeinheit* u = Sichere();
+        fall.danach(*this);
+
+        const std::vector<std::uint8_t> stand = FahrzeugStand(*f);
+        const std::vector<std::uint8_t> record = FahrzeugRecordBytes(f);
+        EXPECT_EQ(FahrzeugStand(*f), stand) << "the plan after making the record";
+        EXPECT_EQ(FahrzeugRecordBytes(f), record) << "the record made twice";
+
+        // The file names the unit's loads as the plan names them now.
+        auto g = SpeichereUndOeffne(*f, "stand.qor");
+        ASSERT_TRUE(g && g->GetQor());
+        CLadeeinheit* r = g->GetQor()->FindLadeeinheit(1);
+        ASSERT_NE(r, nullptr);
+        ASSERT_EQ(r->m_Lgs.size(), u->m_Lgs.size());
+        EXPECT_EQ(r->m_Lgs.front()->m_strName, m_pPalette->m_strName);
+        EXPECT_EQ(r->m_Lgs.front()->m_nNummer, m_pPalette->m_nNummer);
+        EXPECT_EQ(r->m_Wizard.m_FS[0].m_nNummer, m_pKeil->m_nNummer);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "model/archive/ArchiveWriter.h"
 #include "model/plan/CLadeeinheit.h"
 #include "model/plan/CQOR.h"
+#include "model/plan/sFSParam.h"
 #include "model/plan/sLg.h"
 #include "model/plan/tagLGINFO.h"
 #include "model/vehicle/CFahrzeug.h"
@@ -19,7 +20,7 @@
 // The vehicle as it is stored, its chart's lateral parameters and picture stand, its axle-group geometry,
 // its fitted items as they are stored (with the lengths of those drawn at their pictures' size), the
 // plan's display blocks, current load, mass and centre of gravity, every field of every load, and each
-// load unit's list of its loads and its size.
+// load unit's list of its loads (linked and as the file named them), its blocking records and its size.
 inline std::vector<std::uint8_t> FahrzeugStand(const CFahrzeug& f)
 {
     ArchiveWriter ar;
@@ -71,6 +72,14 @@ inline std::vector<std::uint8_t> FahrzeugStand(const CFahrzeug& f)
             const std::string key = lg->FormatKey();
             b.insert(b.end(), key.begin(), key.end());
             Dazu(&lg->m_pLadung, sizeof lg->m_pLadung);
+            // The name and number as the file gave them, beside those read through the link.
+            b.insert(b.end(), lg->m_strName.begin(), lg->m_strName.end());
+            Dazu(&lg->m_nNummer, sizeof lg->m_nNummer);
+        }
+        for (const sFSParam& fs : le->m_Wizard.m_FS) {
+            const tagLGINFO* pLg = fs.GetLg();
+            Dazu(&pLg, sizeof pLg);
+            Dazu(&fs.m_nNummer, sizeof fs.m_nNummer);
         }
         double masse[6] = {};
         le->GetAbmessungen(&masse[0], &masse[1], &masse[2], &masse[3], &masse[4], &masse[5]);
