@@ -1,9 +1,12 @@
 // The drag step of the loading plan as the user feels it: move the selection through the placement
-// core, commit, recalculate the vehicles and redraw the whole plan picture at 1920 x 1080.
+// core, commit, work the vehicles out again through the drag's edit of the document (one edit from the
+// press to the release: a step is shown with its Zwischenstand, the file records are compared once, at the
+// release) and redraw the whole plan picture at 1920 x 1080.
 #include "views/CQOR2View.h"
 
 #include "bench/BenchMain.h"
 #include "model/document/CQOR1Doc.h"
+#include "model/document/DokumentBearbeitung.h"
 #include "model/files/FahrzeugImpExp.h"
 #include "model/plan/CPlanPlatzierung.h"
 #include "model/plan/CQOR.h"
@@ -27,6 +30,17 @@ std::unique_ptr<CFahrzeug> Sample(const char* title)
     const std::filesystem::path samples = QOR_SAMPLES_DIR;
     return LoadFahrzeugFromFile(samples / "Vehicles" / (std::string(title) + ".qor"), 0, nullptr, nullptr,
                                 false, nullptr);
+}
+
+// A step of the drag shown as the plan view's gesture shows it: the loads' centre of gravity, the step
+// worked out and told through the drag's edit, the view's own figures.
+void ZeigeSchritt(DokumentBearbeitung& ziehen, CQOR2View& view)
+{
+    CQOR* q = view.GetPlan();
+    q->UpdateSchwerpunkt();
+    ziehen.Geaendert(*view.GetFahrzeug(), Nachrechnung::kLadungen);
+    ziehen.Zwischenstand();
+    view.NachBearbeitung();
 }
 
 void BM_PlanDragStep(benchmark::State& state)
@@ -62,6 +76,7 @@ void BM_PlanDragStep(benchmark::State& state)
     CPlanPlatzierung& pl = view.GetPlatzierung();
     QImage bild = view.RenderPicture(QSize(1920, 1080));
     int nRichtung = 1;
+    DokumentBearbeitung ziehen(doc);
     for (auto _ : state) {
         pl.SetPlan(q);
         pl.FillZiehRects();
@@ -69,7 +84,7 @@ void BM_PlanDragStep(benchmark::State& state)
         pl.FindFreiePosition(7 * nRichtung, 3 * nRichtung);
         pl.CommitVersatz();
         nRichtung = -nRichtung;
-        view.Benachrichtige();
+        ZeigeSchritt(ziehen, view);
         bild = view.RenderPicture(QSize(1920, 1080));
         benchmark::DoNotOptimize(bild.constBits());
     }
@@ -130,6 +145,7 @@ void BM_PlanDragStepLoads(benchmark::State& state)
     QImage bild = view.RenderPicture(QSize(1920, 1080));
     int nRichtung = 1;
     long nFrei = 0, nSchritte = 0;
+    DokumentBearbeitung ziehen(plan.doc);
     for (auto _ : state) {
         pl.SetPlan(q);
         pl.FillZiehRects();
@@ -139,7 +155,7 @@ void BM_PlanDragStepLoads(benchmark::State& state)
         ++nSchritte;
         pl.CommitVersatz();
         nRichtung = -nRichtung;
-        view.Benachrichtige();
+        ZeigeSchritt(ziehen, view);
         bild = view.RenderPicture(QSize(1920, 1080));
         benchmark::DoNotOptimize(bild.constBits());
     }

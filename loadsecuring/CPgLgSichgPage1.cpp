@@ -4,6 +4,7 @@
 #include "loadsecuring/CPshLgSichgWizard.h"
 #include "loadsecuring/ILgSicherungView.h"
 #include "model/document/CQOR1Doc.h"
+#include "model/document/DokumentBearbeitung.h"
 #include "model/plan/CLadeeinheit.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/tagLGINFO.h"
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 CPgLgSichgPage1::CPgLgSichgPage1(CPshLgSichgWizard* pWizard) : CPgLgSichgBase2(kTemplate, pWizard) {}
 
@@ -165,6 +167,11 @@ bool CPgLgSichgPage1::BildeEinheit()
         Meldung(4121);
         return false;
     }
+    // The unit the file keeps: one edit, which marks the vehicle at once.
+    CQOR1Doc* pDoc = GetWizard()->GetDocument();
+    std::optional<DokumentBearbeitung> bearbeitung;
+    if (pDoc)
+        bearbeitung.emplace(*pDoc);
     CLadeeinheit* pEinheit =
         pPlan->InsertLadeeinheit(std::make_unique<CLadeeinheit>(nId), int(pPlan->GetLadeeinheiten().size()));
     for (tagLGINFO* p : lgs) {
@@ -174,8 +181,10 @@ bool CPgLgSichgPage1::BildeEinheit()
     }
     pEinheit->m_bVorhanden = 1;
     pPlan->m_nAktiveLadeeinheit = nId;
-    if (CQOR1Doc* pDoc = GetWizard()->GetDocument())
-        pDoc->RedrawViews();
+    if (bearbeitung && pPlan->GetFahrzeug()) {
+        bearbeitung->Geaendert(*pPlan->GetFahrzeug(), Nachrechnung::kKeine);
+    }
+    bearbeitung.reset();
     RefreshHint(0);
     return true;
 }

@@ -16,6 +16,7 @@
 #include "loadsecuring/LgSichgPlacement.h"
 #include "loadsecuring/LgSichgViewEvent.h"
 #include "model/document/CQOR1Doc.h"
+#include "model/document/DokumentBearbeitung.h"
 #include "model/plan/CLadeeinheit.h"
 #include "model/plan/CQOR.h"
 #include "model/securing/CLgspReport.h"
@@ -712,10 +713,7 @@ bool CPshLgSichgWizard::Schliessen()
     if (MessageBoxes().ShowHtml(this, box, nullptr) != 668)
         return false;
     m_bVerworfen = true;
-    if (CLadeeinheit* pEinheit = GetLadeeinheit())
-        pEinheit->m_bVorhanden = 0;
-    if (m_pView)
-        m_pView->MarkModified(nullptr);
+    MarkiereEinheit([](CLadeeinheit& einheit) { einheit.m_bVorhanden = 0; });
     return CloseWizard(kIdSave);
 }
 
@@ -735,17 +733,30 @@ void CPshLgSichgWizard::SendToView(QEvent::Type type)
     QCoreApplication::sendEvent(pWindow, &e);
 }
 
+void CPshLgSichgWizard::MarkiereEinheit(const std::function<void(CLadeeinheit&)>& aendere)
+{
+    CLadeeinheit* pEinheit = GetLadeeinheit();
+    CQOR1Doc* pDoc = GetDocument();
+    CFahrzeug* f = GetFahrzeug();
+    if (!pEinheit)
+        return;
+    if (!pDoc || !f) {
+        aendere(*pEinheit);
+        return;
+    }
+    DokumentBearbeitung bearbeitung(*pDoc);
+    aendere(*pEinheit);
+    bearbeitung.Geaendert(*f, Nachrechnung::kKeine);
+}
+
 bool CPshLgSichgWizard::CloseWizard(int nCode)
 {
     // The securing worked out up to the result page is kept in the unit unless it was discarded.
-    if (m_bErgebnisGezeigt && !m_bVerworfen) {
-        if (CLadeeinheit* pEinheit = GetLadeeinheit()) {
-            pEinheit->m_Wizard = m_params;
-            pEinheit->m_Wizard.m_nNummer = pEinheit->GetId();
-            if (m_pView)
-                m_pView->MarkModified(GetFahrzeug());
-        }
-    }
+    if (m_bErgebnisGezeigt && !m_bVerworfen)
+        MarkiereEinheit([this](CLadeeinheit& einheit) {
+            einheit.m_Wizard = m_params;
+            einheit.m_Wizard.m_nNummer = einheit.GetId();
+        });
     if (nCode == kIdSave) {
         // The vehicle files are saved first: a wizard whose save did not happen stays open, and the
         // view keeps it.

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class CCmdUI;
@@ -113,6 +114,8 @@ public:
     // Closes the wizard with 705 or 714 (714 saves the vehicle files first; a failed save keeps the
     // wizard open and answers false).
     bool CloseWizard(int nCode);
+    // Changes the wizard's unit in one edit of the document, which marks it at once.
+    void MarkiereEinheit(const std::function<void(CLadeeinheit&)>& aendere);
     // The result page was shown: closing the wizard (other than by discarding) keeps the working
     // settings in the unit, and in mode 2 the close button no longer reads "Discard".
     void SetErgebnisGezeigt();

@@ -13,6 +13,7 @@
 #include "views/ViewNotifyEvent.h"
 
 #include "model/document/CQOR1Doc.h"
+#include "model/document/DokumentBearbeitung.h"
 #include "model/plan/CLadeeinheit.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/tagLGINFO.h"
@@ -709,7 +710,8 @@ void CQORLgSicherungView::Meldung(int nText)
 CLadeeinheit* CQORLgSicherungView::BildeEinheit(tagLGINFO* pLg)
 {
     CQOR* q = GetPlan();
-    if (!q || !pLg)
+    CQOR1Doc* pDoc = GetDocument();
+    if (!q || !pLg || !pDoc || !q->GetFahrzeug())
         return nullptr;
     // Every id 1..63 taken: a unit 0 would belong to nobody, so none is formed.
     const int nId = q->GetFreeLadeeinheitId();
@@ -717,6 +719,8 @@ CLadeeinheit* CQORLgSicherungView::BildeEinheit(tagLGINFO* pLg)
         Meldung(4121);
         return nullptr;
     }
+    // The unit the file keeps: marked at once.
+    DokumentBearbeitung bearbeitung(*pDoc);
     CLadeeinheit* le = q->InsertLadeeinheit(std::make_unique<CLadeeinheit>(nId),
                                             static_cast<int>(q->GetLadeeinheiten().size()));
     le->AddLadung(pLg->m_strName.c_str(), pLg->m_nNummer, pLg);
@@ -724,8 +728,8 @@ CLadeeinheit* CQORLgSicherungView::BildeEinheit(tagLGINFO* pLg)
     pLg->SetLeId(nId);
     le->m_bVorhanden = 1;
     q->m_nAktiveLadeeinheit = nId;
-    if (CQOR1Doc* pDoc = GetDocument())
-        pDoc->RedrawViews();
+    bearbeitung.Geaendert(*q->GetFahrzeug(), Nachrechnung::kKeine);
+    bearbeitung.Schliesse();
     viewport()->update();
     return le;
 }
@@ -734,10 +738,12 @@ void CQORLgSicherungView::LoescheAktiveEinheit()
 {
     CQOR* q = GetPlan();
     CLadeeinheit* le = q ? q->GetAktiveLadeeinheit() : nullptr;
-    if (!le)
+    CQOR1Doc* pDoc = GetDocument();
+    if (!le || !pDoc || !q->GetFahrzeug())
         return;
     if (FrageBox(355, 425, {{708, 708}, {668, 579}}) != 668)
         return;
+    DokumentBearbeitung bearbeitung(*pDoc);
     q->ReleaseFsm(le->GetId());
     // Its loads are plain loads again: in no unit, and no longer marked for the one they formed.
     for (tagLGINFO* lg : le->GetLadungen())
@@ -748,8 +754,7 @@ void CQORLgSicherungView::LoescheAktiveEinheit()
         m_hover = SHover();
     q->m_Ladeeinheiten.remove_if([le](const auto& p) { return p.get() == le; });
     q->m_nAktiveLadeeinheit = 0;
-    if (CQOR1Doc* pDoc = GetDocument())
-        pDoc->RedrawViews();
+    bearbeitung.Geaendert(*q->GetFahrzeug(), Nachrechnung::kKeine);
+    bearbeitung.Schliesse();
     viewport()->update();
-    MarkModified(nullptr);
 }

@@ -137,7 +137,6 @@ public:
     // The local rules of a view action, then the wizard when one exists.
     bool QueryAction(LgSichgAktion eAktion, const LgSichgWert& wert, int* pOut, QString* pMessage,
                      bool bDefault, int* pExtra) override;
-    void MarkModified(CFahrzeug* pFahrzeug) override { CGetAnsView::MarkModified(pFahrzeug); }
     void RepaintView() override;
     QRect GetClientRectOnScreen() const override;
     QRect GetLadeflaecheOnScreen() override;

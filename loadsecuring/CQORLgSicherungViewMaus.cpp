@@ -6,6 +6,7 @@
 
 #include "draw2d/ViewCursors.h"
 #include "model/document/CQOR1Doc.h"
+#include "model/document/DokumentBearbeitung.h"
 #include "model/plan/CLadeeinheit.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/tagLGINFO.h"
@@ -277,7 +278,14 @@ void CQORLgSicherungView::Klick(QPoint ptClient)
         if (!erlaubt(bMarkiert ? LgSichgAktion::kLadungEntmarkieren : LgSichgAktion::kLadungMarkieren, lg,
                      true))
             return;
+        CQOR1Doc* pDoc = GetDocument();
+        if (!pDoc || !q->GetFahrzeug())
+            return;
+        // The file keeps the mark: one edit, which marks the vehicle at once.
+        DokumentBearbeitung bearbeitung(*pDoc);
         lg->m_nState ^= tagLGINFO::kStateMarked;
+        bearbeitung.Geaendert(*q->GetFahrzeug(), Nachrechnung::kKeine);
+        bearbeitung.Schliesse();
         viewport()->repaint();
         NotifyWizard(bMarkiert ? LgSichgMeldung::kLadungEntmarkiert : LgSichgMeldung::kLadungMarkiert, lg);
         return;

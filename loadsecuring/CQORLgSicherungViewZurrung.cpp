@@ -6,6 +6,7 @@
 #include "loadsecuring/LgSichgZurrpunkte.h"
 
 #include "model/document/CQOR1Doc.h"
+#include "model/document/DokumentBearbeitung.h"
 #include "model/plan/CLadeeinheit.h"
 #include "model/plan/CQOR.h"
 #include "model/vehicle/CFahrzeug.h"
@@ -61,7 +62,6 @@ std::unique_ptr<CZurrpunkt> CQORLgSicherungView::RemoveZurrpunkt(CZurrpunkt* p, 
         pRaus.reset();
     }
     RenumberZurrpunkte(f->m_Zurrpunkte);
-    MarkModified(f);
     return pRaus;
 }
 
@@ -103,8 +103,11 @@ void CQORLgSicherungView::SetNeuenZurrpunkt(const ISecuringDialogs::ZurrpunktWer
 void CQORLgSicherungView::WendeZurrpunktAn(ISecuringDialogs::ZurrpunktWerte w)
 {
     CFahrzeug* f = GetFahrzeug();
-    if (!HatLadeflaeche(f))
+    CQOR1Doc* pDoc = GetDocument();
+    if (!HatLadeflaeche(f) || !pDoc)
         return;
+    // One edit for every point the form places, moves or replaces, whoever opened the form.
+    DokumentBearbeitung bearbeitung(*pDoc);
     const double W = f->GetLFBreite();
     const SZurrpunktEintrag e{w.nFlags,   w.dX,      w.dY,          w.pPunkt != nullptr, w.nReihe == 1,
                               w.dAbstand, w.nAnzahl, w.bOhneGrenze, w.bBeideSeiten};
@@ -135,8 +138,7 @@ void CQORLgSicherungView::WendeZurrpunktAn(ISecuringDialogs::ZurrpunktWerte w)
     if (!w.pPunkt)
         NotifyWizard(LgSichgMeldung::kZurrpunkteHinzugefuegt);
     viewport()->update();
-    // Marked whoever opened the form, the wizard open or not.
-    MarkModified(f);
+    bearbeitung.Geaendert(*f, Nachrechnung::kKeine);
 }
 
 void CQORLgSicherungView::EditZurrpunkte(bool bAuswahl)
@@ -190,24 +192,29 @@ void CQORLgSicherungView::LoescheAuswahlPunkt()
 {
     CZurrpunkt* p = m_pAuswahlPunkt;
     int nOut = -1;
-    if (!p || !IstAmFahrzeug(p) ||
+    CQOR1Doc* pDoc = GetDocument();
+    CFahrzeug* f = GetFahrzeug();
+    if (!p || !pDoc || !f || !IstAmFahrzeug(p) ||
         !QueryAction(LgSichgAktion::kZurrpunktLoeschen, p, &nOut, nullptr, true, nullptr))
         return;
+    DokumentBearbeitung bearbeitung(*pDoc);
     NotifyWizard(LgSichgMeldung::kZurrpunktGeloescht, p);
     RemoveZurrpunkt(p, true);
     m_pAuswahlPunkt = nullptr;
-    if (CQOR1Doc* pDoc = GetDocument())
-        pDoc->RedrawViews();
+    bearbeitung.Geaendert(*f, Nachrechnung::kKeine);
+    bearbeitung.Schliesse();
     viewport()->update();
 }
 
 void CQORLgSicherungView::LoescheAllePunkte()
 {
     CFahrzeug* f = GetFahrzeug();
+    CQOR1Doc* pDoc = GetDocument();
     int nOut = -1;
-    if (!HatLadeflaeche(f) ||
+    if (!HatLadeflaeche(f) || !pDoc ||
         !QueryAction(LgSichgAktion::kAlleZurrpunkteLoeschen, std::intptr_t(0), &nOut, nullptr, true, nullptr))
         return;
+    DokumentBearbeitung bearbeitung(*pDoc);
     // Every unit lets go of the points first, secured or not.
     LoeseZurrpunktVerweise(nullptr);
     f->m_Zurrpunkte.clear();
@@ -215,9 +222,8 @@ void CQORLgSicherungView::LoescheAllePunkte()
     m_pAuswahlPunkt = nullptr;
     m_hover.pPunkt = nullptr;
     NotifyWizard(LgSichgMeldung::kAlleZurrpunkteGeloescht);
-    MarkModified(f);
-    if (CQOR1Doc* pDoc = GetDocument())
-        pDoc->RedrawViews();
+    bearbeitung.Geaendert(*f, Nachrechnung::kKeine);
+    bearbeitung.Schliesse();
     viewport()->update();
 }
 
@@ -242,6 +248,10 @@ void CQORLgSicherungView::EditZurrschienen()
         w.nAnzahl = s->m_nReserve;
     }
     const int r = ISecuringDialogs::Of(&GetProgramRun()).EditZurrschiene(this, w);
+    CQOR1Doc* pDoc = GetDocument();
+    if ((r != 668 && r != 755) || !pDoc)
+        return;
+    DokumentBearbeitung bearbeitung(*pDoc);
     if (r == 668) {
         if (LgSichgZurrpunkte::SetSchienen(*f, w.dAbstand, w.dRaster, w.nAnzahl))
             NotifyWizard(LgSichgMeldung::kSchienenHinzugefuegt);
@@ -254,15 +264,19 @@ void CQORLgSicherungView::EditZurrschienen()
         m_hover.pSchiene = nullptr;
         m_pAuswahlPunkt = nullptr;
         NotifyWizard(LgSichgMeldung::kSchienenGeloescht);
-    } else
-        return;
+    }
     viewport()->update();
-    MarkModified(f);
+    bearbeitung.Geaendert(*f, Nachrechnung::kKeine);
 }
 
 void CQORLgSicherungView::EditZurrmittel()
 {
     CFahrzeug* f = GetFahrzeug();
-    if (HatLadeflaeche(f) && ISecuringDialogs::Of(&GetProgramRun()).EditZurrmittel(this, *f))
-        MarkModified(f);
+    CQOR1Doc* pDoc = GetDocument();
+    if (!HatLadeflaeche(f) || !pDoc)
+        return;
+    // The form edits the vehicle's devices as the planner works in it.
+    DokumentBearbeitung bearbeitung(*pDoc);
+    if (ISecuringDialogs::Of(&GetProgramRun()).EditZurrmittel(this, *f))
+        bearbeitung.Geaendert(*f, Nachrechnung::kKeine);
 }

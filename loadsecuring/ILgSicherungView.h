@@ -33,8 +33,6 @@ public:
     // when nobody has an opinion. A value of another kind than the action takes is refused.
     virtual bool QueryAction(LgSichgAktion eAktion, const LgSichgWert& wert, int* pOut, QString* pMessage,
                              bool bDefault, int* pExtra) = 0;
-    // Ends an edit of the vehicle (null: the vehicle worked on): the document marks what changed in the file.
-    virtual void MarkModified(CFahrzeug* pFahrzeug) = 0;
     // Repaints the view at once.
     virtual void RepaintView() = 0;
     // The view's client rectangle in screen coordinates.

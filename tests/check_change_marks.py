@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
-"""A change is marked in one place: the document's edit scope (model/document/DokumentBearbeitung).
+"""A change is marked, worked out and told in one place: the document's edit scope
+(model/document/DokumentBearbeitung).
 
 Fails when a GUI folder (app, views, loadsecuring, catalogue, reports, ui, view3d) writes a change mark
 itself: an assignment to a vehicle's or a plan's m_bModified (=, |=, +=, ++, --, also through -> and .),
-or a call of SetModified, SetModifiedFlag or LoescheMarken. Comments and string literals do not count.
-An edit there opens a DokumentBearbeitung (or ends in MeldeBearbeitet or an operation of model/document),
-which marks what changed in the file. Usage: check_change_marks.py <source root>
+a call of SetModified, SetModifiedFlag or LoescheMarken, or a key for the marks made (MarkenSchluessel);
+or asks for the recalculation itself (OnFahrzeugChanged, OnLadungChanged), which the scope's close does
+for the edit it was told of. The tests' way to the marks (MarkenTestZugang) fails in every product
+folder, the model's too. Comments and string literals do not count. An edit there opens a
+DokumentBearbeitung where it starts (or ends in an operation of model/document), which marks what changed
+in the file, works it out and tells the views. Usage: check_change_marks.py <source root>
 """
 import bisect
 import pathlib
@@ -19,7 +23,12 @@ SHAPES = [
     (re.compile(r"(?:\+\+|--)\s*(?:[\w.>()\[\]-]*?(?:\.|->))?m_bModified\b"), "a mark written"),
     (re.compile(r"\bm_bModified\s*(?:\+\+|--)"), "a mark written"),
     (re.compile(r"\b(SetModified|SetModifiedFlag|LoescheMarken)\s*\("), "a mark set by a call"),
+    (re.compile(r"\bMarkenSchluessel\s*[({]"), "a key for the marks made"),
+    (re.compile(r"\b(OnFahrzeugChanged|OnLadungChanged)\s*\("), "a recalculation asked for by hand"),
+    (re.compile(r"(?<!friend struct )\bMarkenTestZugang\b"), "the tests' way to the marks"),
 ]
+# Only the tests reach the marks besides the document: the model's folders are checked for that alone.
+MODEL_SHAPES = [SHAPES[-1]]
 
 
 def code_only(text):
@@ -36,21 +45,22 @@ def main():
         return 2
     root = pathlib.Path(sys.argv[1])
     errors = []
-    for folder in FOLDERS:
+    for folder, shapes in [(f, SHAPES) for f in FOLDERS] + [("model", MODEL_SHAPES)]:
         for path in sorted((root / folder).rglob("*")):
             if path.suffix not in (".h", ".cpp"):
                 continue
             rel = path.relative_to(root).as_posix()
             code = code_only(path.read_text(encoding="utf-8", errors="replace"))
             starts = [m.start() for m in re.finditer("\n", code)]
-            for shape, what in SHAPES:
+            for shape, what in shapes:
                 for m in shape.finditer(code):
                     line = bisect.bisect(starts, m.start()) + 1
                     errors.append(f"{rel}:{line}: {what}: {m.group(0).strip()}")
     for error in sorted(set(errors)):
         print(error)
     if errors:
-        print("a GUI folder marks no change by hand: open a DokumentBearbeitung (model/document) for the edit")
+        print("a GUI folder marks and works out no change by hand: open a DokumentBearbeitung (model/document)"
+              " where the edit starts")
         return 1
     print(f"no change marked by hand in {', '.join(FOLDERS)}")
     return 0

@@ -2,8 +2,9 @@
 # Runs check_change_marks.py over a small tree: a clean tree passes (reads of a mark, the edit scope,
 # comments, strings and the model's own marks), and each planted way of marking a change by hand in a GUI
 # folder is rejected and named: an assignment to m_bModified through a pointer, a reference or a member
-# of its own, a compound assignment, an increment, and the calls SetModified, SetModifiedFlag and
-# LoescheMarken.
+# of its own, a compound assignment, an increment, the calls SetModified, SetModifiedFlag and
+# LoescheMarken, a key for the marks made, the recalculation asked for by hand; and the tests' way to the
+# marks in the model.
 set -u
 here="$(cd "$(dirname "$0")" && pwd)"
 check="$here/check_change_marks.py"
@@ -24,6 +25,7 @@ void View::Edit(CQOR1Doc& doc, CFahrzeug& f)
 C
 cat >"$work/model/vehicle/CFahrzeug.h" <<'C'
 class CFahrzeug { void SetModified() { m_bModified = 1; } unsigned char m_bModified = 0; };
+class MarkenSchluessel { friend struct MarkenTestZugang; MarkenSchluessel() = default; };
 C
 failed=0
 if ! python3 "$check" "$work" >"$work/out"; then
@@ -60,4 +62,12 @@ plant "the marks cleared by hand" app/Befehle.cpp "void I() { doc.LoescheMarken(
     "app/Befehle.cpp:1: a mark set by a call: LoescheMarken("
 plant "a mark on the second line of a statement" views/View.cpp "void J() { doc.GetFahrzeug()
         ->m_bModified = 1; }" "views/View.cpp:11: a mark written"
+plant "a key for the marks made" views/Regler.cpp "void K(CFahrzeug& f) { f.SetModified(MarkenSchluessel{}, true); }" \
+    "views/Regler.cpp:1: a key for the marks made: MarkenSchluessel{"
+plant "the vehicle worked out by hand" views/Ziehen.cpp "void L() { pDoc->OnFahrzeugChanged(false); }" \
+    "views/Ziehen.cpp:1: a recalculation asked for by hand: OnFahrzeugChanged("
+plant "the loads worked out by hand" views/Gesten.cpp "void M() { doc.OnLadungChanged (true); }" \
+    "views/Gesten.cpp:1: a recalculation asked for by hand: OnLadungChanged"
+plant "the tests' way to the marks in the model" model/vehicle/Achsen.cpp "void N(CFahrzeug& f) { MarkenTestZugang::Setze(f, true); }" \
+    "model/vehicle/Achsen.cpp:1: the tests' way to the marks"
 exit $failed

@@ -6,7 +6,6 @@
 #include "views/ViewNotifyEvent.h"
 
 #include "model/document/CQOR1Doc.h"
-#include "model/document/FormularBearbeitung.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "platform/CCmdUI.h"
 #include "platform/MenuResource.h"
@@ -115,18 +114,6 @@ int CGetAnsView::PostViewNotify(bool bDeferred, AnsichtMeldung eMeldung, const A
         return 0;
     }
     return OnViewNotify(eMeldung, wert);
-}
-
-void CGetAnsView::MarkModified(CFahrzeug* pFahrzeug)
-{
-    if (!m_pDoc)
-        return;
-    if (!pFahrzeug)
-        pFahrzeug = m_pDoc->GetAktivFahrzeug(true);
-    // The document's edit step marks what changed in the file (whichever vehicle it is), redraws every view
-    // and puts the caption's mark; nothing changed, nothing is marked.
-    if (pFahrzeug)
-        MeldeBearbeitet(*m_pDoc, *pFahrzeug, Nachrechnung::kKeine);
 }
 
 bool CGetAnsView::GetCursorPosClient(QPoint* pPoint) const

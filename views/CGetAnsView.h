@@ -75,10 +75,6 @@ public:
     // With bDeferred the notification is posted to this view and the answer is 0; otherwise
     // OnViewNotify runs at once and its answer is returned.
     int PostViewNotify(bool bDeferred, AnsichtMeldung eMeldung, const AnsichtWert& wert = {});
-    // Ends an edit of the vehicle (the vehicle worked on with load area when null) through the document's
-    // edit step (MeldeBearbeitet): what changed in the file is marked, the views are redrawn, the caption
-    // follows.
-    void MarkModified(CFahrzeug* pFahrzeug);
     // The cursor position in client (viewport) coordinates.
     bool GetCursorPosClient(QPoint* pPoint) const;
     // The plan origin x of the document's template view, for drawing in line with it.

@@ -6,6 +6,7 @@
 #include "views/PlanGestenZustand.h"
 
 #include "model/document/CQOR1Doc.h"
+#include "model/document/DokumentBearbeitung.h"
 #include "model/plan/CLadeeinheit.h"
 #include "model/plan/CPlanAnzeige.h"
 #include "model/plan/CPlanPlatzierung.h"
@@ -33,7 +34,27 @@ CPlanGesten::CPlanGesten(CQOR2View& view, PlanGestenZustand& zustand) : m_view(v
 
 CPlanGesten::~CPlanGesten()
 {
+    // The view goes with a gesture unfinished: what it changed is marked by the next edit or the save.
+    if (m_Bearbeitung)
+        m_Bearbeitung->Verwirf();
     LasseZiehenLos();
+}
+
+void CPlanGesten::ZeigeSchritt(CFahrzeug& f)
+{
+    CQOR1Doc* pDoc = m_view.GetDocument();
+    if (!pDoc)
+        return;
+    // One edit from the first step to the release: each step is worked out and shown, the plan marked once.
+    if (!m_Bearbeitung)
+        m_Bearbeitung.emplace(*pDoc);
+    m_Bearbeitung->Geaendert(f, Nachrechnung::kLadungen);
+    m_Bearbeitung->Zwischenstand();
+}
+
+void CPlanGesten::SchliesseBearbeitung()
+{
+    m_Bearbeitung.reset();
 }
 
 void CPlanGesten::MeldeZiehen(CQOR& plan)
@@ -543,8 +564,7 @@ void CPlanGesten::ZiehSchwerpunkt()
         return;
     CPlanPlatzierung& pl = m_view.GetPlatzierung();
     const bool bWechsel = pl.UpdateZiehSchwerpunkt();
-    if (CQOR1Doc* pDoc = m_view.GetDocument())
-        pDoc->OnLadungChanged(false);
+    ZeigeSchritt(*f);
     if (bWechsel)
         f->SetDiagrammVeraltet(false);
     m_overlay.bBereich = false;
@@ -803,8 +823,8 @@ void CPlanGesten::LoslassenZiehen()
     if (pl.m_nPlatzStatus == CPlanPlatzierung::kBlockiert) {
         m_pNeu.reset();
         pl.RestoreSchwerpunkt();
-        if (pDoc)
-            pDoc->OnLadungChanged(false);
+        // Nothing moved: the edit's close works the figures out from where the loads stand.
+        SchliesseBearbeitung();
         m_view.InvalidateNachbarn(false, true);
         m_nZiehCode = -1;
         // A moved set goes back where it was; a copy or a load from the ramp that has no room is not
@@ -837,6 +857,7 @@ void CPlanGesten::LoslassenZiehen()
                 return;
             }
         }
+        SchliesseBearbeitung();
         m_view.Benachrichtige();
         m_nZiehCode = -1;
         return;
@@ -877,6 +898,7 @@ void CPlanGesten::LoslassenZiehen()
             m_view.LoescheLadungen();
         }
     }
+    SchliesseBearbeitung();
     m_view.Benachrichtige();
     m_nZiehCode = -1;
 }
@@ -890,6 +912,7 @@ void CPlanGesten::LoslassenDrehen()
     CPlanAnzeige(*q).SetZulBereich(m_bZulBereichAlt);
     if (pl.m_nPlatzStatus != CPlanPlatzierung::kBlockiert) {
         pl.CommitGruppe();
+        SchliesseBearbeitung();
         m_view.Benachrichtige();
     } else {
         pl.RestoreSchwerpunkt();
@@ -929,6 +952,7 @@ void CPlanGesten::Aufraeumen()
     m_overlay = SOverlay();
     m_overlay.bHot = bHot;
     m_overlay.hot = hot;
+    SchliesseBearbeitung();
     m_view.viewport()->update();
 }
 

@@ -4,6 +4,7 @@
 
 #include "views/Befehle.h"
 
+#include "model/document/DokumentBearbeitung.h"
 #include "model/plan/CQOR.h"
 
 #include <QPoint>
@@ -11,8 +12,10 @@
 #include <QRect>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
+class CFahrzeug;
 class CQOR2View;
 class PlanMassstab;
 struct PlanGestenZustand;
@@ -148,6 +151,10 @@ private:
     void ZielRahmen();
     void DrehRahmen(double dWinkel);
     void ZiehSchwerpunkt();
+    // Shows a step of the drag or the turn on `f`'s plan through the gesture's edit (opened at the first
+    // step); SchliesseBearbeitung closes it, which marks the plan if the loads moved and works it out.
+    void ZeigeSchritt(CFahrzeug& f);
+    void SchliesseBearbeitung();
     void Hover(QPoint pt);
     // A release on one of the on-plan buttons opens its slider; false elsewhere.
     bool KnopfLoslassen(QPoint pt);
@@ -189,6 +196,8 @@ private:
     bool m_bKopierBefehl = false;
     bool m_bGruppenModus = false;
     bool m_bNeuVonRampe = false;
+    // The document's edit of the drag or turn in progress.
+    std::optional<DokumentBearbeitung> m_Bearbeitung;
     bool m_bOhneKollision = false;
     bool m_bGummiband = false;
     bool m_bBandRahmen = true;

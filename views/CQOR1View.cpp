@@ -99,8 +99,6 @@ void CQOR1View::OnInitialUpdate()
     CQOR1Doc* pDoc = GetDocument();
     m_Maler.Verbinde(pDoc, m_dZoom);
     m_Maler.Ergebnis().ptOrigin.setY(kUrsprungY);
-    if (pDoc && pDoc->GetFahrzeug())
-        pDoc->OnFahrzeugChanged(true);
     m_bShowDiagramm = false;
     viewport()->update();
     CGetAnsView::OnInitialUpdate();

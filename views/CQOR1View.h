@@ -333,7 +333,6 @@ protected:
     void Bewegen(const QPoint& pt, Qt::MouseButtons buttons, Qt::KeyboardModifiers mods);
     void Loslassen(const QPoint& pt);
     void RechtsDruecken(const QPoint& pt);
-    void Geaendert(bool bVollUpdate) override;
     void OnMoveZL();
     void OnEditZLMasse();
     void OnToggleDiagramm();
@@ -418,5 +417,7 @@ private:
     // IVorlageReglerQuelle: the sliders edit the vehicle worked on.
     CQOR1Doc* GetReglerDokument() const override { return GetDocument(); }
     void ReglerNeuzeichnen() override;
+    QRect GetReglerLabel(int nHot) const override { return Label(nHot); }
+    void OeffneRegler(int nZiel, int nArt, const QPoint& anker) override;
     ProgramRun& GetReglerProgramRun() override { return GetProgramRun(); }
 };

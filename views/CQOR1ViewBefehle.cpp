@@ -373,13 +373,16 @@ bool CQOR1View::AddAchse()
 {
     CQOR1Doc* pDoc = GetDocument();
     CFahrzeug* f = GetAktivFahrzeug();
-    if (!pDoc || !f || !f->CanAddAchse() || !f->AddAchse())
+    if (!pDoc || !f || !f->CanAddAchse())
         return false;
+    DokumentBearbeitung bearbeitung(*pDoc);
+    if (!f->AddAchse())
+        return false;
+    bearbeitung.Geaendert(*f, Nachrechnung::kFahrzeug);
+    bearbeitung.Schliesse();
     m_bHitAchse = false;
     viewport()->update();
-    pDoc->OnFahrzeugChanged(true);
     ZeigeAchsHinweis();
-    Geaendert(false);
     return true;
 }
 

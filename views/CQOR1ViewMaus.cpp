@@ -14,7 +14,6 @@
 
 #include "draw2d/ViewCursors.h"
 #include "model/document/CQOR1Doc.h"
-#include "model/document/FormularBearbeitung.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/CSattelzugmaschine.h"
 #include "model/vehicle/FahrzeugArt.h"
@@ -137,6 +136,13 @@ bool CQOR1View::HitAchse(const QPoint& pt, int* pIndex) const
     return bTreffer;
 }
 
+void CQOR1View::OeffneRegler(int nZiel, int nArt, const QPoint& anker)
+{
+    m_nTarget = nZiel;
+    m_bFocus = false;
+    OpenSlider(anker, nArt, true);
+}
+
 void CQOR1View::ReglerNeuzeichnen()
 {
     viewport()->update();
@@ -146,17 +152,6 @@ void CQOR1View::SliderGone()
 {
     m_bMarker = false;
     viewport()->update();
-}
-
-void CQOR1View::Geaendert(bool /*bVollUpdate*/)
-{
-    CQOR1Doc* pDoc = GetDocument();
-    // A drag marks the vehicle once, when the button goes up. The slider has worked the change out: the
-    // document's edit step marks what changed in the file, tells every view and puts the caption's mark.
-    if (!pDoc || m_bDragging)
-        return;
-    if (CFahrzeug* f = GetAktivFahrzeug())
-        MeldeBearbeitet(*pDoc, *f, Nachrechnung::kKeine);
 }
 
 // --- hit test ----------------------------------------------------------------------------------------------
@@ -381,29 +376,7 @@ void CQOR1View::Druecken(const QPoint& pt, Qt::KeyboardModifiers mods)
         return;
     }
     if (bZiehbar) {
-        QPoint anker;
-        switch (m_nHitKind) {
-        case kHitAchse1Vorn:
-            anker = Label(0).topLeft();
-            break;
-        case kHitLFEnde:
-            anker = Label(1).bottomRight() + QPoint(1, 1);
-            break;
-        case kHitKupplung: {
-            const QRect k = Label(9);
-            anker = QPoint(k.left() + static_cast<int>(0.3 * k.width()), k.top());
-            break;
-        }
-        case kHitZL:
-            anker = QPoint(m_rcSelZL.left() + m_rcSelZL.width() / 2, m_rcSelZL.top());
-            break;
-        default:
-            if (m_nHitKind >= 3 && m_nHitKind <= 12)
-                anker = QPoint(m_rcAchseHot.left() + m_rcAchseHot.width() / 2, m_rcAchseHot.top());
-            else
-                anker = pt;
-            break;
-        }
+        const QPoint anker = m_Ziehen.Anker(m_nHitKind, pt);
         m_ptGrab = pt - anker;
         m_nDrawMode = kModusZiehen;
         m_nCursorId = kCursorGehalten;
@@ -463,58 +436,19 @@ void CQOR1View::Bewegen(const QPoint& pt, Qt::MouseButtons buttons, Qt::Keyboard
 void CQOR1View::Loslassen(const QPoint& pt)
 {
     m_bLButtonDown = false;
-    const int nArt = ArtVon(GetAktivFahrzeug());
-    const auto oeffne = [this](int nTarget, int nKind, QPoint anker) {
-        m_nTarget = nTarget;
-        m_bFocus = false;
-        OpenSlider(anker, nKind, true);
-    };
-    const auto unten = [](const QRect& rc) { return QPoint(rc.left() + rc.width() / 2, rc.bottom() + 1); };
-    bool bWeiter = true;
-    if (!m_bDragging) {
-        const CFahrzeug* f = GetAktivFahrzeug();
-        const int n = f ? std::min(f->GetRecordAnzahl(), 10) : 0;
-        for (int i = 0; bWeiter && i + 1 < n; ++i)
-            if (Label(kHotAbstand + i).contains(pt))
-                oeffne(VorlageZiel::Achse(i), ReglerArt::kAchsabstandDahinter, unten(Label(kHotAbstand + i))),
-                    bWeiter = false;
-        for (int i = 0; bWeiter && i < n; ++i)
-            if (Label(kHotLeerlast + i).contains(pt))
-                m_Regler.SetLastMode(0),
-                    oeffne(VorlageZiel::Achse(i), ReglerArt::kAchslast, unten(Label(kHotLeerlast + i))),
-                    bWeiter = false;
-        for (int i = 0; bWeiter && i < n; ++i)
-            if (Label(kHotZulLast + i).contains(pt))
-                m_Regler.SetLastMode(1),
-                    oeffne(VorlageZiel::Achse(i), ReglerArt::kAchslast, unten(Label(kHotZulLast + i))),
-                    bWeiter = false;
-        if (bWeiter && Label(41).contains(pt))
-            m_Regler.SetAnteil1(true), oeffne(m_nTarget, ReglerArt::kMindestanteil, unten(Label(41))),
-                bWeiter = false;
-        if (bWeiter && nArt != FahrzeugArt::kStarrdeichsel && Label(42).contains(pt))
-            m_Regler.SetAnteil1(false), oeffne(m_nTarget, ReglerArt::kMindestanteil, unten(Label(42))),
-                bWeiter = false;
-        for (const CVorlageRegler::SWertLabel& w : CVorlageRegler::kWertLabels)
-            if (bWeiter && Label(w.nLabel).contains(pt)) {
-                const QRect rc = Label(w.nLabel);
-                oeffne(w.nZiel, w.nArt, w.bRechts ? rc.bottomRight() + QPoint(-20, 1) : unten(rc));
-                bWeiter = w.bWeiter;
-            }
-        if (!bWeiter) {
-            viewport()->update();
-            return;
-        }
+    // The drag's edit closes: the vehicle is marked once, when the button goes up.
+    m_Ziehen.Ende();
+    if (!m_bDragging && m_Regler.OeffneAmLabel(pt, m_nTarget)) {
+        viewport()->update();
+        return;
     }
     if (m_bDragging) {
         const int nKind = m_nHitKind;
-        CQOR1Doc* pDoc = GetDocument();
         if (nKind >= 3 && nKind <= 12) {
             ZeigeAchsHinweis();
         } else if (nKind == kHitAchse1Vorn || nKind == kHitLFEnde) {
             CVorlageDialoge::ZeigeLaengenHinweis(GetProgramRun(), this);
         }
-        if (CFahrzeug* f = GetAktivFahrzeug(); pDoc && f)
-            MeldeBearbeitet(*pDoc, *f, Nachrechnung::kKeine);
     }
     const bool bBemerkung = !m_bDragging && Label(51).contains(pt);
     m_bDragging = false;

@@ -220,7 +220,7 @@ void CQOR2View::MeldeAnzeige(CFahrzeug* pV)
         pPlan->SetAnzeige(this);
 }
 
-void CQOR2View::RecalcSchwerpunkt(bool bFahrzeugGeaendert)
+void CQOR2View::RecalcSchwerpunkt()
 {
     CFahrzeug* f = GetFahrzeug();
     CQOR* q = GetPlan();
@@ -228,13 +228,6 @@ void CQOR2View::RecalcSchwerpunkt(bool bFahrzeugGeaendert)
         return;
     q->UpdateSchwerpunkt();
     m_nNutzbarerBereich = f->CalcNutzbarerBereich();
-    viewport()->update(m_treffer.rcSchwerpunkt);
-    if (CQOR1Doc* pDoc = GetDocument()) {
-        if (bFahrzeugGeaendert)
-            pDoc->OnFahrzeugChanged(true);
-        else
-            pDoc->OnLadungChanged(true);
-    }
     viewport()->update();
 }
 
@@ -244,11 +237,9 @@ void CQOR2View::Benachrichtige(bool bFahrzeugGeaendert)
     CFahrzeug* f = GetFahrzeug();
     // The document's one edit step marks what changed in the file, works it out again (the load-changed
     // flag: the curve the recalculation builds is the vehicle's, so its chart need not be rebuilt for a
-    // change of loads), tells every view and puts the caption's mark.
+    // change of loads; the plan's centre of gravity first), tells every view and puts the caption's mark.
     if (CQOR1Doc* pDoc = GetDocument(); pDoc && f)
         MeldeBearbeitet(*pDoc, *f, bFahrzeugGeaendert ? Nachrechnung::kFahrzeug : Nachrechnung::kLadungen);
-    if (CQOR* q = GetPlan())
-        q->UpdateSchwerpunkt();
     if (f)
         m_nNutzbarerBereich = f->CalcNutzbarerBereich();
     m_geste.nPlatzStatus = CPlanPlatzierung::kFrei;

@@ -85,10 +85,9 @@ public:
     bool GibAnzeigeFrei(CFahrzeug* pFahrzeug) override;
     void PlanGeht(const CQOR* pPlan) override;
 
-    // The plan's centre of gravity, the usable range and the marker brought up to date after a change of
-    // loads; with bFahrzeugGeaendert, after an edit that changed the vehicle too (its load area), so
-    // that its payload curve is built again.
-    void RecalcSchwerpunkt(bool bFahrzeugGeaendert = false);
+    // The plan's centre of gravity, the usable range and the marker brought up to date for the view (the
+    // edit that changed the loads works the vehicles out again).
+    void RecalcSchwerpunkt();
     // The change steps after an edit of loads: repaint, document and plan marked modified, frame title,
     // the program-wide load-changed flag, recalculation, placement status free. bFahrzeugGeaendert as
     // for RecalcSchwerpunkt.

@@ -16,6 +16,7 @@
 #include "ui/CWndSlider.h"
 
 #include "model/document/CQOR1Doc.h"
+#include "model/document/DokumentBearbeitung.h"
 #include "model/document/FormularBearbeitung.h"
 #include "model/plan/CPlanAnzeige.h"
 #include "model/plan/PlanEingabe.h"
@@ -178,20 +179,23 @@ bool CQOR2View::SetLadeflaechenBreite(double dBreite)
 {
     CFahrzeug* f = GetFahrzeug();
     CQOR* q = GetPlan();
-    if (!f)
+    CQOR1Doc* pDoc = GetDocument();
+    if (!f || !pDoc)
         return false;
     const int nSeite = q ? CPlanAnzeigeLeser(*q).GetRasterSeite() : 0;
+    // One edit for the slider's value: its close works the vehicle out and tells every view.
+    DokumentBearbeitung bearbeitung(*pDoc);
     const bool bGeaendert = PlanSetLadeflaechenBreite(*f, dBreite, nSeite);
     if (bGeaendert) {
         // The lateral curve depends on the width.
         f->GetDiagramm().BuildCurve(0.0f);
-        Benachrichtige(true);
+        bearbeitung.Geaendert(*f, Nachrechnung::kFahrzeug);
+        bearbeitung.Schliesse();
+        NachBearbeitung();
         // The template view and the 3D view show the new width too.
         InvalidateNachbarn(true, true);
         if (m_pLaderampe)
             m_pLaderampe->ResetIndices();
-        if (CQOR1Doc* pDoc = GetDocument())
-            pDoc->UpdateOtherViews(UpdateHinweis::kBearbeitet);
         // A semi-trailer's template view draws its load area behind the tractor.
         if (f->GetArt() == FahrzeugArt::kAuflieger)
             InvalidateVorlage();
@@ -283,8 +287,11 @@ void CQOR2View::SetPosition(bool bX, double dWert)
     tagLGINFO* p = GetAuswahl();
     CQOR* q = GetPlan();
     CFahrzeug* f = GetFahrzeug();
-    if (!p || !q || !f)
+    CQOR1Doc* pDoc = GetDocument();
+    if (!p || !q || !f || !pDoc)
         return;
+    // One edit for the slider's value, opened before the load moves.
+    DokumentBearbeitung bearbeitung(*pDoc);
     if (bX)
         p->m_dPosX = dWert;
     else
@@ -299,9 +306,8 @@ void CQOR2View::SetPosition(bool bX, double dWert)
     for (IValueSlider* s : {m_pSliderX.get(), m_pSlider.get()})
         if (s)
             s->SetEditBkColor(GetStatusFarbe(m_geste.nPlatzStatus));
-    if (CQOR1Doc* pDoc = GetDocument())
-        MeldeBearbeitet(*pDoc, *f, Nachrechnung::kLadungen);
-    q->UpdateSchwerpunkt();
+    bearbeitung.Geaendert(*f, Nachrechnung::kLadungen);
+    bearbeitung.Schliesse();
     m_nNutzbarerBereich = f->CalcNutzbarerBereich();
     viewport()->update();
 }

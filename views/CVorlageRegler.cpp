@@ -2,6 +2,7 @@
 // messages do to the vehicle.
 #include "views/CVorlageRegler.h"
 
+#include "views/CVorlagePainter.h"
 #include "views/ISliderFactory.h"
 #include "views/IVorlageReglerQuelle.h"
 #include "views/ReglerArt.h"
@@ -11,6 +12,7 @@
 #include "ui/ProgramRun.h"
 
 #include "model/document/CQOR1Doc.h"
+#include "model/document/DokumentBearbeitung.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/CSattelzugmaschine.h"
 #include "model/vehicle/FahrzeugArt.h"
@@ -257,68 +259,60 @@ bool CVorlageRegler::OpenSlider(const QPoint& anchor, int nKind, bool bCompact)
     return m_pSlider != nullptr;
 }
 
-void CVorlageRegler::CommitChange()
+void CVorlageRegler::CommitChange(DokumentBearbeitung& bearbeitung, CFahrzeug& f)
 {
-    CQOR1Doc* pDoc = m_Quelle.GetReglerDokument();
-    if (!pDoc)
-        return;
-    pDoc->OnFahrzeugChanged(false);
+    // The edit's close (a slider's value) or the drag's step works the vehicle out again and tells the
+    // views; the slider's own picture follows at once.
+    bearbeitung.Geaendert(f, Nachrechnung::kFahrzeug);
     m_Quelle.ReglerNeuzeichnen();
-    m_Quelle.Geaendert(false);
-    pDoc->UpdateOtherViews(UpdateHinweis::kBearbeitet);
 }
 
-void CVorlageRegler::SetLFLaenge(double dWert)
+void CVorlageRegler::SetLFLaenge(DokumentBearbeitung& bearbeitung, double dWert)
 {
-    CQOR1Doc* pDoc = m_Quelle.GetReglerDokument();
     CFahrzeug* f = m_Quelle.GetAktivFahrzeug();
-    if (!pDoc || !f)
+    if (!f)
         return;
     if (f->GetArt() == FahrzeugArt::kSattelzugmaschine)
         dWert -= f->GetAchse1Abstand();
     f->SetLFLaenge(dWert);
-    CommitChange();
+    CommitChange(bearbeitung, *f);
 }
 
-void CVorlageRegler::SetKupplungsversatz(double dWert)
+void CVorlageRegler::SetKupplungsversatz(DokumentBearbeitung& bearbeitung, double dWert)
 {
-    CQOR1Doc* pDoc = m_Quelle.GetReglerDokument();
     auto* s = dynamic_cast<CSattelzugmaschine*>(m_Quelle.GetAktivFahrzeug());
-    if (!pDoc || !s)
+    if (!s)
         return;
     s->SetSattelVersatz(dWert);
-    CommitChange();
+    CommitChange(bearbeitung, *s);
 }
 
-void CVorlageRegler::SetAchse1Abstand(double dWert)
+void CVorlageRegler::SetAchse1Abstand(DokumentBearbeitung& bearbeitung, double dWert)
 {
-    CQOR1Doc* pDoc = m_Quelle.GetReglerDokument();
     CFahrzeug* f = m_Quelle.GetAktivFahrzeug();
-    if (!pDoc || !f)
+    if (!f)
         return;
     // Axle 2 keeps its place.
     const double alt = f->m_Achsen[0].dAbstand;
     f->SetAchsAbstand(0, dWert);
     f->SetAchsAbstand(1, f->m_Achsen[1].dAbstand + dWert - alt);
-    CommitChange();
+    CommitChange(bearbeitung, *f);
 }
 
-void CVorlageRegler::SetKupplung(double dWert)
+void CVorlageRegler::SetKupplung(DokumentBearbeitung& bearbeitung, double dWert)
 {
-    CQOR1Doc* pDoc = m_Quelle.GetReglerDokument();
     CFahrzeug* f = m_Quelle.GetAktivFahrzeug();
-    if (!pDoc || !f)
+    if (!f)
         return;
     f->SetKupplungsabstand(f->IsArt5() ? -dWert : dWert);
-    CommitChange();
+    CommitChange(bearbeitung, *f);
 }
 
-void CVorlageRegler::SetZLPosition(double dWert)
+void CVorlageRegler::SetZLPosition(DokumentBearbeitung& bearbeitung, double dWert)
 {
-    CQOR1Doc* pDoc = m_Quelle.GetReglerDokument();
     CFahrzeug* f = m_Quelle.GetAktivFahrzeug();
     tagZLINFO* p = m_pEditZL ? m_pEditZL : m_Quelle.GetSelZL();
-    if (!pDoc || !f || !p || !f->HasZL(p))
+    if (!f || !p || !f->HasZL(p))
         return;
     // The slider opened here takes the places from 2 m ahead of the load area to its end; for an item
     // placed by its distance, only those the distance's bound allows, and a drag or a typed figure
@@ -336,7 +330,7 @@ void CVorlageRegler::SetZLPosition(double dWert)
         p->m_dAbstand = x;
     else if (p->m_nTyp == 5)
         p->m_dAbstand = -x;
-    pDoc->OnFahrzeugChanged(true);
+    bearbeitung.Geaendert(*f, Nachrechnung::kFahrzeug);
     if (!m_pSlider) {
         m_pEditZL = p;
         m_rcEditZL = m_Quelle.GetSelZLRect();
@@ -352,9 +346,46 @@ void CVorlageRegler::SetZLPosition(double dWert)
         m_pSlider->SetValue(dWert);
     }
     m_Quelle.ReglerNeuzeichnen();
-    pDoc->UpdateOtherViews(UpdateHinweis::kBearbeitet);
     m_Quelle.DrawPositionMarker(p);
-    m_Quelle.Geaendert(false);
+}
+
+bool CVorlageRegler::OeffneAmLabel(const QPoint& pt, int nZiel)
+{
+    const auto label = [this](int nHot) { return m_Quelle.GetReglerLabel(nHot); };
+    const auto unten = [](const QRect& rc) { return QPoint(rc.left() + rc.width() / 2, rc.bottom() + 1); };
+    const auto oeffne = [this, &label, &unten](int nFigur, int nArt, int nHot) {
+        m_Quelle.OeffneRegler(nFigur, nArt, unten(label(nHot)));
+        return true;
+    };
+    const CFahrzeug* f = m_Quelle.GetAktivFahrzeug();
+    const int n = f ? std::min(f->GetRecordAnzahl(), 10) : 0;
+    using P = SVorlageErgebnis;
+    for (int i = 0; i + 1 < n; ++i)
+        if (label(P::kHotAbstand + i).contains(pt))
+            return oeffne(VorlageZiel::Achse(i), ReglerArt::kAchsabstandDahinter, P::kHotAbstand + i);
+    for (int nModus : {0, 1})
+        for (int i = 0; i < n; ++i) {
+            const int nHot = (nModus == 0 ? P::kHotLeerlast : P::kHotZulLast) + i;
+            if (label(nHot).contains(pt)) {
+                m_nLastMode = nModus;
+                return oeffne(VorlageZiel::Achse(i), ReglerArt::kAchslast, nHot);
+            }
+        }
+    for (const bool bAnteil1 : {true, false})
+        if (label(bAnteil1 ? 41 : 42).contains(pt) &&
+            (bAnteil1 || !f || f->GetArt() != FahrzeugArt::kStarrdeichsel)) {
+            m_bAnteil1 = bAnteil1;
+            return oeffne(nZiel, ReglerArt::kMindestanteil, bAnteil1 ? 41 : 42);
+        }
+    // A label that lets the click go on (bWeiter) opens its slider and answers false.
+    for (const SWertLabel& w : kWertLabels)
+        if (label(w.nLabel).contains(pt)) {
+            const QRect rc = label(w.nLabel);
+            m_Quelle.OeffneRegler(w.nZiel, w.nArt, w.bRechts ? rc.bottomRight() + QPoint(-20, 1) : unten(rc));
+            if (!w.bWeiter)
+                return true;
+        }
+    return false;
 }
 
 bool CVorlageRegler::Nachricht(int nMsg, double dWert)
@@ -372,15 +403,18 @@ bool CVorlageRegler::Nachricht(int nMsg, double dWert)
     }
     if (!pDoc || !f || !std::isfinite(dWert))
         return nMsg >= SliderValueEvent::kFirstValue && nMsg <= SliderValueEvent::kLastValue;
+    // Each value is one edit, opened before it changes the vehicle: its close marks what changed in the
+    // file, works the vehicle out again and tells every view.
+    DokumentBearbeitung bearbeitung(*pDoc);
     const int rec = std::clamp(m_nEditTarget - VorlageZiel::kAchse1, 0, CFahrzeug::MAX_ACHSEN - 1);
     switch (nMsg) {
     case 0x8066:
         f->SetAchsLeerlast(rec, dWert);
-        CommitChange();
+        CommitChange(bearbeitung, *f);
         return true;
     case 0x8067:
         f->SetAchsZulLast(rec, dWert);
-        CommitChange();
+        CommitChange(bearbeitung, *f);
         // A permissible axle load changed: the regulations hint follows when the slider closes.
         m_Quelle.GetReglerProgramRun().SetSliderHinweisAnstehend(true);
         return true;
@@ -395,7 +429,7 @@ bool CVorlageRegler::Nachricht(int nMsg, double dWert)
                 else
                     f->SetAchsZulLast(i, dWert);
             }
-        CommitChange();
+        CommitChange(bearbeitung, *f);
         return true;
     }
     case 0x806C:
@@ -406,65 +440,55 @@ bool CVorlageRegler::Nachricht(int nMsg, double dWert)
             f->SetMinAnteilVorn(n);
         else
             f->SetMinAnteilHinten(n);
-        CommitChange();
+        CommitChange(bearbeitung, *f);
         return true;
     }
     case 0x8074:
         f->SetAchsAbstand(rec, dWert);
-        pDoc->OnFahrzeugChanged(true);
-        m_Quelle.ReglerNeuzeichnen();
-        m_Quelle.Geaendert(false);
+        CommitChange(bearbeitung, *f);
         return true;
     case 0x8075:
         f->SetAchsAbstand(std::clamp(m_nEditTarget - VorlageZiel::kAchse1 + 1, 0, CFahrzeug::MAX_ACHSEN - 1),
                           dWert);
-        pDoc->OnFahrzeugChanged(true);
-        m_Quelle.ReglerNeuzeichnen();
-        m_Quelle.Geaendert(false);
+        CommitChange(bearbeitung, *f);
         // So does an axle distance.
         m_Quelle.GetReglerProgramRun().SetSliderHinweisAnstehend(true);
         return true;
     case 0x8076:
-        SetLFLaenge(dWert);
+        SetLFLaenge(bearbeitung, dWert);
         return true;
     case 0x8077:
-        SetKupplung(f->IsArt5() ? -dWert : dWert);
+        SetKupplung(bearbeitung, f->IsArt5() ? -dWert : dWert);
         return true;
     case 0x8078:
         f->SetZulGesamtgewicht(dWert);
-        pDoc->OnFahrzeugChanged(true);
-        m_Quelle.ReglerNeuzeichnen();
-        m_Quelle.Geaendert(false);
+        CommitChange(bearbeitung, *f);
         return true;
     case 0x8079:
-        SetAchse1Abstand(dWert);
+        SetAchse1Abstand(bearbeitung, dWert);
         return true;
     case 0x807A:
-        SetZLPosition(dWert);
+        SetZLPosition(bearbeitung, dWert);
         return true;
     case 0x807F:
-        SetKupplungsversatz(dWert);
+        SetKupplungsversatz(bearbeitung, dWert);
         return true;
     case 0x8082:
         if (m_pEditZL && f->HasZL(m_pEditZL)) {
             m_pEditZL->m_dMasse = dWert;
-            CommitChange();
+            CommitChange(bearbeitung, *f);
         }
         return true;
     case 0x8083:
         if (f->GetFahrzeugTyp() == FahrzeugArt::kSattelzugmaschine) {
             f->SetKupplungslast1(dWert);
-            pDoc->OnFahrzeugChanged(false);
-            m_Quelle.ReglerNeuzeichnen();
-            m_Quelle.Geaendert(false);
+            CommitChange(bearbeitung, *f);
         }
         return true;
     case 0x8084:
         if (CFahrzeug* vorn = pDoc->GetFirstFahrzeug(); vorn && !vorn->IsAnhaengerArt()) {
             vorn->SetAchse9Leerlast(dWert);
-            pDoc->OnFahrzeugChanged(true);
-            m_Quelle.ReglerNeuzeichnen();
-            m_Quelle.Geaendert(false);
+            CommitChange(bearbeitung, *vorn);
         }
         return true;
     default:

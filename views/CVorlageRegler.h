@@ -11,6 +11,8 @@
 
 #include <memory>
 
+class CFahrzeug;
+class DokumentBearbeitung;
 class IVorlageReglerQuelle;
 class QWidget;
 class tagZLINFO;
@@ -53,6 +55,9 @@ public:
     int GetSliderKind() const { return m_nSliderKind; }
     // A value message of the open slider (SliderValueEvent); true when it was the sliders'.
     bool Nachricht(int nMsg, double dWert);
+    // A click at `pt` on a value's label opens its slider (`nZiel`: the figure the view works on, for the
+    // shares); true when the click ends there, false on no label or one that lets the click go on.
+    bool OeffneAmLabel(const QPoint& pt, int nZiel);
 
     // Which axle value a kind-1 slider edits (0 empty, 1 permissible load, 2/3 the same of the axle
     // group), and which minimum share a kind-2 slider edits (true: the front's).
@@ -68,17 +73,18 @@ public:
     // The item goes: its slider closes and it is no longer edited.
     void VergissZL(const tagZLINFO* pZL);
 
-    // The values the drags and the sliders set, with what follows a change.
-    void SetLFLaenge(double dWert);
-    void SetKupplungsversatz(double dWert);
-    void SetAchse1Abstand(double dWert);
-    void SetKupplung(double dWert);
+    // The values the drags and the sliders set, each reported to the edit the caller opened before it (a
+    // slider's value, a drag's steps), whose close works it out, marks it and tells the views.
+    void SetLFLaenge(DokumentBearbeitung& bearbeitung, double dWert);
+    void SetKupplungsversatz(DokumentBearbeitung& bearbeitung, double dWert);
+    void SetAchse1Abstand(DokumentBearbeitung& bearbeitung, double dWert);
+    void SetKupplung(DokumentBearbeitung& bearbeitung, double dWert);
     // The item's position on the load area; opens the position slider when none is open.
-    void SetZLPosition(double dWert);
+    void SetZLPosition(DokumentBearbeitung& bearbeitung, double dWert);
 
 private:
-    // Recalculates, repaints, marks the vehicle and the document modified and tells the other views.
-    void CommitChange();
+    // Reports the change of `f` to the edit and repaints the slider's picture.
+    void CommitChange(DokumentBearbeitung& bearbeitung, CFahrzeug& f);
 
     IVorlageReglerQuelle& m_Quelle;
     QWidget* m_pOwner = nullptr;

@@ -6,6 +6,8 @@
 #include "views/IVorlageReglerQuelle.h"
 #include "views/VorlageTreffer.h"
 
+#include <QRect>
+
 #include "model/document/CQOR1Doc.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/FahrzeugArt.h"
@@ -28,6 +30,60 @@ bool Achse1Vorn(const CFahrzeug* f)
 CVorlageZiehen::CVorlageZiehen(IVorlageReglerQuelle& quelle, CVorlageRegler& regler)
     : m_Quelle(quelle), m_Regler(regler)
 {
+}
+
+CVorlageZiehen::~CVorlageZiehen()
+{
+    // The view goes with a drag unfinished: what it changed is marked by the next edit or the save.
+    if (m_Bearbeitung)
+        m_Bearbeitung->Verwirf();
+}
+
+void CVorlageZiehen::Beginne()
+{
+    Ende();
+    m_bLetztesXGueltig = m_bStartGueltig = m_bLaengeGueltig = m_bAbstaendeGueltig = false;
+}
+
+void CVorlageZiehen::Ende()
+{
+    m_Bearbeitung.reset();
+}
+
+DokumentBearbeitung& CVorlageZiehen::Bearbeitung(CQOR1Doc& doc)
+{
+    // Opened at the first step, before it changes the vehicle; a press that moves nothing opens none.
+    if (!m_Bearbeitung)
+        m_Bearbeitung.emplace(doc);
+    return *m_Bearbeitung;
+}
+
+bool CVorlageZiehen::ZeigeSchritt()
+{
+    // The step is worked out and every view shows it; the vehicle is marked once, when the drag ends.
+    if (m_Bearbeitung)
+        m_Bearbeitung->Zwischenstand();
+    return true;
+}
+
+QPoint CVorlageZiehen::Anker(int nKind, const QPoint& pt) const
+{
+    const auto mitteOben = [](const QRect& rc) { return QPoint(rc.left() + rc.width() / 2, rc.top()); };
+    switch (nKind) {
+    case kHitAchse1Vorn:
+        return m_Quelle.GetReglerLabel(0).topLeft();
+    case kHitLFEnde:
+        return m_Quelle.GetReglerLabel(1).bottomRight() + QPoint(1, 1);
+    case kHitKupplung: {
+        const QRect k = m_Quelle.GetReglerLabel(9);
+        return QPoint(k.left() + static_cast<int>(0.3 * k.width()), k.top());
+    }
+    case kHitZL:
+        return mitteOben(m_Quelle.GetSelZLRect());
+    default:
+        // Label 2 is the axle's hot rectangle.
+        return nKind >= 3 && nKind <= 12 ? mitteOben(m_Quelle.GetReglerLabel(2)) : pt;
+    }
 }
 
 bool CVorlageZiehen::Schritt(int nKind, double x, bool bShift, bool bKombi)
@@ -114,8 +170,8 @@ bool CVorlageZiehen::Schritt(int nKind, double x, bool bShift, bool bKombi)
         if (bKupplung)
             lo = P + std::max(0.0, bUnter ? 0.35 : f->m_dKupplungsabstand);
         v = std::clamp(v, lo, std::max(lo, 20.0));
-        m_Regler.SetLFLaenge(v);
-        return true;
+        m_Regler.SetLFLaenge(Bearbeitung(*pDoc), v);
+        return ZeigeSchritt();
     } else if (nKind == kHitAchse1) {
         // Axle 1 alone: the others follow it.
         const double xa = Achse1Vorn(f) ? -x : x;
@@ -153,18 +209,18 @@ bool CVorlageZiehen::Schritt(int nKind, double x, bool bShift, bool bKombi)
         if (const CFahrzeug* anh = pDoc->GetAnhaenger();
             anh && f == pDoc->GetZugfahrzeug() && anh->GetArt() == FahrzeugArt::kStarrdeichsel)
             xn = std::max(xn, L + 0.5 - anh->GetAchse1Abstand());
-        m_Regler.SetKupplung(L - xn);
-        return true;
+        m_Regler.SetKupplung(Bearbeitung(*pDoc), L - xn);
+        return ZeigeSchritt();
     } else if (nKind == kHitZL) {
         const double xn =
             std::clamp(x + (art == FahrzeugArt::kSattelzugmaschine ? a1 : 0.0), 0.0, std::max(0.0, L));
-        m_Regler.SetZLPosition(xn);
-        return true;
+        m_Regler.SetZLPosition(Bearbeitung(*pDoc), xn);
+        return ZeigeSchritt();
     } else if (nKind == kHitSattel) {
         const double a = bKombi && pDoc->GetFahrzeug() ? pDoc->GetFahrzeug()->GetAchse1Abstand() - 0.5 : 0.0;
         const double lo = P - L + 0.5, hi = P - a - 0.5;
-        m_Regler.SetKupplungsversatz(std::clamp(P - x, lo, std::max(lo, hi)));
-        return true;
+        m_Regler.SetKupplungsversatz(Bearbeitung(*pDoc), std::clamp(P - x, lo, std::max(lo, hi)));
+        return ZeigeSchritt();
     } else {
         return true; // axles 7 to 10 and the click-only objects do not move
     }
@@ -174,8 +230,7 @@ bool CVorlageZiehen::Schritt(int nKind, double x, bool bShift, bool bKombi)
     }
     f->SetAchsAbstand(0, a1);
     f->SetAchsAbstand(1, d12);
-    pDoc->OnFahrzeugChanged(false);
+    Bearbeitung(*pDoc).Geaendert(*f, Nachrechnung::kFahrzeug);
     m_Quelle.ReglerNeuzeichnen();
-    pDoc->UpdateOtherViews(UpdateHinweis::kBearbeitet);
-    return true;
+    return ZeigeSchritt();
 }

@@ -2,10 +2,15 @@
 // additional items: each step's clamps and the values it sets on the vehicle worked on.
 #pragma once
 
+#include "model/document/DokumentBearbeitung.h"
 #include "model/vehicle/CFahrzeug.h"
 
-#include <array>
+#include <QPoint>
 
+#include <array>
+#include <optional>
+
+class CQOR1Doc;
 class CVorlageRegler;
 class IVorlageReglerQuelle;
 
@@ -14,10 +19,13 @@ class CVorlageZiehen
 public:
     // The lengths and positions a drag shares with the sliders are set through `regler`.
     CVorlageZiehen(IVorlageReglerQuelle& quelle, CVorlageRegler& regler);
+    ~CVorlageZiehen();
+    CVorlageZiehen(const CVorlageZiehen&) = delete;
+    CVorlageZiehen& operator=(const CVorlageZiehen&) = delete;
 
-    // A drag starts: its first step measures from x (metres from the load area's front), or, without
-    // a start, moves nothing.
-    void Beginne() { m_bLetztesXGueltig = m_bStartGueltig = m_bLaengeGueltig = m_bAbstaendeGueltig = false; }
+    // A drag starts (one edit of the document from its first step to Ende): its first step measures from
+    // x (metres from the load area's front), or, without a start, moves nothing.
+    void Beginne();
     void Beginne(double x)
     {
         m_dLetztesX = m_dStartX = x;
@@ -28,8 +36,19 @@ public:
     // area's front; bShift moves axle 1 against axle 2, bKombi says a combination is shown. False when
     // nothing was taken: no vehicle, or x where the last step left it.
     bool Schritt(int nKind, double x, bool bShift, bool bKombi);
+    // The drag ends: its edit closes, which marks the vehicle once if the drag changed it, works it out
+    // and tells every view.
+    void Ende();
+    // Where an object of the kind (VorlageTreffer) pressed at `pt` is held: its label's corner, the
+    // middle of its mark's top, or `pt` itself.
+    QPoint Anker(int nKind, const QPoint& pt) const;
 
 private:
+    // The drag's edit, opened by its first step.
+    DokumentBearbeitung& Bearbeitung(CQOR1Doc& doc);
+    // Shows the step just reported; answers true.
+    bool ZeigeSchritt();
+
     IVorlageReglerQuelle& m_Quelle;
     CVorlageRegler& m_Regler;
     double m_dLetztesX = 0.0;
@@ -43,4 +62,6 @@ private:
     // back exactly (the pixel under the pointer is only near its place).
     std::array<double, CFahrzeug::MAX_ACHSEN> m_StartAbstaende{};
     bool m_bAbstaendeGueltig = false;
+    // The edit of the drag in progress: each step is shown with its Zwischenstand.
+    std::optional<DokumentBearbeitung> m_Bearbeitung;
 };

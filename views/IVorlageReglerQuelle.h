@@ -2,6 +2,7 @@
 // what follows a change.
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 
 class CFahrzeug;
@@ -22,9 +23,13 @@ public:
     virtual int GetTarget() const = 0;
     virtual tagZLINFO* GetSelZL() const = 0;
     virtual QRect GetSelZLRect() const = 0;
-    // After a change: the picture is painted anew; the vehicle and the document are marked modified.
+    // After a change the picture is painted anew (the edit the change was reported to marks it and tells
+    // every view).
     virtual void ReglerNeuzeichnen() = 0;
-    virtual void Geaendert(bool bVollUpdate) = 0;
+    // The rectangle of a value's label (CVorlagePainter's hot spots, 0 where none is shown), and a slider
+    // opened there for the figure `nZiel` (a VorlageZiel) of the kind `nArt` (a ReglerArt).
+    virtual QRect GetReglerLabel(int nHot) const = 0;
+    virtual void OeffneRegler(int nZiel, int nArt, const QPoint& anker) = 0;
     // The position marker of an item (null hides it).
     virtual void DrawPositionMarker(const tagZLINFO* pZL) = 0;
     // The program run whose slider factory makes the sliders and which keeps the regulations hint.

@@ -154,7 +154,7 @@ bool CQOR1Doc::RichteZurrmittelWerte(CFahrzeug* pFahrzeug)
     if (!pFahrzeug || pFahrzeug->GetArt() == FahrzeugArt::kSattelzugmaschine || !pFahrzeug->GetQor() ||
         ZurrmittelWahl::RichteVertauschte(*pFahrzeug) == 0)
         return false;
-    pFahrzeug->GetQor()->m_bModified = 1;
+    pFahrzeug->GetQor()->SetModified(MarkenSchluessel(), true);
     return true;
 }
 
@@ -201,7 +201,7 @@ bool CQOR1Doc::KoppleAnhaenger(std::unique_ptr<CFahrzeug> pAnhaenger, int nEintr
     m_AnhaengerGelesen = nEintrag >= 1 ? FahrzeugRecordBytes(pNeu) : std::vector<std::uint8_t>();
 
     if (pZug->GetArt() == FahrzeugArt::kZugmaschine && LoescheZL(*pZug, 5)) {
-        pZug->m_bModified = 1;
+        pZug->SetModified(MarkenSchluessel(), true);
         OnFahrzeugChanged(true);
         UpdateFrameTitle();
         if (pZLEntfernt)
@@ -463,9 +463,9 @@ bool CQOR1Doc::IsFahrzeugModified(const CFahrzeug* p)
 {
     if (!p)
         return false;
-    if (p->m_bModified)
+    if (p->IsModified())
         return true;
-    return p->GetArt() != FahrzeugArt::kSattelzugmaschine && p->GetQor() && p->GetQor()->m_bModified;
+    return p->GetArt() != FahrzeugArt::kSattelzugmaschine && p->GetQor() && p->GetQor()->IsModified();
 }
 
 bool CQOR1Doc::IstGeaendert() const
@@ -478,9 +478,9 @@ void CQOR1Doc::LoescheMarken()
     for (CFahrzeug* v : {GetFirstFahrzeug(), GetAnhaenger()}) {
         if (!v)
             continue;
-        v->m_bModified = 0;
+        v->SetModified(MarkenSchluessel(), false);
         if (CQOR* q = v->GetQor())
-            q->m_bModified = 0;
+            q->SetModified(MarkenSchluessel(), false);
     }
     ++m_nStand;
     MerkeBearbeitungsStand();

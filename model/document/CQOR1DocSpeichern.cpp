@@ -136,13 +136,12 @@ void CQOR1Doc::NachSpeichern(CFahrzeug* F, CFahrzeug* T)
 {
     m_bNeu = false;
     m_nPartnerNichtLesbar = -1;
-    F->m_bModified = 0;
-    if (F->GetQor())
-        F->GetQor()->m_bModified = 0;
-    if (T) {
-        T->m_bModified = 0;
-        if (T->GetQor())
-            T->GetQor()->m_bModified = 0;
+    for (CFahrzeug* v : {F, T}) {
+        if (!v)
+            continue;
+        v->SetModified(MarkenSchluessel(), false);
+        if (CQOR* q = v->GetQor())
+            q->SetModified(MarkenSchluessel(), false);
     }
     MerkeDateiStand();
     MerkeBearbeitungsStand();

@@ -37,42 +37,10 @@ void DokumentBearbeitung::Markiere(CFahrzeug& f, Nachrechnung e)
     Melde(f, e, true);
 }
 
-bool DokumentBearbeitung::Schliesse()
+void DokumentBearbeitung::RechneNach(Nachrechnung e, const std::vector<CFahrzeug*>& ladungenBewegt,
+                                     const std::vector<CFahrzeug*>& geaendert)
 {
-    if (m_bGeschlossen)
-        return false;
-    m_bGeschlossen = true;
-    // The marks first, from the records as the edit left them; the recalculation below changes none of
-    // what the file keeps.
-    Nachrechnung eNachrechnung = Nachrechnung::kKeine;
-    std::vector<CFahrzeug*> ladungenBewegt;
-    bool bGeaendert = false;
-    for (CFahrzeug* v : {m_doc.GetFirstFahrzeug(), m_doc.GetAnhaenger()}) {
-        if (!v)
-            continue;
-        const auto it = std::find_if(m_gemeldet.begin(), m_gemeldet.end(),
-                                     [v](const Gemeldet& g) { return g.pFahrzeug == v; });
-        const bool bMarkiert = it != m_gemeldet.end() && it->bMarkiert;
-        if (!bMarkiert && !m_doc.WeichtVomStandAb(v))
-            continue;
-        bGeaendert = true;
-        // A change nobody named is worked out as a change of the vehicle.
-        const Nachrechnung e = it != m_gemeldet.end() ? it->eNachrechnung : Nachrechnung::kFahrzeug;
-        eNachrechnung = std::max(eNachrechnung, e);
-        CQOR* q = v->GetQor();
-        if (e == Nachrechnung::kLadungen && q && v->GetArt() != FahrzeugArt::kSattelzugmaschine) {
-            q->m_bModified = 1;
-            ladungenBewegt.push_back(v);
-        } else {
-            v->m_bModified = 1;
-        }
-    }
-    if (!bGeaendert) {
-        if (m_bAnsicht)
-            m_doc.RedrawViews();
-        return false;
-    }
-    switch (eNachrechnung) {
+    switch (e) {
     case Nachrechnung::kKeine:
         break;
     case Nachrechnung::kLadungen:
@@ -84,11 +52,77 @@ bool DokumentBearbeitung::Schliesse()
         m_doc.OnLadungChanged(true);
         break;
     case Nachrechnung::kFahrzeug:
+        // An edit of the vehicle may have moved its loads (a narrowed load area): the recalculation
+        // takes their centre of gravity as they stand now.
+        for (CFahrzeug* v : geaendert)
+            if (CQOR* q = v->GetQor())
+                q->UpdateSchwerpunkt();
         if (DocumentHost* pHost = m_doc.GetHost())
             pHost->UpdateAllViews(UpdateHinweis::kBearbeitet, false);
         m_doc.OnFahrzeugChanged(true);
         break;
     }
+}
+
+void DokumentBearbeitung::Zwischenstand()
+{
+    if (m_bGeschlossen)
+        return;
+    m_bZwischenstand = true;
+    ZeigeZwischenstand();
+}
+
+void DokumentBearbeitung::ZeigeZwischenstand()
+{
+    Nachrechnung e = Nachrechnung::kKeine;
+    for (const Gemeldet& g : m_gemeldet)
+        e = std::max(e, g.eNachrechnung);
+    // A step's loads stand where the step shows them (a drag's centre of gravity is where they are going):
+    // the plan's centre of gravity is taken as it is.
+    RechneNach(e, {}, {});
+    m_doc.RedrawViews();
+}
+
+bool DokumentBearbeitung::Schliesse()
+{
+    if (m_bGeschlossen)
+        return false;
+    m_bGeschlossen = true;
+    // The marks first, from the records as the edit left them; the recalculation below changes none of
+    // what the file keeps.
+    Nachrechnung eNachrechnung = Nachrechnung::kKeine;
+    std::vector<CFahrzeug*> ladungenBewegt;
+    std::vector<CFahrzeug*> geaendert;
+    for (CFahrzeug* v : {m_doc.GetFirstFahrzeug(), m_doc.GetAnhaenger()}) {
+        if (!v)
+            continue;
+        const auto it = std::find_if(m_gemeldet.begin(), m_gemeldet.end(),
+                                     [v](const Gemeldet& g) { return g.pFahrzeug == v; });
+        const bool bMarkiert = it != m_gemeldet.end() && it->bMarkiert;
+        if (!bMarkiert && !m_doc.WeichtVomStandAb(v))
+            continue;
+        geaendert.push_back(v);
+        // A change nobody named is worked out as a change of the vehicle.
+        const Nachrechnung e = it != m_gemeldet.end() ? it->eNachrechnung : Nachrechnung::kFahrzeug;
+        eNachrechnung = std::max(eNachrechnung, e);
+        CQOR* q = v->GetQor();
+        if (e == Nachrechnung::kLadungen && q && v->GetArt() != FahrzeugArt::kSattelzugmaschine) {
+            q->SetModified(MarkenSchluessel(), true);
+            ladungenBewegt.push_back(v);
+        } else {
+            v->SetModified(MarkenSchluessel(), true);
+        }
+    }
+    if (geaendert.empty()) {
+        if (m_bZwischenstand) {
+            // The steps showed figures the file does not keep: they are worked out from it again.
+            ZeigeZwischenstand();
+        } else if (m_bAnsicht) {
+            m_doc.RedrawViews();
+        }
+        return false;
+    }
+    RechneNach(eNachrechnung, ladungenBewegt, geaendert);
     m_doc.MerkeBearbeitungsStand();
     m_doc.RedrawViews();
     m_doc.UpdateFrameTitle();

@@ -285,7 +285,6 @@ bool CPlanPlatzierung::VerschiebeAuswahl(int dx, int dy, bool bMitFsm, bool bNur
     bool bBewegt = false;
     if (FindFreiePosition(dx, dy) != kBlockiert) {
         CommitVersatz();
-        m_pPlan->m_bModified = 1;
         m_nPlatzStatus = kFrei;
         bBewegt = true;
     }
@@ -398,7 +397,6 @@ bool CPlanPlatzierung::DreheAuswahl(int nGrad)
     const bool bGedreht = FindFreiePosition(0, 0) != kBlockiert;
     if (bGedreht) {
         CommitGruppe();
-        m_pPlan->m_bModified = 1;
         m_nPlatzStatus = kFrei;
     }
     m_GruppenRects.clear();
@@ -506,7 +504,6 @@ int CPlanPlatzierung::AddMultipleLadungen(const SLadungVorlage& item, int n, dou
             p->m_bSelected = std::find(neu.begin(), neu.end(), p) != neu.end() ? 1 : 0;
         m_pPlan->m_pAktuell = nullptr;
         m_pAuswahl = nullptr;
-        m_pPlan->m_bModified = 1;
         m_nPlatzStatus = kFrei;
     }
     m_bAutoPlatzieren = false;

@@ -79,8 +79,8 @@ public:
     // Moves each load of the moving set by the resolved displacement, rounded to whole centimetres.
     void CommitVersatz();
     // Moves the selection by (dx, dy) centimetres with collision handling. Loads of load units and,
-    // unless bMitFsm, special items are deselected first. True when loads were moved (the plan is then
-    // marked modified); false without plan, without selection or when blocked.
+    // unless bMitFsm, special items are deselected first. True when loads were moved (the edit scope
+    // around it marks the plan); false without plan, without selection or when blocked.
     bool VerschiebeAuswahl(int dx, int dy, bool bMitFsm, bool bNurVorhandene);
 
     // Turns the selection (or the current load) by 90, -90, 180 or -180 degrees about its centre.

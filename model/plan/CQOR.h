@@ -1,6 +1,7 @@
 // The loading plan of a vehicle: placed loads, load units and their centre of gravity.
 #pragma once
 
+#include "model/base/MarkenSchluessel.h"
 #include "model/base/RawPointerRange.h"
 
 #include <list>
@@ -165,14 +166,19 @@ public:
     int m_nRasterSchritt = 1;
     // Flag byte read by the vehicle's status query.
     unsigned char m_bStatusFlag = 0;
-    // Set by every edit of the plan, cleared when the vehicle's file is written.
-    unsigned char m_bModified = 0;
     // Not stored: the names of the loads that the file's reader left out of the plan (a size, mass or
     // position that no load can have). The file keeps them until the plan is written; whoever opened the
     // file tells the user and empties the list.
     std::vector<std::string> m_AusgelasseneLadungen;
 
+    // The mark of an edit of the plan: set by the document's edit scope when the plan's loads changed in
+    // the vehicle's record, cleared when the vehicle's file is written.
+    bool IsModified() const { return m_bModified != 0; }
+    void SetModified(MarkenSchluessel, bool b) { m_bModified = b ? 1 : 0; }
+
 private:
+    // Set by every edit of the plan, cleared when the vehicle's file is written (SetModified).
+    unsigned char m_bModified = 0;
     IQorZiehQuelle* m_pZiehQuelle = nullptr;
     IQorAnzeige* m_pAnzeige = nullptr;
     // Last result of this plan's centre of gravity, for the change flags.

@@ -18,7 +18,7 @@ namespace {
 
 // After the placing margins of `f` changed from front `dVornAlt` and side A `dSeiteAAlt`: the placed loads
 // move in plan coordinates, which start at those margins' corner, so that each keeps its place on the
-// vehicle; the plan's centre of gravity and the usable range follow, and the vehicle is marked modified.
+// vehicle; the plan's centre of gravity and the usable range follow.
 void BehalteLadungenAmFahrzeug(CFahrzeug& f, double dVornAlt, double dSeiteAAlt)
 {
     const double dx = f.GetRandabstand(0) - dVornAlt, dy = f.GetRandabstand(1) - dSeiteAAlt;
@@ -31,7 +31,6 @@ void BehalteLadungenAmFahrzeug(CFahrzeug& f, double dVornAlt, double dSeiteAAlt)
         q->UpdateSchwerpunkt();
     }
     f.CalcNutzbarerBereich();
-    f.SetModified();
 }
 
 } // namespace

@@ -188,7 +188,6 @@ bool PlanSetLadeflaechenBreiteUngeklemmt(CFahrzeug& f, double dBreite, int nRast
         const double d = AufZentimeter(static_cast<double>(fNeu) - static_cast<double>(fAlt));
         for (tagLGINFO* p : plan->GetLgInfos())
             p->m_dPosY = AufZentimeter(p->m_dPosY + d);
-        plan->m_bModified = 1;
     }
     return true;
 }

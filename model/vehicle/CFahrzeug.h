@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/archive/PersistentObject.h"
+#include "model/base/MarkenSchluessel.h"
 #include "model/base/RawPointerRange.h"
 #include "model/vehicle/CFahrzeugDiagramm.h"
 #include "model/vehicle/CKurvenpunktGrenzen.h"
@@ -172,8 +173,10 @@ public:
     // placing margins (borders 1, 3, 4 and 2), which otherwise takes the usable area's margin.
     void SetUeberstaende(const double* pWerte, bool bMit);
     void SetRasterSchritt(int n) { m_nRasterSchritt = n; }
-    // The mark of an edit of the vehicle's own data (cleared when its file is written).
-    void SetModified() { m_bModified = 1; }
+    // The mark of an edit of the vehicle's own data: set by the document's edit scope when the vehicle's
+    // record changed, cleared when its file is written.
+    bool IsModified() const { return m_bModified != 0; }
+    void SetModified(MarkenSchluessel, bool b) { m_bModified = b ? 1 : 0; }
     // Whether the chart must be built anew before it is drawn.
     void SetDiagrammVeraltet(bool b) { m_bDiagrammVeraltet = b ? 1 : 0; }
     CFahrzeugDiagramm& GetDiagramm() { return m_Diagramm; }
@@ -322,21 +325,20 @@ public:
     // One more axle record behind the last (the loads of the record before). When less than kFreiHinten
     // of the load area (behind a rigid truck's front section) stays free behind it, the axle at the group
     // split gives up the shortfall, down to kMindestAchsAbstand, and the load area grows by the rest.
-    // Marks the vehicle modified; false when no record is left.
+    // False when no record is left.
     bool AddAchse();
     // Axle record `nRecord` may be removed when it is not the first and either more than two records
     // count in their groups or it is itself grouped.
     bool CanRemoveAchse(int nRecord) const;
     // The records behind `nRecord` move one place forward; with two records left the second one's group
-    // flag is cleared. Marks the vehicle modified.
+    // flag is cleared.
     bool RemoveAchse(int nRecord);
     // Whether axle record `nRecord` is grouped with the one before (false outside 0 to MAX_ACHSEN - 1).
     bool IsAchseGruppiert(int nRecord) const;
     // The group flag of record `nRecord` may be switched when it is set, or when the record is not the
     // first and the vehicle has more than two axles.
     bool CanSchalteAchsGruppe(int nRecord) const;
-    // Switches the group flag of record `nRecord` and marks the vehicle modified; false outside 0 to
-    // MAX_ACHSEN - 1.
+    // Switches the group flag of record `nRecord`; false outside 0 to MAX_ACHSEN - 1.
     bool SchalteAchsGruppe(int nRecord);
 
     // The combination as the document holds it: the trailer is the document's vehicle and the motor
@@ -493,7 +495,9 @@ public:
     unsigned char m_bKupplungGueltig = 0;
     unsigned char m_bKupplungRichtung = 0;
     int m_bBerechenbar = 1;
-    // Set by every edit of the vehicle's own data, cleared when its file is written.
+
+private:
+    // Set by every edit of the vehicle's own data, cleared when its file is written (SetModified).
     unsigned char m_bModified = 0;
 
 protected:

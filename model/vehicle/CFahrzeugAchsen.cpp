@@ -48,7 +48,6 @@ bool CFahrzeug::AddAchse()
         }
         m_Achsen[k].dAbstand = dAbstand;
     }
-    m_bModified = 1;
     return true;
 }
 
@@ -75,7 +74,6 @@ bool CFahrzeug::RemoveAchse(int nRecord)
     --m_nAchsanzahl;
     if (GetRecordAnzahl() == 2)
         m_nAchsFlags[1] = 0;
-    m_bModified = 1;
     return true;
 }
 
@@ -96,7 +94,6 @@ bool CFahrzeug::SchalteAchsGruppe(int nRecord)
     if (nRecord < 0 || nRecord >= MAX_ACHSEN)
         return false;
     m_nAchsFlags[nRecord] = m_nAchsFlags[nRecord] != 0 ? 0 : 1;
-    m_bModified = 1;
     return true;
 }
 

@@ -19,6 +19,7 @@
 #include "model/plan/tagLGINFO.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/CZurrpunkt.h"
+#include "tests/support/MarkenTestZugang.h"
 #include "ui/CDlgBase.h"
 #include "ui/CEditLast.h"
 #include "ui/CommandEvent.h"
@@ -160,7 +161,7 @@ protected:
         }
         q.UpdateSchwerpunkt();
         Doc()->OnFahrzeugChanged(true);
-        F().m_bModified = 1;
+        MarkenTestZugang::Setze(F(), true);
         ASSERT_EQ(Doc()->SaveFahrzeugDateien(false), CQOR1Doc::kGespeichert);
         ASSERT_FALSE(Doc()->IstGeaendert());
     }

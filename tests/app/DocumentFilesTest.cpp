@@ -38,6 +38,7 @@
 #include "platform/ResourceModule.h"
 #include "reports/CDlgDrucken2.h"
 #include "reports/CDlgImport.h"
+#include "tests/support/MarkenTestZugang.h"
 #include "tests/support/ProgramSandbox.h"
 #include "tests/support/RecordingCmdUI.h"
 #include "tests/support/views/CPlaceholderView.h"
@@ -470,7 +471,7 @@ TEST_F(DocumentFilesTest, ALoadNoLoadCanHaveIsLeftOutNamedAndKeptInTheFileUntilS
     // Opened again, changed and closed: saved, the file holds what the plan held.
     ASSERT_TRUE(Frame()->OpenFile(path, -1, false));
     EXPECT_EQ(m_boxes.Records().size(), 2);
-    Doc()->GetFahrzeug()->m_bModified = 1;
+    MarkenTestZugang::Setze(*Doc()->GetFahrzeug(), true);
     EXPECT_TRUE(Frame()->CloseActiveChild());
     std::unique_ptr<CFahrzeug> back = ReadBack(path);
     ASSERT_NE(back, nullptr);
@@ -574,7 +575,7 @@ TEST_F(DocumentFilesTest, AVehicleAnotherProgramReplacedIsLeftAsItLeftItAtClose)
             ASSERT_TRUE(Frame()->OpenFile(path, -1, false));
             if (changed) {
                 Doc()->GetFahrzeug()->m_strBemerkung = "changed";
-                Doc()->GetFahrzeug()->m_bModified = 1;
+                MarkenTestZugang::Setze(*Doc()->GetFahrzeug(), true);
             }
             c.act(path);
             const QByteArray left = stand(path);
@@ -605,7 +606,7 @@ TEST_F(DocumentFilesTest, AVehicleAnotherProgramReplacedIsLeftAsItLeftItAtClose)
     const QString path = Sample(kTruck, QStringLiteral("replaced"));
     ASSERT_TRUE(Frame()->OpenFile(path, -1, false));
     Doc()->GetFahrzeug()->m_strBemerkung = "changed";
-    Doc()->GetFahrzeug()->m_bModified = 1;
+    MarkenTestZugang::Setze(*Doc()->GetFahrzeug(), true);
     cases[2].act(path);
     m_boxes.Clear();
     m_boxes.AddAnswer(61453);
@@ -622,7 +623,7 @@ TEST_F(DocumentFilesTest, AVehicleAnotherProgramReplacedIsLeftAsItLeftItAtClose)
         const QString readOnly = Sample(kTruck, QStringLiteral("readonly"));
         ASSERT_TRUE(Frame()->OpenFile(readOnly, -1, false));
         Doc()->GetFahrzeug()->m_strBemerkung = "changed";
-        Doc()->GetFahrzeug()->m_bModified = 1;
+        MarkenTestZugang::Setze(*Doc()->GetFahrzeug(), true);
         ASSERT_TRUE(QFile(readOnly).setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup |
                                                    QFileDevice::ReadOther));
         const QByteArray before = ReadAll(readOnly);
@@ -652,7 +653,7 @@ TEST_F(DocumentFilesTest, AChangeIsWrittenWhenTheWindowClosesAndThePathEntersThe
     const QString path = Sample(kTruck);
     ASSERT_TRUE(Frame()->OpenFile(path, -1, false));
     Doc()->GetFahrzeug()->m_strBemerkung = "KV-QR 22";
-    Doc()->GetFahrzeug()->m_bModified = 1;
+    MarkenTestZugang::Setze(*Doc()->GetFahrzeug(), true);
     EXPECT_TRUE(Frame()->CloseActiveChild());
     EXPECT_EQ(Doc(), nullptr);
     std::unique_ptr<CFahrzeug> back = ReadBack(path);
@@ -669,7 +670,7 @@ TEST_F(DocumentFilesTest, ARefusingViewKeepsTheWindowAndNoSaveStillAsksTheViews)
     ASSERT_TRUE(Frame()->OpenFile(path, -1, false));
     CChildFrame* child = Frame()->ActiveChild();
     Doc()->GetFahrzeug()->m_strBemerkung = "changed";
-    Doc()->GetFahrzeug()->m_bModified = 1;
+    MarkenTestZugang::Setze(*Doc()->GetFahrzeug(), true);
     const QByteArray before = ReadAll(path);
 
     m_refuse = true;
@@ -725,7 +726,7 @@ TEST_F(DocumentFilesTest, AFileHeldForReadingOnlySaysWhyAtOpenAndAtClose)
         EXPECT_TRUE(Frame()->ActiveChild()->windowTitle().endsWith(QStringLiteral(" (read-only)")))
             << Frame()->ActiveChild()->windowTitle().toStdString();
         Doc()->GetFahrzeug()->m_strBemerkung = "changed";
-        Doc()->GetFahrzeug()->m_bModified = 1;
+        MarkenTestZugang::Setze(*Doc()->GetFahrzeug(), true);
         Doc()->UpdateFrameTitle();
         EXPECT_TRUE(Frame()->ActiveChild()->windowTitle().endsWith(QStringLiteral(" (read-only)")));
         const QByteArray before = ReadAll(path);
@@ -770,7 +771,7 @@ TEST_F(DocumentFilesTest, AFileHeldByAnotherWriterAsksBeforeClosingWithoutItsCha
     // Save as: a new file of another name takes the changes.
     ASSERT_TRUE(Frame()->OpenFile(path, -1, false));
     Doc()->GetFahrzeug()->m_strBemerkung = "saved elsewhere";
-    Doc()->GetFahrzeug()->m_bModified = 1;
+    MarkenTestZugang::Setze(*Doc()->GetFahrzeug(), true);
     const QString folder = m_sandbox.Path(QStringLiteral("other")) + QLatin1Char('/');
     QDir().mkpath(folder);
     Frame()->Services().askSaveName = [&](QWidget*, bool, const QString&, QString& f, QString& n) {
@@ -934,7 +935,7 @@ TEST_F(DocumentFilesTest, TheChecksAndNoticesFollowTheVehiclesAndTheirFlags)
             CFahrzeug* pVorn = Doc()->GetFirstFahrzeug();
             CFahrzeug* pAnhaenger = Doc()->GetAnhaenger();
             if (pAnhaenger)
-                pAnhaenger->m_bModified = 0; // as if the combination were saved
+                MarkenTestZugang::Setze(*pAnhaenger, false); // as if the combination were saved
             if (c.aenderung & kZugStatus)
                 pVorn->m_bMaskeHalten = 1;
             if (c.aenderung & kUntertyp)
@@ -944,7 +945,7 @@ TEST_F(DocumentFilesTest, TheChecksAndNoticesFollowTheVehiclesAndTheirFlags)
                 pAnhaenger->GetQor()->m_bStatusFlag = 1;
             }
             if (c.aenderung & kAnhaengerGeaendert)
-                pAnhaenger->m_bModified = 1;
+                MarkenTestZugang::Setze(*pAnhaenger, true);
             if (c.aenderung & kZugAktiv) {
                 ASSERT_TRUE(Frame()->OnCommand(Befehle::kCmdZugfahrzeugAktiv));
             }
@@ -1083,7 +1084,7 @@ TEST_F(DocumentFilesTest, ThePercentageComboShowsAndSetsTheSideDifference)
     EXPECT_EQ(v->m_nSeitenProzent, 25);
     ASSERT_NE(v->GetQor(), nullptr);
     EXPECT_EQ(v->GetQor()->m_nSeitenProzent, 25);
-    EXPECT_TRUE(v->m_bModified);
+    EXPECT_TRUE(v->IsModified());
     ASSERT_TRUE(Frame()->OnCommand(Befehle::kCmdSeitenDifferenz, 0)); // "n/a" changes nothing
     EXPECT_EQ(v->m_nSeitenProzent, 25);
 
@@ -1258,7 +1259,7 @@ TEST_F(DocumentFilesTest, NewVehicleAndNewCombinationAskBeforeClosingAChangedWin
         ASSERT_TRUE(Frame()->OpenFile(path, -1, false));
         CChildFrame* child = Frame()->ActiveChild();
         Doc()->GetFahrzeug()->m_strBemerkung = "loaded for the test";
-        Doc()->GetFahrzeug()->m_bModified = 1;
+        MarkenTestZugang::Setze(*Doc()->GetFahrzeug(), true);
         Doc()->UpdateFrameTitle();
 
         struct Case
@@ -1277,7 +1278,7 @@ TEST_F(DocumentFilesTest, NewVehicleAndNewCombinationAskBeforeClosingAChangedWin
                 ASSERT_TRUE(Frame()->OpenFile(path, -1, false));
                 child = Frame()->ActiveChild();
                 Doc()->GetFahrzeug()->m_strBemerkung = "loaded for the test";
-                Doc()->GetFahrzeug()->m_bModified = 1;
+                MarkenTestZugang::Setze(*Doc()->GetFahrzeug(), true);
                 Doc()->UpdateFrameTitle();
             }
             m_boxes.Clear();
@@ -1551,7 +1552,7 @@ TEST_F(DocumentFilesTest, AnUnreadableTrailerEntryIsNamedAndAPlainCloseKeepsTheF
         SCOPED_TRACE(antwort);
         ASSERT_TRUE(Frame()->OpenFile(path, -1, false));
         Doc()->GetFahrzeug()->m_strBemerkung = "changed";
-        Doc()->GetFahrzeug()->SetModified();
+        MarkenTestZugang::Setze(*Doc()->GetFahrzeug(), true);
         m_boxes.Clear();
         m_boxes.AddAnswer(antwort);
         m_boxes.AddAnswer(CChildFrame::kCloseWithoutSaving);
@@ -2142,7 +2143,7 @@ TEST_F(DocumentFilesTest, UncouplingSavesTheCombinationAndLeavesTheTowingVehicle
         ASSERT_NE(other, nullptr);
         ASSERT_TRUE(Frame()->OpenFile(truckPath, -1, false));
         Doc()->GetAnhaenger()->m_strBemerkung = "not written";
-        Doc()->GetAnhaenger()->m_bModified = 1;
+        MarkenTestZugang::Setze(*Doc()->GetAnhaenger(), true);
         const QByteArray before = ReadAll(truckPath);
         m_boxes.Clear();
         m_boxes.AddAnswer(CChildFrame::kCancelSchritt);
@@ -2160,7 +2161,7 @@ TEST_F(DocumentFilesTest, UncouplingSavesTheCombinationAndLeavesTheTowingVehicle
     ASSERT_TRUE(Frame()->OpenFile(truckPath, -1, false));
     ASSERT_NE(Doc()->GetAnhaenger(), nullptr);
     Doc()->GetAnhaenger()->m_strBemerkung = "KV-AH 7";
-    Doc()->GetAnhaenger()->m_bModified = 1;
+    MarkenTestZugang::Setze(*Doc()->GetAnhaenger(), true);
     ASSERT_TRUE(Frame()->OnCommand(Befehle::kCmdZugfahrzeugAktiv));
     ASSERT_EQ(Doc()->GetAktivIndex(), CQOR1Doc::kAktivZugfahrzeug);
     CQOR1View* view = WaehleAchse(Frame()->ActiveChild(), 1);

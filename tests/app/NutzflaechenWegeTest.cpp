@@ -13,6 +13,7 @@
 #include "model/plan/NutzbareFlaeche.h"
 #include "model/plan/tagLGINFO.h"
 #include "model/vehicle/CFahrzeug.h"
+#include "tests/support/MarkenTestZugang.h"
 #include "ui/CDlgBase.h"
 #include "ui/CEditLast.h"
 #include "ui/CommandEvent.h"
@@ -79,8 +80,8 @@ protected:
         }
         q->UpdateSchwerpunkt();
         Doc()->OnFahrzeugChanged(true);
-        f.m_bModified = 0;
-        q->m_bModified = 0;
+        MarkenTestZugang::Setze(f, false);
+        MarkenTestZugang::Setze(*q, false);
         Doc()->LoescheMarken();
         Doc()->UpdateFrameTitle();
         return nProReihe;

@@ -12,6 +12,7 @@
 #include "model/plan/tagLGINFO.h"
 #include "model/text/TextProvider.h"
 #include "model/vehicle/CFahrzeug.h"
+#include "tests/support/MarkenTestZugang.h"
 #include "tests/support/ProgramSandbox.h"
 #include "ui/ScriptedMessageBoxService.h"
 #include "views/Befehle.h"
@@ -204,10 +205,10 @@ TEST_F(SampleFilesTest, AChangedSampleIsSavedUnderAnotherNameOrDroppedButNeverWr
             last->m_dPosX = 1.0;
             last->m_dPosY = 0.2;
             f->GetQor()->AddLgInfo(std::move(last), false);
-            f->GetQor()->m_bModified = 1;
+            MarkenTestZugang::Setze(*f->GetQor(), true);
         } else {
             f->SetZulGesamtgewicht(19.0);
-            f->m_bModified = 1;
+            MarkenTestZugang::Setze(*f, true);
         }
         m_boxes.Clear();
         m_boxes.AddAnswer(fall.nAntwort);

@@ -21,6 +21,7 @@
 #include "model/vehicle/SNutzbareLF.h"
 #include "platform/CCmdUI.h"
 #include "tests/app/SampleTruckProgramTest.h"
+#include "tests/support/MarkenTestZugang.h"
 #include "tests/support/ProgramSandbox.h"
 #include "tests/support/RecordingCmdUI.h"
 #include "ui/CRibBtn.h"
@@ -110,7 +111,7 @@ protected:
         ASSERT_EQ(Plan()->GetLadeeinheiten().size(), 1u);
         Plan()->GetLadeeinheiten().front()->m_bVorhanden = 1;
         Plan()->m_nAktiveLadeeinheit = 0;
-        Plan()->m_bModified = 1;
+        MarkenTestZugang::Setze(*Plan(), true);
         ASSERT_EQ(CMainFrame::GetActiveDoc()->SaveFahrzeugDateien(false), CQOR1Doc::kGespeichert);
     }
     void ShowSecuringTab()

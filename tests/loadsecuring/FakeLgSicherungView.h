@@ -33,7 +33,6 @@ public:
         auto it = m_answers.find(nCode);
         return it == m_answers.end() ? bDefault : it->second;
     }
-    void MarkModified(CFahrzeug* /*pFahrzeug*/) override { Log("MarkModified"); }
     void RepaintView() override { Log("RepaintView"); }
     QRect GetClientRectOnScreen() const override { return m_rcClient; }
     QRect GetLadeflaecheOnScreen() override { return m_rcLadeflaeche; }

@@ -581,7 +581,7 @@ TEST_F(ErgebnisTest, ClosingAfterTheResultKeepsTheWorkingSettingsInTheUnit)
             wizard->SetErgebnisGezeigt();
         EXPECT_TRUE(wizard->CloseWizard(705));
         EXPECT_EQ(m_a.pEinheit->m_Wizard.m_nZurrkraft, f.bUebernommen ? 1234 : 500);
-        EXPECT_EQ(m_view->Count("MarkModified"), f.bUebernommen ? 1 : 0);
+        EXPECT_EQ(m_a.pDoc->IstGeaendert(), f.bUebernommen);
         delete m_wizard.data();
     }
 }

@@ -5,6 +5,7 @@
 
 #include "loadsecuring/CPgLgSichgPage1.h"
 #include "loadsecuring/CPshLgSichgWizard.h"
+#include "model/document/CQOR1Doc.h"
 #include "model/plan/CLadeeinheit.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/tagLGINFO.h"
@@ -114,7 +115,10 @@ TEST_F(Page1Test, MarkedLoadsFormAUnitOnlyWhenFlushAndLevel)
             SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(nZoom) + " pixels a metre");
             CPgLgSichgPage1* page = Open(c.ladungen, nZoom);
             m_boxes.Clear();
+            m_aufbau.pDoc->LoescheMarken();
             EXPECT_EQ(page->BildeEinheit(), c.bGebildet);
+            // The unit is kept in the file: the vehicle is marked at once, not when the wizard closes.
+            EXPECT_EQ(m_aufbau.pDoc->IstGeaendert(), c.bGebildet);
             CLadeeinheit* pEinheit = m_aufbau.pPlan->GetAktiveLadeeinheit();
             if (c.bGebildet) {
                 ASSERT_NE(pEinheit, nullptr);

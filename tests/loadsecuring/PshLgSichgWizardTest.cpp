@@ -190,7 +190,7 @@ TEST_F(WizardTest, ClosingInModeTwoAsksAndUnmarksTheUnit)
     ASSERT_EQ(m_boxes.Records().size(), 1);
     EXPECT_EQ(m_boxes.Records()[0].html.textId, 591);
     EXPECT_EQ(a.pEinheit->m_bVorhanden, 1);
-    EXPECT_EQ(view.Count("MarkModified"), 0);
+    EXPECT_FALSE(a.pDoc->IstGeaendert());
     // 668 unmarks the unit, marks the document and saves; this document cannot be saved, so the
     // wizard says so and stays.
     m_boxes.Clear();
@@ -198,7 +198,7 @@ TEST_F(WizardTest, ClosingInModeTwoAsksAndUnmarksTheUnit)
     m_boxes.AddAnswer(668);
     QCoreApplication::sendEvent(wizard, &close);
     EXPECT_EQ(a.pEinheit->m_bVorhanden, 0);
-    EXPECT_EQ(view.Count("MarkModified"), 1);
+    EXPECT_TRUE(a.pDoc->IstGeaendert());
     ASSERT_EQ(m_boxes.Records().size(), 2);
     EXPECT_TRUE(m_boxes.Records()[1].html.text.contains(QStringLiteral("could not be saved")));
     EXPECT_TRUE(wizard->isVisible());
@@ -442,7 +442,7 @@ TEST_F(WizardTest, CloseEscapeAndTheCloseBoxEndTheWizardAlikeInEveryMode)
         }
         EXPECT_EQ(bGeschlossen, !c.bFrage);
         EXPECT_EQ(a.pEinheit->m_Wizard.m_nQuerQuelle, c.bErgebnis ? 1 : -1) << "the unit keeps the settings";
-        EXPECT_EQ(view.Count("MarkModified"), c.bErgebnis ? 1 : 0);
+        EXPECT_EQ(a.pDoc->IstGeaendert(), c.bErgebnis) << "the unit's settings marked";
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (c.bFrage) {

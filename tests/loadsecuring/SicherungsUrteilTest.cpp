@@ -160,6 +160,7 @@ TEST_F(LgSichgViewTest, TheVerdictMarkStandsBesideTheCentreOfGravityTarget)
     plan.SetProgramRun(&run);
     plan.resize(1400, 700);
     plan.RecalcSchwerpunkt();
+    plan.GetDocument()->OnLadungChanged(true);
     CPlanAnzeige anzeige(Plan());
     const auto bild = [&](bool bSchwerpunkt) {
         anzeige.SetSchwerpunktZeigen(bSchwerpunkt);

@@ -19,6 +19,7 @@
 #include "model/vehicle/FahrzeugArt.h"
 #include "model/vehicle/SYs2X.h"
 #include "model/vehicle/tagZLINFO.h"
+#include "tests/support/MarkenTestZugang.h"
 
 #include <gtest/gtest.h>
 
@@ -427,7 +428,7 @@ TEST_F(DocumentTest, ARigidTruckLosesItsTypeFiveEquipmentWhenATrailerIsCoupled)
             typen.push_back(p->m_nTyp);
         std::sort(typen.begin(), typen.end());
         EXPECT_EQ(typen, f.typenDanach);
-        EXPECT_EQ(pZug->m_bModified != 0, f.bEntfernt);
+        EXPECT_EQ(pZug->IsModified(), f.bEntfernt);
     }
 }
 
@@ -506,7 +507,7 @@ TEST_F(DocumentTest, TitleAndModifiedStateFollowTheVehiclesAndTheirPlans)
     EXPECT_FALSE(doc.IstGeaendert());
     EXPECT_EQ(m_host.m_strTitel, "Lkw [Rigid truck]");
 
-    v->GetQor()->m_bModified = 1;
+    MarkenTestZugang::Setze(*v->GetQor(), true);
     doc.UpdateFrameTitle();
     EXPECT_TRUE(doc.IsModified());
     EXPECT_TRUE(doc.IstGeaendert());
@@ -624,9 +625,9 @@ TEST_F(DocumentTest, AnEditMarksWhatChangedInTheFileWhoeverChangedIt)
         }
         const bool bMarkiert = fall.bZugMarkiert || fall.bAufliegerMarkiert || fall.bPlanMarkiert;
         EXPECT_EQ(bGeaendert, bMarkiert);
-        EXPECT_EQ(z.m_bModified != 0, fall.bZugMarkiert);
-        EXPECT_EQ(a.m_bModified != 0, fall.bAufliegerMarkiert);
-        EXPECT_EQ(a.GetQor()->m_bModified != 0, fall.bPlanMarkiert);
+        EXPECT_EQ(z.IsModified(), fall.bZugMarkiert);
+        EXPECT_EQ(a.IsModified(), fall.bAufliegerMarkiert);
+        EXPECT_EQ(a.GetQor()->IsModified(), fall.bPlanMarkiert);
         EXPECT_EQ(doc.IstGeaendert(), bMarkiert);
         EXPECT_EQ(m_host.m_strTitel, bMarkiert ? "Auflieger [Semi-trailer *]" : "Auflieger [Semi-trailer]");
         std::vector<std::string> gesagt;
@@ -738,8 +739,8 @@ TEST_F(DocumentTest, SavingANewCombinationAsksForANameAndWritesBothVehicles)
     doc.m_strPartnerText = "partner";
     CFahrzeug* a = doc.GetFahrzeug();
     CFahrzeug* z = a->GetPartner();
-    a->GetQor()->m_bModified = 1;
-    z->m_bModified = 1;
+    MarkenTestZugang::Setze(*a->GetQor(), true);
+    MarkenTestZugang::Setze(*z, true);
     m_host.m_strOrdner = "/data/";
     m_host.m_strName = "Zug1";
 
@@ -751,12 +752,12 @@ TEST_F(DocumentTest, SavingANewCombinationAsksForANameAndWritesBothVehicles)
     EXPECT_EQ(doc.GetAnhaengerIndex(), 1);
     EXPECT_FALSE(doc.IsNew());
     EXPECT_FALSE(doc.IsModified());
-    EXPECT_EQ(a->GetQor()->m_bModified, 0);
-    EXPECT_EQ(z->m_bModified, 0);
+    EXPECT_FALSE(a->GetQor()->IsModified());
+    EXPECT_FALSE(z->IsModified());
 
     // Afterwards changes go into the open file at the known entries.
     m_log.clear();
-    a->m_bModified = 1;
+    MarkenTestZugang::Setze(*a, true);
     EXPECT_EQ(doc.SaveFahrzeugDateien(false), CQOR1Doc::kGespeichert);
     EXPECT_EQ(m_log, (std::vector<std::string>{"Write SZM #0 /data/Zug1.kmb + Auflieger #1 partner v2"}));
     m_log.clear(); // the destructor's write-back is not part of this test
@@ -769,12 +770,12 @@ TEST_F(DocumentTest, CancelledOrFailedSaveKeepsTheMarks)
         SCOPED_TRACE(nFall);
         CQOR1Doc doc(&m_host, &m_access);
         doc.SetFahrzeug(Sattelzug());
-        doc.GetFahrzeug()->m_bModified = 1;
+        MarkenTestZugang::Setze(*doc.GetFahrzeug(), true);
         m_host.m_nButton = nFall == 0 ? 2 : DocumentHost::kButtonOk;
         m_access.m_nFehlerAb = 0; // the one write of both vehicles fails
         // No name given is the planner's answer, a failed write a failure.
         EXPECT_EQ(doc.SaveFahrzeugDateien(true), nFall == 0 ? CQOR1Doc::kAbgelehnt : CQOR1Doc::kFehler);
-        EXPECT_EQ(doc.GetFahrzeug()->m_bModified, 1);
+        EXPECT_TRUE(doc.GetFahrzeug()->IsModified());
         EXPECT_TRUE(doc.IsNew());
         EXPECT_TRUE(doc.GetPathName().empty());
         EXPECT_EQ(doc.GetVornIndex(), -1);
@@ -823,9 +824,9 @@ TEST_F(DocumentTest, SavingIntoAFileOpenedForReadingFails)
     auto datei = std::make_unique<MemFile>();
     datei->bSchreibbar = false;
     doc.SetOpenFile(std::move(datei), "/tmp/Lkw.qor", 0, -1);
-    doc.GetFahrzeug()->m_bModified = 1;
+    MarkenTestZugang::Setze(*doc.GetFahrzeug(), true);
     EXPECT_EQ(doc.SaveFahrzeugDateien(false), CQOR1Doc::kFehler);
-    EXPECT_EQ(doc.GetFahrzeug()->m_bModified, 1);
+    EXPECT_TRUE(doc.GetFahrzeug()->IsModified());
     m_access.m_nRoot = 5;
 }
 

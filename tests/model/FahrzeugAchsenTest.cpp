@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -83,6 +84,7 @@ TEST(FahrzeugAchsenTest, ANewAxleFollowsTheLastAndTheOthersKeepTheirPlaces)
         }
         const int vorher = f->GetAchsanzahl();
         const int nNeu = f->GetRecordAnzahl();
+        const std::vector<std::uint8_t> record = FahrzeugRecordBytes(f.get());
         ASSERT_TRUE(f->CanAddAchse());
         ASSERT_TRUE(f->AddAchse());
         EXPECT_EQ(f->GetAchsanzahl(), vorher + 1);
@@ -93,7 +95,7 @@ TEST(FahrzeugAchsenTest, ANewAxleFollowsTheLastAndTheOthersKeepTheirPlaces)
             EXPECT_NEAR(f->GetAchsPosition(i), c.positionen[static_cast<std::size_t>(i)], 1e-9)
                 << "record " << i;
         EXPECT_NEAR(f->m_dLFLaenge, c.dLaengeNachher, 1e-9);
-        EXPECT_TRUE(f->m_bModified);
+        EXPECT_NE(FahrzeugRecordBytes(f.get()), record) << "what the edit scope marks";
     }
 }
 
@@ -173,21 +175,21 @@ TEST(FahrzeugAchsenTest, RemovingFromTheFrontOrTheRearGroupKeepsTheRecordsInStep
         std::unique_ptr<CFahrzeug> f = Fahrzeug(FahrzeugArt::kZugmaschine, {1.0, 1.9, 4.0, 1.35}, 10.0);
         f->m_nAchsFlags[1] = 1;
         f->m_nAchsFlags[3] = 1;
-        f->m_bModified = 0;
+        const std::vector<std::uint8_t> record = FahrzeugRecordBytes(f.get());
         EXPECT_EQ(f->CanRemoveAchse(fall.nRecord), fall.bErlaubt);
         if (!fall.bErlaubt) {
             // The removal itself only refuses what lies outside the records; the rule is the caller's.
             if (fall.nRecord < 1 || fall.nRecord >= f->GetRecordAnzahl()) {
                 EXPECT_FALSE(f->RemoveAchse(fall.nRecord));
                 EXPECT_EQ(f->GetAchsanzahl(), 4);
-                EXPECT_FALSE(f->m_bModified);
+                EXPECT_EQ(FahrzeugRecordBytes(f.get()), record);
             }
             continue;
         }
         ASSERT_TRUE(f->RemoveAchse(fall.nRecord));
         EXPECT_EQ(f->GetAchsanzahl(), 3);
         EXPECT_EQ(f->GetRecordAnzahl(), 3);
-        EXPECT_TRUE(f->m_bModified);
+        EXPECT_NE(FahrzeugRecordBytes(f.get()), record);
         for (int i = 0; i < 3; ++i) {
             SCOPED_TRACE(i);
             EXPECT_DOUBLE_EQ(f->m_Achsen[i].dAbstand, fall.abstaende[i]);
@@ -203,12 +205,12 @@ TEST(FahrzeugAchsenTest, RemovingFromTheFrontOrTheRearGroupKeepsTheRecordsInStep
 TEST(FahrzeugAchsenTest, AnAxlesGroupIsSwitchedWhereTheVehicleHasAxlesToSpare)
 {
     std::unique_ptr<CFahrzeug> f = Fahrzeug(FahrzeugArt::kZugmaschine, {1.0, 4.0, 1.35}, 8.0);
-    f->m_bModified = 0;
+    const std::vector<std::uint8_t> record = FahrzeugRecordBytes(f.get());
     EXPECT_FALSE(f->CanSchalteAchsGruppe(0)); // the first axle starts the front group
     EXPECT_TRUE(f->CanSchalteAchsGruppe(2));
     ASSERT_TRUE(f->SchalteAchsGruppe(2));
     EXPECT_TRUE(f->IsAchseGruppiert(2));
-    EXPECT_TRUE(f->m_bModified);
+    EXPECT_NE(FahrzeugRecordBytes(f.get()), record);
     ASSERT_TRUE(f->SchalteAchsGruppe(2));
     EXPECT_FALSE(f->IsAchseGruppiert(2));
 

@@ -14,6 +14,7 @@
 #include "model/document/LockedVehicleFileAccess.h"
 #include "model/files/VehicleFiles.h"
 #include "model/vehicle/CFahrzeug.h"
+#include "tests/support/MarkenTestZugang.h"
 
 #include <gtest/gtest.h>
 
@@ -141,8 +142,8 @@ protected:
         if (!file)
             return false;
         doc.SetOpenFile(std::make_unique<LockedVehicleFile>(std::move(file)), m_path.string(), 0, 1);
-        doc.GetFirstFahrzeug()->m_bModified = 1;
-        doc.GetAnhaenger()->m_bModified = 1;
+        MarkenTestZugang::Setze(*doc.GetFirstFahrzeug(), true);
+        MarkenTestZugang::Setze(*doc.GetAnhaenger(), true);
         const bool ok = doc.SaveFahrzeugDateien(false) == CQOR1Doc::kGespeichert;
         if (!bSchliessen)
             doc.SetFileAccess(nullptr); // no write-back of the last entry when the document closes

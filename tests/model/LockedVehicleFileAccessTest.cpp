@@ -14,6 +14,7 @@
 #include "model/plan/tagLGINFO.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/FahrzeugArt.h"
+#include "tests/support/MarkenTestZugang.h"
 
 #include <gtest/gtest.h>
 
@@ -114,7 +115,7 @@ protected:
         CFahrzeug::Koppeln(*z, *t);
         doc.SetFahrzeug(t.release());
         z.release();
-        doc.GetFahrzeug()->m_bModified = 1;
+        MarkenTestZugang::Setze(*doc.GetFahrzeug(), true);
         EXPECT_EQ(doc.SaveFahrzeugDateien(false), CQOR1Doc::kGespeichert);
         return m_ordner / (name + ".kmb");
     }
@@ -175,7 +176,7 @@ TEST_F(LockedVehicleFileAccessTest, NewCombinationIsSavedReopenedAndRemembersIts
         CFahrzeug::Koppeln(*z, *t);
         doc.SetFahrzeug(t.release());
         z.release();
-        doc.GetFahrzeug()->m_bModified = 1;
+        MarkenTestZugang::Setze(*doc.GetFahrzeug(), true);
         ASSERT_EQ(doc.SaveFahrzeugDateien(false), CQOR1Doc::kGespeichert);
         EXPECT_EQ(doc.GetPathName(), path.string());
         EXPECT_EQ(doc.GetVornIndex(), 0);
@@ -219,7 +220,7 @@ TEST_F(LockedVehicleFileAccessTest, NewCombinationIsSavedReopenedAndRemembersIts
         CQOR1Doc doc(&m_host, &m_access);
         doc.SetFahrzeug(v.release());
         doc.SetOpenFile(std::make_unique<LockedVehicleFile>(std::move(datei)), path.string(), 1, -1);
-        doc.GetFahrzeug()->m_bModified = 1;
+        MarkenTestZugang::Setze(*doc.GetFahrzeug(), true);
         EXPECT_EQ(doc.SaveFahrzeugDateien(false), CQOR1Doc::kFehler);
     }
     EXPECT_EQ(RootWert(path), 0);
@@ -258,7 +259,7 @@ TEST_F(LockedVehicleFileAccessTest, OpenedCombinationKeepsTheAxleLoadsOfItsLoads
         vorher = messe(doc);
         ASSERT_NEAR(vorher.plan[0], 4.0, 1e-9);
         ASSERT_NEAR(vorher.plan[1], 3.0, 1e-9);
-        doc.GetFahrzeug()->m_bModified = 1;
+        MarkenTestZugang::Setze(*doc.GetFahrzeug(), true);
         ASSERT_EQ(doc.SaveFahrzeugDateien(false), CQOR1Doc::kGespeichert);
     }
 
@@ -316,7 +317,7 @@ TEST_F(LockedVehicleFileAccessTest, AVehicleLeftUnchangedIsWrittenBackAsItWasRea
                 v[i]->GetQor()->m_AusgelasseneLadungen.clear(); // as the window does once it told them
                 if (geaendert[i]) {
                     v[i]->m_strBemerkung = "changed";
-                    v[i]->m_bModified = 1;
+                    MarkenTestZugang::Setze(*v[i], true);
                 }
             }
             ASSERT_EQ(doc.SaveFahrzeugDateien(false), CQOR1Doc::kGespeichert);
@@ -361,14 +362,14 @@ TEST_F(LockedVehicleFileAccessTest, AFileRewrittenInPlaceOrMadeReadOnlyIsNotWrit
             ASSERT_NO_FATAL_FAILURE(Oeffne(doc, lkw));
             ASSERT_EQ(doc.GetAnhaenger(), nullptr);
             doc.GetFahrzeug()->m_strBemerkung = "changed";
-            doc.GetFahrzeug()->m_bModified = 1;
+            MarkenTestZugang::Setze(*doc.GetFahrzeug(), true);
             SchreibeAmOrt(lkw, fremd);
             EXPECT_EQ(doc.SaveFahrzeugDateien(false),
                       bErsetzen ? CQOR1Doc::kGespeichert : CQOR1Doc::kAbgelehnt);
             EXPECT_EQ(m_host.m_nErsetzenGefragt, 1);
             if (!bErsetzen) {
                 // Closed without its changes: the close notes nothing in the other program's file.
-                doc.GetFahrzeug()->m_bModified = 0;
+                MarkenTestZugang::Setze(*doc.GetFahrzeug(), false);
             }
         }
         if (!bErsetzen) {
@@ -393,11 +394,11 @@ TEST_F(LockedVehicleFileAccessTest, AFileRewrittenInPlaceOrMadeReadOnlyIsNotWrit
         CQOR1Doc doc(&m_host, &m_access);
         ASSERT_NO_FATAL_FAILURE(Oeffne(doc, lkw));
         doc.GetFahrzeug()->m_strBemerkung = "changed";
-        doc.GetFahrzeug()->m_bModified = 1;
+        MarkenTestZugang::Setze(*doc.GetFahrzeug(), true);
         ASSERT_EQ(::chmod(lkw.c_str(), 0444), 0);
         EXPECT_EQ(doc.SaveFahrzeugDateien(false), CQOR1Doc::kFehler);
         EXPECT_EQ(m_host.m_nErsetzenGefragt, 0);
-        doc.GetFahrzeug()->m_bModified = 0;
+        MarkenTestZugang::Setze(*doc.GetFahrzeug(), false);
     }
     EXPECT_EQ(LiesBytes(lkw), lkwBytes);
     ::chmod(lkw.c_str(), 0644);
@@ -476,7 +477,7 @@ TEST_F(LockedVehicleFileAccessTest, AFigureOfEitherVehicleIsSavedWhicheverVehicl
                 ASSERT_NE(figur.wert(*v), figur.dNeu);
                 figur.wert(*v) = figur.dNeu;
                 // What the template view marks: the vehicle worked on.
-                doc.GetAktivFahrzeug(false)->SetModified();
+                MarkenTestZugang::Setze(*doc.GetAktivFahrzeug(false), true);
                 doc.OnFahrzeugChanged(false);
                 ASSERT_EQ(doc.SaveFahrzeugDateien(false), CQOR1Doc::kGespeichert);
             }
@@ -581,7 +582,7 @@ TEST_F(LockedVehicleFileAccessTest, ASaveThatWouldDropAnUnreadableTrailerAsksFir
             ASSERT_NO_FATAL_FAILURE(Oeffne(doc, path));
             ASSERT_EQ(doc.GetAnhaenger(), nullptr);
             doc.GetFahrzeug()->m_strBemerkung = "changed";
-            doc.GetFahrzeug()->SetModified();
+            MarkenTestZugang::Setze(*doc.GetFahrzeug(), true);
             const bool bGespeichert = fall.bHost && fall.bJa;
             // Without anyone to ask the save fails; the planner's no is an answer of its own.
             const CQOR1Doc::SaveResult erwartet = bGespeichert ? CQOR1Doc::kGespeichert
@@ -592,7 +593,7 @@ TEST_F(LockedVehicleFileAccessTest, ASaveThatWouldDropAnUnreadableTrailerAsksFir
                                                              : std::vector<std::string>{});
             if (!bGespeichert) {
                 EXPECT_EQ(LiesBytes(path), vorher);
-                doc.GetFahrzeug()->m_bModified = 0; // closed without the change
+                MarkenTestZugang::Setze(*doc.GetFahrzeug(), false); // closed without the change
                 continue;
             }
         }

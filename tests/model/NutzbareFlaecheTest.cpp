@@ -56,7 +56,7 @@ protected:
             Palette("Palette", (i / 2) * 1.2, i % 2 == 0 ? 0.0 : W - 0.8);
         f->GetQor()->UpdateSchwerpunkt();
         f->Recalc();
-        f->m_bModified = 0;
+        MerkeRecord();
     }
 
     tagLGINFO* Palette(const char* name, double x, double y, int nDrehung = 0)
@@ -80,7 +80,12 @@ protected:
         return {vorn, hinten};
     }
 
+    // The vehicle's file record now, and whether it changed since: what the edit scope marks.
+    void MerkeRecord() { m_record = FahrzeugRecordBytes(f.get()); }
+    bool RecordGeaendert() const { return FahrzeugRecordBytes(f.get()) != m_record; }
+
     std::unique_ptr<CFahrzeug> f;
+    std::vector<std::uint8_t> m_record;
 };
 
 TEST_F(NutzbareFlaecheTest, AMarginChangedMovesNoLoadOnTheVehicleAndFindsThoseStandingOutside)
@@ -108,10 +113,10 @@ TEST_F(NutzbareFlaecheTest, AMarginChangedMovesNoLoadOnTheVehicleAndFindsThoseSt
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.was);
         SetUp();
-        f->m_bModified = 0;
+        MerkeRecord();
         ASSERT_TRUE(AenderNutzbareLF(*f, fall.neu));
         EXPECT_TRUE(f->m_NutzLF == fall.neu);
-        EXPECT_TRUE(f->m_bModified);
+        EXPECT_TRUE(RecordGeaendert());
         const std::vector<Stand> nachher = Staende();
         ASSERT_EQ(nachher.size(), vorher.size());
         for (std::size_t i = 0; i < vorher.size(); ++i) {
@@ -139,7 +144,7 @@ TEST_F(NutzbareFlaecheTest, AnEditThatChangesNothingOrIsNoLengthIsRefusedAndChan
         const std::vector<Stand> vorher = Staende();
         EXPECT_FALSE(AenderNutzbareLF(*f, neu));
         EXPECT_TRUE(f->m_NutzLF == alt);
-        EXPECT_FALSE(f->m_bModified);
+        EXPECT_FALSE(RecordGeaendert());
         EXPECT_EQ(Staende().front().x, vorher.front().x);
     }
     // A semi-trailer tractor has no load area to edit.
@@ -198,9 +203,9 @@ TEST_F(NutzbareFlaecheTest, OverhangsFreeTheirBordersAndNoLoadMovesOnTheVehicle)
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.was);
         const std::vector<Stand> vorher = Staende();
-        f->m_bModified = 0;
+        MerkeRecord();
         ASSERT_TRUE(AenderUeberstaende(*f, fall.werte, fall.bMit));
-        EXPECT_TRUE(f->m_bModified);
+        EXPECT_TRUE(RecordGeaendert());
         EXPECT_EQ(f->GetRandabstand(1), fall.bMit && fall.werte[3] != 0.0 ? 0.0 : 0.15);
         const std::vector<Stand> nachher = Staende();
         for (std::size_t i = 0; i < vorher.size(); ++i) {
@@ -233,12 +238,12 @@ TEST_F(NutzbareFlaecheTest, OverhangsFreeTheirBordersAndNoLoadMovesOnTheVehicle)
     EXPECT_FALSE(f->HasUeberstand());
     EXPECT_EQ(q.GetLgInfos().front()->m_dPosY, yJetzt);
     // The overhangs it holds, confirmed again (none, or the same figures), are no change.
-    f->m_bModified = 0;
+    MerkeRecord();
     EXPECT_FALSE(AenderUeberstaende(*f, keine, false));
     ASSERT_TRUE(AenderUeberstaende(*f, seiteB, true));
-    f->m_bModified = 0;
+    MerkeRecord();
     EXPECT_FALSE(AenderUeberstaende(*f, seiteB, true));
-    EXPECT_FALSE(f->m_bModified);
+    EXPECT_FALSE(RecordGeaendert());
 }
 
 // The file keeps the usable area's record and the overhangs, not the placing margins the plan measures its

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -290,11 +291,11 @@ TEST_F(PlanPlatzierungTest, MovesCommitOnWholeCentimetres)
         NeuerPlan();
         tagLGINFO* p = Last({c.x, 0.5, 1.2, 0.8});
         p->m_bSelected = 1;
-        Plan().m_bModified = 0;
+        const std::vector<std::uint8_t> record = FahrzeugRecordBytes(&f);
         EXPECT_TRUE(pl.VerschiebeAuswahl(c.dx, 0, false, false));
         EXPECT_DOUBLE_EQ(p->m_dPosX, c.erwartet);
         EXPECT_DOUBLE_EQ(p->m_dPosY, 0.5);
-        EXPECT_EQ(Plan().m_bModified, 1);
+        EXPECT_NE(FahrzeugRecordBytes(&f), record);
         EXPECT_EQ(pl.m_nPlatzStatus, 1);
         EXPECT_TRUE(pl.m_ZiehRects.empty());
         EXPECT_TRUE(pl.m_FestRects.empty());
@@ -343,12 +344,12 @@ TEST_F(PlanPlatzierungTest, MoveThatFindsNoPlaceChangesNothing)
     Last({1.0, 0, 1.0, 2.4}, "N");
     Last({2.5, 0, 1.0, 2.4}, "N");
     x->m_bSelected = 1;
-    Plan().m_bModified = 0;
+    const std::vector<std::uint8_t> record = FahrzeugRecordBytes(&f);
     EXPECT_FALSE(pl.VerschiebeAuswahl(200, 0, false, false));
     EXPECT_EQ(pl.m_nPlatzStatus, 0);
     EXPECT_EQ(pl.GetCursorId(), 253);
     EXPECT_DOUBLE_EQ(x->m_dPosX, 0.0);
-    EXPECT_EQ(Plan().m_bModified, 0);
+    EXPECT_EQ(FahrzeugRecordBytes(&f), record);
     EXPECT_TRUE(pl.m_ZiehRects.empty());
     EXPECT_TRUE(pl.m_FestRects.empty());
 }
@@ -407,14 +408,14 @@ TEST_F(PlanPlatzierungTest, RotationThatFindsNoPlaceChangesNothing)
 TEST_F(PlanPlatzierungTest, RotationWithoutSelectionTurnsTheCurrentLoadOrNothing)
 {
     tagLGINFO* p = Last({4.0, 0.0, 1.2, 0.8});
-    Plan().m_bModified = 0;
+    const std::vector<std::uint8_t> record = FahrzeugRecordBytes(&f);
     EXPECT_FALSE(pl.DreheAuswahl(90)) << "no selection, no current load";
     EXPECT_EQ(p->m_nDrehung, 0);
-    EXPECT_EQ(Plan().m_bModified, 0);
+    EXPECT_EQ(FahrzeugRecordBytes(&f), record);
     pl.m_pAuswahl = p;
     EXPECT_TRUE(pl.DreheAuswahl(90));
     EXPECT_EQ(p->m_nDrehung, 90);
-    EXPECT_EQ(Plan().m_bModified, 1);
+    EXPECT_NE(FahrzeugRecordBytes(&f), record);
     EXPECT_PLATZ_INVARIANTEN(pl);
 }
 
@@ -524,10 +525,10 @@ TEST_F(PlanPlatzierungTest, AutomaticPlacementNeverPlacesWhatCannotStand)
                            {"no size", Palette(0.0, 0.0), 0}};
     for (const Fall& c : faelle) {
         SCOPED_TRACE(c.name);
-        Plan().m_bModified = 0;
+        const std::vector<std::uint8_t> record = FahrzeugRecordBytes(&f);
         EXPECT_EQ(pl.AddMultipleLadungen(c.item, 3, 1.0, c.rotation), 0);
         EXPECT_TRUE(Plan().GetLgInfos().empty());
-        EXPECT_EQ(Plan().m_bModified, 0);
+        EXPECT_EQ(FahrzeugRecordBytes(&f), record);
     }
 }
 

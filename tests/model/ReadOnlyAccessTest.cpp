@@ -1,5 +1,7 @@
 // A const vehicle, plan or load unit hands out its parts read-only; only the writable owner hands them
-// out writable. The types hold it, so a painter that reads through const pointers cannot write the model.
+// out writable. The types hold it, so a painter that reads through const pointers cannot write the model;
+// and only the document's edit scope and its save write a vehicle's or a plan's mark.
+#include "model/base/MarkenSchluessel.h"
 #include "model/plan/CAnschlagpunkt.h"
 #include "model/plan/CLadeeinheit.h"
 #include "model/plan/CQOR.h"
@@ -121,6 +123,30 @@ static_assert(!QorOffen<const CFahrzeug> && !QorOffen<CFahrzeug>);
 static_assert(!PartnerOffen<const CFahrzeug> && !PartnerOffen<CFahrzeug>);
 static_assert(!FahrerhausBildOffen<const CFahrzeug> && !FahrerhausBildOffen<CFahrzeug>);
 static_assert(kNurLesend<decltype(std::declval<const CFahrzeug&>().GetFahrerhausBild())>);
+
+// The marks of an edit are written only by the document's edit scope and its save: outside them neither
+// the field (assigned, exchanged, bound to a reference) nor the setter, whose key nobody else can make.
+template <class T>
+concept MarkeOffen = requires(T& t)
+{
+    t.m_bModified;
+};
+template <class T, class Schluessel>
+concept MarkeSetzbar = requires(T& t)
+{
+    t.SetModified(Schluessel(), true);
+};
+template <class T>
+concept MitSchluesselSetzbar = requires(T& t, MarkenSchluessel k)
+{
+    t.SetModified(k, true);
+};
+static_assert(!MarkeOffen<CFahrzeug> && !MarkeOffen<CQOR>);
+static_assert(!MarkeSetzbar<CFahrzeug, MarkenSchluessel> && !MarkeSetzbar<CQOR, MarkenSchluessel>);
+static_assert(MitSchluesselSetzbar<CFahrzeug> && MitSchluesselSetzbar<CQOR>);
+static_assert(!std::is_default_constructible_v<MarkenSchluessel>);
+static_assert(std::is_same_v<decltype(std::declval<const CFahrzeug&>().IsModified()), bool>);
+static_assert(std::is_same_v<decltype(std::declval<const CQOR&>().IsModified()), bool>);
 
 // The placer marks the loads it collects and hands them out writable: it takes a writable vehicle only,
 // and so does the blocking search, whose records keep the items it finds.

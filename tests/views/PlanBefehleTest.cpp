@@ -38,6 +38,7 @@
 #include "platform/MenuResource.h"
 #include "platform/ResourceModule.h"
 #include "tests/support/LadungBau.h"
+#include "tests/support/MarkenTestZugang.h"
 #include "tests/support/SampleDocument.h"
 #include "ui/CWndSlider.h"
 #include "ui/CommandEvent.h"
@@ -1514,7 +1515,7 @@ TEST_F(PlanBefehleTest, EachFormEditOfTheLoadsMarksAndTellsTheSameOnEveryWay)
         dialoge.strName = "Crate";
         dialoge.dGewicht = 1.5;
         view->bAntwort = true;
-        Plan().m_bModified = 0;
+        MarkenTestZugang::Setze(Plan(), false);
         doc.LoescheMarken();
         melde.hints.clear();
         melde.nNeuZeichnen = 0;
@@ -1527,7 +1528,7 @@ TEST_F(PlanBefehleTest, EachFormEditOfTheLoadsMarksAndTellsTheSameOnEveryWay)
         }
         ergebnis[weg.art] = plan;
         EXPECT_TRUE(doc.IsModified());
-        EXPECT_EQ(Plan().m_bModified, 1);
+        EXPECT_TRUE(Plan().IsModified());
         EXPECT_NE(melde.letzterTitel.find(" *]"), std::string::npos) << melde.letzterTitel;
         EXPECT_EQ(melde.Anzahl(UpdateHinweis::kNeuBerechnet), 1);
         EXPECT_GE(melde.nNeuZeichnen + melde.Anzahl(UpdateHinweis::kNeuZeichnen), 1);
@@ -1550,7 +1551,7 @@ TEST_F(PlanBefehleTest, EachFormEditOfTheLoadsMarksAndTellsTheSameOnEveryWay)
         a = Last("Box", 2.0, 0.0, 1.5, 0, 1);
         b = Last("Box", 4.0, 0.0, 1.5, 0, 2);
         beideGewaehlt();
-        Plan().m_bModified = 0;
+        MarkenTestZugang::Setze(Plan(), false);
         doc.LoescheMarken();
         melde.hints.clear();
         melde.nNeuZeichnen = 0;
@@ -1558,7 +1559,7 @@ TEST_F(PlanBefehleTest, EachFormEditOfTheLoadsMarksAndTellsTheSameOnEveryWay)
         tun();
         EXPECT_EQ(namen(), "Drum-1/0.200000 Box1/1.500000 Box2/1.500000 ");
         EXPECT_FALSE(doc.IsModified());
-        EXPECT_EQ(Plan().m_bModified, 0);
+        EXPECT_FALSE(Plan().IsModified());
         EXPECT_TRUE(melde.hints.empty());
         EXPECT_EQ(melde.nNeuZeichnen, 0);
         EXPECT_TRUE(melde.letzterTitel.empty());

@@ -103,6 +103,7 @@ TEST(PlanBereichMass, TheReportPictureKeepsTheRangeFiguresClearOfBarsAndArrows)
         anz.SetZulBereich(true);
         anz.SetRasterZeigen(false);
         view.RecalcSchwerpunkt();
+        view.GetDocument()->OnLadungChanged(true);
         view.m_nNutzbarerBereich = v.CalcNutzbarerBereich();
         ASSERT_TRUE(view.m_nNutzbarerBereich & 2) << "the range is known";
 

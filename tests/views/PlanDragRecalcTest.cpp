@@ -107,6 +107,7 @@ protected:
         view->show();
         CPlanAnzeige(Plan()).SetZoom(1.0);
         view->RecalcSchwerpunkt();
+        view->GetDocument()->OnLadungChanged(true);
         view->RenderFrame();
     }
 

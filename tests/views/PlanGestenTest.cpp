@@ -129,6 +129,7 @@ protected:
     void Zeichnen()
     {
         view->RecalcSchwerpunkt();
+        view->GetDocument()->OnLadungChanged(true);
         bild = view->RenderFrame();
     }
 
@@ -292,6 +293,8 @@ TEST_F(PlanGestenTest, BlockedDragShowsTheStartAndARefusedDropChangesNothing)
 {
     DreiLasten();
     Waende();
+    // What the test placed is the file's: the refused drop's edit finds nothing changed.
+    doc.LoescheMarken();
     const double x = b->m_dPosX, y = b->m_dPosY;
     const double cgx = Plan().GetSchwerpunktX(), cgy = Plan().GetSchwerpunktY(), m = Plan().GetMasse();
     const QPoint von = Mitte(b);

@@ -24,6 +24,7 @@
 #include "SampleVehicles.h"
 #include "model/document/CQOR1Doc.h"
 #include "model/document/DocumentHost.h"
+#include "model/document/DokumentBearbeitung.h"
 #include "model/files/FahrzeugImpExp.h"
 #include "model/files/FahrzeugRecordPruefung.h"
 #include "model/files/SIMPEXP_FZG.h"
@@ -37,6 +38,7 @@
 #include "model/vehicle/SNutzbareLF.h"
 #include "model/vehicle/tagZLINFO.h"
 #include "platform/MenuResource.h"
+#include "tests/support/MarkenTestZugang.h"
 #include "ui/CWndSlider.h"
 #include "ui/CommandEvent.h"
 #include "ui/ProgramRun.h"
@@ -402,7 +404,7 @@ TEST_F(TemplateEditTest, DragsKeepTheClampsAndMarkTheDocumentOnlyAtTheRelease)
         }
         LasseLos(pt + QPoint(-5000, 0));
         EXPECT_TRUE(D().IsModified());
-        EXPECT_TRUE(F().m_bModified);
+        EXPECT_TRUE(F().IsModified());
         EXPECT_GT(host.Anzahl(UpdateHinweis::kBearbeitet), 0);
         view.reset();
     }
@@ -620,7 +622,10 @@ TEST_F(TemplateEditTest, AnItemPlacedByItsDistanceKeepsItInsideTheFormsBound)
         QCoreApplication::sendEvent(view.get(), &zu);
 
         // Dragged to the load area's front, it stops where its distance reaches the bound.
-        view->Regler().SetZLPosition(0.0);
+        {
+            DokumentBearbeitung ziehen(*view->GetDocument());
+            view->Regler().SetZLPosition(ziehen, 0.0);
+        }
         EXPECT_NEAR(std::fabs(p->m_dAbstand), dGrenze, 1e-9);
         EXPECT_NEAR(F().GetZLPosition(*p), dLaenge - dGrenze, 1e-9);
         ASSERT_TRUE(view->GetSlider());
@@ -908,7 +913,7 @@ TEST_F(TemplateEditTest, TheRemarksCommandAndLinkEditTheRemarksOfTheVehicleWorke
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         F().m_strBemerkung = "old";
-        F().m_bModified = 0;
+        MarkenTestZugang::Setze(F(), false);
         D().LoescheMarken();
         dialogs.m_bCancel = fall.bAbbruch;
         dialogs.m_bBemerkungGeaendert = fall.bGeaendert;
@@ -920,7 +925,7 @@ TEST_F(TemplateEditTest, TheRemarksCommandAndLinkEditTheRemarksOfTheVehicleWorke
         EXPECT_EQ(dialogs.m_strBemerkungGezeigt, "old");
         EXPECT_EQ(F().m_strBemerkung, fall.erwartet);
         EXPECT_EQ(D().IsModified(), fall.bModified);
-        EXPECT_EQ(F().m_bModified != 0, fall.bModified);
+        EXPECT_EQ(F().IsModified(), fall.bModified);
     }
 
     // A click on the link opens the same dialog; the link then shows in blue.
@@ -1109,7 +1114,7 @@ TEST_F(TemplateEditTest, EachFormEditOfTheVehicleMarksAndTellsTheSameOnEveryWay)
     };
     // The place form left with the flags it showed changes nothing and tells nobody.
     waehle();
-    F().m_bModified = 0;
+    MarkenTestZugang::Setze(F(), false);
     D().LoescheMarken();
     host.hints.clear();
     host.nNeuZeichnen = 0;
@@ -1119,7 +1124,7 @@ TEST_F(TemplateEditTest, EachFormEditOfTheVehicleMarksAndTellsTheSameOnEveryWay)
     EXPECT_TRUE(view->OnBefehl(Befehle::kCmdEditZL));
     EXPECT_EQ(dialogs.m_addZLGezeigt.nFlag1, p->m_nVomEnde);
     EXPECT_FALSE(D().IsModified());
-    EXPECT_FALSE(F().m_bModified);
+    EXPECT_FALSE(F().IsModified());
     EXPECT_TRUE(host.hints.empty());
     EXPECT_EQ(host.nNeuZeichnen + host.nTitel, 0);
 
@@ -1180,8 +1185,8 @@ TEST_F(TemplateEditTest, EachFormEditOfTheVehicleMarksAndTellsTheSameOnEveryWay)
         SCOPED_TRACE(weg.name);
         if (!F().HasZL(p))
             p = Item(2, 3.0, 0.4);
-        F().m_bModified = 0;
-        F().GetQor()->m_bModified = 0;
+        MarkenTestZugang::Setze(F(), false);
+        MarkenTestZugang::Setze(*F().GetQor(), false);
         D().LoescheMarken();
         host.hints.clear();
         host.nNeuZeichnen = 0;
@@ -1191,7 +1196,7 @@ TEST_F(TemplateEditTest, EachFormEditOfTheVehicleMarksAndTellsTheSameOnEveryWay)
         weg.tun();
         EXPECT_TRUE(weg.getan());
         EXPECT_TRUE(D().IsModified());
-        EXPECT_TRUE(F().m_bModified);
+        EXPECT_TRUE(F().IsModified());
         EXPECT_NE(host.letzterTitel.find(" *]"), std::string::npos) << host.letzterTitel;
         EXPECT_GE(host.nNeuZeichnen, 1);
         EXPECT_EQ(host.Anzahl(UpdateHinweis::kBearbeitet), weg.bFahrzeug ? 1 : 0);

@@ -32,6 +32,7 @@
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/SYs2X.h"
 #include "tests/support/LadungBau.h"
+#include "tests/support/MarkenTestZugang.h"
 #include "tests/support/SampleDocument.h"
 
 #include <QDir>
@@ -150,6 +151,7 @@ protected:
         c = Last("Crate", 4.5, 0.3, 0.8, 1.2, 0.4, 90);
         b->m_bSelected = 1;
         view->RecalcSchwerpunkt();
+        view->GetDocument()->OnLadungChanged(true);
     }
 
     QImage Bild() { return view->RenderPicture(QSize(1400, 700)); }
@@ -300,6 +302,7 @@ TEST_F(PlanViewTest, NoRangeBoxAndNoMarkerWithoutLoadsOrMass)
         for (int i = 0; i < f.nLasten; ++i)
             Last("Pallet", 0.5 + 1.5 * i, 0.2, 1.2, 0.8, f.masse);
         view->RecalcSchwerpunkt();
+        view->GetDocument()->OnLadungChanged(true);
         const QImage img = Bild();
         const bool bSichtbar = f.masse > 0.0;
         EXPECT_EQ(!view->m_treffer.rcSchwerpunkt.isEmpty(), bSichtbar);
@@ -319,6 +322,7 @@ TEST_F(PlanViewTest, RangeBoxEdgesStandAtTheUsableRangeAndItsDimensionBelow)
     anz.SetZulBereich(true);
     anz.SetBereichFarbig(false);
     view->RecalcSchwerpunkt();
+    view->GetDocument()->OnLadungChanged(true);
     ASSERT_NE(Fahrzeug().GetNutzlastKurve().GetBereichStatus(), 1);
     const QImage img = Bild();
     Speichere(img, "plan_range_box.png");
@@ -356,6 +360,7 @@ TEST_F(PlanViewTest, ColouredOverlayShadesTheUsableArea)
     CPlanAnzeige anz(Plan());
     anz.SetBereichFarbig(true);
     view->RecalcSchwerpunkt();
+    view->GetDocument()->OnLadungChanged(true);
     const QImage img = Bild();
     Speichere(img, "plan_coloured_overlay.png");
     // An empty spot of the usable area: white darkened to 0x7F7F7F and RGB(130,0,0) or-ed on.
@@ -795,14 +800,14 @@ TEST_F(PlanViewTest, EditsCommitThroughTheChangeSteps)
           Fall{"delete", [&] { return view->LoeschenAuswahl(); }}}) {
         SCOPED_TRACE(f.name);
         doc.LoescheMarken();
-        Plan().m_bModified = 0;
+        MarkenTestZugang::Setze(Plan(), false);
         Fahrzeug().m_bDiagrammVeraltet = 1;
         ASSERT_FALSE(Fahrzeug().IsLadungBewegt());
         const int nVorher = view->m_nBenachrichtigungen, nTitel = host.nTitel;
         ASSERT_TRUE(f.tun());
         EXPECT_EQ(view->m_nBenachrichtigungen, nVorher + 1);
         EXPECT_TRUE(doc.IsModified());
-        EXPECT_EQ(Plan().m_bModified, 1);
+        EXPECT_TRUE(Plan().IsModified());
         EXPECT_GT(host.nTitel, nTitel);
         EXPECT_EQ(view->GetGestenZustand().nPlatzStatus, 1);
         // The load-changed flag was raised and the recalculation's curve build took it: only loads
@@ -818,6 +823,7 @@ TEST_F(PlanViewTest, RefusedRotationAndShortPlacementChangeNothingAndTell)
     tagLGINFO* lang = Last("Beam", 0.0, 0.0, 5.0, 0.5, 1.0);
     lang->m_bSelected = 1;
     view->RecalcSchwerpunkt();
+    view->GetDocument()->OnLadungChanged(true);
     const int n = view->m_nBenachrichtigungen;
     EXPECT_FALSE(view->DreheAuswahl(90));
     EXPECT_EQ(lang->m_nDrehung, 0);
@@ -1121,6 +1127,7 @@ TEST_F(PlanViewTest, TheRampShowsInRampModeOnlyAndWithoutOneThePlanDrawsAsWithou
     anz.SetZulBereich(true);
     anz.SetBereichFarbig(false);
     view->RecalcSchwerpunkt();
+    view->GetDocument()->OnLadungChanged(true);
     Bild();
     ASSERT_TRUE(view->m_nNutzbarerBereich & 2);
     ASSERT_TRUE(view->GetTools().count(CQOR2View::kToolBereichMass));
