@@ -134,9 +134,9 @@ bool CLastDlg::IstImDokument(const CFahrzeug* p) const
 
 void CLastDlg::UpdateCaption()
 {
-    CQOR1Doc* doc = m_pView ? m_pView->GetDocument() : nullptr;
-    const CFahrzeug* f =
-        IstImDokument(m_pGemerkt) ? m_pGemerkt : (doc ? doc->GetAktivFahrzeug(false) : nullptr);
+    // The vehicle whose figures the dialog shows: a pick on the other vehicle of a pair makes that one
+    // the vehicle worked on, and a tractor's figures are taken on its semi-trailer's load area.
+    const CFahrzeug* f = ArbeitsFahrzeug();
     setWindowTitle(QString::fromStdString(FormatResChecked(375, {f ? f->m_strName : std::string()})));
     PasseBreiteAnTitel();
     // The position field takes a place on that vehicle's load area.
@@ -281,6 +281,7 @@ void CLastDlg::UpdateFromPosition(bool bNotify)
     }
     m_dPosition = std::round((x - dVersatz) * 1000.0);
     UpdateDataGuarded(false);
+    UpdateCaption();
     if (bNotify)
         if (auto* view = dynamic_cast<ILastDlgView*>(m_pView.data()))
             view->SetPickPosition(x, f, true);

@@ -16,7 +16,7 @@ public:
     virtual void UpdateFromPosition(bool bNotify) = 0;
     // Steps the position by 100 mm forward (+1) or back (-1) and re-evaluates it.
     virtual void Schritt(int nRichtung) = 0;
-    // Sets the caption from the remembered or the active vehicle.
+    // Sets the caption from the vehicle whose figures the dialog shows.
     virtual void UpdateCaption() = 0;
     // Switches pick mode; with a point, the view's pick line is cleared there.
     virtual void TogglePickMode(const QPoint* pt) = 0;

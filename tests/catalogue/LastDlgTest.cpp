@@ -6,12 +6,15 @@
 #include "FormTestSupport.h"
 
 #include "model/text/TextFormat.h"
+#include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/CSattelzugmaschine.h"
 #include "model/vehicle/CZugmaschine.h"
 #include "model/vehicle/SYs2X.h"
 #include "views/CGetAnsView.h"
 #include "views/CQOR1View.h"
 #include "views/ILastDlgView.h"
+
+#include "tests/support/SampleDocument.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -344,6 +347,59 @@ TEST_F(LastDlgTest, PickModeEndsWhenItsVehicleLeavesTheDocument)
     dlg.TogglePickMode(&pt);
     EXPECT_FALSE(dlg.IsPickMode());
     EXPECT_EQ(view->geloescht, vorher + 1);
+}
+
+// In a pair the title names the vehicle whose figures the dialog shows: the other vehicle once a pick on it
+// (which the view makes the vehicle worked on first) has given its figures, and a tractor's semi-trailer,
+// whose load area a tractor's figures are taken on.
+TEST_F(LastDlgTest, InAPairTheTitleNamesTheVehicleWhoseFiguresItShows)
+{
+    struct Fall
+    {
+        const char* anhaenger;
+        const char* zug;
+        int start; // the vehicle worked on when the dialog opens
+        int pick;  // the vehicle worked on once the pick has been taken
+    };
+    const Fall faelle[] = {{"GDA", "LKW", CQOR1Doc::kAktivAnhaenger, CQOR1Doc::kAktivZugfahrzeug},
+                           {"GDA", "LKW", CQOR1Doc::kAktivZugfahrzeug, CQOR1Doc::kAktivAnhaenger},
+                           {"SAH", "SZM", CQOR1Doc::kAktivZugfahrzeug, CQOR1Doc::kAktivZugfahrzeug},
+                           {"SAH", "SZM", CQOR1Doc::kAktivAnhaenger, CQOR1Doc::kAktivZugfahrzeug}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.zug) + " " + fall.anhaenger + " " + std::to_string(fall.start) +
+                     " to " + std::to_string(fall.pick));
+        TearDown();
+        auto anhaenger = Beispiel(QString::fromLatin1(fall.anhaenger));
+        auto zug = Beispiel(QString::fromLatin1(fall.zug));
+        ASSERT_TRUE(anhaenger && zug);
+        ASSERT_NE(anhaenger->m_strName, zug->m_strName);
+        CoupleInFront(*anhaenger, std::move(zug));
+        doc = std::make_unique<CQOR1Doc>();
+        doc->SetFahrzeug(anhaenger.release());
+        doc->OnDocumentOpened();
+        doc->SetAktivIndex(fall.start, false, false);
+        view = std::make_unique<PickView>(doc.get());
+        const auto pruefe = [this](const CLastDlg& dlg, double x) {
+            CFahrzeug& figuren = *doc->GetAktivFahrzeug(true);
+            EXPECT_EQ(dlg.windowTitle().toStdString(), FormatResChecked(375, {figuren.m_strName}));
+            double n = 0.0, z = 0.0;
+            bool gueltig = false;
+            Erwartet(figuren, x, &n, &z, &gueltig);
+            ASSERT_TRUE(gueltig);
+            EXPECT_DOUBLE_EQ(dlg.GetNutzlast(), n);
+            EXPECT_DOUBLE_EQ(dlg.GetZweiterWert(), z);
+        };
+        CLastDlg dlg(view.get());
+        dlg.SetPosition(2000.0);
+        dlg.UpdateFromPosition(false);
+        pruefe(dlg, 2.0);
+
+        dlg.TogglePickMode(nullptr);
+        doc->SetAktivIndex(fall.pick, false, false);
+        dlg.NimmPickOrt(1.5);
+        EXPECT_FALSE(dlg.IsPickMode());
+        pruefe(dlg, 1.5);
+    }
 }
 
 TEST_F(LastDlgTest, ClosesWithItsViewAndClearsPickLinesWhenDestroyed)

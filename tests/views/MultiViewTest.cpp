@@ -16,6 +16,7 @@
 #include "model/document/DocumentHost.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/tagLGINFO.h"
+#include "model/text/TextFormat.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/FahrzeugArt.h"
 #include "model/vehicle/tagZLINFO.h"
@@ -336,6 +337,10 @@ TEST_F(MultiViewTest, ARightClickOnTheTractorWorkedOnOpensItsMenu)
     ASSERT_TRUE(m);
     ASSERT_NE(MenuResource::FindAction(m.get(), Befehle::kCmdLastDlgVorlage), nullptr);
     EXPECT_TRUE(MenuResource::FindAction(m.get(), Befehle::kCmdLastDlgVorlage)->isEnabled());
+    // The entry is named as the window it opens, whose title adds the vehicle's name.
+    const QString eintrag =
+        MenuResource::FindAction(m.get(), Befehle::kCmdLastDlgVorlage)->text().remove(u'&');
+    EXPECT_EQ(eintrag + QStringLiteral(" - X"), QString::fromStdString(FormatResChecked(375, {"X"})));
     // A tractor has no load area to edit.
     EXPECT_FALSE(MenuResource::FindAction(m.get(), Befehle::kCmdNutzbareLFVorlage)->isEnabled());
     // Outside every drawing there is still none.
