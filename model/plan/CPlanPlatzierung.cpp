@@ -4,6 +4,7 @@
 #include "model/base/tbMatrix.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/NutzbareFlaeche.h"
+#include "model/plan/PlanGrid.h"
 #include "model/plan/SchwerpunktVersatz.h"
 #include "model/plan/tagLGINFO.h"
 #include "model/vehicle/CFahrzeug.h"
@@ -529,8 +530,11 @@ std::unique_ptr<tagLGINFO> CPlanPlatzierung::DragLadungFromRampe(const SLadungVo
     for (tagLGINFO* p : m_pPlan->GetLgInfos())
         m_FestRects.push_back(PlanToClientRect(p));
     std::unique_ptr<tagLGINFO> p = NeueLadung(item, nRotation, dMasse);
-    p->m_dPosX = x;
-    p->m_dPosY = y;
+    // Held on whole centimetres, as a placed load is: the resolution stops the load's grid rectangle at an
+    // edge, and the load itself then stands there, not up to a centimetre past it once its place is
+    // rounded at the drop.
+    p->m_dPosX = SnapToPlanGrid(x);
+    p->m_dPosY = SnapToPlanGrid(y);
     m_ZiehRects.assign(1, PlanToClientRect(p.get()));
     if (!bOhneKollision) {
         int v[2];

@@ -18,6 +18,11 @@ PlanGridRect PlanToGridRect(double x, double y, double dx, double dy)
     return {Zentimeter(x), Zentimeter(y), Zentimeter(x + dx), Zentimeter(y + dy)};
 }
 
+double SnapToPlanGrid(double m)
+{
+    return Zentimeter(m) / 100.0;
+}
+
 bool IntersectGridRect(const PlanGridRect& a, const PlanGridRect& b, PlanGridRect* pOut)
 {
     PlanGridRect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),

@@ -20,6 +20,10 @@ inline constexpr double kPlanGridRundung = 1e-6;
 // floor((v + 1e-6) * 100) of the four edges of (x, y, x + dx, y + dy).
 PlanGridRect PlanToGridRect(double x, double y, double dx, double dy);
 
+// The whole centimetre the grid reads `m` metres as, in metres: a place on it is where the grid has it, so
+// that a load stopped at an edge of the grid stands at that edge.
+double SnapToPlanGrid(double m);
+
 // True when the two rectangles share an area; `pOut` gets the shared part (empty when there is none).
 // An empty rectangle shares nothing.
 bool IntersectGridRect(const PlanGridRect& a, const PlanGridRect& b, PlanGridRect* pOut = nullptr);

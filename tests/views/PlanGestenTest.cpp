@@ -19,6 +19,7 @@
 #include "model/plan/CLadeeinheit.h"
 #include "model/plan/CPlanAnzeige.h"
 #include "model/plan/CQOR.h"
+#include "model/plan/NutzbareFlaeche.h"
 #include "model/plan/SLadungVorlage.h"
 #include "model/plan/tagLGINFO.h"
 #include "model/text/TextFormat.h"
@@ -575,6 +576,61 @@ TEST_F(PlanGestenTest, DropFromTheRampAddsTheLoadOrNothing)
             EXPECT_EQ(neu->m_dPosX, std::floor(neu->m_dPosX * 100 + 0.5) / 100);
         }
         EXPECT_EQ(Plan().GetZiehQuelle(), nullptr);
+    }
+}
+
+// A Euro pallet dropped from the ramp with the pointer a little past an edge of the usable area (the pallet
+// held at its middle) lands where a drag stops a placed load: flush with that edge, on the usable area,
+// never up to a centimetre past it by where between two centimetres the pointer held it.
+TEST_F(PlanGestenTest, ADropFromTheRampPastAnEdgeLandsFlushOnTheUsableArea)
+{
+    SLadungVorlage palette;
+    palette.nArt = 0;
+    palette.strName = "Euro pallet";
+    palette.dLaenge = 1.2;
+    palette.dBreite = 0.8;
+    palette.dHoehe = 1.0;
+    palette.dSPLaenge = 0.6;
+    palette.dSPBreite = 0.4;
+    palette.dSPHoehe = 0.5;
+    palette.dMasse = 0.5;
+    const SErlaubteFlaeche bereich = GetErlaubteFlaeche(Fahrzeug());
+    const QPoint griff(Pixel(1.2) / 2, Pixel(0.8) / 2);
+    struct Kante
+    {
+        const char* name;
+        double x, y;    // the pallet's middle on the edge, metres in plan coordinates
+        QPoint schritt; // one pixel farther past the edge
+    };
+    const double mx = (bereich.xmin + bereich.xmax) / 2.0, my = (bereich.ymin + bereich.ymax) / 2.0;
+    const Kante kanten[] = {{"side B", mx, bereich.ymax - 0.4, QPoint(0, 1)},
+                            {"rear", bereich.xmax - 0.6, my, QPoint(1, 0)},
+                            {"side A", mx, bereich.ymin + 0.4, QPoint(0, -1)},
+                            {"front", bereich.xmin + 0.6, my, QPoint(-1, 0)}};
+    for (const Kante& kante : kanten) {
+        for (int k = 1; k <= 12; ++k) {
+            SCOPED_TRACE(std::string(kante.name) + " " + std::to_string(k) + " px past");
+            Leeren();
+            Zeichnen();
+            const QPoint u = view->GetMassstab().GetUrsprung() - view->GetScrollPosition();
+            const QPoint start(u.x() + Pixel(mx), u.y() + Pixel(my));
+            ASSERT_TRUE(view->DragLadungFromRampe(palette, start, 0, 0.5, griff));
+            const QPoint ende = QPoint(u.x() + Pixel(kante.x), u.y() + Pixel(kante.y)) + kante.schritt * k;
+            Bewegen(start + (ende - start) / 2);
+            Bewegen(ende);
+            Loslassen(ende);
+            ASSERT_EQ(Plan().GetLgInfos().size(), 1u);
+            const tagLGINFO& neu = *Plan().GetLgInfos().front();
+            EXPECT_FALSE(IstAusserhalbNutzflaeche(Fahrzeug(), neu))
+                << neu.m_dPosX << ", " << neu.m_dPosY << " in " << bereich.xmin << ".." << bereich.xmax
+                << ", " << bereich.ymin << ".." << bereich.ymax;
+            // Flush: no farther from the edge than the grid's centimetre.
+            const double abstand = kante.schritt.y() > 0   ? bereich.ymax - (neu.m_dPosY + neu.GetDimY())
+                                   : kante.schritt.x() > 0 ? bereich.xmax - (neu.m_dPosX + neu.GetDimX())
+                                   : kante.schritt.y() < 0 ? neu.m_dPosY - bereich.ymin
+                                                           : neu.m_dPosX - bereich.xmin;
+            EXPECT_LE(abstand, 0.01 + 1e-6);
+        }
     }
 }
 
