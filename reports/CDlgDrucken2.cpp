@@ -366,7 +366,7 @@ void CDlgDrucken2::Run()
 
     QStringList fehler;
     if (bPlan) {
-        const std::string name = BerichtName(213, PlanBerichtFahrzeuge());
+        const std::string name = BerichtName(kTextPlanBericht, PlanBerichtFahrzeuge());
         if (!PlanReport::CreatePlanReport(m_pDoc, name, m_pVorn, m_pAnhaenger, GetPlanAuswahl(), m_ordner,
                                           &m_planPfad))
             m_planPfad.clear();
@@ -380,7 +380,7 @@ void CDlgDrucken2::Run()
             namen.push_back(vornName);
         if (bLgsAnhaenger)
             namen.push_back(m_pAnhaenger->m_strName);
-        const std::string name = BerichtName(258, namen);
+        const std::string name = BerichtName(kTextSicherungsBericht, namen);
         if (!LgspsReport::BuildLgspsReport(m_pDoc, name, bLgsVorn, bLgsAnhaenger, true, 3, 800,
                                            &m_sicherungsPfad, m_ordner, m_skizze))
             m_sicherungsPfad.clear();

@@ -8,6 +8,7 @@
 
 #include <QStringList>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -23,6 +24,10 @@ class CDlgDrucken2 : public CDlgBase
 
 public:
     static constexpr quint32 kTemplateId = 516;
+    // The names the report files begin with: the load-plan report (its vehicle data, loading plan and
+    // load distribution) and the load-securing report.
+    static constexpr std::uint32_t kTextPlanBericht = 1384;
+    static constexpr std::uint32_t kTextSicherungsBericht = 258;
     static constexpr int kIdRun = 809;
     static constexpr int kIdInfo = 810;
     // The scope radio group: load-plan report, load-securing report, both.

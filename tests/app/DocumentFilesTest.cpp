@@ -2119,7 +2119,7 @@ TEST_F(DocumentFilesTest, TheReportCommandOpensTheReportDialogAndRunWritesTheRep
         << (m_boxes.Records().isEmpty() ? std::string() : m_boxes.Records().last().text.toStdString());
     // The load-plan report of the truck, written into the user's report folder with its pictures.
     ASSERT_EQ(reports.size(), 1);
-    EXPECT_TRUE(reports[0].contains(QStringLiteral("/Print/Vehicle data '"))) << reports[0].toStdString();
+    EXPECT_TRUE(reports[0].contains(QStringLiteral("/Print/Load-plan report '"))) << reports[0].toStdString();
     EXPECT_TRUE(QFile::exists(reports[0]));
     EXPECT_TRUE(QFile::exists(QFileInfo(reports[0]).dir().filePath(QStringLiteral("Fahrzeug_SUP.bmp"))));
 }

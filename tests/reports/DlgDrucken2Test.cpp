@@ -379,7 +379,7 @@ TEST_F(DlgDrucken2Test, RunWritesPicturesAndReportsAndExportsThePlanReportFirst)
     ASSERT_EQ(m_exportiert.size(), 2);
     // The load-plan report is named after both vehicles whose sections it holds, not the front one only.
     EXPECT_EQ(m_exportiert[0].toStdString(),
-              (ordner / "Vehicle data 'Motorwagen', 'Anhaenger'.html").string());
+              (ordner / "Load-plan report 'Motorwagen', 'Anhaenger'.html").string());
     EXPECT_EQ(m_exportiert[1].toStdString(),
               (ordner / "Load securing 'Motorwagen', 'Anhaenger'.html").string());
     EXPECT_EQ(m_exportOrdner.toStdString(), ordner.string());
@@ -487,7 +487,7 @@ TEST_F(DlgDrucken2Test, ReportsThatCannotBeWrittenAreNamedAndNothingIsExported)
         Run(*d);
         EXPECT_EQ(m_nExporte, f.nExporte);
         ASSERT_EQ(m_boxes.Records().size(), 1);
-        EXPECT_TRUE(m_boxes.Records()[0].text.contains(QStringLiteral("Vehicle data 'Motorwagen'")));
+        EXPECT_TRUE(m_boxes.Records()[0].text.contains(QStringLiteral("Load-plan report 'Motorwagen'")));
         EXPECT_TRUE(m_boxes.Records()[0].text.contains(QStringLiteral("nothing to export")));
     }
 }
@@ -499,17 +499,18 @@ TEST_F(DlgDrucken2Test, ReportNamesAreSafeFileNames)
         const char* fahrzeug;
         const char* name;
     } faelle[] = {
-        {"MAN TGX", "Vehicle data 'MAN TGX'"},
-        {"A/B\\C", "Vehicle data 'A_B_C'"},
-        {"50%s $S", "Vehicle data '50%s $S'"},
-        {"Zeile\nzwei", "Vehicle data 'Zeile_zwei'"},
+        {"MAN TGX", "Load-plan report 'MAN TGX'"},
+        {"A/B\\C", "Load-plan report 'A_B_C'"},
+        {"50%s $S", "Load-plan report '50%s $S'"},
+        {"Zeile\nzwei", "Load-plan report 'Zeile_zwei'"},
     };
     for (const auto& f : faelle)
-        EXPECT_EQ(CDlgDrucken2::BerichtName(213, {f.fahrzeug}), f.name);
-    EXPECT_EQ(CDlgDrucken2::BerichtName(258, {"A/B", "C"}), "Load securing 'A_B', 'C'");
+        EXPECT_EQ(CDlgDrucken2::BerichtName(CDlgDrucken2::kTextPlanBericht, {f.fahrzeug}), f.name);
+    EXPECT_EQ(CDlgDrucken2::BerichtName(CDlgDrucken2::kTextSicherungsBericht, {"A/B", "C"}),
+              "Load securing 'A_B', 'C'");
     ScopedTextProvider leer(nullptr);
     // Without a module the text is empty; the name stays in its quotes.
-    EXPECT_EQ(CDlgDrucken2::BerichtName(213, {"."}), " '.'");
+    EXPECT_EQ(CDlgDrucken2::BerichtName(CDlgDrucken2::kTextPlanBericht, {"."}), " '.'");
 }
 
 TEST_F(DlgDrucken2Test, TheSecuringReportIsNamedAfterTheVehiclesWhoseUnitsItHolds)
@@ -559,22 +560,22 @@ TEST_F(DlgDrucken2Test, TheLoadPlanReportIsNamedAfterTheVehiclesWhoseSectionsItH
         const char* name;
     };
     const Fall faelle[] = {
-        {"a truck alone", A::kZugmaschine, -1, {}, "Vehicle data 'Motorwagen'"},
+        {"a truck alone", A::kZugmaschine, -1, {}, "Load-plan report 'Motorwagen'"},
         {"a tractor and its semi-trailer",
          A::kSattelzugmaschine,
          A::kAuflieger,
          {},
-         "Vehicle data 'Zugmaschine', 'Anhaenger'"},
+         "Load-plan report 'Zugmaschine', 'Anhaenger'"},
         {"the semi-trailer's sections only",
          A::kSattelzugmaschine,
          A::kAuflieger,
          {D::kIdA1},
-         "Vehicle data 'Anhaenger'"},
+         "Load-plan report 'Anhaenger'"},
         {"the truck's sections only",
          A::kZugmaschine,
          A::kAnhaenger,
          {D::kIdA2, D::kIdB2, D::kIdC2},
-         "Vehicle data 'Motorwagen'"},
+         "Load-plan report 'Motorwagen'"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
