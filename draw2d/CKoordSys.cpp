@@ -141,6 +141,8 @@ struct CKoordSys::SLage
     double dMaxNutzlast = 0.0;
     double L = 0.0;
     int dpx = 0;
+    // M has no load area (a semi-trailer tractor alone, or its own picture in a report): no chart at all.
+    bool bOhneLadeflaeche = false;
     // Top and right edge of the axes; pixels per metre and per tonne.
     int top = 0, R = 0;
     double pxM = 0.0, pxT = 0.0;
@@ -193,22 +195,25 @@ void CKoordSys::Draw(QPainter& painter, int x, int y, const STupel& scale, doubl
     g.penRaster = QPen(QColor(221, 221, 221), 1, Qt::DotLine);
     painter.setPen(g.penRaster);
     painter.setFont(*m_pFontKlein);
-    const int nTonnenRechts = DrawTonnenRaster(g);
-    DrawMeterRaster(g);
+    m_rcGriff = QRect();
+    if (!g.bOhneLadeflaeche) {
+        const int nTonnenRechts = DrawTonnenRaster(g);
+        DrawMeterRaster(g);
 
-    // The scale handle on the label column.
-    const int hw = PixelZahl(20 * z), xl = g.R + PixelZahl(60 * z);
-    const int yk = GetTonnenY(m_nTonnen);
-    m_rcGriff =
-        Device(painter, QRect(QPoint(xl - hw, yk - PixelZahl(12 * z)), QPoint(xl + hw, y - hw)).normalized());
+        // The scale handle on the label column.
+        const int hw = PixelZahl(20 * z), xl = g.R + PixelZahl(60 * z);
+        const int yk = GetTonnenY(m_nTonnen);
+        m_rcGriff = Device(
+            painter, QRect(QPoint(xl - hw, yk - PixelZahl(12 * z)), QPoint(xl + hw, y - hw)).normalized());
+        DrawAchsTitel(g, nTonnenRechts);
+    }
     pView->SetHotSpot(IPlanDrawView::kHotGriff, m_rcGriff);
-
-    DrawAchsTitel(g, nTonnenRechts);
     if (!g.bPrint && !pView->IsEinzelBild() && m_pFontLink)
         DrawBemerkungLink(g);
     m_texte = g.belegt;
     DrawKurven(g);
-    DrawGrenzLinien(g);
+    if (!g.bOhneLadeflaeche)
+        DrawGrenzLinien(g);
     painter.restore();
 }
 
@@ -236,6 +241,7 @@ void CKoordSys::WaehleFahrzeuge(SLage& g) const
     g.V = g.pView->IsEinzelBild() ? g.M : doc->GetAktivFahrzeug(false);
     if (!g.V)
         g.V = g.M;
+    g.bOhneLadeflaeche = g.M->GetArt() == FahrzeugArt::kSattelzugmaschine;
 }
 
 // Tonne grid with kilogram labels in the column right of the rulers, every step of the 1-2-5 sequence
@@ -432,6 +438,10 @@ void CKoordSys::DrawKurven(SLage& g)
         pView->SetHotSpot(bW ? IPlanDrawView::kHotFahrzeugAktiv : IPlanDrawView::kHotFahrzeugAnders,
                           Device(painter, area.normalized()));
         if (P->GetArt() == FahrzeugArt::kSattelzugmaschine && (!bW || g.bKombi))
+            continue;
+        // Without a load area the tab (and its print) shows the "no curve" picture alone; a report's
+        // picture of the vehicle nothing.
+        if (g.bOhneLadeflaeche && pView->IsBildExport())
             continue;
         DrawKurve(painter, P, bW, x, op, y, top, g.pxM, g.pxT);
     }

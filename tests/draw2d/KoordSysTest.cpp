@@ -183,6 +183,73 @@ TEST_F(KoordSysTest, CurveIsDrawnInBlueAndAMissingCurveShowsItsPicture)
     EXPECT_GT(red, 20);
 }
 
+// A semi-trailer tractor has no load area and so no payload chart: no rulers, figures, title or boundary
+// lines. Its tab (and the tab's print) shows the "no curve" picture alone, beside its remarks link on the
+// screen; a report's picture of it, alone or as the towing vehicle of its pair, shows nothing of the
+// chart. Its semi-trailer's picture keeps its chart.
+TEST_F(KoordSysTest, ATractorDrawsNoChartPartsAndItsTabTheNoCurvePictureAlone)
+{
+    struct Fall
+    {
+        const char* was;
+        bool bPaar, bExport, bPrinting;
+        bool bBild; // the "no curve" picture shows
+    };
+    const Fall faelle[] = {{"the tab", false, false, false, true},
+                           {"a print of the tab", false, false, true, true},
+                           {"the report picture", false, true, false, false},
+                           {"the tractor's report picture of its pair", true, true, false, false}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        if (f.bPaar)
+            Open("SAH", "SZM");
+        else
+            Open("SZM");
+        m_view.m_hot.clear();
+        m_view.m_pEinzelFahrzeug = nullptr;
+        m_view.m_bExport = f.bExport;
+        m_view.m_bPrinting = f.bPrinting;
+        const CFahrzeug* zug = m_doc->GetFirstFahrzeug();
+        ASSERT_EQ(zug->GetArt(), FahrzeugArt::kSattelzugmaschine);
+        if (f.bPaar)
+            m_view.m_pEinzelFahrzeug = zug;
+        const QImage image = Render(false, false);
+        Keep(image,
+             std::string("tractor_no_chart_") + (f.bPaar ? "pair_" : "") + (f.bExport ? "report" : "tab"));
+        // What may show: the "no curve" picture, centred where its load area would be, and the link.
+        const int top = m_koord->GetAchsOben();
+        const QSize bild(m_koord->m_bmKeineKurve.GetWidth(), m_koord->m_bmKeineKurve.GetHeight());
+        const QPoint mitte(m_x + Px(zug->GetLFLaenge()) / 2, top + (kY - top) / 2);
+        const QRect rcBild =
+            QRect(mitte - QPoint(bild.width() / 2, bild.height() / 2), bild).adjusted(-2, -2, 2, 2);
+        const QRect rcLink = m_view.m_hot.count(IPlanDrawView::kHotBemerkung)
+                                 ? m_view.m_hot[IPlanDrawView::kHotBemerkung].adjusted(-1, -1, 1, 1)
+                                 : QRect();
+        int imBild = 0, sonst = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) == qRgb(255, 255, 255))
+                    continue;
+                if (rcBild.contains(x, y))
+                    ++imBild;
+                else if (!rcLink.contains(x, y))
+                    ++sonst;
+            }
+        EXPECT_EQ(sonst, 0);
+        EXPECT_EQ(imBild > 20, f.bBild) << imBild;
+        EXPECT_TRUE(m_view.m_hot[IPlanDrawView::kHotGriff].isEmpty()) << "no scale to drag";
+    }
+    // The semi-trailer's picture of the pair keeps its rulers and curve.
+    m_view.m_pEinzelFahrzeug = m_doc->GetFahrzeug();
+    const QImage anhaenger = Render(false, false);
+    int blau = 0;
+    for (int y = 0; y < anhaenger.height(); ++y)
+        for (int x = 0; x < anhaenger.width(); ++x)
+            blau += anhaenger.pixel(x, y) == qRgb(0, 0, 255);
+    EXPECT_GT(blau, 50);
+    EXPECT_FALSE(m_koord->GetTextRects().empty());
+}
+
 TEST_F(KoordSysTest, TheRemarksLinkIsBlueWithRemarksAndItsTipShowsThem)
 {
     Open("LKW");

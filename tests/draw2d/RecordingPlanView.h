@@ -27,6 +27,8 @@ public:
     QRect m_rcLadeflaeche;
     int m_nSelAchse = -1;
     const tagZLINFO* m_pEditZL = nullptr;
+    // The one vehicle of a pair a report picture shows, or none.
+    const CFahrzeug* m_pEinzelFahrzeug = nullptr;
 
     // What was left behind.
     std::map<HotSpot, QRect> m_hot;
@@ -54,6 +56,8 @@ public:
     QRect GetLadeflaecheRect() const override { return m_rcLadeflaeche; }
     int GetSelAchse() const override { return m_nSelAchse; }
     const tagZLINFO* GetEditZL() const override { return m_pEditZL; }
+    bool IsEinzelBild() const override { return m_pEinzelFahrzeug != nullptr; }
+    const CFahrzeug* GetEinzelFahrzeug() const override { return m_pEinzelFahrzeug; }
 
     void SetHotSpot(HotSpot which, const QRect& rc) override { m_hot[which] = rc; }
     void SetToolTip(int toolId, const QRect& rc, const std::string& text) override
