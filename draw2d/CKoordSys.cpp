@@ -490,7 +490,8 @@ void CKoordSys::DrawKurve(QPainter& painter, const CFahrzeug* P, bool bW, int x,
         if (!P->GetNutzlastKurve().IsGueltig() && m_bmKeineKurve.IsLoaded()) {
             const int w = m_bmKeineKurve.GetWidth(), h = m_bmKeineKurve.GetHeight();
             const int cx = x + op + PixelZahl(P->GetLFLaenge() * pxM / 2);
-            const int cy = top + (y - top) / 2;
+            // A vehicle without a load area has its cab there: the picture stands at the axis top, above it.
+            const int cy = P->GetArt() == FahrzeugArt::kSattelzugmaschine ? top + h / 2 : top + (y - top) / 2;
             m_bmKeineKurve.StretchDraw(painter, cx - w / 2, cy - h / 2, w, h, SRCCOPY, COLORONCOLOR);
         }
         return;

@@ -219,7 +219,7 @@ TEST_F(KoordSysTest, ATractorDrawsNoChartPartsAndItsTabTheNoCurvePictureAlone)
         // What may show: the "no curve" picture, centred where its load area would be, and the link.
         const int top = m_koord->GetAchsOben();
         const QSize bild(m_koord->m_bmKeineKurve.GetWidth(), m_koord->m_bmKeineKurve.GetHeight());
-        const QPoint mitte(m_x + Px(zug->GetLFLaenge()) / 2, top + (kY - top) / 2);
+        const QPoint mitte(m_x + Px(zug->GetLFLaenge()) / 2, top + bild.height() / 2);
         const QRect rcBild =
             QRect(mitte - QPoint(bild.width() / 2, bild.height() / 2), bild).adjusted(-2, -2, 2, 2);
         const QRect rcLink = m_view.m_hot.count(IPlanDrawView::kHotBemerkung)
@@ -238,6 +238,14 @@ TEST_F(KoordSysTest, ATractorDrawsNoChartPartsAndItsTabTheNoCurvePictureAlone)
         EXPECT_EQ(sonst, 0);
         EXPECT_EQ(imBild > 20, f.bBild) << imBild;
         EXPECT_TRUE(m_view.m_hot[IPlanDrawView::kHotGriff].isEmpty()) << "no scale to drag";
+        if (f.bBild) {
+            // It stands clear of the tractor's drawing: drawn with the vehicle, its box is as without.
+            const QImage mitFahrzeug = Render(false, true);
+            Keep(mitFahrzeug, "tractor_no_chart_with_vehicle");
+            for (int y = rcBild.top(); y <= rcBild.bottom(); ++y)
+                for (int x = rcBild.left(); x <= rcBild.right(); ++x)
+                    ASSERT_EQ(mitFahrzeug.pixel(x, y), image.pixel(x, y)) << x << ", " << y;
+        }
     }
     // The semi-trailer's picture of the pair keeps its rulers and curve.
     m_view.m_pEinzelFahrzeug = m_doc->GetFahrzeug();
