@@ -165,6 +165,22 @@ protected:
 
     const CPlanGesten::SOverlay& Overlay() { return view->GetGesten().GetOverlay(); }
 
+    // A load unit of the ramp, l x b x 1 m and 0.5 t, its centre of gravity in its middle.
+    static SLadungVorlage RampenLast(const char* name, double l, double b)
+    {
+        SLadungVorlage item;
+        item.nArt = 0;
+        item.strName = name;
+        item.dLaenge = l;
+        item.dBreite = b;
+        item.dHoehe = 1.0;
+        item.dSPLaenge = l / 2.0;
+        item.dSPBreite = b / 2.0;
+        item.dSPHoehe = 0.5;
+        item.dMasse = 0.5;
+        return item;
+    }
+
     // Two loads across the whole width with a gap shorter than a 1 m load between them.
     void Waende()
     {
@@ -531,14 +547,7 @@ TEST_F(PlanGestenTest, DropFromTheRampAddsTheLoadOrNothing)
 {
     DreiLasten();
     Waende();
-    SLadungVorlage item;
-    item.nArt = 0;
-    item.strName = "Ramp box";
-    item.dLaenge = 1.0;
-    item.dBreite = 1.0;
-    item.dHoehe = 1.0;
-    item.dSPLaenge = item.dSPBreite = item.dSPHoehe = 0.5;
-    item.dMasse = 0.5;
+    const SLadungVorlage item = RampenLast("Ramp box", 1.0, 1.0);
     const size_t n = Plan().GetLgInfos().size();
     const double cgx = Plan().GetSchwerpunktX(), m = Plan().GetMasse();
     const QPoint u = view->GetMassstab().GetUrsprung();
@@ -584,16 +593,7 @@ TEST_F(PlanGestenTest, DropFromTheRampAddsTheLoadOrNothing)
 // never up to a centimetre past it by where between two centimetres the pointer held it.
 TEST_F(PlanGestenTest, ADropFromTheRampPastAnEdgeLandsFlushOnTheUsableArea)
 {
-    SLadungVorlage palette;
-    palette.nArt = 0;
-    palette.strName = "Euro pallet";
-    palette.dLaenge = 1.2;
-    palette.dBreite = 0.8;
-    palette.dHoehe = 1.0;
-    palette.dSPLaenge = 0.6;
-    palette.dSPBreite = 0.4;
-    palette.dSPHoehe = 0.5;
-    palette.dMasse = 0.5;
+    const SLadungVorlage palette = RampenLast("Euro pallet", 1.2, 0.8);
     const SErlaubteFlaeche bereich = GetErlaubteFlaeche(Fahrzeug());
     const QPoint griff(Pixel(1.2) / 2, Pixel(0.8) / 2);
     struct Kante
