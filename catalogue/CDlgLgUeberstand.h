@@ -15,7 +15,14 @@ class CDlgLgUeberstand : public CDlgBase
 
 public:
     static constexpr quint32 kTemplateId = 567;
-    static constexpr int kIdErstes = 1103; // fields 1103 to 1106
+    // Field 0 to 3 has the id kIdErstes plus its place in the vehicle's overhang record
+    // (SUeberstLG: front, rear, side B, side A); the form shows them as the usable-area form shows the
+    // borders, front, side A, side B, rear, each labelled with the border it sets.
+    static constexpr int kIdErstes = 1103;
+    static constexpr int kIdVorn = kIdErstes + 0;
+    static constexpr int kIdHinten = kIdErstes + 1;
+    static constexpr int kIdSeiteB = kIdErstes + 2;
+    static constexpr int kIdSeiteA = kIdErstes + 3;
 
     // The bound of the overhang in mm of field 0 to 3 (a typed one beyond it is refused): the front's,
     // and the rear's and the sides'.

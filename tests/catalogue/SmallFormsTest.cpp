@@ -10,11 +10,14 @@
 
 #include "FormTestSupport.h"
 
+#include "model/plan/NutzbareFlaeche.h"
 #include "model/vehicle/FahrzeugArt.h"
+#include "platform/ResourceModule.h"
 #include "ui/CEditLast.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -87,6 +90,76 @@ TEST_F(SmallFormsTest, OverhangRefusesWhatLiesBeyondItsBoundAndWarnsOfFourZerosO
     }
     const FormAblehnung a = CDlgLgUeberstand::Pruefe({0.0, 0.0, 0.0, 0.0}, true);
     EXPECT_EQ(a.nFeld, CDlgLgUeberstand::kIdErstes + 3);
+}
+
+// The field standing beside the label of the text in the form's row, or null.
+CEditLast* FeldNebenLabel(QWidget* dialog, const QString& label)
+{
+    for (QLabel* l : dialog->findChildren<QLabel*>())
+        if (l->text() == label)
+            for (CEditLast* feld : dialog->findChildren<CEditLast*>())
+                if (feld->geometry().contains(feld->geometry().center().x(), l->geometry().center().y()) &&
+                    feld->geometry().left() > l->geometry().left())
+                    return feld;
+    return nullptr;
+}
+
+// The overhang typed under a border's label is the overhang of that border for the vehicle: a load may
+// stand past that border by as much, and past no other.
+TEST_F(SmallFormsTest, OverhangFormFilledByItsLabelsSetsTheBorderEachNames)
+{
+    struct Fall
+    {
+        const char* sprache;
+        const char* label;
+        // How far past the usable area's front, side A, rear and side B a load may stand, in mm, with
+        // 400 under the label (the margin the border frees counts as well).
+        int nVorn, nSeiteA, nHinten, nSeiteB;
+    };
+    const Fall faelle[] = {
+        {"EN", "Front:", 400, 0, 0, 0},  {"EN", "Side A:", 0, 400, 0, 0},  {"EN", "Rear:", 0, 0, 400, 0},
+        {"EN", "Side B:", 0, 0, 0, 400}, {"DE", "Vorn:", 400, 0, 0, 0},    {"DE", "Seite A:", 0, 400, 0, 0},
+        {"DE", "Hinten:", 0, 0, 400, 0}, {"DE", "Seite B:", 0, 0, 0, 400},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.sprache) + " " + fall.label);
+        const std::unique_ptr<ResourceModule> modul = ResourceModule::Load(
+            QString::fromLatin1(fall.sprache), QCoreApplication::applicationDirPath(), nullptr);
+        ASSERT_TRUE(modul);
+        const ScopedDialogTemplateModule aktiv(modul.get());
+        CDlgLgUeberstand dlg;
+        dlg.InitDialog();
+        CEditLast* feld = FeldNebenLabel(&dlg, QString::fromUtf8(fall.label));
+        ASSERT_NE(feld, nullptr);
+        feld->setText(QStringLiteral("400"));
+        feld->CommitText(false);
+        Befehl(&dlg, CDlgBase::kIdOk);
+        ASSERT_EQ(dlg.result(), QDialog::Accepted);
+
+        std::unique_ptr<CFahrzeug> f = Beispiel(QStringLiteral("LKW"));
+        ASSERT_TRUE(f);
+        f->m_NutzLF.m_dRand[0] = 0.2;
+        f->m_NutzLF.m_dRand[1] = 0.05;
+        f->m_NutzLF.m_dRand[2] = 0.1;
+        f->m_NutzLF.m_dRand[3] = 0.05;
+        f->SetUeberstaende(nullptr, false);
+        // The allowed area from the load area's front and side A (plan coordinates start at the placing
+        // margins' corner, which a freed front or side A moves).
+        const auto amFahrzeug = [&f] {
+            const SErlaubteFlaeche a = GetErlaubteFlaeche(*f);
+            const double x = f->GetRandabstand(0), y = f->GetRandabstand(1);
+            return SErlaubteFlaeche{a.xmin + x, a.ymin + y, a.xmax + x, a.ymax + y};
+        };
+        const SErlaubteFlaeche vorher = amFahrzeug();
+        double werte[4] = {dlg.m_dWerte[0], dlg.m_dWerte[1], dlg.m_dWerte[2], dlg.m_dWerte[3]};
+        ASSERT_TRUE(AenderUeberstaende(*f, werte, true));
+        const SErlaubteFlaeche a = amFahrzeug();
+        const auto mm = [](double d) { return static_cast<int>(std::lround(d * 1000.0)); };
+        EXPECT_EQ(mm(vorher.xmin - a.xmin), fall.nVorn == 0 ? 0 : fall.nVorn + 200);
+        EXPECT_EQ(mm(vorher.ymin - a.ymin), fall.nSeiteA == 0 ? 0 : fall.nSeiteA + 50);
+        EXPECT_EQ(mm(a.xmax - vorher.xmax), fall.nHinten == 0 ? 0 : fall.nHinten + 100);
+        EXPECT_EQ(mm(a.ymax - vorher.ymax), fall.nSeiteB == 0 ? 0 : fall.nSeiteB + 50);
+    }
 }
 
 TEST_F(SmallFormsTest, MassFormRefusesWhatLiesOutsideItsLimitsAndAnEmptyField)
