@@ -10,8 +10,6 @@
 #include <QAbstractButton>
 #include <QComboBox>
 
-#include <cmath>
-
 namespace {
 
 void Fuellen(QComboBox* box, std::initializer_list<std::uint32_t> texte)
@@ -67,7 +65,7 @@ void CDlgTooltipLgAusrichten::ShowAtCursor(int dx, int dy, int placement)
         if (m_dAbstand < 0.0)
             m_pAbstand->SetText(std::nullopt);
         else
-            m_pAbstand->SetDouble(std::floor(m_dAbstand * 1000.0));
+            m_pAbstand->SetDouble(PlanAusrichtAbstandMm(m_dAbstand));
     }
     CDlgTooltip::ShowAtCursor(dx, dy, placement);
 }

@@ -111,6 +111,9 @@ bool CQOR2View::AusrichtenAuf(int nSeite, double dWert)
     int d[2] = {0, 0};
     if (!PlanAusrichtVersatz(nSeite, dWert, dAbstand, d))
         return false;
+    // Already there: nothing moves (a move of none would still put the loads on the centimetre).
+    if (d[0] == 0 && d[1] == 0)
+        return true;
     return VerschiebeAuswahl(d[0], d[1], true, false);
 }
 

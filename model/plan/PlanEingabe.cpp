@@ -79,10 +79,17 @@ double GetAbstand(const CQOR& plan, const CFahrzeug& f, int nModus)
     }
 }
 
+double PlanAusrichtAbstandMm(double dAbstand)
+{
+    return std::round(dAbstand * 1000.0);
+}
+
 bool PlanAusrichtVersatz(int nSeite, double dWert, double dAbstand, int out[2])
 {
     out[0] = out[1] = 0;
-    const int d = static_cast<int>(std::floor((dWert - dAbstand) * 100.0));
+    // The distance as the popup shows it, taken back unchanged, is where the selection stands.
+    const bool bGezeigt = std::round(dWert * 1000.0) == PlanAusrichtAbstandMm(dAbstand);
+    const int d = bGezeigt ? 0 : static_cast<int>(std::lround((dWert - dAbstand) * 100.0));
     switch (nSeite) {
     case 0:
         out[0] = d;
@@ -105,7 +112,7 @@ int PlanAusrichtAntwort(double dAbstand)
 {
     if (dAbstand < 0.0)
         return 0;
-    return 1 + static_cast<int>(std::floor(dAbstand * 1000.0));
+    return 1 + static_cast<int>(PlanAusrichtAbstandMm(dAbstand));
 }
 
 bool PlanMitteQuerVersatz(const CQOR& plan, const CFahrzeug& f, int* pDy)

@@ -20,11 +20,14 @@ int PlanVierteldrehungen(double dWinkel);
 // selected load or for another mode.
 double GetAbstand(const CQOR& plan, const CFahrzeug& f, int nModus);
 
+// A distance (metres) as the align popup shows it: in whole millimetres, rounded to the nearest.
+double PlanAusrichtAbstandMm(double dAbstand);
 // The move that brings the selection's distance to border `nSeite` (0 front, 1 side A, 2 rear, 3 side
-// B) to dWert metres, in centimetres. False for another side.
+// B) from dAbstand to dWert metres, in whole centimetres, the nearest; none when dWert is dAbstand as
+// the popup shows it. False for another side.
 bool PlanAusrichtVersatz(int nSeite, double dWert, double dAbstand, int out[2]);
 // The align popup's answer for a distance: 0 when it is negative (no selection gives -1), else 1 + the
-// distance in whole millimetres.
+// distance as the popup shows it (PlanAusrichtAbstandMm).
 int PlanAusrichtAntwort(double dAbstand);
 
 // The move across (centimetres) that centres the selection between side A and side B; false when the

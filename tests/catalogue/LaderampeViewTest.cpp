@@ -1,6 +1,7 @@
 // The loading ramp in a real loading-plan view of a sample truck: shown by the ramp command, loads dragged
 // and added from it land on the plan, a form-fit item is dropped on a free place.
 #include "catalogue/CDlgTooltipAddMultiLg.h"
+#include "catalogue/CDlgTooltipLgAusrichten.h"
 #include "catalogue/CHListbox.h"
 #include "catalogue/CHlbAdapter.h"
 #include "catalogue/CLaderampe3.h"
@@ -21,9 +22,12 @@
 #include "views/CPlanGesten.h"
 #include "views/CQOR2View.h"
 
+#include "tests/support/LadungBau.h"
+
 #include "../ui/UiTestModule.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -401,3 +405,38 @@ TEST_F(LaderampeViewTest, AFormFitItemDroppedOnAFreePlaceIsLitUpAndPlaced)
 }
 
 } // namespace
+
+// Align applied with the distance it proposes moves nothing and marks nothing, wherever the load stands
+// (a place whose distance the decimal figures do not hold exactly, one between two centimetres) and
+// whichever border it aligns to.
+TEST_F(LaderampeViewTest, AlignAppliedUnchangedLeavesTheRecord)
+{
+    struct Fall
+    {
+        double x, y;
+    };
+    const Fall faelle[] = {{4.89, 0.1}, {1.2345, 0.0567}, {0.1 + 0.2, 0.1 * 3.0}};
+    for (const Fall& fall : faelle) {
+        for (int nSeite = 0; nSeite < 4; ++nSeite) {
+            SCOPED_TRACE(std::to_string(fall.x) + " side " + std::to_string(nSeite));
+            while (!Plan().GetLgInfos().empty())
+                Plan().RemoveLgInfo(*Plan().GetLgInfos().begin());
+            tagLGINFO* p = SetzeLadung(Plan(), "Box", fall.x, fall.y, 1.2, 0.8, 0.4);
+            p->m_bSelected = 1;
+            doc.OnLadungChanged(false);
+            doc.LoescheMarken();
+            // The vehicle and its plan as the file keeps them.
+            const auto stand = [this] { return FahrzeugRecordBytes(doc.GetFahrzeug()); };
+            const std::vector<std::uint8_t> vorher = stand();
+            ASSERT_TRUE(view->OnBefehl(Befehle::kCmdAusrichten));
+            CDlgTooltipLgAusrichten* popup = CRampenDialogs::AlignPopup(view.get());
+            ASSERT_NE(popup, nullptr);
+            popup->SeitenListe()->setCurrentIndex(nSeite);
+            ASSERT_FALSE(popup->AbstandFeld()->text().isEmpty());
+            QTest::mouseClick(popup->AnwendenKnopf(), Qt::LeftButton);
+            EXPECT_EQ(stand(), vorher);
+            EXPECT_FALSE(doc.IsModified());
+            popup->hide();
+        }
+    }
+}

@@ -105,7 +105,16 @@ TEST(PlanEingabe, AlignMovesAndAnswers)
                            {2, 0.5, 1.0, true, 50, 0},
                            {1, 0.3, 0.1, true, 0, 20},
                            {3, 0.3, 0.1, true, 0, -20},
-                           {4, 0.3, 0.1, false, 0, 0}};
+                           {4, 0.3, 0.1, false, 0, 0},
+                           // The distance as the popup shows it (to the nearest millimetre) moves nothing,
+                           // however the figure falls beside it; a centimetre typed off moves one.
+                           {2, 4.69, 4.69 - 1e-12, true, 0, 0},
+                           {0, 1.235, 1.2346, true, 0, 0},
+                           {1, 0.057, 0.0567, true, 0, 0},
+                           {2, 4.88, 4.89, true, 1, 0},
+                           // A millimetre off moves nothing rather than a whole centimetre.
+                           {0, 4.689, 4.69, true, 0, 0},
+                           {0, 4.88, 4.8899999999, true, -1, 0}};
     for (const Fall& c : faelle) {
         SCOPED_TRACE(c.seite);
         int v[2];
@@ -114,6 +123,7 @@ TEST(PlanEingabe, AlignMovesAndAnswers)
         EXPECT_EQ(v[1], c.dy);
     }
     EXPECT_EQ(PlanAusrichtAntwort(0.5004), 501);
+    EXPECT_EQ(PlanAusrichtAntwort(4.69 - 1e-12), 4691) << "the popup shows 4690";
     EXPECT_EQ(PlanAusrichtAntwort(0.0), 1);
     EXPECT_EQ(PlanAusrichtAntwort(-1.0), 0) << "no selection";
     EXPECT_EQ(PlanAusrichtAntwort(-0.001), 0);
