@@ -110,6 +110,7 @@ void CatalogueServices::NutzbareLF(CPlanEditDialogs& dialogs, QWidget* parent, C
         lf.m_Werte.dLaengen[i] = werte.dLaengen[i];
         lf.m_Werte.nRaster[i] = werte.nWerte[i];
         lf.m_Werte.fWerte[i] = werte.fWerte[i];
+        lf.m_bFreigegeben[i] = werte.bFreigegeben[i];
     }
     lf.m_pAktivFahrzeug = doc->GetAktivFahrzeug(false);
     if (dialogs.Ausfuehre(lf) != QDialog::Accepted)

@@ -9,6 +9,8 @@
 #include "ui/ControlId.h"
 #include "ui/IMessageBoxService.h"
 
+#include <algorithm>
+
 bool CDlgNutzbareLF::InfoVerborgen(bool bOhneInfo, const CFahrzeug* pAktiv)
 {
     return bOhneInfo || (pAktiv && pAktiv->GetArt() == FahrzeugArt::kZugmaschine && pAktiv->IsArt5());
@@ -34,7 +36,7 @@ bool CDlgNutzbareLF::OnInitDialog()
             f->SetRange(FahrzeugGrenzen::kNutzbareLFRandMm);
             f->SetFloat(float(m_Werte.dLaengen[k] * 1000.0));
             m_fLaengenGezeigt[k] = f->GetFloat();
-            f->setEnabled(!m_bErsteGesperrt);
+            f->setEnabled(!m_bErsteGesperrt && !m_bFreigegeben[k]);
         }
         if (CEditLast* f = Feld(kIdRaster + i)) {
             f->SetFormat(EditValue::kInt, QStringLiteral("%i"));
@@ -53,10 +55,17 @@ bool CDlgNutzbareLF::OnInitDialog()
     }
     if (QWidget* info = ControlId::Find(this, kIdInfo))
         info->setVisible(!InfoVerborgen(m_bOhneInfo, m_pAktivFahrzeug));
-    if (CEditLast* erstes = Feld(m_bErsteGesperrt ? kIdRaster : kIdLaengen)) {
-        erstes->setFocus();
-        erstes->selectAll();
-    }
+    if (QWidget* hinweis = ControlId::Find(this, kIdFreiHinweis))
+        hinweis->setVisible(std::find(m_bFreigegeben.begin(), m_bFreigegeben.end(), true) !=
+                            m_bFreigegeben.end());
+    // The first field that takes a figure.
+    for (int id :
+         {kIdLaengen + kVorn, kIdLaengen + kSeiteA, kIdLaengen + kSeiteB, kIdLaengen + kHinten, kIdRaster})
+        if (CEditLast* erstes = Feld(id); erstes && erstes->isEnabled()) {
+            erstes->setFocus();
+            erstes->selectAll();
+            break;
+        }
     return true;
 }
 

@@ -20,6 +20,8 @@ class CDlgNutzbareLF : public CDlgBase
 public:
     static constexpr quint32 kTemplateId = 381;
     static constexpr int kIdInfo = 709;
+    // The note shown while an overhang frees a border.
+    static constexpr int kIdFreiHinweis = 1119;
     // The first field of each group.
     static constexpr int kIdLaengen = 1103;
     static constexpr int kIdRaster = 1109;
@@ -45,6 +47,9 @@ public:
     Werte m_Werte;
     bool m_bOhneInfo = false;
     bool m_bErsteGesperrt = false;
+    // The borders (in the order of the vehicle's record) an overhang frees: their margins do not apply,
+    // so their fields are greyed and keep the stored margin, and the note says why.
+    std::array<bool, 4> m_bFreigegeben{};
     const CFahrzeug* m_pAktivFahrzeug = nullptr;
 
     CEditLast* Feld(int id) const;

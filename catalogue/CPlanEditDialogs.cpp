@@ -107,6 +107,7 @@ bool CPlanEditDialogs::EditNutzbareLF(QWidget* pParent, NutzbareLFValues& values
         dlg.m_Werte.dLaengen[i] = values.dLaengen[i];
         dlg.m_Werte.nRaster[i] = values.nWerte[i];
         dlg.m_Werte.fWerte[i] = values.fWerte[i];
+        dlg.m_bFreigegeben[i] = values.bFreigegeben[i];
     }
     dlg.m_bErsteGesperrt = bMode1;
     dlg.m_pAktivFahrzeug = AktivFahrzeug(pParent);

@@ -218,9 +218,14 @@ private:
         m_html +=
             "<TABLE id=\"Table2\" cellSpacing=\"1\" cellPadding=\"1\" width=\"640\" border=\"0\">\n<TR>\n";
 
-        // Left: the vehicle's lengths and the blocking values of the load-area walls.
+        // Left: the vehicle's lengths and the blocking values of the load-area walls. The usable area is
+        // the one the plan places on: a border an overhang frees has no margin (as in the columns
+        // beside it and the usable length on the right).
         double dNutzLaenge = 0.0, dNutzBreite = 0.0;
-        f.GetNutzbareLF(&dNutzLaenge, &dNutzBreite);
+        if (f.GetNutzbareLF(&dNutzLaenge, &dNutzBreite)) {
+            dNutzLaenge = f.GetLFLaenge() - f.GetRandabstand(0) - f.GetRandabstand(2);
+            dNutzBreite = f.GetLFBreite() - f.GetRandabstand(3) - f.GetRandabstand(1);
+        }
         m_html += "<TD width=\"393\" vAlign=\"top\">\n";
         m_html += "<TABLE id=\"Table4\" cellSpacing=\"1\" cellPadding=\"1\" width=\"378\" border=\"1\">\n";
         m_html += "<TR><TD colSpan=\"6\"><STRONG>" + T(303) + "</STRONG></TD></TR>\n";

@@ -62,12 +62,14 @@ public:
         int nKraft = 0; // daN; 0 shows as unknown
         QRect rcAnker;  // the item on the screen; the dialog is placed beside it (empty: anywhere)
     };
-    // The usable load area: four lengths, four reals and four integers.
+    // The usable load area: four lengths, four reals and four integers; and which borders an overhang
+    // frees (their margins do not apply; the form shows them greyed).
     struct NutzbareLFValues
     {
         double dLaengen[4] = {0.0, 0.0, 0.0, 0.0};
         float fWerte[4] = {0.0f, 0.0f, 0.0f, 0.0f};
         int nWerte[4] = {0, 0, 0, 0};
+        bool bFreigegeben[4] = {false, false, false, false};
     };
 
     virtual bool EditAddZL(QWidget* /*pParent*/, AddZLValues& /*values*/) { return false; }

@@ -8,6 +8,7 @@
 #include "model/plan/tagLGINFO.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/FahrzeugArt.h"
+#include "model/vehicle/UeberstandRand.h"
 #include "model/vehicle/tagZLINFO.h"
 #include "views/ILastDlg.h"
 
@@ -63,7 +64,10 @@ void PlanDialogWerte::UebernimmFsm(tagLGINFO& lg, const IPlanDialogs::FsmValues&
 
 IPlanDialogs::NutzbareLFValues PlanDialogWerte::NutzbareLF(const CFahrzeug& f)
 {
-    return NutzbareLF(f.m_NutzLF);
+    IPlanDialogs::NutzbareLFValues werte = NutzbareLF(f.m_NutzLF);
+    for (int i = 0; i < 4; ++i)
+        werte.bFreigegeben[i] = IstRandFreigegeben(f, i);
+    return werte;
 }
 
 IPlanDialogs::NutzbareLFValues PlanDialogWerte::NutzbareLF(const SNutzbareLF& lf)

@@ -13,6 +13,7 @@
 #include "model/vehicle/FahrzeugArtName.h"
 #include "model/vehicle/Grenzwert.h"
 #include "model/vehicle/SYs2X.h"
+#include "model/vehicle/UeberstandRand.h"
 #include "model/vehicle/ZLBildLaenge.h"
 #include "model/vehicle/tagZLINFO.h"
 
@@ -141,19 +142,9 @@ void CFahrzeug::AddRandabstand(double* pX, double* pY) const
         *pY += GetRandabstand(1);
 }
 
-namespace {
-
-// The overhang (front, rear, side B, side A) that frees each border of the placing margins (front,
-// side A, rear, side B).
-constexpr int kUeberstandVonRand[4] = {0, 3, 1, 2};
-
-} // namespace
-
 double CFahrzeug::GetRandabstand(int i) const
 {
-    const auto rand = [this](int n) {
-        return m_Ueberstand.m_dWert[kUeberstandVonRand[n]] != 0.0 ? 0.0 : m_NutzLF.m_dRand[n];
-    };
+    const auto rand = [this](int n) { return IstRandFreigegeben(*this, n) ? 0.0 : m_NutzLF.m_dRand[n]; };
     if (i >= 0 && i <= 3)
         return rand(i);
     if (i == 4)

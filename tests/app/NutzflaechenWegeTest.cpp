@@ -17,6 +17,7 @@
 #include "ui/CDlgBase.h"
 #include "ui/CEditLast.h"
 #include "ui/CommandEvent.h"
+#include "ui/ControlId.h"
 #include "views/Befehle.h"
 #include "views/CQOR1View.h"
 #include "views/CQOR2View.h"
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -202,3 +204,65 @@ TEST_F(NutzflaechenWegeTest, SideAGrownUnderAPalletRowGivesTheSameResultOnEveryW
 }
 
 } // namespace
+
+// After an overhang frees a border the form says so on every way to it: that border's margin field is
+// greyed and keeps the stored margin, the note beside the buttons tells why, and OK with nothing typed
+// changes nothing.
+TEST_F(NutzflaechenWegeTest, ABorderAnOverhangFreesShowsGreyedWithItsNoteOnEveryWay)
+{
+    CFahrzeug* f = Doc()->GetAktivFahrzeug(true);
+    ASSERT_TRUE(f && f->GetQor());
+    struct Fall
+    {
+        const char* was;
+        double ueberstand[4]; // front, rear, side B, side A
+        bool frei[4];         // front, side A, rear, side B
+    };
+    const Fall faelle[] = {
+        {"none", {0.0, 0.0, 0.0, 0.0}, {false, false, false, false}},
+        {"rear", {0.0, 0.4, 0.0, 0.0}, {false, false, true, false}},
+        {"front and side A", {0.2, 0.0, 0.0, 0.3}, {true, true, false, false}},
+    };
+    for (const Fall& fall : faelle)
+        for (int weg = 0; weg < 3; ++weg) {
+            SCOPED_TRACE(std::string(fall.was) + " way " + std::to_string(weg));
+            ASSERT_TRUE(Host()->SelectTab(weg == 2 ? CTabbedViewView::kPlan : CTabbedViewView::kTemplate));
+            Richte(*f);
+            f->SetUeberstaende(fall.ueberstand, true);
+            Doc()->LoescheMarken();
+            int nGezeigt = 0;
+            Frame()->PlanDialogs().SetAusfuehren([&](QDialog& d) {
+                auto& lf = dynamic_cast<CDlgNutzbareLF&>(d);
+                lf.InitDialog();
+                ++nGezeigt;
+                const char* randMm[4] = {"250", "150", "50", "150"};
+                for (int k = 0; k < 4; ++k) {
+                    CEditLast* feld = lf.Feld(CDlgNutzbareLF::kIdLaengen + k);
+                    EXPECT_EQ(feld->isEnabled(), !fall.frei[k]) << k;
+                    EXPECT_EQ(feld->text(), QString::fromLatin1(randMm[k])) << k;
+                }
+                QWidget* hinweis = ControlId::Find(&lf, CDlgNutzbareLF::kIdFreiHinweis);
+                EXPECT_TRUE(hinweis);
+                const bool bFrei =
+                    std::find(std::begin(fall.frei), std::end(fall.frei), true) != std::end(fall.frei);
+                EXPECT_EQ(hinweis && !hinweis->isHidden(), bFrei);
+                CommandEvent ok{quint32(CDlgBase::kIdOk)};
+                QCoreApplication::sendEvent(&d, &ok);
+                return d.result();
+            });
+            switch (weg) {
+            case 0:
+                EXPECT_TRUE(Frame()->OnCommand(Befehle::kCmdNutzbareLF));
+                break;
+            case 1:
+                EXPECT_TRUE(Host()->FindView<CQOR1View>()->OnBefehl(Befehle::kCmdNutzbareLFVorlage));
+                break;
+            default:
+                EXPECT_TRUE(Host()->FindView<CQOR2View>()->OnBefehl(Befehle::kCmdNutzbareLFPlan));
+                break;
+            }
+            Frame()->PlanDialogs().SetAusfuehren({});
+            EXPECT_EQ(nGezeigt, 1);
+            EXPECT_FALSE(Doc()->IsModified());
+        }
+}

@@ -270,6 +270,44 @@ TEST_F(PlanReportHtmlTest, FiguresComeFromTheModel)
     }
 }
 
+// The load distribution says one usable area: the one the plan places on. A border an overhang frees
+// has no margin there, and the usable length and width beside the margins, and the usable length the
+// centre of gravity is measured in, follow from the margins that apply.
+TEST_F(PlanReportHtmlTest, TheUsableAreaIsTheOneTheOverhangsLeave)
+{
+    struct Fall
+    {
+        const char* was;
+        double ueberstand[4]; // front, rear, side B, side A
+        int nLaenge, nBreite, nVorn, nHinten;
+    };
+    // Load area 7,200 x 2,500 mm, margins front 500, side A 100, rear 200, side B 150.
+    const Fall faelle[] = {
+        {"none", {0.0, 0.0, 0.0, 0.0}, 6500, 2250, 500, 200},
+        {"front", {0.4, 0.0, 0.0, 0.0}, 7000, 2250, 0, 200},
+        {"rear", {0.0, 0.4, 0.0, 0.0}, 6700, 2250, 500, 0},
+        {"side B", {0.0, 0.0, 0.3, 0.0}, 6500, 2400, 500, 200},
+        {"side A and front", {0.2, 0.0, 0.0, 0.3}, 7000, 2350, 0, 200},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        Baue(FahrzeugArt::kZugmaschine);
+        pVorn->m_NutzLF.m_dRand[0] = 0.5;
+        pVorn->m_NutzLF.m_dRand[1] = 0.1;
+        pVorn->m_NutzLF.m_dRand[2] = 0.2;
+        pVorn->m_NutzLF.m_dRand[3] = 0.15;
+        pVorn->SetUeberstaende(fall.ueberstand, true);
+        Last(*pVorn->GetQor(), "Palette", 0.5, 0.8, 0);
+        const std::string html = PlanReportHtml::BuildPlanReportHtml(pVorn, nullptr, Alle());
+        const std::string laengen = "<TR><TD>" + Tausend(pVorn->GetGesamtlaenge(false)) +
+                                    "</TD><TD>7200</TD><TD>" + std::to_string(fall.nLaenge) + "</TD><TD>" +
+                                    std::to_string(fall.nBreite) + "</TD><TD>" + std::to_string(fall.nVorn) +
+                                    "</TD><TD>" + std::to_string(fall.nHinten) + "</TD></TR>";
+        EXPECT_NE(html.find(laengen), std::string::npos) << laengen;
+        EXPECT_EQ(Tausend(PlanReportHtml::Bezugslaenge(*pVorn)), std::to_string(fall.nLaenge));
+    }
+}
+
 TEST_F(PlanReportHtmlTest, NamesAndTextsAreEscaped)
 {
     Baue(FahrzeugArt::kZugmaschine, FahrzeugArt::kStarrdeichsel);
