@@ -140,8 +140,6 @@ void DokumentBefehle::SetSeitenProzent(CQOR1Doc* doc, int nEntry)
     const int nProzent = kProzente[nEntry - 1];
     DokumentBearbeitung bearbeitung(*doc);
     v->m_nSeitenProzent = nProzent;
-    if (CQOR* plan = v->GetQor())
-        plan->m_nSeitenProzent = nProzent;
     v->CalcNutzbarerBereich();
     v->m_Diagramm.BuildCurve(0.0f);
     bearbeitung.Geaendert(*v, Nachrechnung::kFahrzeug);

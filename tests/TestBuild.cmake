@@ -55,7 +55,6 @@ function(qor_test_settings name)
             tests/catalogue/LaderampeViewTest.cpp
             tests/gl/LoadSceneGlTest.cpp tests/gl/OffscreenFrameGlTest.cpp tests/gl/View3DGlTest.cpp
             tests/loadsecuring/DlgZurrpunkteTest.cpp tests/loadsecuring/DlgZurrschieneTest.cpp
-            tests/model/ImpExpTest.cpp tests/model/KombinationKillTest.cpp
             tests/platform/KeyBindingsTest.cpp tests/platform/RibbonCustomizeSheetTest.cpp
             tests/reports/LgspsReportTest.cpp tests/reports/MailSettingsPageTest.cpp
             tests/reports/PdfRealConverterTest.cpp

@@ -570,8 +570,8 @@ void CPlanGesten::ZiehSchwerpunkt()
     m_overlay.bBereich = false;
     if (m_bBereichZeigen) {
         if (bWechsel)
-            m_view.m_nNutzbarerBereich = f->CalcNutzbarerBereich();
-        if (m_view.m_nNutzbarerBereich != 1) {
+            f->CalcNutzbarerBereich();
+        if (f->GetNutzlastKurve().GetBereichStatus() != 1) {
             m_overlay.bBereich = true;
             m_overlay.bereich =
                 m_view.GetBereichRect().translated(-m_view.GetScrollPosition()).adjusted(0, 0, 1, 1);

@@ -165,7 +165,7 @@ public:
         double dAuswahlY = 0.0;
         bool bGestenAktiv = false;
         PlanGestenBild gesten;
-        // The labels of the loads, and the view's usable-range flags.
+        // The labels of the loads, and the usable-range flags of the vehicle's payload curve.
         bool bBeschriftung = true;
         int nNutzbarerBereich = 0;
     };

@@ -91,6 +91,18 @@ CQOR* CQOR2View::GetPlan() const
     return f ? f->GetQor() : nullptr;
 }
 
+tagLGINFO* CQOR2View::GetAuswahl() const
+{
+    const CQOR* q = GetPlan();
+    return q ? Gueltig(q->GetAktuell()) : nullptr;
+}
+
+void CQOR2View::SetAuswahl(tagLGINFO* p)
+{
+    if (CQOR* q = GetPlan())
+        q->SetAktuell(p);
+}
+
 tagLGINFO* CQOR2View::Gueltig(const tagLGINFO* p) const
 {
     CQOR* q = GetPlan();
@@ -139,13 +151,14 @@ void CQOR2View::OnUpdate(CGetAnsView* /*pSender*/, UpdateHinweis eHinweis)
     switch (eHinweis) {
     case UpdateHinweis::kLadungen:
         ClearPtrMap();
+        ClearAktuell(false);
         RecalcSchwerpunkt();
         break;
     case UpdateHinweis::kNeuBerechnet:
-        m_nNutzbarerBereich = GetFahrzeug()->CalcNutzbarerBereich();
+        GetFahrzeug()->CalcNutzbarerBereich();
         break;
     case UpdateHinweis::kBearbeitet:
-        m_nNutzbarerBereich = GetFahrzeug()->CalcNutzbarerBereich();
+        GetFahrzeug()->CalcNutzbarerBereich();
         if (m_pLaderampe && m_pLaderampe->CalcExtent(-1, -1))
             m_pLaderampe->Reposition(-1);
         viewport()->update();
@@ -227,7 +240,7 @@ void CQOR2View::RecalcSchwerpunkt()
     if (!f || !q)
         return;
     q->UpdateSchwerpunkt();
-    m_nNutzbarerBereich = f->CalcNutzbarerBereich();
+    f->CalcNutzbarerBereich();
     viewport()->update();
 }
 
@@ -241,17 +254,15 @@ void CQOR2View::Benachrichtige(bool bFahrzeugGeaendert)
     if (CQOR1Doc* pDoc = GetDocument(); pDoc && f)
         MeldeBearbeitet(*pDoc, *f, bFahrzeugGeaendert ? Nachrechnung::kFahrzeug : Nachrechnung::kLadungen);
     if (f)
-        m_nNutzbarerBereich = f->CalcNutzbarerBereich();
+        f->CalcNutzbarerBereich();
     m_geste.nPlatzStatus = CPlanPlatzierung::kFrei;
-    ++m_nBenachrichtigungen;
 }
 
 void CQOR2View::NachBearbeitung()
 {
     if (CFahrzeug* f = GetFahrzeug())
-        m_nNutzbarerBereich = f->CalcNutzbarerBereich();
+        f->CalcNutzbarerBereich();
     m_geste.nPlatzStatus = CPlanPlatzierung::kFrei;
-    ++m_nBenachrichtigungen;
     viewport()->update();
 }
 
@@ -270,7 +281,6 @@ void CQOR2View::FillFestRects()
     // Setting the plan empties every list; the other list of the same operation must stay.
     if (m_platz.GetPlan() != GetPlan())
         m_platz.SetPlan(GetPlan());
-    m_platz.m_pAuswahl = GetAuswahl();
     m_platz.FillFestRects();
 }
 
@@ -279,7 +289,6 @@ void CQOR2View::FillZiehRects()
     // Setting the plan empties every list; the other list of the same operation must stay.
     if (m_platz.GetPlan() != GetPlan())
         m_platz.SetPlan(GetPlan());
-    m_platz.m_pAuswahl = GetAuswahl();
     m_platz.FillZiehRects();
 }
 
@@ -289,7 +298,6 @@ bool CQOR2View::VerschiebeAuswahl(int dx, int dy, bool bMitFsm, bool bNurVorhand
     if (!q)
         return false;
     m_platz.SetPlan(q);
-    m_platz.m_pAuswahl = GetAuswahl();
     m_platz.m_bGruppenModus = false;
     const bool bBewegt = m_platz.VerschiebeAuswahl(dx, dy, bMitFsm, bNurVorhandene);
     m_geste.nPlatzStatus = m_platz.m_nPlatzStatus;
@@ -305,7 +313,6 @@ bool CQOR2View::DreheAuswahl(int nGrad)
     if (!q)
         return false;
     m_platz.SetPlan(q);
-    m_platz.m_pAuswahl = GetAuswahl();
     const bool bGedreht = m_platz.DreheAuswahl(nGrad);
     m_platz.m_bGruppenModus = false;
     m_geste.nPlatzStatus = m_platz.m_nPlatzStatus;
@@ -324,10 +331,8 @@ int CQOR2View::AddMultipleLadungen(const SLadungVorlage& item, int n, double dMa
     m_platz.m_bAutoPlatzieren = true;
     const int nPlatziert = m_platz.AddMultipleLadungen(item, n, dMasse, nRotation);
     m_platz.m_bAutoPlatzieren = false;
-    if (nPlatziert > 0) {
-        m_pGuiAuswahl = nullptr;
+    if (nPlatziert > 0)
         Benachrichtige();
-    }
     if (nPlatziert < n)
         MeldeInfo(LoadResString(26), FormatResChecked(25, {nPlatziert, n}));
     return nPlatziert;
@@ -348,14 +353,12 @@ std::vector<const tagLGINFO*> CQOR2View::VergissLadungen()
     if (weg.empty())
         return weg;
     for (const tagLGINFO* p : weg) {
-        // Every reference to the load goes with it: hover, current, context, pressed, the plan's current.
-        for (tagLGINFO** pp : {&m_pGuiHover, &m_pGuiAuswahl, &m_pGuiKontext, &m_geste.pLgGedrueckt})
+        // Every reference to the load goes with it: hover, context, pressed, the plan's current.
+        for (tagLGINFO** pp : {&m_pGuiHover, &m_pGuiKontext, &m_geste.pLgGedrueckt})
             if (*pp == p)
                 *pp = nullptr;
-        if (m_platz.m_pAuswahl == p)
-            m_platz.m_pAuswahl = nullptr;
-        if (q->m_pAktuell == p)
-            q->m_pAktuell = nullptr;
+        if (q->GetAktuell() == p)
+            q->SetAktuell(nullptr);
     }
     m_platz.m_ZiehRects.clear();
     m_platz.m_FestRects.clear();
@@ -390,12 +393,11 @@ bool CQOR2View::LoeschenAuswahl()
 
 void CQOR2View::ClearAktuell(bool bAuswahlLoeschen)
 {
-    m_pGuiAuswahl = nullptr;
     viewport()->update();
     CQOR* q = GetPlan();
     if (!q)
         return;
-    q->m_pAktuell = nullptr;
+    q->SetAktuell(nullptr);
     if (bAuswahlLoeschen)
         for (tagLGINFO* p : q->GetLgInfos())
             p->m_bSelected = 0;
@@ -403,10 +405,7 @@ void CQOR2View::ClearAktuell(bool bAuswahlLoeschen)
 
 void CQOR2View::SetAktuellFromHover()
 {
-    tagLGINFO* p = GetHover();
-    m_pGuiAuswahl = p;
-    if (CQOR* q = GetPlan())
-        q->m_pAktuell = p;
+    SetAuswahl(GetHover());
     viewport()->update();
 }
 
@@ -444,7 +443,6 @@ const PlanAufzeichnung::Ladungen& CQOR2View::GetGuiLg() const
 void CQOR2View::ClearPtrMap()
 {
     m_aufzeichnung.Verwirf();
-    m_pGuiAuswahl = nullptr;
     m_pGuiKontext = nullptr;
     CPlanPainter::VerwirfLadungsTools(m_zeichnung.tools);
 }
@@ -527,7 +525,7 @@ CPlanPainter::SEingabe CQOR2View::Eingabe(CFahrzeug& v, bool bExport)
     ein.bGestenAktiv = m_pGesten->IsAktiv();
     ein.gesten = m_geste;
     ein.bBeschriftung = m_bBeschriftungZeigen;
-    ein.nNutzbarerBereich = m_nNutzbarerBereich;
+    ein.nNutzbarerBereich = v.GetNutzlastKurve().GetBereichStatus();
     return ein;
 }
 
@@ -556,7 +554,8 @@ void CQOR2View::Zeichnen(QPainter& painter)
         PostViewNotify(false, AnsichtMeldung::kRaender, AnsichtWert::Raender(m_zeichnung.rand));
     }
     if (m_zeichnung.bLadungenVerworfen) {
-        m_pGuiAuswahl = nullptr;
+        if (CQOR* q = pV->GetQor())
+            q->SetAktuell(nullptr);
         m_pGuiKontext = nullptr;
     }
     if (!m_zeichnung.bPlan)

@@ -126,12 +126,12 @@ public:
     void ClearPtrMap();
 
     // Loads the gestures refer to; each is checked against the plan before use, so a load deleted
-    // meanwhile reads null.
+    // meanwhile reads null. The current load is the plan's (CQOR::GetAktuell).
     tagLGINFO* GetHover() const override { return Gueltig(m_pGuiHover); }
-    tagLGINFO* GetAuswahl() const override { return Gueltig(m_pGuiAuswahl); }
+    tagLGINFO* GetAuswahl() const override;
     tagLGINFO* GetKontext() const { return Gueltig(m_pGuiKontext); }
     void SetHover(tagLGINFO* p) { m_pGuiHover = p; }
-    void SetAuswahl(tagLGINFO* p) { m_pGuiAuswahl = p; }
+    void SetAuswahl(tagLGINFO* p);
     void SetKontext(tagLGINFO* p) { m_pGuiKontext = p; }
     // The plan's load `p`, or null when the plan does not hold it.
     tagLGINFO* Gueltig(const tagLGINFO* p) const;
@@ -274,7 +274,6 @@ public:
     CPlanPainter::ExportMasse m_letzterExport;
     int m_nExportBreite = 645;
     int m_nExportHoehe = 440;
-    int m_nNutzbarerBereich = 0;
     bool m_bNurInnerhalb = false;
     // The loads' labels (name and number) shown.
     bool m_bBeschriftungZeigen = true;
@@ -285,8 +284,6 @@ public:
     // Guide lines of the x slider: shown, and the position they mark (metres).
     bool m_bPositionsLinien = false;
     double m_dLinienX = 0.0, m_dLinienY = 0.0;
-    // Number of change-step runs, for whoever watches the view (the frame, tests).
-    int m_nBenachrichtigungen = 0;
     // While a press on the plan is held (a drag, a rubber band, a rotation) the view is blocked: the
     // frame opens no modal window over it.
     bool IsBlockiert() const { return m_geste.bTasteUnten; }
@@ -400,7 +397,6 @@ private:
     // The plan this view is registered with as its display (see MeldeAnzeige).
     CQOR* m_pAnzeigePlan = nullptr;
     tagLGINFO* m_pGuiHover = nullptr;
-    tagLGINFO* m_pGuiAuswahl = nullptr;
     tagLGINFO* m_pGuiKontext = nullptr;
     // The drawing of the plan, and what the paints left: the records of the drawn loads, the tool areas,
     // the display options they drew by, the export picture.

@@ -338,9 +338,8 @@ void CQOR2View::SetRasterSchritt(int nSchritt)
         return;
     // The grid step is kept in no file: the views are drawn anew, nothing is marked.
     DokumentBearbeitung bearbeitung(*pDoc);
-    f->SetRasterSchritt(nSchritt);
     q->m_nRasterSchritt = nSchritt;
-    m_nNutzbarerBereich = f->CalcNutzbarerBereich();
+    f->CalcNutzbarerBereich();
     f->GetDiagramm().BuildCurve(0.0f);
     bearbeitung.AnsichtGeaendert();
     viewport()->update();

@@ -297,7 +297,6 @@ void CQOR2View::SetPosition(bool bX, double dWert)
     else
         p->m_dPosY = PlanYVonSeite(*f, CPlanAnzeigeLeser(*q).GetRasterSeite(), dWert, p->GetDimY());
     m_platz.SetPlan(q);
-    m_platz.m_pAuswahl = p;
     double x = p->m_dPosX, y = p->m_dPosY;
     const double dx = p->GetDimX(), dy = p->GetDimY();
     const int nStatus = m_platz.FindFreieEingabePosition(&x, &y, &dx, &dy);
@@ -308,7 +307,7 @@ void CQOR2View::SetPosition(bool bX, double dWert)
             s->SetEditBkColor(GetStatusFarbe(m_geste.nPlatzStatus));
     bearbeitung.Geaendert(*f, Nachrechnung::kLadungen);
     bearbeitung.Schliesse();
-    m_nNutzbarerBereich = f->CalcNutzbarerBereich();
+    f->CalcNutzbarerBereich();
     viewport()->update();
 }
 

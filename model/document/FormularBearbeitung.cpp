@@ -90,8 +90,8 @@ bool LoescheLadungen(CQOR1Doc& doc, CFahrzeug& f, const std::vector<const tagLGI
         return false;
     bool bWeg = false;
     for (const tagLGINFO* p : weg) {
-        if (q->m_pAktuell == p)
-            q->m_pAktuell = nullptr;
+        if (q->GetAktuell() == p)
+            q->SetAktuell(nullptr);
         bWeg = q->RemoveLgInfo(p) != nullptr || bWeg;
     }
     if (!bWeg)

@@ -85,7 +85,8 @@ int CopyFahrzeugToImpExp(const CFahrzeug* f, SIMPEXP_FZG* r)
         qr->m_nFahrzeugWert = r->m_nKopfInt;
         qr->m_nNummer = q->m_nNummer;
         qr->m_strName = q->m_strName;
-        qr->m_nSeitenProzent = q->m_nSeitenProzent;
+        // The plan's record repeats the vehicle's side percentage.
+        qr->m_nSeitenProzent = f->m_nSeitenProzent;
         // The units name their loads and blocking items in the file as the plan names them now: their
         // records read the names through the links (sLg::GetName, sFSParam::GetNummer).
         for (const tagLGINFO* lg : q->GetLgInfos()) {
@@ -251,7 +252,6 @@ std::unique_ptr<CFahrzeug> LoadFahrzeugFromFile(const fs::path& path, int index,
         SIMPEXP_QOR& qr = *r->m_Qors.front();
         auto* q = new CQOR(f.get(), -1, FormatS("$S", 1, 179u).c_str());
         f->SetQor(q);
-        q->m_nSeitenProzent = r->m_nSeitenProzent;
         for (const auto& lr : qr.m_Ladungen) {
             if (lr->m_bVerworfen) {
                 q->m_AusgelasseneLadungen.push_back(lr->m_strName);

@@ -111,7 +111,8 @@ std::optional<FahrzeugRecordPruefung::Verstoss> FahrzeugRecordPruefung::PruefeKo
     });
     if (v)
         return v;
-    // Each plan keeps the vehicle's side-load percentage as well, and its chart reads it.
+    // Each plan record repeats the vehicle's side-load percentage; a value there that no vehicle can have
+    // refuses the file as well.
     for (const auto& q : r.m_Qors)
         if (auto vq =
                 Erste({{kTextSeitenProzent, static_cast<double>(q->m_nSeitenProzent), G::kSeitenProzent}}))

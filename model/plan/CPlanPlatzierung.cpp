@@ -65,7 +65,6 @@ void ErlaubteFlaeche(const CFahrzeug& f, double* xmin, double* ymin, double* xma
 void CPlanPlatzierung::SetPlan(CQOR* pPlan)
 {
     m_pPlan = pPlan;
-    m_pAuswahl = nullptr;
     m_ZiehRects.clear();
     m_FestRects.clear();
     m_GruppenRects.clear();
@@ -116,7 +115,7 @@ void CPlanPlatzierung::FillRandStreifen(const PlanGridRect& a, int d, tagPlatzRe
 
 bool CPlanPlatzierung::IsBewegt(const tagLGINFO* p, bool bAuswahl) const
 {
-    return bAuswahl ? p->m_bSelected != 0 : p == m_pAuswahl;
+    return bAuswahl ? p->m_bSelected != 0 : m_pPlan && p == m_pPlan->GetAktuell();
 }
 
 void CPlanPlatzierung::FillFestRects()
@@ -431,8 +430,8 @@ bool CPlanPlatzierung::GetAuswahlMittelpunkt(double* x, double* y) const
     for (tagLGINFO* p : m_pPlan->GetLgInfos())
         if (p->m_bSelected)
             loads.push_back(p);
-    if (loads.empty() && m_pAuswahl)
-        loads.push_back(m_pAuswahl);
+    if (loads.empty() && m_pPlan->GetAktuell())
+        loads.push_back(m_pPlan->GetAktuell());
     return CalcMittelpunkt(loads.data(), static_cast<int>(loads.size()), x, y);
 }
 
@@ -503,8 +502,7 @@ int CPlanPlatzierung::AddMultipleLadungen(const SLadungVorlage& item, int n, dou
     if (!neu.empty()) {
         for (tagLGINFO* p : m_pPlan->GetLgInfos())
             p->m_bSelected = std::find(neu.begin(), neu.end(), p) != neu.end() ? 1 : 0;
-        m_pPlan->m_pAktuell = nullptr;
-        m_pAuswahl = nullptr;
+        m_pPlan->SetAktuell(nullptr);
         m_nPlatzStatus = kFrei;
     }
     m_bAutoPlatzieren = false;
@@ -592,7 +590,7 @@ int CPlanPlatzierung::FindFreieEingabePosition(double* x, double* y, const doubl
     // The obstacles are the loads of the plan itself, so that loads the view does not show count too.
     if (m_pPlan)
         for (const tagLGINFO* p : m_pPlan->GetLgInfos()) {
-            if (p == m_pAuswahl)
+            if (p == m_pPlan->GetAktuell())
                 continue;
             const int ol = EingabeZentimeter(p->m_dPosX), ot = EingabeZentimeter(p->m_dPosY);
             hind.push_back(

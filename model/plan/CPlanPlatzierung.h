@@ -151,9 +151,6 @@ public:
     bool m_bKopieren = false;
     // Typed positions must lie inside the usable area.
     bool m_bNurInnerhalb = false;
-    // The load of the view's current record; the moving one when nothing is selected.
-    tagLGINFO* m_pAuswahl = nullptr;
-
     // Results: outcome of the last resolution and its displacement (metres and centimetres).
     int m_nPlatzStatus = kFrei;
     double m_dVersatzX = 0.0;

@@ -93,7 +93,8 @@ tagLGINFO* CQOR::InsertLgInfoNachName(std::unique_ptr<tagLGINFO> p)
 
 std::unique_ptr<tagLGINFO> CQOR::RemoveLgInfo(const tagLGINFO* p)
 {
-    m_pAktuell = nullptr;
+    if (m_pAktuell == p)
+        m_pAktuell = nullptr;
     const auto it =
         std::find_if(m_LgInfos.begin(), m_LgInfos.end(), [p](const auto& pLg) { return pLg.get() == p; });
     if (!p || it == m_LgInfos.end())

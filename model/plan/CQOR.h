@@ -118,8 +118,12 @@ public:
     {
         return RawPointerRange<LadeeinheitListe>(m_Ladeeinheiten);
     }
+    // The current load: the one the plan view's keys, sliders and button work on when nothing is
+    // selected (null for none). Set by the plan view, and by AddLgInfo for a load that becomes current; a
+    // load leaving the plan is no longer current.
     const tagLGINFO* GetAktuell() const { return m_pAktuell; }
     tagLGINFO* GetAktuell() { return m_pAktuell; }
+    void SetAktuell(tagLGINFO* p) { m_pAktuell = p; }
     double GetMasse() const { return m_dMasse; }
     double GetSchwerpunktX() const { return m_dSchwerpunkt[0]; }
     double GetSchwerpunktY() const { return m_dSchwerpunkt[1]; }
@@ -142,7 +146,6 @@ public:
         unsigned char bFlags2[4] = {1, 1, 0, 0};
     };
 
-    tagLGINFO* m_pAktuell = nullptr;
     int m_nNummer = 0;
     std::string m_strName;
     CFahrzeug* m_pFahrzeug = nullptr;
@@ -160,9 +163,7 @@ public:
     SAnzeigeBlock m_AnzeigeB;
     double m_dAnzeigeB = 0.5;
     int m_nReserveEnde[2] = {0, 0};
-    // Permitted side difference in percent, given to the plan by the vehicle loader.
-    int m_nSeitenProzent = 4;
-    // Grid step of the plan in cm, kept with the vehicle's own.
+    // Grid step of the plan in cm (1 to 100); no file keeps it.
     int m_nRasterSchritt = 1;
     // Flag byte read by the vehicle's status query.
     unsigned char m_bStatusFlag = 0;
@@ -179,6 +180,7 @@ public:
 private:
     // Set by every edit of the plan, cleared when the vehicle's file is written (SetModified).
     unsigned char m_bModified = 0;
+    tagLGINFO* m_pAktuell = nullptr;
     IQorZiehQuelle* m_pZiehQuelle = nullptr;
     IQorAnzeige* m_pAnzeige = nullptr;
     // Last result of this plan's centre of gravity, for the change flags.

@@ -172,7 +172,6 @@ public:
     // The overhangs (front, rear, side B, side A; all 0 without bMit): each frees its border of the
     // placing margins (borders 1, 3, 4 and 2), which otherwise takes the usable area's margin.
     void SetUeberstaende(const double* pWerte, bool bMit);
-    void SetRasterSchritt(int n) { m_nRasterSchritt = n; }
     // The mark of an edit of the vehicle's own data: set by the document's edit scope when the vehicle's
     // record changed, cleared when its file is written.
     bool IsModified() const { return m_bModified != 0; }
@@ -426,7 +425,6 @@ public:
     double m_dZulLastAnPos = 0.0;
     float m_fLFBreite = 0.0f;
     int m_nSeitenProzent = 4;            // permitted side difference, percent
-    int m_nRasterSchritt = 1;            // grid step of the loading plan, cm (1 to 100)
     double m_dKupplungsX = 0.0;          // coupling x from the front-group centre
     double m_dGekoppelteMasse = 0.0;     // coupled unladen mass
     double m_dKupplungsabstandGeo = 0.0; // coupling distance used by the combination formulas

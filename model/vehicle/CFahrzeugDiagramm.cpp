@@ -178,7 +178,7 @@ void CFahrzeugDiagramm::SampleCurve()
     const float lo = static_cast<float>(m_pOwner->GetNutzlastKurve().GetNutzbarVon()) - a;
     const float hi = static_cast<float>(m_pOwner->GetNutzlastKurve().GetNutzbarBis()) - a;
     SetLengthParams(0.0f, static_cast<float>(pQor->GetMasse()), m_pOwner->GetLFBreite(),
-                    static_cast<float>(pQor->m_nSeitenProzent), -1.0f, -1.0f, -1.0f);
+                    static_cast<float>(m_pOwner->m_nSeitenProzent), -1.0f, -1.0f, -1.0f);
     bool bKreuz = lo < m_fXKreuz && m_fXKreuz < hi;
     // The step is added to a running value as the chart always did; a bound on the count keeps a
     // degenerate step from looping.

@@ -19,6 +19,7 @@
 #include "model/plan/tagLGINFO.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/CZurrpunkt.h"
+#include "tests/support/LadungBau.h"
 #include "tests/support/MarkenTestZugang.h"
 #include "ui/CDlgBase.h"
 #include "ui/CEditLast.h"
@@ -134,20 +135,8 @@ protected:
         std::vector<const tagLGINFO*> alte(q.GetLgInfos().begin(), q.GetLgInfos().end());
         for (const tagLGINFO* lg : alte)
             q.RemoveLgInfo(lg);
-        for (int i = 0; i < 2; ++i) {
-            auto lg = std::make_unique<tagLGINFO>();
-            lg->m_strName = "Euro pallet";
-            lg->m_dLaenge = 1.2;
-            lg->m_dBreite = 0.8;
-            lg->m_dHoehe = 1.0;
-            lg->m_dSPLaenge = 0.6;
-            lg->m_dSPBreite = 0.4;
-            lg->m_dSPHoehe = 0.5;
-            lg->m_dMasse = lg->m_dSPMasse = 0.5;
-            lg->m_dPosX = 1.0 + 2.5 * i;
-            lg->m_dPosY = 0.5;
-            q.AddLgInfo(std::move(lg), false);
-        }
+        for (int i = 0; i < 2; ++i)
+            SetzeLadung(q, "Euro pallet", 1.0 + 2.5 * i, 0.5, 1.2, 0.8, 0.5)->m_dSPHoehe = 0.5;
         int nNummer = 1;
         for (tagLGINFO* lg : q.GetLgInfos()) {
             lg->m_nNummer = nNummer;

@@ -1,6 +1,6 @@
 // Every dialog template of every language module beside the program, opened as the program opens it: no
 // button, label, check box or strip button shows less than its whole text.
-#include "AppTestModule.h"
+#include "tests/support/ScopedLanguageModule.h"
 
 #include "catalogue/FileTreeTemplates.h"
 #include "ui/CDlgBase.h"
@@ -103,7 +103,7 @@ Need TextNeed(QWidget* control)
 class DialogTextFitTest : public ::testing::Test
 {
 protected:
-    AppTestModule m_module;
+    EnglishModule m_module;
 };
 
 // The language codes of the modules "Resource_<code>.rcc" in the program folder.

@@ -1082,8 +1082,6 @@ TEST_F(DocumentFilesTest, ThePercentageComboShowsAndSetsTheSideDifference)
     v->m_nSeitenProzent = 4;
     ASSERT_TRUE(Frame()->OnCommand(Befehle::kCmdSeitenDifferenz, 9)); // 25 %
     EXPECT_EQ(v->m_nSeitenProzent, 25);
-    ASSERT_NE(v->GetQor(), nullptr);
-    EXPECT_EQ(v->GetQor()->m_nSeitenProzent, 25);
     EXPECT_TRUE(v->IsModified());
     ASSERT_TRUE(Frame()->OnCommand(Befehle::kCmdSeitenDifferenz, 0)); // "n/a" changes nothing
     EXPECT_EQ(v->m_nSeitenProzent, 25);

@@ -1,5 +1,5 @@
 // The language menu: one item per module found, named in its own language, and the switch.
-#include "AppTestModule.h"
+#include "tests/support/ScopedLanguageModule.h"
 
 #include "app/LanguageMenu.h"
 #include "platform/MenuResource.h"
@@ -16,7 +16,7 @@ namespace {
 
 TEST(LanguageMenuTest, EveryModuleFoundGetsANamedItem)
 {
-    AppTestModule module;
+    EnglishModule module;
     QMenu popup;
     popup.addAction(QStringLiteral("#1400"))->setData(1400);
     ASSERT_TRUE(LanguageMenu::Initialise(&popup, {"EN", "DE", "FR", "QQ"}));

@@ -1,6 +1,6 @@
 // The main window with its ribbon and status bar: what it shows without a document, the recent files,
 // the frame's own commands, and its picture.
-#include "AppTestModule.h"
+#include "tests/support/ScopedLanguageModule.h"
 #include "views/Befehle.h"
 
 #include "app/CMainFrame.h"
@@ -44,7 +44,7 @@ protected:
         m_frame.resize(1200, 800);
     }
 
-    AppTestModule m_module;
+    EnglishModule m_module;
     ScriptedMessageBoxService m_boxes;
     std::unique_ptr<CQOR2App> m_app;
     ProgramRun m_run;

@@ -1,6 +1,6 @@
 // The main window's ribbon: its groups and controls in order, the view group, tooltips, the update pass
 // and what it looks like.
-#include "AppTestModule.h"
+#include "tests/support/ScopedLanguageModule.h"
 
 #include "app/CQORRibbonBar.h"
 #include "app/CQORRibbonSystemPopupBar.h"
@@ -41,7 +41,7 @@ protected:
         m_ribbon.resize(1100, m_ribbon.sizeHint().height());
     }
 
-    AppTestModule m_module;
+    EnglishModule m_module;
     std::optional<MenuResource> m_menu;
     CQORRibbonBar m_ribbon;
 };

@@ -13,6 +13,7 @@
 #include "model/plan/NutzbareFlaeche.h"
 #include "model/plan/tagLGINFO.h"
 #include "model/vehicle/CFahrzeug.h"
+#include "tests/support/LadungBau.h"
 #include "tests/support/MarkenTestZugang.h"
 #include "ui/CDlgBase.h"
 #include "ui/CEditLast.h"
@@ -67,19 +68,8 @@ protected:
         double L = 0.0, W = 0.0;
         EXPECT_TRUE(f.GetNutzbareLF(&L, &W));
         const int nProReihe = std::min(8, int(L / 1.2));
-        for (int i = 0; i < 2 * nProReihe; ++i) {
-            auto lg = std::make_unique<tagLGINFO>();
-            lg->m_strName = "Palette";
-            lg->m_dLaenge = 1.2;
-            lg->m_dBreite = 0.8;
-            lg->m_dHoehe = 1.0;
-            lg->m_dSPLaenge = 0.6;
-            lg->m_dSPBreite = 0.4;
-            lg->m_dMasse = lg->m_dSPMasse = 0.4;
-            lg->m_dPosX = (i / 2) * 1.2;
-            lg->m_dPosY = i % 2 == 0 ? 0.0 : W - 0.8;
-            q->AddLgInfo(std::move(lg), false);
-        }
+        for (int i = 0; i < 2 * nProReihe; ++i)
+            SetzeLadung(*q, "Palette", (i / 2) * 1.2, i % 2 == 0 ? 0.0 : W - 0.8, 1.2, 0.8, 0.4);
         q->UpdateSchwerpunkt();
         Doc()->OnFahrzeugChanged(true);
         MarkenTestZugang::Setze(f, false);

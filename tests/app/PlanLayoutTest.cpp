@@ -18,6 +18,7 @@
 #include "model/securing/CLgsMangel.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "tests/app/PlanTabSupport.h"
+#include "tests/support/LadungBau.h"
 #include "tests/support/ProgramSandbox.h"
 #include "tests/views/TextRecordingDevice.h"
 #include "ui/CRibBtnContainer.h"
@@ -294,21 +295,10 @@ protected:
         CQOR& q = *plan->GetPlan();
         tagLGINFO* erste = nullptr;
         for (int i = 0; i < 5; ++i) {
-            auto lg = std::make_unique<tagLGINFO>();
-            lg->m_strName = "Euro pallet";
-            lg->m_nTyp = 0;
-            lg->m_dLaenge = 1.2;
-            lg->m_dBreite = 0.8;
-            lg->m_dHoehe = 1.0;
-            lg->m_dSPLaenge = 0.6;
-            lg->m_dSPBreite = 0.4;
-            lg->m_dMasse = lg->m_dSPMasse = 0.5;
-            lg->m_dPosX = i < 4 ? 1.2 * i : 5.0;
-            lg->m_dPosY = 0.0;
-            lg->m_nDrehung = i < 4 ? 0 : 90;
+            tagLGINFO* lg =
+                SetzeLadung(q, "Euro pallet", i < 4 ? 1.2 * i : 5.0, 0.0, 1.2, 0.8, 0.5, i < 4 ? 0 : 90);
             if (!erste)
-                erste = lg.get();
-            q.AddLgInfo(std::move(lg), false);
+                erste = lg;
         }
         q.NumberEqualNames(true);
         CPlanAnzeige anzeige(q);

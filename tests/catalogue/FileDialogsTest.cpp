@@ -6,7 +6,7 @@
 #include "catalogue/FolderPaths.h"
 #include "model/base/LockedFile.h"
 #include "model/text/TextProvider.h"
-#include "platform/ResourceModule.h"
+#include "tests/support/ScopedLanguageModule.h"
 #include "ui/ControlId.h"
 #include "ui/ScriptedMessageBoxService.h"
 
@@ -468,19 +468,11 @@ TEST_F(FileDialogs, TreeRootsShowTheLanguagesNamesOfTheUserFolders)
         const char* kombinationen;
     };
     const VehicleFolders& f = m_box.Folders();
-    // The module current before is current again however a round ends.
-    struct Zurueck
-    {
-        const ResourceModule* vorher = ResourceModule::Current();
-        ~Zurueck() { ResourceModule::SetCurrent(vorher); }
-    };
     for (const Sprache& s : {Sprache{"EN", "Vehicles", "Combinations"}, Sprache{"DE", "Fahrzeuge", "Züge"}}) {
         SCOPED_TRACE(s.code);
-        const Zurueck zurueck;
-        const std::unique_ptr<ResourceModule> modul = ResourceModule::Load(
-            QString::fromLatin1(s.code), QCoreApplication::applicationDirPath(), nullptr);
-        ASSERT_NE(modul, nullptr);
-        ResourceModule::SetCurrent(modul.get());
+        // The module current before is current again however a round ends.
+        const ScopedLanguageModule modul(QString::fromLatin1(s.code));
+        ASSERT_NE(modul.Module(), nullptr);
         // Root path and shown name of every root of a tree, in order.
         const auto wurzeln = [](const CFileTreeCtrl* tree) {
             std::vector<std::pair<QString, QString>> w;

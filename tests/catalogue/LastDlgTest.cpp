@@ -10,6 +10,7 @@
 #include "model/vehicle/CSattelzugmaschine.h"
 #include "model/vehicle/CZugmaschine.h"
 #include "model/vehicle/SYs2X.h"
+#include "tests/support/ScopedLanguageModule.h"
 #include "views/CGetAnsView.h"
 #include "views/CQOR1View.h"
 #include "views/ILastDlgView.h"
@@ -477,12 +478,6 @@ TEST_F(LastDlgTest, EscapeEndsTheDialogAlsoAfterARefusal)
 // right edge by the view, and a short caption gives the template's width back.
 TEST_F(LastDlgTest, CaptionShownWholeInEveryLanguage)
 {
-    // The module current before is current again however the test ends.
-    struct Zurueck
-    {
-        const ResourceModule* vorher = ResourceModule::Current();
-        ~Zurueck() { ResourceModule::SetCurrent(vorher); }
-    } zurueck;
     // The template's width and the OK button's margin to the right edge.
     const auto [vorlageBreite, okRand] = [] {
         CDlgBase vorlage(CLastDlg::kTemplateId);
@@ -491,10 +486,8 @@ TEST_F(LastDlgTest, CaptionShownWholeInEveryLanguage)
     }();
     for (const char* code : {"EN", "DE"}) {
         SCOPED_TRACE(code);
-        const std::unique_ptr<ResourceModule> modul =
-            ResourceModule::Load(QString::fromLatin1(code), QCoreApplication::applicationDirPath(), nullptr);
-        ASSERT_NE(modul, nullptr);
-        ResourceModule::SetCurrent(modul.get());
+        const ScopedLanguageModule modul(QString::fromLatin1(code));
+        ASSERT_NE(modul.Module(), nullptr);
         // A sample under its own name, a trailer under its kind's name as a new combination names it.
         for (const auto& [beispiel, name] :
              {std::pair<const char*, std::string>{"LKW", ""}, {"SAH_2", ""}, {"GDA", LoadResString(194)}}) {

@@ -49,6 +49,7 @@
 #include "reports/CDlgMailSettings.h"
 #include "reports/CDlgSearchInbox.h"
 #include "reports/CImportFileDlg.h"
+#include "tests/support/ScopedLanguageModule.h"
 #include "ui/CDlgHelpText.h"
 #include "ui/CDlgMessageOnly.h"
 #include "ui/CDlgMsgboxHtml.h"
@@ -583,11 +584,8 @@ void ForEveryDialog(const std::function<void(const QString& code, const Row& row
     ASSERT_EQ(screen->geometry().size(), QSize(1024, 768));
     for (const QString& code : {QStringLiteral("EN"), QStringLiteral("DE")}) {
         SCOPED_TRACE(code.toStdString());
-        QString error;
-        const std::unique_ptr<ResourceModule> module =
-            ResourceModule::Load(code, QCoreApplication::applicationDirPath(), &error);
-        ASSERT_TRUE(module) << error.toStdString();
-        ResourceModule::SetCurrent(module.get());
+        const ScopedLanguageModule module(code);
+        ASSERT_TRUE(module.Module());
         Setting s;
         DialogFramesTest::Prepare(s);
         ASSERT_NE(s.Fahrzeug(), nullptr);
@@ -1170,11 +1168,8 @@ void CollectTemplates(QWidget* window, QSet<quint32>& ids)
 void ForEveryWizardPage(const QString& code,
                         const std::function<void(CPshLgSichgWizard*, CPgLgSichgBase2*, int)>& look)
 {
-    QString error;
-    const std::unique_ptr<ResourceModule> module =
-        ResourceModule::Load(code, QCoreApplication::applicationDirPath(), &error);
-    ASSERT_TRUE(module) << error.toStdString();
-    ResourceModule::SetCurrent(module.get());
+    const ScopedLanguageModule module(code);
+    ASSERT_TRUE(module.Module());
     QSet<int> seen;
     for (int i = 0; i < CPshLgSichgWizard::kPageCount; ++i) {
         fahrzeugtest::Sicherungsaufbau a = fahrzeugtest::BaueSicherungsaufbau();

@@ -1,7 +1,7 @@
 // The memory picture: loading by number, copies, raster operations, stretching and the key colour.
 #include "draw2d/CMemBm.h"
 
-#include "platform/ResourceModule.h"
+#include "tests/support/ScopedLanguageModule.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -53,18 +53,11 @@ class CMemBmTest : public ::testing::Test
 {
 protected:
     CMemBmTest()
-        : m_module(
-              ResourceModule::Load(QStringLiteral("EN"), QCoreApplication::applicationDirPath(), nullptr)),
-          m_previous(ResourceModule::Current())
     {
-        ResourceModule::SetCurrent(m_module.get());
         m_pattern = Pattern();
         EXPECT_TRUE(m_loaded.CreateFromDC(&m_pattern, 0, 0, 4, 2, SRCCOPY));
     }
-    ~CMemBmTest() override { ResourceModule::SetCurrent(m_previous); }
-
-    std::unique_ptr<ResourceModule> m_module;
-    const ResourceModule* m_previous;
+    EnglishModule m_module;
     QImage m_pattern;
     CMemBm m_loaded;
 };
@@ -84,7 +77,7 @@ struct Case
 
 TEST_F(CMemBmTest, BehavesAsItsStatesAndOperationsPromise)
 {
-    ASSERT_NE(m_module, nullptr);
+    ASSERT_NE(m_module.Module(), nullptr);
     const QImage white = Canvas(QSize(12, 6), qRgb(255, 255, 255));
     const Case cases[] = {
         {"loading by number gives the module's picture, a second load keeps it",
@@ -94,7 +87,7 @@ TEST_F(CMemBmTest, BehavesAsItsStatesAndOperationsPromise)
                  return ::testing::AssertionFailure() << "542 did not load";
              const QImage first = bm.GetImage();
              if (!bm.LoadBitmap(3500) || bm.GetImage() != first ||
-                 bm.GetSize() != m_module->Bitmap(542).size())
+                 bm.GetSize() != m_module.Module()->Bitmap(542).size())
                  return ::testing::AssertionFailure() << "second load changed the picture";
              return ::testing::AssertionSuccess();
          }},

@@ -4,7 +4,7 @@
 #include "draw2d/FontTable.h"
 #include "draw2d/ViewCursors.h"
 
-#include "platform/ResourceModule.h"
+#include "tests/support/ScopedLanguageModule.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -67,22 +67,12 @@ TEST(FontTableTest, HeightsBecomePixelSizes)
 class ModuleTest : public ::testing::Test
 {
 protected:
-    ModuleTest()
-        : m_module(
-              ResourceModule::Load(QStringLiteral("EN"), QCoreApplication::applicationDirPath(), nullptr)),
-          m_previous(ResourceModule::Current())
-    {
-        ResourceModule::SetCurrent(m_module.get());
-    }
-    ~ModuleTest() override { ResourceModule::SetCurrent(m_previous); }
-
-    std::unique_ptr<ResourceModule> m_module;
-    const ResourceModule* m_previous;
+    EnglishModule m_module;
 };
 
 TEST_F(ModuleTest, CursorsByNumberCarryTheirPictureAndHotSpot)
 {
-    ASSERT_NE(m_module, nullptr);
+    ASSERT_NE(m_module.Module(), nullptr);
     EXPECT_EQ(ViewCursors::Ids(), ViewPicturePainter::CursorIds());
     for (int id : ViewCursors::Ids()) {
         SCOPED_TRACE(id);
@@ -119,13 +109,14 @@ TEST_F(ModuleTest, CursorsByNumberCarryTheirPictureAndHotSpot)
 
 TEST_F(ModuleTest, CommittedViewPicturesAreWhatTheGeneratorDraws)
 {
-    ASSERT_NE(m_module, nullptr);
+    ASSERT_NE(m_module.Module(), nullptr);
     const QString out = QStringLiteral(QOR_TEST_ARTIFACT_DIR "/draw2d");
     QDir().mkpath(out);
     for (const QString& path : ViewPicturePainter::Paths()) {
         SCOPED_TRACE(path.toStdString());
         const QImage drawn = ViewPicturePainter::Draw(path).convertToFormat(QImage::Format_ARGB32);
-        const QImage stored = QImage(m_module->ItemPath(path)).convertToFormat(QImage::Format_ARGB32);
+        const QImage stored =
+            QImage(m_module.Module()->ItemPath(path)).convertToFormat(QImage::Format_ARGB32);
         ASSERT_FALSE(stored.isNull()) << "run qor_view_pictures resources/en";
         ASSERT_EQ(stored.size(), drawn.size());
         int worst = 0;

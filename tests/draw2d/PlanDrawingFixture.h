@@ -12,7 +12,7 @@
 #include "model/plan/tagLGINFO.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/FahrzeugArt.h"
-#include "platform/ResourceModule.h"
+#include "tests/support/ScopedLanguageModule.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,15 +29,6 @@ class PlanDrawingFixture : public ::testing::Test
 protected:
     static constexpr double kZoom = 0.25;
     static constexpr int kY = 313;
-
-    PlanDrawingFixture()
-        : m_module(
-              ResourceModule::Load(QStringLiteral("EN"), QCoreApplication::applicationDirPath(), nullptr)),
-          m_previous(ResourceModule::Current())
-    {
-        ResourceModule::SetCurrent(m_module.get());
-    }
-    ~PlanDrawingFixture() override { ResourceModule::SetCurrent(m_previous); }
 
     // The sample of a file title, not recalculated.
     static std::unique_ptr<CFahrzeug> Sample(const std::string& file)
@@ -136,8 +127,7 @@ protected:
             image.save(out + QLatin1Char('/') + QString::fromStdString(name) + QStringLiteral(".png")));
     }
 
-    std::unique_ptr<ResourceModule> m_module;
-    const ResourceModule* m_previous;
+    EnglishModule m_module;
     std::unique_ptr<CQOR1Doc> m_doc;
     std::unique_ptr<CKoordSys> m_koord;
     std::unique_ptr<CDIBFahrzeug> m_drawing;

@@ -352,9 +352,8 @@ TEST_F(VehicleDrawingTest, KingpinStandsOverTheFifthWheel)
 // its rectangle is tooltip tool 12347. Nothing of it anywhere else.
 TEST_F(VehicleDrawingTest, FrontSwingLabelOnAGermanInterfaceWarnsInRed)
 {
-    const std::unique_ptr<ResourceModule> de =
-        ResourceModule::Load(QStringLiteral("DE"), QCoreApplication::applicationDirPath(), nullptr);
-    ASSERT_TRUE(de);
+    const ScopedLanguageModule de(QStringLiteral("DE"));
+    ASSERT_TRUE(de.Module());
     const struct
     {
         const char* name;
@@ -377,7 +376,7 @@ TEST_F(VehicleDrawingTest, FrontSwingLabelOnAGermanInterfaceWarnsInRed)
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        ResourceModule::SetCurrent(fall.bDeutsch ? de.get() : m_module.get());
+        ResourceModule::SetCurrent(fall.bDeutsch ? de.Module() : m_module.Module());
         Open("SAH", fall.zug);
         CFahrzeug* v = m_doc->GetFahrzeug();
         ASSERT_DOUBLE_EQ(v->GetAchse1Abstand(), 1.6);
@@ -414,7 +413,6 @@ TEST_F(VehicleDrawingTest, FrontSwingLabelOnAGermanInterfaceWarnsInRed)
         EXPECT_TRUE(m_view.m_tips[CDIBAuflieger::kToolSchwenkradius].second.empty()) << "made when shown";
     }
     m_view.m_bExport = false;
-    ResourceModule::SetCurrent(m_module.get());
 }
 
 // The items' pictures are as wide as the lengths the vehicle gives the items
@@ -441,10 +439,8 @@ TEST_F(VehicleDrawingTest, ItemPicturesAreAsWideAsTheItemLengthsCountThem)
 // kingpin near the front the label moves behind it, and neither covers the other.
 TEST_F(VehicleDrawingTest, TheFrontSwingLabelStandsBesideTheKingpin)
 {
-    const std::unique_ptr<ResourceModule> de =
-        ResourceModule::Load(QStringLiteral("DE"), QCoreApplication::applicationDirPath(), nullptr);
-    ASSERT_TRUE(de);
-    ResourceModule::SetCurrent(de.get());
+    const ScopedLanguageModule de(QStringLiteral("DE"));
+    ASSERT_TRUE(de.Module());
     for (const double dKingpin : {1.6, 0.9, 0.5, 0.2}) {
         SCOPED_TRACE(dKingpin);
         Open("SAH");
@@ -463,7 +459,6 @@ TEST_F(VehicleDrawingTest, TheFrontSwingLabelStandsBesideTheKingpin)
             EXPECT_LE(text.left(), kingpin.right() + 5);
         }
     }
-    ResourceModule::SetCurrent(m_module.get());
 }
 
 TEST_F(VehicleDrawingTest, AdditionalItemsLeaveRecordsAndTooltips)

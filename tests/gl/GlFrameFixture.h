@@ -3,7 +3,7 @@
 #pragma once
 
 #include "GlFixture.h"
-#include "platform/ResourceModule.h"
+#include "tests/support/ScopedLanguageModule.h"
 #include "view3d/OffscreenFrame.h"
 
 #include <QCoreApplication>
@@ -13,23 +13,14 @@
 class GlFrameFixture : public GlFixture
 {
 protected:
-    void SetUp() override
-    {
-        GlFixture::SetUp();
-        m_module =
-            ResourceModule::Load(QStringLiteral("EN"), QCoreApplication::applicationDirPath(), nullptr);
-        m_previous = ResourceModule::Current();
-        ResourceModule::SetCurrent(m_module.get());
-    }
+    void SetUp() override { GlFixture::SetUp(); }
     void TearDown() override
     {
         if (QOpenGLContext::currentContext() == &m_context)
             m_frame.Release();
-        ResourceModule::SetCurrent(m_previous);
         GlFixture::TearDown();
     }
 
     OffscreenFrame m_frame;
-    std::unique_ptr<ResourceModule> m_module;
-    const ResourceModule* m_previous = nullptr;
+    EnglishModule m_module;
 };

@@ -7,8 +7,8 @@
 #include "model/plan/CQOR.h"
 #include "model/plan/tagLGINFO.h"
 #include "model/vehicle/CFahrzeug.h"
-#include "platform/ResourceModule.h"
 #include "tests/support/SampleDocument.h"
+#include "tests/support/ScopedLanguageModule.h"
 #include "tests/support/views/StandInViews.h"
 #include "ui/CRibBtnContainer.h"
 #include "ui/CommandEvent.h"
@@ -103,9 +103,6 @@ class View3DGlTest : public testing::Test
 protected:
     void SetUp() override
     {
-        m_module =
-            ResourceModule::Load(QStringLiteral("EN"), QCoreApplication::applicationDirPath(), nullptr);
-        ResourceModule::SetCurrent(m_module.get());
         m_textures.Init(256);
         m_cache.InitModellCache();
         m_device.Set3DAvailable(true);
@@ -125,7 +122,6 @@ protected:
         m_window.reset();
         m_doc.reset();
         SetProgramFolders(m_oldFolders);
-        ResourceModule::SetCurrent(nullptr);
         QDir().mkpath(kArtifacts);
     }
 
@@ -223,7 +219,7 @@ protected:
                 static_cast<int>((1 - ndc.y) / 2 * client.height())};
     }
 
-    std::unique_ptr<ResourceModule> m_module;
+    EnglishModule m_module;
     View3DDevice m_device;
     TextureManager m_textures;
     ModelCache m_cache{QFileInfo(QStringLiteral(QOR_MODELS_DIR)).absolutePath(), m_textures};

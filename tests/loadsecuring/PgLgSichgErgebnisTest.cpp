@@ -25,7 +25,6 @@
 #include "model/text/TextProvider.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/CZurrmittel.h"
-#include "platform/ResourceModule.h"
 #include "ui/CEditLast.h"
 #include "ui/CRibBtn.h"
 #include "ui/CRibBtnContainer.h"
@@ -202,16 +201,8 @@ TEST_F(ErgebnisTest, DevicePageListsTheVehicleDevicesAndTakesTheChosenOne)
 // with their mark too: the figure columns are no wider than their figures and their units' line.
 TEST_F(ErgebnisTest, DevicePageShowsTheNamesWholeInGerman)
 {
-    const std::unique_ptr<ResourceModule> deutsch =
-        ResourceModule::Load(QStringLiteral("DE"), QCoreApplication::applicationDirPath(), nullptr);
-    ASSERT_TRUE(deutsch);
-    const ResourceModule* vorher = ResourceModule::Current();
-    ResourceModule::SetCurrent(deutsch.get());
-    struct Zurueck
-    {
-        const ResourceModule* m;
-        ~Zurueck() { ResourceModule::SetCurrent(m); }
-    } zurueck{vorher};
+    const ScopedLanguageModule deutsch(QStringLiteral("DE"));
+    ASSERT_TRUE(deutsch.Module());
     // The standard devices take their names from the language when the vehicle is made.
     m_view.reset();
     m_a = fahrzeugtest::BaueSicherungsaufbau();
@@ -417,11 +408,8 @@ TEST_F(ErgebnisTest, DevicePageChecksATypedEntryWhenLeftByItsButtons)
                                                    {CPshLgSichgWizard::kIdBack, "Back"},
                                                    {CPshLgSichgWizard::kIdReport, "Result"}};
     for (const char* sprache : {"EN", "DE"}) {
-        std::unique_ptr<ResourceModule> modul = ResourceModule::Load(
-            QString::fromLatin1(sprache), QCoreApplication::applicationDirPath(), nullptr);
-        ASSERT_NE(modul, nullptr);
-        const ResourceModule* vorher = ResourceModule::Current();
-        ResourceModule::SetCurrent(modul.get());
+        ScopedLanguageModule modul(QString::fromLatin1(sprache));
+        ASSERT_NE(modul.Module(), nullptr);
         const bool de = QLatin1String(sprache) == QLatin1String("DE");
         for (const Fall& f : faelle) {
             for (const auto& [nKnopf, knopf] : knoepfe) {
@@ -462,7 +450,6 @@ TEST_F(ErgebnisTest, DevicePageChecksATypedEntryWhenLeftByItsButtons)
                 delete wizard;
             }
         }
-        ResourceModule::SetCurrent(vorher);
     }
 }
 
@@ -515,11 +502,8 @@ TEST_F(ErgebnisTest, ResultNamesTheEdgesItsDistancesAreMeasuredFrom)
     for (const auto& [sprache, kopf] :
          {std::pair{"EN", "<th>Distance from the usable load area's edge</th>"},
           std::pair{"DE", "<th>Abstand vom Rand der nutzbaren Ladefläche</th>"}}) {
-        std::unique_ptr<ResourceModule> modul = ResourceModule::Load(
-            QString::fromLatin1(sprache), QCoreApplication::applicationDirPath(), nullptr);
-        ASSERT_NE(modul, nullptr);
-        const ResourceModule* vorher = ResourceModule::Current();
-        ResourceModule::SetCurrent(modul.get());
+        ScopedLanguageModule modul(QString::fromLatin1(sprache));
+        ASSERT_NE(modul.Module(), nullptr);
         CPshLgSichgWizard* wizard = Open(3);
         ASSERT_EQ(wizard->ActiveIndex(), 8);
         for (int nVerfahren : {0, 1}) {
@@ -531,7 +515,6 @@ TEST_F(ErgebnisTest, ResultNamesTheEdgesItsDistancesAreMeasuredFrom)
             EXPECT_TRUE(shown.contains(abstaende)) << shown.toStdString();
         }
         delete wizard;
-        ResourceModule::SetCurrent(vorher);
     }
 }
 

@@ -16,7 +16,7 @@
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/CZurrpunkt.h"
 #include "model/vehicle/CZurrschiene.h"
-#include "platform/ResourceModule.h"
+#include "tests/support/ScopedLanguageModule.h"
 #include "ui/CEditLast.h"
 #include "ui/ControlId.h"
 #include "ui/ScriptedMessageBoxService.h"
@@ -62,10 +62,6 @@ class Page10Test : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_module =
-            ResourceModule::Load(QStringLiteral("EN"), QCoreApplication::applicationDirPath(), nullptr);
-        m_previous = ResourceModule::Current();
-        ResourceModule::SetCurrent(m_module.get());
         m_aufbau = fahrzeugtest::BaueSicherungsaufbau();
         f = m_aufbau.pFahrzeug;
         u = m_aufbau.pEinheit;
@@ -74,7 +70,6 @@ protected:
     {
         delete m_wizard.data();
         m_view.reset();
-        ResourceModule::SetCurrent(m_previous);
     }
     CZurrpunkt* Punkt(double x, bool bLinks, int nNr, int nVorn = 0)
     {
@@ -158,8 +153,7 @@ protected:
         return n;
     }
 
-    std::unique_ptr<ResourceModule> m_module;
-    const ResourceModule* m_previous = nullptr;
+    EnglishModule m_module;
     ScriptedMessageBoxService m_boxes;
     fahrzeugtest::Sicherungsaufbau m_aufbau;
     std::unique_ptr<RailView> m_view;
@@ -448,7 +442,7 @@ TEST_F(Page10Test, MovingOnNeedsALashingOnBothSidesOfEveryDirectionThatNeedsOne)
         ASSERT_EQ(m_boxes.Records().size(), 1);
         const QString text = m_boxes.Records().front().html.text;
         const QString richtung = QString::fromLatin1(c.richtung);
-        const QString meldung = m_module->String(c.nText);
+        const QString meldung = m_module.Module()->String(c.nText);
         EXPECT_TRUE(text.contains(richtung)) << text.toStdString();
         EXPECT_TRUE(text.contains(meldung)) << text.toStdString();
         if (QString::fromLatin1(c.sprache).toUpper() == QStringLiteral("DE"))

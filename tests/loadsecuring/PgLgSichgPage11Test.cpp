@@ -11,7 +11,7 @@
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/CZurrpunkt.h"
 #include "model/vehicle/CZurrschiene.h"
-#include "platform/ResourceModule.h"
+#include "tests/support/ScopedLanguageModule.h"
 #include "ui/CEditLast.h"
 #include "ui/CQorBrowser.h"
 #include "ui/CommandEvent.h"
@@ -55,21 +55,13 @@ protected:
 class Page11Test : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_module =
-            ResourceModule::Load(QStringLiteral("EN"), QCoreApplication::applicationDirPath(), nullptr);
-        m_previous = ResourceModule::Current();
-        ResourceModule::SetCurrent(m_module.get());
-        Neu();
-    }
+    void SetUp() override { Neu(); }
     // A fresh sample plan.
     void Neu() { m_aufbau = fahrzeugtest::BaueSicherungsaufbau(); }
     void TearDown() override
     {
         delete m_wizard.data();
         m_view.reset();
-        ResourceModule::SetCurrent(m_previous);
     }
     // Vehicle lashing points at the given distances from the front, on the right side.
     void Punkte(const std::vector<double>& xs)
@@ -121,8 +113,7 @@ protected:
         return qobject_cast<QAbstractButton*>(ControlId::Find(page, id));
     }
 
-    std::unique_ptr<ResourceModule> m_module;
-    const ResourceModule* m_previous = nullptr;
+    EnglishModule m_module;
     ScriptedMessageBoxService m_boxes;
     fahrzeugtest::Sicherungsaufbau m_aufbau;
     std::unique_ptr<CommandView> m_view;
@@ -343,10 +334,8 @@ TEST_F(Page11Test, TypedOffsetsBeyondTheUnitAreRefusedNamingTheRange)
                                                 {CPshLgSichgWizard::kIdReport, "Result"}};
     for (const char* sprache : {"EN", "DE"}) {
         const bool de = QLatin1String(sprache) == QLatin1String("DE");
-        std::unique_ptr<ResourceModule> modul = ResourceModule::Load(
-            QString::fromLatin1(sprache), QCoreApplication::applicationDirPath(), nullptr);
-        ASSERT_NE(modul, nullptr);
-        ResourceModule::SetCurrent(modul.get());
+        ScopedLanguageModule modul(QString::fromLatin1(sprache));
+        ASSERT_NE(modul.Module(), nullptr);
         CPgLgSichgPage11* page = Open();
         page->KickIdle();
         const CAnschlagpunkt* pPunkt = m_aufbau.pEinheit->GetAnschlagpunkt(0);
@@ -403,7 +392,6 @@ TEST_F(Page11Test, TypedOffsetsBeyondTheUnitAreRefusedNamingTheRange)
                 }
         }
         delete m_wizard.data();
-        ResourceModule::SetCurrent(m_module.get());
     }
 }
 

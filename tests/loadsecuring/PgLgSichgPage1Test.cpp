@@ -9,7 +9,7 @@
 #include "model/plan/CLadeeinheit.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/tagLGINFO.h"
-#include "platform/ResourceModule.h"
+#include "tests/support/ScopedLanguageModule.h"
 #include "ui/ScriptedMessageBoxService.h"
 
 #include <QCoreApplication>
@@ -40,18 +40,11 @@ struct Ladung
 class Page1Test : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_module =
-            ResourceModule::Load(QStringLiteral("EN"), QCoreApplication::applicationDirPath(), nullptr);
-        m_previous = ResourceModule::Current();
-        ResourceModule::SetCurrent(m_module.get());
-    }
+    void SetUp() override {}
     void TearDown() override
     {
         delete m_wizard.data();
         m_view.reset();
-        ResourceModule::SetCurrent(m_previous);
     }
     // A wizard on the load-unit page for a plan without units whose loads are marked as given.
     CPgLgSichgPage1* Open(const std::vector<Ladung>& ladungen, int nPixelProMeter)
@@ -84,8 +77,7 @@ protected:
         return static_cast<CPgLgSichgPage1*>(m_wizard->GetPage(0));
     }
 
-    std::unique_ptr<ResourceModule> m_module;
-    const ResourceModule* m_previous = nullptr;
+    EnglishModule m_module;
     ScriptedMessageBoxService m_boxes;
     fahrzeugtest::Sicherungsaufbau m_aufbau;
     std::unique_ptr<ZoomView> m_view;

@@ -8,7 +8,7 @@
 #include "model/plan/CLadeeinheit.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/tagLGINFO.h"
-#include "platform/ResourceModule.h"
+#include "tests/support/ScopedLanguageModule.h"
 #include "tests/support/views/StandInViews.h"
 #include "ui/CEditLast.h"
 #include "ui/CQorBrowser.h"
@@ -38,18 +38,11 @@ constexpr int kVor = 1103, kRechts = 1106;
 class Page2Test : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_module =
-            ResourceModule::Load(QStringLiteral("EN"), QCoreApplication::applicationDirPath(), nullptr);
-        m_previous = ResourceModule::Current();
-        ResourceModule::SetCurrent(m_module.get());
-    }
+    void SetUp() override {}
     void TearDown() override
     {
         delete m_wizard.data();
         m_view.reset();
-        ResourceModule::SetCurrent(m_previous);
     }
     // A wizard on the blocking page (index 1) for the sample pallet standing at x, y.
     CPgLgSichgPage2* Open(double x, double y)
@@ -87,8 +80,7 @@ protected:
             box->click();
     }
 
-    std::unique_ptr<ResourceModule> m_module;
-    const ResourceModule* m_previous = nullptr;
+    EnglishModule m_module;
     ScriptedMessageBoxService m_boxes;
     fahrzeugtest::Sicherungsaufbau m_aufbau;
     std::unique_ptr<FakeLgSicherungView> m_view;

@@ -7,7 +7,7 @@
 #include "model/plan/CLadeeinheit.h"
 #include "model/securing/SNormParams.h"
 #include "model/securing/SicherungsBedarf.h"
-#include "platform/ResourceModule.h"
+#include "tests/support/ScopedLanguageModule.h"
 #include "ui/CommandEvent.h"
 #include "ui/ControlId.h"
 #include "ui/ScriptedMessageBoxService.h"
@@ -25,19 +25,11 @@ namespace {
 class Page3Test : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_module =
-            ResourceModule::Load(QStringLiteral("EN"), QCoreApplication::applicationDirPath(), nullptr);
-        m_previous = ResourceModule::Current();
-        ResourceModule::SetCurrent(m_module.get());
-        m_aufbau = fahrzeugtest::BaueSicherungsaufbau();
-    }
+    void SetUp() override { m_aufbau = fahrzeugtest::BaueSicherungsaufbau(); }
     void TearDown() override
     {
         delete m_wizard.data();
         m_view.reset();
-        ResourceModule::SetCurrent(m_previous);
     }
     // A wizard on the securing-choice page (index 5), with the friction given.
     // With bNeueSicht false the wizard opens on the view (and its program run) of before.
@@ -68,8 +60,7 @@ protected:
         QCoreApplication::sendEvent(m_wizard->GetPage(5), &e);
     }
 
-    std::unique_ptr<ResourceModule> m_module;
-    const ResourceModule* m_previous = nullptr;
+    EnglishModule m_module;
     ScriptedMessageBoxService m_boxes;
     fahrzeugtest::Sicherungsaufbau m_aufbau;
     std::unique_ptr<FakeLgSicherungView> m_view;

@@ -7,7 +7,7 @@
 #include "loadsecuring/CPshLgSichgWizard.h"
 #include "model/base/LockedFile.h"
 #include "model/files/CustomNormParamsFile.h"
-#include "platform/ResourceModule.h"
+#include "tests/support/ScopedLanguageModule.h"
 #include "ui/CEditLast.h"
 #include "ui/CommandEvent.h"
 #include "ui/ControlId.h"
@@ -61,10 +61,6 @@ class Page4Test : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_module =
-            ResourceModule::Load(QStringLiteral("EN"), QCoreApplication::applicationDirPath(), nullptr);
-        m_previous = ResourceModule::Current();
-        ResourceModule::SetCurrent(m_module.get());
         Normen().strDateiPfad = m_dir.filePath(QStringLiteral("CustomNormParams.ser"));
         Normen().strSprachCode.clear();
     }
@@ -74,7 +70,6 @@ protected:
         LockedFile::SetWriteFault(std::nullopt);
         Normen().strDateiPfad.clear();
         Normen().strSprachCode.clear();
-        ResourceModule::SetCurrent(m_previous);
     }
     // Opens a wizard on the coefficients page (index 2) under the language code given, from `view`
     // (the fixture's when null).
@@ -120,8 +115,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    std::unique_ptr<ResourceModule> m_module;
-    const ResourceModule* m_previous = nullptr;
+    EnglishModule m_module;
     ScriptedMessageBoxService m_boxes;
     FakeLgSicherungView m_view;
     QPointer<CPshLgSichgWizard> m_wizard;
@@ -177,10 +171,8 @@ TEST_F(Page4Test, TypedCoefficientsOutsideTheirRangeAreRefusedNamingIt)
     const Weg wege[] = {Weg::kReturn, Weg::kTab, Weg::kNext, Weg::kBack, Weg::kResult};
     for (const char* sprache : {"EN", "DE"}) {
         const bool de = QLatin1String(sprache) == QLatin1String("DE");
-        std::unique_ptr<ResourceModule> modul = ResourceModule::Load(
-            QString::fromLatin1(sprache), QCoreApplication::applicationDirPath(), nullptr);
-        ASSERT_NE(modul, nullptr);
-        ResourceModule::SetCurrent(modul.get());
+        ScopedLanguageModule modul(QString::fromLatin1(sprache));
+        ASSERT_NE(modul.Module(), nullptr);
         auto getippt = [de](const char* text) {
             QString t = QString::fromLatin1(text);
             return de ? t.replace(QLatin1Char('.'), QLatin1Char(',')) : t;
@@ -229,7 +221,6 @@ TEST_F(Page4Test, TypedCoefficientsOutsideTheirRangeAreRefusedNamingIt)
                 }
             delete m_wizard.data();
         }
-        ResourceModule::SetCurrent(m_module.get());
     }
 }
 

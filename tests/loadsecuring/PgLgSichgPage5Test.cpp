@@ -8,7 +8,7 @@
 #include "model/text/NumberText.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/CZurrpunkt.h"
-#include "platform/ResourceModule.h"
+#include "tests/support/ScopedLanguageModule.h"
 #include "ui/CEditLast.h"
 #include "ui/CQorBrowser.h"
 #include "ui/CommandEvent.h"
@@ -33,18 +33,8 @@ namespace {
 class Page5Test : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_module =
-            ResourceModule::Load(QStringLiteral("EN"), QCoreApplication::applicationDirPath(), nullptr);
-        m_previous = ResourceModule::Current();
-        ResourceModule::SetCurrent(m_module.get());
-    }
-    void TearDown() override
-    {
-        delete m_wizard.data();
-        ResourceModule::SetCurrent(m_previous);
-    }
+    void SetUp() override {}
+    void TearDown() override { delete m_wizard.data(); }
     // A wizard on the friction page (index 3) under standard nNorm.
     CPgLgSichgPage5* Open(int nNorm, FakeLgSicherungView* pView = nullptr)
     {
@@ -76,8 +66,7 @@ protected:
         edit->CommitText(true);
     }
 
-    std::unique_ptr<ResourceModule> m_module;
-    const ResourceModule* m_previous = nullptr;
+    EnglishModule m_module;
     ScriptedMessageBoxService m_boxes;
     FakeLgSicherungView m_view;
     QPointer<CPshLgSichgWizard> m_wizard;
@@ -105,10 +94,8 @@ TEST_F(Page5Test, TypedFrictionIsReadInTheLanguageOrRefusedNamingTheRange)
         {"0,35", 1, false, -2},   {"0,2", 1, false, 0.2f}, {"0,35", 1, true, 0.35f},
     };
     for (const char* sprache : {"DE", "EN"}) {
-        std::unique_ptr<ResourceModule> modul = ResourceModule::Load(
-            QString::fromLatin1(sprache), QCoreApplication::applicationDirPath(), nullptr);
-        ASSERT_NE(modul, nullptr) << sprache;
-        ResourceModule::SetCurrent(modul.get());
+        ScopedLanguageModule modul(QString::fromLatin1(sprache));
+        ASSERT_NE(modul.Module(), nullptr) << sprache;
         const QChar komma =
             QString::fromLatin1(sprache) == QLatin1String("DE") ? QLatin1Char(',') : QLatin1Char('.');
         for (const Case& c : cases) {
@@ -159,7 +146,6 @@ TEST_F(Page5Test, TypedFrictionIsReadInTheLanguageOrRefusedNamingTheRange)
             delete m_wizard.data();
         }
     }
-    ResourceModule::SetCurrent(m_module.get());
 }
 
 TEST_F(Page5Test, ClearingTheAllowanceLowersBothFieldsAndRestartsTheReach)

@@ -16,7 +16,6 @@
 #include "model/plan/tagLGINFO.h"
 #include "model/text/TextFormat.h"
 #include "model/text/TextProvider.h"
-#include "platform/ResourceModule.h"
 #include "ui/CEditLast.h"
 #include "ui/CQorBrowser.h"
 #include "ui/CRibBtnContainer.h"
@@ -791,15 +790,12 @@ TEST(LgSichgPlacement, TheSheetCountsAFrameBeforeTheWindowSystemKnowsIt)
 // bar in both languages.
 TEST(PshLgSichgWizard, EveryStepTitleFitsTheTitleBarOfTheNarrowestWizard)
 {
-    const ResourceModule* before = ResourceModule::Current();
     const QFontMetrics titleFont(QFont(QStringLiteral("DejaVu Sans"), 8, QFont::Bold));
     const int kFreeWidth = 560 - 140;
     for (const QString& code : {QStringLiteral("EN"), QStringLiteral("DE")}) {
         SCOPED_TRACE(code.toStdString());
-        const std::unique_ptr<ResourceModule> module =
-            ResourceModule::Load(code, QCoreApplication::applicationDirPath(), nullptr);
-        ASSERT_TRUE(module);
-        ResourceModule::SetCurrent(module.get());
+        const ScopedLanguageModule module(code);
+        ASSERT_TRUE(module.Module());
         std::vector<std::string> titles;
         for (const quint32 id : {428u, 429u, 488u, 445u, 431u, 432u, 489u, 499u})
             titles.push_back(FormatResChecked(id, {9, 9}));
@@ -808,5 +804,4 @@ TEST(PshLgSichgWizard, EveryStepTitleFitsTheTitleBarOfTheNarrowestWizard)
         for (const std::string& title : titles)
             EXPECT_LE(titleFont.horizontalAdvance(QString::fromStdString(title)), kFreeWidth) << title;
     }
-    ResourceModule::SetCurrent(before);
 }

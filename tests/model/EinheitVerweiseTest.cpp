@@ -17,13 +17,14 @@
 #include "model/plan/tagLGINFO.h"
 #include "model/securing/CLgspReport.h"
 #include "model/securing/SLgspWerte.h"
-#include "model/securing/SNormParams.h"
 #include "model/text/TextProvider.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/CZurrpunkt.h"
 #include "model/vehicle/CZurrschiene.h"
 #include "model/vehicle/SNutzbareLF.h"
+#include "tests/support/EinheitBau.h"
 #include "tests/support/FahrzeugStand.h"
+#include "tests/support/LadungBau.h"
 
 #include <gtest/gtest.h>
 
@@ -88,20 +89,9 @@ public:
 
     tagLGINFO* Last(const char* name, double x, double y, int nTyp = 0)
     {
-        auto lg = std::make_unique<tagLGINFO>();
-        lg->m_strName = name;
-        lg->m_nTyp = nTyp;
-        lg->m_dLaenge = nTyp ? 0.1 : 1.2;
-        lg->m_dBreite = 0.8;
-        lg->m_dHoehe = nTyp ? 0.1 : 1.0;
-        lg->m_dSPLaenge = lg->m_dLaenge / 2;
-        lg->m_dSPBreite = 0.4;
-        lg->m_dSPHoehe = lg->m_dHoehe / 2;
-        lg->m_dMasse = lg->m_dSPMasse = nTyp ? 0.01 : 0.5;
-        lg->m_dPosX = x;
-        lg->m_dPosY = y;
-        tagLGINFO* p = lg.get();
-        q->AddLgInfo(std::move(lg), false);
+        tagLGINFO* p = SetzeLadung(*q, name, x, y, nTyp ? 0.1 : 1.2, 0.8, nTyp ? 0.01 : 0.5, 0, nTyp);
+        p->m_dHoehe = nTyp ? 0.1 : 1.0;
+        p->m_dSPHoehe = p->m_dHoehe / 2;
         return p;
     }
 
@@ -109,18 +99,9 @@ public:
     // lashed over the rails by one pair made on the first and the last rail.
     CLadeeinheit* Sichere()
     {
-        auto neu = std::make_unique<CLadeeinheit>(1);
-        neu->AddLadung(m_pPalette->m_strName.c_str(), m_pPalette->m_nNummer, m_pPalette);
-        neu->SetLgFlagBits(1);
-        neu->m_bVorhanden = 1;
+        CLadeeinheit* neu = SichereEinheit(*q, 1, 0, {m_pPalette}, {0, 0.3f, 250, 500});
         neu->m_nSichgFlag = 1;
         CWizardParams& wp = neu->m_Wizard;
-        wp.m_nNummer = 1;
-        wp.m_nNorm = 0;
-        SNormParams::GetStandard(0, &wp.m_Norm);
-        wp.m_fReibungOhneMatte = 0.3f;
-        wp.m_nVorspannkraft = 250;
-        wp.m_nZurrkraft = 500;
         wp.m_nQuerQuelle = 1;
         wp.m_bBlockiert = 1;
         wp.m_FS[0].m_nArt = sFSParam::kFsmItem;
@@ -139,7 +120,7 @@ public:
         paar->m_nAktiv = 1;
         neu->m_ZPPtrTupel.push_back(std::move(paar));
         q->m_nAktiveLadeeinheit = 1;
-        return q->InsertLadeeinheit(std::move(neu), 0);
+        return neu;
     }
 
     void Loesche(std::vector<const tagLGINFO*> weg) { ASSERT_TRUE(LoescheLadungen(*m_pDoc, *f, weg)); }

@@ -147,6 +147,13 @@ TEST(FahrzeugDiagramm, LateralLimitAlongTheLength)
     EXPECT_NEAR(d.GetLaengenPunkt(1).y, 0.4f, 1e-5);
     EXPECT_NEAR(d.GetLaengenPunkt(2).y, 1.5f - 1.0f, 1e-5); // the crossing, before 1.8
     EXPECT_NEAR(d.GetLaengenPunkt(19).y, 7.0f, 1e-5);
+    // The limit along the length follows the vehicle's side percentage, as the payload curve does:
+    // twice the percentage, twice the limit.
+    const float fBei4 = d.GetLaengenPunkt(0).x;
+    v->m_nSeitenProzent = 8;
+    d.SampleCurve();
+    ASSERT_EQ(d.GetLaengenAnzahl(), 20);
+    EXPECT_NEAR(d.GetLaengenPunkt(0).x, 2.0f * fBei4, 1e-5);
     v->GetNutzlastKurve().SetBereichStatus(1);
     d.SampleCurve();
     EXPECT_EQ(d.GetLaengenAnzahl(), 0);

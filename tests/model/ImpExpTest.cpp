@@ -25,6 +25,7 @@
 #include "model/vehicle/CZurrpunkt.h"
 #include "model/vehicle/CZurrschiene.h"
 #include "model/vehicle/tagZLINFO.h"
+#include "tests/support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -40,18 +41,6 @@ using fahrzeugtest::Achse;
 using fahrzeugtest::Daten;
 
 namespace {
-
-Bytes ReadBytes(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const fs::path& p, const Bytes& b)
-{
-    std::ofstream(p, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(b.data()), b.size());
-}
 
 // Values of a record field by field, for hand-made older layouts.
 class Felder
@@ -240,7 +229,6 @@ std::unique_ptr<CFahrzeug> BeispielFahrzeug(int art)
         auto* q = new CQOR(f.get(), -1, "Plan");
         q->InsertLadeeinheit(std::unique_ptr<CLadeeinheit>(new CLadeeinheit(3)), 0);
         f->SetQor(q);
-        q->m_nSeitenProzent = 6;
         for (int i = 0; i < 2; ++i) {
             auto* lg = new tagLGINFO;
             lg->m_strName = "Euro pallet";
@@ -349,7 +337,12 @@ TEST_F(ImpExpTest, EachKindWritesReadsAndWritesTheSameBytes)
         } else {
             ASSERT_TRUE(g->GetQor());
             EXPECT_EQ(g->GetQor()->m_strName, "Plan");
-            EXPECT_EQ(g->GetQor()->m_nSeitenProzent, 6);
+            // The plan's record repeats the vehicle's side percentage, which the plan keeps no copy of.
+            CImpExp datei;
+            datei.Load(first);
+            ASSERT_EQ(datei.m_Records.size(), 1u);
+            ASSERT_EQ(datei.m_Records[0]->m_Qors.size(), 1u);
+            EXPECT_EQ(datei.m_Records[0]->m_Qors.front()->m_nSeitenProzent, 6);
             ASSERT_EQ(g->GetQor()->GetLgInfos().size(), 2u);
             EXPECT_DOUBLE_EQ(g->GetQor()->GetLgInfos().back()->m_dPosX, 1.8);
             // Each load comes back with the mass and the text it is shown with, not only the plan's.

@@ -14,6 +14,7 @@
 #include "model/document/LockedVehicleFileAccess.h"
 #include "model/files/VehicleFiles.h"
 #include "model/vehicle/CFahrzeug.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/MarkenTestZugang.h"
 
 #include <gtest/gtest.h>
@@ -32,20 +33,8 @@ using fahrzeugtest::Erzeuge;
 
 namespace {
 
-Bytes ReadBytes(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const fs::path& p, const Bytes& b)
-{
-    std::ofstream(p, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-}
-
 // The towing vehicle and trailer of the combination, in their old or their new state.
-std::unique_ptr<CFahrzeug> Zug(bool bNeu)
+std::unique_ptr<CFahrzeug> Zugfahrzeug(bool bNeu)
 {
     auto f = Erzeuge({0, {{1.2, 4.0, 7.5}, {4.6, 3.0, bNeu ? 11.0 : 11.5}}, 24.0, 7.2});
     f->m_strName = bNeu ? "Zug neu" : "Zug alt";
@@ -114,7 +103,7 @@ protected:
     // The combination file in its old state, written as the program writes it.
     void SchreibeAlteKombination()
     {
-        auto zug = Zug(false);
+        auto zug = Zugfahrzeug(false);
         auto anh = Anhaenger(false);
         int nZug = -1, nAnh = -1;
         const FahrzeugEintrag eintraege[] = {{zug.get(), &nZug, m_path.string()},
@@ -130,7 +119,7 @@ protected:
     // shown last (after a check that the folder takes new files).
     bool SaveNewCombination(bool bSchliessen = false)
     {
-        auto zug = Zug(true);
+        auto zug = Zugfahrzeug(true);
         auto anh = Anhaenger(true);
         fahrzeugtest::Kopple(*zug, *anh);
         DocumentHost host;

@@ -14,6 +14,7 @@
 #include "model/plan/tagLGINFO.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/FahrzeugArt.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/MarkenTestZugang.h"
 
 #include <gtest/gtest.h>
@@ -59,12 +60,6 @@ public:
 };
 
 using Bytes = std::vector<std::uint8_t>;
-
-Bytes LiesBytes(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
 
 // Writes into the file itself, keeping its inode, as cp, a shell redirect or rsync --inplace do.
 void SchreibeAmOrt(const fs::path& p, const Bytes& b)
@@ -289,7 +284,7 @@ TEST_F(LockedVehicleFileAccessTest, OpenedCombinationKeepsTheAxleLoadsOfItsLoads
 TEST_F(LockedVehicleFileAccessTest, AVehicleLeftUnchangedIsWrittenBackAsItWasRead)
 {
     const fs::path path = SpeichereKombination("Zug");
-    const Bytes gespeichert = LiesBytes(path);
+    const Bytes gespeichert = ReadBytes(path);
     struct Fall
     {
         const char* name;
@@ -349,8 +344,8 @@ TEST_F(LockedVehicleFileAccessTest, AFileRewrittenInPlaceOrMadeReadOnlyIsNotWrit
         std::unique_ptr<LockedFile> datei;
         ASSERT_TRUE(WriteFahrzeugToFile(f.get(), m_ordner, &nIndex, "lkw.qor", &datei, 0, ""));
     }
-    const Bytes lkwBytes = LiesBytes(lkw);
-    const Bytes fremd = LiesBytes(SpeichereKombination("Fremd"));
+    const Bytes lkwBytes = ReadBytes(lkw);
+    const Bytes fremd = ReadBytes(SpeichereKombination("Fremd"));
 
     for (const bool bErsetzen : {false, true}) {
         SCOPED_TRACE(bErsetzen ? "replaced" : "left");
@@ -373,7 +368,7 @@ TEST_F(LockedVehicleFileAccessTest, AFileRewrittenInPlaceOrMadeReadOnlyIsNotWrit
             }
         }
         if (!bErsetzen) {
-            EXPECT_EQ(LiesBytes(lkw), fremd);
+            EXPECT_EQ(ReadBytes(lkw), fremd);
             continue;
         }
         // The user's single truck with its change, not a combination with the other file's trailer.
@@ -400,7 +395,7 @@ TEST_F(LockedVehicleFileAccessTest, AFileRewrittenInPlaceOrMadeReadOnlyIsNotWrit
         EXPECT_EQ(m_host.m_nErsetzenGefragt, 0);
         MarkenTestZugang::Setze(*doc.GetFahrzeug(), false);
     }
-    EXPECT_EQ(LiesBytes(lkw), lkwBytes);
+    EXPECT_EQ(ReadBytes(lkw), lkwBytes);
     ::chmod(lkw.c_str(), 0644);
 }
 
@@ -459,7 +454,7 @@ TEST_F(LockedVehicleFileAccessTest, AFigureOfEitherVehicleIsSavedWhicheverVehicl
             z->m_dKupplungslast1 = 1.0;
         }
         path[bSattel] = SchreibeKombination(bSattel ? "sattel.kmb" : "zug.kmb", *z, *t, 2);
-        bytes[bSattel] = LiesBytes(path[bSattel]);
+        bytes[bSattel] = ReadBytes(path[bSattel]);
     }
     for (const Figur& figur : figuren) {
         for (const int nAktiv : {CQOR1Doc::kAktivZugfahrzeug, CQOR1Doc::kAktivAnhaenger}) {
@@ -539,7 +534,7 @@ TEST_F(LockedVehicleFileAccessTest, AFileOpenedAndClosedWithoutAChangeKeepsItsBy
         fahrzeugtest::GibLast(*t, 2.0, 2.0, 1.0);
         const fs::path path =
             SchreibeKombination("datei" + std::to_string(++nDatei) + ".kmb", *z, *t, 2, fall.aendere);
-        const Bytes vorher = LiesBytes(path);
+        const Bytes vorher = ReadBytes(path);
         {
             CQOR1Doc doc(&m_host, &m_access);
             CQOR1Doc::OeffnenErgebnis ergebnis;
@@ -551,7 +546,7 @@ TEST_F(LockedVehicleFileAccessTest, AFileOpenedAndClosedWithoutAChangeKeepsItsBy
             // A close saves what is marked, which here is nothing.
             EXPECT_EQ(doc.SaveFahrzeugDateien(false), CQOR1Doc::kGespeichert);
         }
-        EXPECT_TRUE(LiesBytes(path) == vorher) << "the root value is now " << RootWert(path);
+        EXPECT_TRUE(ReadBytes(path) == vorher) << "the root value is now " << RootWert(path);
     }
     EXPECT_TRUE(m_host.m_fragenOhnePartner.empty());
 }
@@ -564,7 +559,7 @@ TEST_F(LockedVehicleFileAccessTest, ASaveThatWouldDropAnUnreadableTrailerAsksFir
     auto t = fahrzeugtest::Erzeuge({1, {{1.5, 2, 8}, {4.0, 2, 8}}, 18.0, 6.0});
     const fs::path path =
         SchreibeKombination("zug.kmb", *z, *t, 2, [](CImpExp& root) { root.m_Verzeichnis[1]->m_nIndex = 5; });
-    const Bytes vorher = LiesBytes(path);
+    const Bytes vorher = ReadBytes(path);
     struct Fall
     {
         const char* name;
@@ -592,7 +587,7 @@ TEST_F(LockedVehicleFileAccessTest, ASaveThatWouldDropAnUnreadableTrailerAsksFir
             EXPECT_EQ(m_host.m_fragenOhnePartner, fall.bHost ? std::vector<std::string>{path.string() + " 1"}
                                                              : std::vector<std::string>{});
             if (!bGespeichert) {
-                EXPECT_EQ(LiesBytes(path), vorher);
+                EXPECT_EQ(ReadBytes(path), vorher);
                 MarkenTestZugang::Setze(*doc.GetFahrzeug(), false); // closed without the change
                 continue;
             }
@@ -609,7 +604,7 @@ TEST_F(LockedVehicleFileAccessTest, ASaveThatWouldDropAnUnreadableTrailerAsksFir
         CQOR1Doc doc(&m_host, &m_access);
         ASSERT_NO_FATAL_FAILURE(Oeffne(doc, path));
     }
-    EXPECT_EQ(LiesBytes(path), vorher);
+    EXPECT_EQ(ReadBytes(path), vorher);
 }
 
 } // namespace

@@ -259,7 +259,7 @@ TEST_F(PlanPlatzierungTest, WithoutSelectionTheCurrentLoadMovesAndIsNoObstacle)
 {
     tagLGINFO* a = Last({0, 0, 1.2, 0.8}, "A");
     Last({2.0, 1.0, 1.2, 0.8}, "B");
-    pl.m_pAuswahl = a;
+    Plan().SetAktuell(a);
     pl.FillZiehRects();
     pl.FillFestRects();
     ASSERT_EQ(pl.m_ZiehRects.size(), 1u);
@@ -412,7 +412,7 @@ TEST_F(PlanPlatzierungTest, RotationWithoutSelectionTurnsTheCurrentLoadOrNothing
     EXPECT_FALSE(pl.DreheAuswahl(90)) << "no selection, no current load";
     EXPECT_EQ(p->m_nDrehung, 0);
     EXPECT_EQ(FahrzeugRecordBytes(&f), record);
-    pl.m_pAuswahl = p;
+    Plan().SetAktuell(p);
     EXPECT_TRUE(pl.DreheAuswahl(90));
     EXPECT_EQ(p->m_nDrehung, 90);
     EXPECT_NE(FahrzeugRecordBytes(&f), record);
@@ -481,13 +481,11 @@ TEST_F(PlanPlatzierungTest, AutomaticPlacementFillsFromTheFrontCornerAndStopsWhe
     f.m_dLFLaenge = 3.6;
     tagLGINFO* alt = Last({2.4, 0, 1.2, 2.4}, "Alt");
     alt->m_bSelected = 1;
-    Plan().m_pAktuell = alt;
-    pl.m_pAuswahl = alt;
+    Plan().SetAktuell(alt);
 
     EXPECT_EQ(pl.AddMultipleLadungen(Palette(), 10, 0.5, 0), 6);
     EXPECT_FALSE(alt->m_bSelected);
     EXPECT_EQ(Plan().GetAktuell(), nullptr);
-    EXPECT_EQ(pl.m_pAuswahl, nullptr);
     EXPECT_FALSE(pl.m_bAutoPlatzieren);
     EXPECT_EQ(Plan().CountSelectedLgInfo(true), 6);
     std::vector<std::pair<double, double>> orte;
@@ -560,7 +558,7 @@ TEST_F(PlanPlatzierungTest, TypedPositionsFindTheNearestFreeSpot)
     Raender(0.0, 0.3, 0.0, 0.0); // usable width 2.1 m
     tagLGINFO* fest = Last({3.0, 0.0, 1.2, 0.8}, "Fest");
     tagLGINFO* selbst = Last({6.0, 1.0, 1.2, 0.8}, "Selbst");
-    pl.m_pAuswahl = selbst;
+    Plan().SetAktuell(selbst);
     struct Fall
     {
         const char* name;

@@ -116,6 +116,10 @@ TEST_F(QORTest, CurrentLoadAndRemoval)
     EXPECT_EQ(m_q->AddLgInfo(std::unique_ptr<tagLGINFO>(a), true), nullptr);
     EXPECT_EQ(m_q->AddLgInfo(std::unique_ptr<tagLGINFO>(b), true), a);
     EXPECT_EQ(m_q->GetAktuell(), b);
+    // Another load leaving the plan leaves the current load current.
+    std::unique_ptr<tagLGINFO> andere = m_q->RemoveLgInfo(a);
+    EXPECT_EQ(m_q->GetAktuell(), b);
+    m_q->InsertLgInfoNachName(std::move(andere));
     std::unique_ptr<tagLGINFO> zurueck = m_q->RemoveLgInfo(b);
     EXPECT_EQ(zurueck.get(), b); // handed back, not deleted
     EXPECT_EQ(m_q->GetAktuell(), nullptr);

@@ -11,6 +11,7 @@
 #include "model/files/VehicleFiles.h"
 #include "model/files/tagItemData.h"
 #include "model/vehicle/CFahrzeug.h"
+#include "tests/support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -30,18 +31,6 @@ namespace fs = std::filesystem;
 using fahrzeugtest::Erzeuge;
 
 namespace {
-
-Bytes ReadBytes(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const fs::path& p, const Bytes& b)
-{
-    std::ofstream(p, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-}
 
 std::unique_ptr<CFahrzeug> Lkw(const std::string& name)
 {

@@ -5,6 +5,7 @@
 #include "model/files/SIMPEXP_QOR.h"
 #include "reports/ExchangeFileReader.h"
 #include "reports/ExchangeFileWriter.h"
+#include "tests/support/FileBytes.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -44,18 +45,6 @@ std::unique_ptr<CImpExp> Root(const std::vector<std::string>& pictures)
     fzg->m_Qors.push_back(std::move(qor));
     root->m_Records.push_back(std::move(fzg));
     return root;
-}
-
-void WriteBytes(const fs::path& path, const Bytes& data)
-{
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-}
-
-Bytes ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 void Dword(Bytes& b, std::uint32_t v)

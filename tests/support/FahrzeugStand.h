@@ -57,7 +57,8 @@ inline std::vector<std::uint8_t> FahrzeugStand(const CFahrzeug& f)
     const CQOR& q = *pPlan;
     Dazu(&q.m_AnzeigeA, sizeof q.m_AnzeigeA);
     Dazu(&q.m_AnzeigeB, sizeof q.m_AnzeigeB);
-    Dazu(&q.m_pAktuell, sizeof q.m_pAktuell);
+    const tagLGINFO* pAktuell = q.GetAktuell();
+    Dazu(&pAktuell, sizeof pAktuell);
     Dazu(&q.m_dMasse, sizeof q.m_dMasse);
     Dazu(q.m_dSchwerpunkt, sizeof q.m_dSchwerpunkt);
     for (const tagLGINFO* lg : q.GetLgInfos()) {

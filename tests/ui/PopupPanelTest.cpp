@@ -2,7 +2,7 @@
 #include "ui/CDlgTooltip.h"
 #include "ui/CFaderWnd.h"
 
-#include "platform/ResourceModule.h"
+#include "tests/support/ScopedLanguageModule.h"
 
 #include <QApplication>
 #include <QDir>
@@ -39,15 +39,6 @@ protected:
 class PopupPanelTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        QString error;
-        m_module = ResourceModule::Load("EN", QCoreApplication::applicationDirPath(), &error);
-        ASSERT_TRUE(m_module) << error.toStdString();
-        ResourceModule::SetCurrent(m_module.get());
-    }
-    void TearDown() override { ResourceModule::SetCurrent(nullptr); }
-
     // A panel of 200 x 100 at (100, 100) on a screen of 1920 x 1080, with the cursor under the test's
     // control.
     std::unique_ptr<CDlgTooltip> MakePanel(Owner& owner)
@@ -65,7 +56,7 @@ protected:
     QPoint cursor;
 
 private:
-    std::unique_ptr<ResourceModule> m_module;
+    EnglishModule m_module;
 };
 
 void SendMouse(QWidget* widget, QEvent::Type type, QPoint local, Qt::MouseButtons buttons)

@@ -1,5 +1,5 @@
 // The 3D settings record (fields, strict reading, whole writing) and its dialog over a scripted driver.
-#include "platform/ResourceModule.h"
+#include "tests/support/ScopedLanguageModule.h"
 #include "ui/ScriptedMessageBoxService.h"
 #include "view3d/CDlgSettings3D.h"
 #include "view3d/Settings3DRecord.h"
@@ -43,14 +43,7 @@ bool Write(const QString& path, const QByteArray& bytes)
 class Settings3DTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        m_module =
-            ResourceModule::Load(QStringLiteral("EN"), QCoreApplication::applicationDirPath(), nullptr);
-        ResourceModule::SetCurrent(m_module.get());
-    }
-    void TearDown() override { ResourceModule::SetCurrent(nullptr); }
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
     QString Path(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
 
     // A driver with two colour formats; depth formats and sample counts differ between them.
@@ -90,7 +83,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    std::unique_ptr<ResourceModule> m_module;
+    EnglishModule m_module;
 };
 
 TEST_F(Settings3DTest, EachFieldLiesAtItsOffset)
@@ -296,7 +289,7 @@ TEST_F(Settings3DTest, WithoutAnOpenGLDriverTheDialogTellsSoAndAnswersOne)
     // The offscreen platform makes no OpenGL context.
     EXPECT_EQ(ShowD3DSettingsDialog(&record, true, nullptr), 1);
     ASSERT_EQ(boxes.Records().size(), 1);
-    EXPECT_EQ(boxes.Records()[0].text, m_module->String(155));
+    EXPECT_EQ(boxes.Records()[0].text, m_module.Module()->String(155));
     EXPECT_EQ(record, Valid());
 }
 

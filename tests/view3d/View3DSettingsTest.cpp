@@ -1,6 +1,6 @@
 // The 3D view without OpenGL (an empty window with its strips) and its settings dialog acting on it.
 #include "model/document/CQOR1Doc.h"
-#include "platform/ResourceModule.h"
+#include "tests/support/ScopedLanguageModule.h"
 #include "ui/CRibBtnContainer.h"
 #include "ui/CommandEvent.h"
 #include "view3d/CDlg3DViewSettings.h"
@@ -24,24 +24,17 @@ class View3DSettingsTest : public testing::Test
 protected:
     void SetUp() override
     {
-        m_module =
-            ResourceModule::Load(QStringLiteral("EN"), QCoreApplication::applicationDirPath(), nullptr);
-        ResourceModule::SetCurrent(m_module.get());
         m_view = std::make_unique<CQOR3DView>(&m_doc, m_device);
         m_view->resize(700, 500);
         m_view->OnInitialUpdate();
     }
-    void TearDown() override
-    {
-        m_view.reset();
-        ResourceModule::SetCurrent(nullptr);
-    }
+    void TearDown() override { m_view.reset(); }
     QCheckBox* Box(CDlg3DViewSettings& dialog, int id)
     {
         return dialog.findChild<QCheckBox*>(QStringLiteral("id_%1").arg(id));
     }
 
-    std::unique_ptr<ResourceModule> m_module;
+    EnglishModule m_module;
     CQOR1Doc m_doc;
     View3DDevice m_device;
     std::unique_ptr<CQOR3DView> m_view;

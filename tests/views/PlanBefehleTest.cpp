@@ -36,10 +36,10 @@
 #include "model/vehicle/FahrzeugArt.h"
 #include "model/vehicle/SNutzbareLF.h"
 #include "platform/MenuResource.h"
-#include "platform/ResourceModule.h"
 #include "tests/support/LadungBau.h"
 #include "tests/support/MarkenTestZugang.h"
 #include "tests/support/SampleDocument.h"
+#include "tests/support/ZaehlenderHost.h"
 #include "ui/CWndSlider.h"
 #include "ui/CommandEvent.h"
 #include "ui/NumberRefusal.h"
@@ -152,7 +152,7 @@ protected:
     size_t Anzahl() { return Plan().GetLgInfos().size(); }
 
     EnglishModule module;
-    DocumentHost host;
+    ZaehlenderHost host;
     CQOR1Doc doc;
     ProgramRun run;
     std::unique_ptr<BefehlsView> view;
@@ -366,11 +366,11 @@ TEST_F(PlanBefehleTest, ArrowsMoveTheSelectionByTheirStep)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.nKey);
         const double x = p->m_dPosX, y = p->m_dPosY;
-        const int n = view->m_nBenachrichtigungen;
+        const int n = host.nNeuGezeichnet;
         Taste(f.nKey, f.mods);
         EXPECT_NEAR(p->m_dPosX, x + f.dx, 1e-9);
         EXPECT_NEAR(p->m_dPosY, y + f.dy, 1e-9);
-        EXPECT_EQ(view->m_nBenachrichtigungen, n + 1);
+        EXPECT_EQ(host.nNeuGezeichnet, n + 1);
     }
 }
 
@@ -749,16 +749,16 @@ TEST_F(PlanBefehleTest, WidthSliderClampsAndRecalculatesOncePerChange)
         QCoreApplication::sendEvent(view.get(), &e);
         EXPECT_NEAR(f.GetLFBreite(), fall.erwartet, 1e-6);
     }
-    const int n = view->m_nBenachrichtigungen;
+    const int n = host.nNeuGezeichnet;
     EXPECT_FALSE(view->SetLadeflaechenBreite(2.45));
-    EXPECT_EQ(view->m_nBenachrichtigungen, n);
+    EXPECT_EQ(host.nNeuGezeichnet, n);
 
     // Grid side 2: widening by 0.1 m moves every load 0.1 m across.
     tagLGINFO* p = Last("Box", 3.0, 0.5, 0.5);
     CPlanAnzeige(Plan()).SetRasterSeite(2);
     EXPECT_TRUE(view->SetLadeflaechenBreite(2.55));
     EXPECT_NEAR(p->m_dPosY, 0.6, 1e-6);
-    EXPECT_EQ(view->m_nBenachrichtigungen, n + 1);
+    EXPECT_EQ(host.nNeuGezeichnet, n + 1);
 }
 
 TEST_F(PlanBefehleTest, TheSameWidthIsComparedWithEachVehiclesOwn)
@@ -767,16 +767,18 @@ TEST_F(PlanBefehleTest, TheSameWidthIsComparedWithEachVehiclesOwn)
     ASSERT_TRUE(view->SetLadeflaechenBreite(2.3));
     auto f = LoadSampleVehicle("LKW");
     ASSERT_TRUE(f && f->GetLFBreite() != 2.3f);
+    ZaehlenderHost andererHost;
     CQOR1Doc andere;
+    andere.SetHost(&andererHost);
     andere.SetFahrzeug(f.release());
     andere.OnDocumentOpened();
     BefehlsView zweite(&andere);
-    const int n = zweite.m_nBenachrichtigungen;
+    const int n = andererHost.nNeuGezeichnet;
     EXPECT_TRUE(zweite.SetLadeflaechenBreite(2.3));
     EXPECT_NEAR(andere.GetFahrzeug()->GetLFBreite(), 2.3, 1e-6);
-    EXPECT_EQ(zweite.m_nBenachrichtigungen, n + 1);
+    EXPECT_EQ(andererHost.nNeuGezeichnet, n + 1);
     EXPECT_FALSE(zweite.SetLadeflaechenBreite(2.3));
-    EXPECT_EQ(zweite.m_nBenachrichtigungen, n + 1);
+    EXPECT_EQ(andererHost.nNeuGezeichnet, n + 1);
 }
 
 namespace {
@@ -1160,10 +1162,8 @@ TEST_F(PlanBefehleTest, APlanFieldKeepsARefusedEntryWithItsNoteUntilCorrectedOrD
     };
     for (const Sprache& sprache : sprachen) {
         SCOPED_TRACE(sprache.code);
-        const std::unique_ptr<ResourceModule> modul = ResourceModule::Load(
-            QString::fromLatin1(sprache.code), QCoreApplication::applicationDirPath(), nullptr);
-        ASSERT_TRUE(modul);
-        ResourceModule::SetCurrent(modul.get());
+        const ScopedLanguageModule modul(QString::fromLatin1(sprache.code));
+        ASSERT_TRUE(modul.Module());
         for (const Fall& fall : faelle) {
             for (bool bEsc : {false, true}) {
                 SCOPED_TRACE(std::string(fall.name) + (bEsc ? ", dropped with Esc" : ", corrected"));
@@ -1218,7 +1218,6 @@ TEST_F(PlanBefehleTest, APlanFieldKeepsARefusedEntryWithItsNoteUntilCorrectedOrD
                 view->SchliesseRegler();
             }
         }
-        ResourceModule::SetCurrent(module.Module());
     }
 }
 
@@ -1359,7 +1358,7 @@ TEST_F(PlanBefehleTest, FormFitEditOffersWhereItLiesAndTakesBackOnlyOnOk)
     EXPECT_EQ(p->m_strZusatzText, "old");
 
     dialoge.bOk = true;
-    const int n = view->m_nBenachrichtigungen;
+    const int n = host.nNeuGezeichnet;
     view->OnBefehl(Befehle::kCmdFsmBearbeiten);
     EXPECT_EQ(p->m_strName, "New wedge");
     EXPECT_DOUBLE_EQ(p->m_dHoehe, 0.7);
@@ -1368,7 +1367,7 @@ TEST_F(PlanBefehleTest, FormFitEditOffersWhereItLiesAndTakesBackOnlyOnOk)
     EXPECT_EQ(p->m_nZusatzInt, 5);
     EXPECT_EQ(p->GetFsmSeite(), 1);
     EXPECT_EQ((p->m_nState >> 12) & 7, 2);
-    EXPECT_EQ(view->m_nBenachrichtigungen, n + 1);
+    EXPECT_EQ(host.nNeuGezeichnet, n + 1);
 }
 
 namespace {
@@ -1746,7 +1745,6 @@ TEST_F(PlanBefehleTest, GridStepCommandsStoreTheStepAndTheMenuMarksIt)
         doc.LoescheMarken();
         ASSERT_TRUE(view->OnBefehl(Befehle::kCmdRasterSchritt + i));
         EXPECT_EQ(Plan().m_nRasterSchritt, schritte[i]);
-        EXPECT_EQ(doc.GetFahrzeug()->m_nRasterSchritt, schritte[i]);
         EXPECT_FALSE(doc.IsModified()) << "no file keeps the grid step: it is no change";
         std::unique_ptr<QMenu> m(view->KontextMenu(leer));
         ASSERT_TRUE(m);

@@ -9,6 +9,7 @@
 #include "model/plan/CQOR.h"
 #include "model/plan/tagLGINFO.h"
 #include "model/vehicle/CFahrzeug.h"
+#include "tests/support/LadungBau.h"
 
 #include <QDir>
 #include <QImage>
@@ -88,24 +89,13 @@ TEST(PlanBereichMass, TheReportPictureKeepsTheRangeFiguresClearOfBarsAndArrows)
         CQOR2View view(&doc);
         view.resize(1400, 700);
         CFahrzeug& v = *doc.GetFahrzeug();
-        auto* lg = new tagLGINFO;
-        lg->m_strName = "Pallet";
-        lg->m_dLaenge = 1.2;
-        lg->m_dBreite = 0.8;
-        lg->m_dHoehe = 1.0;
-        lg->m_dSPLaenge = 0.6;
-        lg->m_dSPBreite = 0.4;
-        lg->m_dMasse = lg->m_dSPMasse = 0.6;
-        lg->m_dPosX = 1.0;
-        lg->m_dPosY = 0.2;
-        v.GetQor()->AddLgInfo(std::unique_ptr<tagLGINFO>(lg), false);
+        SetzeLadung(*v.GetQor(), "Pallet", 1.0, 0.2, 1.2, 0.8, 0.6);
         CPlanAnzeige anz(*v.GetQor());
         anz.SetZulBereich(true);
         anz.SetRasterZeigen(false);
         view.RecalcSchwerpunkt();
         view.GetDocument()->OnLadungChanged(true);
-        view.m_nNutzbarerBereich = v.CalcNutzbarerBereich();
-        ASSERT_TRUE(view.m_nNutzbarerBereich & 2) << "the range is known";
+        ASSERT_TRUE(v.CalcNutzbarerBereich() & 2) << "the range is known";
 
         const QImage bild = view.RenderExport().convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(bild.isNull());

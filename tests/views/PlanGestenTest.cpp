@@ -26,6 +26,7 @@
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/FahrzeugGrenzen.h"
 #include "tests/support/LadungBau.h"
+#include "tests/support/ZaehlenderHost.h"
 
 #include <QApplication>
 #include <QDir>
@@ -96,6 +97,7 @@ protected:
         anz.SetSchwerpunktZeigen(true);
         ASSERT_NE(dynamic_cast<CLaderampe3*>(view->GetLaderampe()), nullptr);
         view->OnBefehl(Befehle::kCmdRampe);
+        host.nNeuGezeichnet = 0;
     }
     void TearDown() override { view.reset(); }
 
@@ -195,7 +197,7 @@ protected:
     EnglishModule module;
     CRampenDialogs rampenDialoge{std::make_shared<CHlbCatalogue>(CatalogueFolders{})};
     ProgramRun run;
-    DocumentHost host;
+    ZaehlenderHost host;
     CQOR1Doc doc;
     std::unique_ptr<GestenView> view;
     QImage bild;
@@ -239,7 +241,7 @@ TEST_F(PlanGestenTest, ClicksSelectWithoutMovingAnything)
         EXPECT_EQ(a->m_dPosX, x[0]);
         EXPECT_EQ(b->m_dPosX, x[1]);
         EXPECT_EQ(c->m_dPosX, x[2]);
-        EXPECT_EQ(view->m_nBenachrichtigungen, 0);
+        EXPECT_EQ(host.nNeuGezeichnet, 0);
     }
 }
 
@@ -272,7 +274,7 @@ TEST_F(PlanGestenTest, FreeDragShowsTheSolidOutlineAndCommitsTheRoundedMove)
     const double dx = std::floor(100.0 / (97 * 1.5) * 100 + 1e-6) / 100;
     EXPECT_NEAR(b->m_dPosX, 2.5 + dx, 1e-9);
     EXPECT_NEAR(b->m_dPosY, 1.0, 1e-9);
-    EXPECT_EQ(view->m_nBenachrichtigungen, 1);
+    EXPECT_EQ(host.nNeuGezeichnet, 1);
     EXPECT_EQ(Plan().GetZiehQuelle(), nullptr);
     EXPECT_FALSE(view->GetGestenZustand().bZiehen);
     EXPECT_TRUE(Overlay().zieh.empty());
@@ -332,7 +334,7 @@ TEST_F(PlanGestenTest, BlockedDragShowsTheStartAndARefusedDropChangesNothing)
     EXPECT_EQ(Plan().GetSchwerpunktX(), cgx);
     EXPECT_EQ(Plan().GetSchwerpunktY(), cgy);
     EXPECT_EQ(Plan().GetMasse(), m);
-    EXPECT_EQ(view->m_nBenachrichtigungen, 0);
+    EXPECT_EQ(host.nNeuGezeichnet, 0);
 }
 
 TEST_F(PlanGestenTest, CopyDragAddsARoundedCopyAndCountsTheSourceInTheLiveCentre)
@@ -375,7 +377,7 @@ TEST_F(PlanGestenTest, ShiftDragTurnsInQuarterTurns)
     for (const Fall f : {Fall{30, 0}, Fall{-40, 0}, Fall{135, 180}, Fall{100, 90}}) {
         SCOPED_TRACE(f.nGrad);
         Leeren();
-        view->m_nBenachrichtigungen = 0;
+        host.nNeuGezeichnet = 0;
         a = Last("Pallet", 0.5, 0.2, 1.2, 0.8, 0.6);
         b = Last("Long", 3.0, 0.6, 1.2, 0.8, 1.1);
         b->m_bSelected = 1;
@@ -396,7 +398,7 @@ TEST_F(PlanGestenTest, ShiftDragTurnsInQuarterTurns)
             Speichere(view->RenderFrame(), "drag_rotating.png");
         Loslassen(view->GetGesten().GetOverlay().dreh[0].boundingRect().center(), Qt::ShiftModifier);
         EXPECT_EQ(b->m_nDrehung, f.nDrehung);
-        EXPECT_EQ(view->m_nBenachrichtigungen, f.nDrehung == 0 ? 0 : 1);
+        EXPECT_EQ(host.nNeuGezeichnet, f.nDrehung == 0 ? 0 : 1);
     }
 }
 
@@ -686,7 +688,7 @@ TEST_F(PlanGestenTest, ItemsOfKindFiveStayWhereTheyAre)
     EXPECT_TRUE(Overlay().zieh.empty());
     Loslassen(von + QPoint(60, 0));
     EXPECT_EQ(fest->m_dPosX, 3.8);
-    EXPECT_EQ(view->m_nBenachrichtigungen, 0);
+    EXPECT_EQ(host.nNeuGezeichnet, 0);
 }
 
 TEST_F(PlanGestenTest, DraggingTheZoomHandleWritesThePlansZoom)

@@ -6,7 +6,6 @@
 #include "ViewTestSupport.h"
 
 #include "draw2d/CDIBAuflieger.h"
-#include "platform/ResourceModule.h"
 #include "tests/support/SampleDocument.h"
 #include "views/Befehle.h"
 #include "views/CQOR1View.h"
@@ -663,10 +662,8 @@ TEST_F(TemplateEditTest, TheValueFieldKeepsARefusedEntryAndClosesOnAGoodOne)
          QLatin1Char(',')},
     };
     for (const Sprache& sprache : sprachen) {
-        const std::unique_ptr<ResourceModule> modul = ResourceModule::Load(
-            QString::fromLatin1(sprache.code), QCoreApplication::applicationDirPath(), nullptr);
-        ASSERT_TRUE(modul);
-        ResourceModule::SetCurrent(modul.get());
+        const ScopedLanguageModule modul(QString::fromLatin1(sprache.code));
+        ASSERT_TRUE(modul.Module());
         for (bool bEsc : {false, true}) {
             SCOPED_TRACE(std::string(sprache.code) + (bEsc ? ", dropped with Esc" : ", corrected"));
             Neu();
@@ -712,7 +709,6 @@ TEST_F(TemplateEditTest, TheValueFieldKeepsARefusedEntryAndClosesOnAGoodOne)
             EXPECT_FALSE(view->GetSlider());
             EXPECT_EQ(CWndSlider::OpenCount(), 0);
         }
-        ResourceModule::SetCurrent(module.Module());
     }
     SliderHint::SetServices(hinweisVorher);
 }
@@ -803,11 +799,8 @@ TEST_F(TemplateEditTest, AxleEditsShowTheRegulationsHintWithTheGermanVersionUnti
 // may lie up to sqrt(2.04^2 - 1.24^2) + 0.1 = 1.720 m behind the front wall.
 TEST_F(TemplateEditTest, FrontSwingTooltipWithTheGermanVersion)
 {
-    const std::unique_ptr<ResourceModule> de =
-        ResourceModule::Load(QStringLiteral("DE"), QCoreApplication::applicationDirPath(), nullptr);
-    ASSERT_TRUE(de);
-    const ResourceModule* vorher = ResourceModule::Current();
-    ResourceModule::SetCurrent(de.get());
+    const ScopedLanguageModule de(QStringLiteral("DE"));
+    ASSERT_TRUE(de.Module());
     Oeffne("SAH");
     dynamic_cast<CAuflieger&>(F()).m_dAufliegerMass = 0.2;
     Male();
@@ -825,7 +818,7 @@ TEST_F(TemplateEditTest, FrontSwingTooltipWithTheGermanVersion)
         QCoreApplication::sendEvent(view.get(), &e);
         const QString tip = QToolTip::text();
         if (QString::fromLatin1(version) == QLatin1String("DE")) {
-            EXPECT_TRUE(tip.startsWith(de->String(207) + QStringLiteral(". "))) << tip.toStdString();
+            EXPECT_TRUE(tip.startsWith(de.Module()->String(207) + QStringLiteral(". "))) << tip.toStdString();
             EXPECT_TRUE(tip.contains(QStringLiteral("2480 mm"))) << tip.toStdString();
             EXPECT_TRUE(tip.contains(QStringLiteral("100 mm"))) << tip.toStdString();
             EXPECT_TRUE(tip.contains(QStringLiteral("1720 mm"))) << tip.toStdString();
@@ -835,7 +828,6 @@ TEST_F(TemplateEditTest, FrontSwingTooltipWithTheGermanVersion)
     }
     QToolTip::hideText();
     view.reset();
-    ResourceModule::SetCurrent(vorher);
 }
 
 TEST_F(TemplateEditTest, ItemSlidersNeedASelectedItem)

@@ -22,6 +22,7 @@
 #include "SampleVehicles.h"
 #include "model/document/CQOR1Doc.h"
 #include "model/document/DocumentHost.h"
+#include "model/document/FormularBearbeitung.h"
 #include "model/files/FahrzeugImpExp.h"
 #include "model/plan/CLadeeinheit.h"
 #include "model/plan/CPlanAnzeige.h"
@@ -34,6 +35,7 @@
 #include "tests/support/LadungBau.h"
 #include "tests/support/MarkenTestZugang.h"
 #include "tests/support/SampleDocument.h"
+#include "tests/support/ZaehlenderHost.h"
 
 #include <QDir>
 #include <QImage>
@@ -50,7 +52,7 @@
 namespace {
 
 // Records what the document tells its window.
-class TitelHost : public DocumentHost
+class TitelHost : public ZaehlenderHost
 {
 public:
     void SetFrameTitle(const std::string& title) override
@@ -315,6 +317,26 @@ TEST_F(PlanViewTest, NoRangeBoxAndNoMarkerWithoutLoadsOrMass)
     }
 }
 
+// The usable range drawn is the one the payload curve holds now, also when the document worked the
+// vehicle out again without telling the view (as a drag step does).
+TEST_F(PlanViewTest, TheRangeDrawnIsThePayloadCurvesWhoeverWorkedItOut)
+{
+    DreiLasten();
+    CPlanAnzeige anz(Plan());
+    anz.SetZulBereich(true);
+    anz.SetBereichFarbig(false);
+    Bild();
+    ASSERT_TRUE(Fahrzeug().GetNutzlastKurve().GetBereichStatus() & 2);
+    EXPECT_TRUE(view->GetTools().count(CQOR2View::kToolBereichMass));
+    // More than the vehicle may carry anywhere: no usable range is left.
+    b->m_dMasse = b->m_dSPMasse = 60.0;
+    Plan().UpdateSchwerpunkt();
+    doc.OnLadungChanged(false);
+    ASSERT_EQ(Fahrzeug().GetNutzlastKurve().GetBereichStatus(), 1);
+    Bild();
+    EXPECT_FALSE(view->GetTools().count(CQOR2View::kToolBereichMass));
+}
+
 TEST_F(PlanViewTest, RangeBoxEdgesStandAtTheUsableRangeAndItsDimensionBelow)
 {
     DreiLasten();
@@ -346,7 +368,7 @@ TEST_F(PlanViewTest, RangeBoxEdgesStandAtTheUsableRangeAndItsDimensionBelow)
     EXPECT_TRUE(Gleich(img.pixel(x, top - 2), qRgb(255, 255, 255)));
     EXPECT_FALSE(Gleich(img.pixel(left - 2, y), CQOR2View::kFarbeBereich));
     EXPECT_EQ(view->GetBereichRect().left(), left);
-    if (view->m_nNutzbarerBereich & 2) {
+    if (Fahrzeug().GetNutzlastKurve().GetBereichStatus() & 2) {
         const int yb = o.y() + 18 + static_cast<int>(s * Fahrzeug().GetLFBreite());
         EXPECT_TRUE(Gleich(img.pixel(left, yb + 3), qRgb(0, 0, 0)));
         EXPECT_TRUE(Gleich(img.pixel(right, yb + 3), qRgb(0, 0, 0)));
@@ -381,6 +403,9 @@ TEST_F(PlanViewTest, GridLinesAndLabels)
         bool durchgehend;
     };
     CPlanAnzeige anz(Plan());
+    // The usable range's dimension stands below the load area too: off, so that the labels are the grid's.
+    anz.SetZulBereich(false);
+    anz.SetBereichFarbig(false);
     for (const Fall& f :
          {Fall{"0.5 m dotted, labelled", 0.5, 0, true, false}, Fall{"0.1 m solid", 0.1, 0, false, true},
           Fall{"0.5 m from side B, labelled", 0.5, 2, true, false}}) {
@@ -803,9 +828,9 @@ TEST_F(PlanViewTest, EditsCommitThroughTheChangeSteps)
         MarkenTestZugang::Setze(Plan(), false);
         Fahrzeug().m_bDiagrammVeraltet = 1;
         ASSERT_FALSE(Fahrzeug().IsLadungBewegt());
-        const int nVorher = view->m_nBenachrichtigungen, nTitel = host.nTitel;
+        const int nVorher = host.nNeuGezeichnet, nTitel = host.nTitel;
         ASSERT_TRUE(f.tun());
-        EXPECT_EQ(view->m_nBenachrichtigungen, nVorher + 1);
+        EXPECT_EQ(host.nNeuGezeichnet, nVorher + 1);
         EXPECT_TRUE(doc.IsModified());
         EXPECT_TRUE(Plan().IsModified());
         EXPECT_GT(host.nTitel, nTitel);
@@ -824,10 +849,10 @@ TEST_F(PlanViewTest, RefusedRotationAndShortPlacementChangeNothingAndTell)
     lang->m_bSelected = 1;
     view->RecalcSchwerpunkt();
     view->GetDocument()->OnLadungChanged(true);
-    const int n = view->m_nBenachrichtigungen;
+    const int n = host.nNeuGezeichnet;
     EXPECT_FALSE(view->DreheAuswahl(90));
     EXPECT_EQ(lang->m_nDrehung, 0);
-    EXPECT_EQ(view->m_nBenachrichtigungen, n);
+    EXPECT_EQ(host.nNeuGezeichnet, n);
 
     SLadungVorlage gross;
     gross.strName = "Big";
@@ -848,14 +873,14 @@ TEST_F(PlanViewTest, DeletingLeavesNoReferenceToADeletedLoad)
     Bild();
     view->SetHover(b);
     view->SetKontext(b);
-    Plan().m_pAktuell = b;
+    Plan().SetAktuell(b);
     view->SetAktuellFromHover();
     ASSERT_EQ(view->GetAuswahl(), b);
     ASSERT_TRUE(view->LoeschenAuswahl());
     EXPECT_EQ(view->GetHover(), nullptr);
     EXPECT_EQ(view->GetAuswahl(), nullptr);
     EXPECT_EQ(view->GetKontext(), nullptr);
-    EXPECT_EQ(Plan().m_pAktuell, nullptr);
+    EXPECT_EQ(Plan().GetAktuell(), nullptr);
     EXPECT_EQ(Plan().GetLgInfos().size(), 2u);
     EXPECT_EQ(view->GetGuiLg().count(b), 0u);
     // Drawing again with the mouse state that named the load reads nothing freed.
@@ -864,12 +889,25 @@ TEST_F(PlanViewTest, DeletingLeavesNoReferenceToADeletedLoad)
     EXPECT_EQ(view->GetGuiLg().size(), 2u);
 
     // With nothing selected the current load goes.
-    Plan().m_pAktuell = a;
+    Plan().SetAktuell(a);
     view->SetHover(a);
     view->SetAktuellFromHover();
     view->LoescheLadungen();
     EXPECT_EQ(Plan().GetLgInfos().size(), 1u);
     EXPECT_EQ(view->GetHover(), nullptr);
+}
+
+// The current load is the plan's alone: a load deleted beside it leaves it current for the view, its keys
+// and the placer alike.
+TEST_F(PlanViewTest, DeletingAnotherLoadKeepsTheCurrentLoad)
+{
+    DreiLasten();
+    Bild();
+    view->SetHover(a);
+    view->SetAktuellFromHover();
+    ASSERT_TRUE(LoescheLadungen(doc, Fahrzeug(), {c}));
+    EXPECT_EQ(view->GetAuswahl(), a);
+    EXPECT_EQ(Plan().GetAktuell(), a);
 }
 
 TEST_F(PlanViewTest, ADestroyedPlanTakesTheViewsRecordsWithIt)
@@ -1129,7 +1167,7 @@ TEST_F(PlanViewTest, TheRampShowsInRampModeOnlyAndWithoutOneThePlanDrawsAsWithou
     view->RecalcSchwerpunkt();
     view->GetDocument()->OnLadungChanged(true);
     Bild();
-    ASSERT_TRUE(view->m_nNutzbarerBereich & 2);
+    ASSERT_TRUE(Fahrzeug().GetNutzlastKurve().GetBereichStatus() & 2);
     ASSERT_TRUE(view->GetTools().count(CQOR2View::kToolBereichMass));
     const QSize ohneRampe = view->GetTotalSize();
 

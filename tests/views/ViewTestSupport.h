@@ -1,6 +1,7 @@
 // A probe view that records what the protocol asks of it, and a host of probes with the English module.
 #pragma once
 
+#include "tests/support/ScopedLanguageModule.h"
 #include "tests/support/views/CPlaceholderView.h"
 #include "views/CGetAnsView.h"
 #include "views/CTabbedViewView.h"
@@ -63,34 +64,6 @@ public:
     int m_nAnswer = 0;
     int m_nRefuseReason = -1;
     std::string m_strRefusal;
-};
-
-// The language module of the given code ("EN", "DE") from the program folder, current while the object
-// lives.
-class ScopedLanguageModule
-{
-public:
-    explicit ScopedLanguageModule(const QString& code)
-        : m_module(ResourceModule::Load(code, QCoreApplication::applicationDirPath(), nullptr)),
-          m_previous(ResourceModule::Current())
-    {
-        ResourceModule::SetCurrent(m_module.get());
-    }
-    ~ScopedLanguageModule() { ResourceModule::SetCurrent(m_previous); }
-    ScopedLanguageModule(const ScopedLanguageModule&) = delete;
-    ScopedLanguageModule& operator=(const ScopedLanguageModule&) = delete;
-    const ResourceModule* Module() const { return m_module.get(); }
-
-private:
-    std::unique_ptr<ResourceModule> m_module;
-    const ResourceModule* m_previous;
-};
-
-// The English module for tab titles, placeholder captions, texts, templates and pictures.
-class EnglishModule : public ScopedLanguageModule
-{
-public:
-    EnglishModule() : ScopedLanguageModule(QStringLiteral("EN")) {}
 };
 
 // Gives a view the keyboard focus as a click would, also when the test window is not active.
