@@ -23,8 +23,10 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFocusEvent>
 #include <QPointer>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -526,4 +528,38 @@ TEST_F(Page10Test, PointQueriesTakePointsOnly)
         QCoreApplication::sendEvent(page, &e);
         EXPECT_EQ(e.Result(), c.nErgebnis);
     }
+}
+
+// The page's hint gives names to type (in bold) and the point each gives, as the view labels it in the
+// module's language: every name typed there is taken, and every point named is what one of them gives.
+TEST(Page10HintTest, ThePointsTheHintNamesAreThoseItsTypedNamesGiveInEachLanguage)
+{
+    const ResourceModule* vorher = ResourceModule::Current();
+    for (const char* code : {"EN", "DE"}) {
+        SCOPED_TRACE(code);
+        const std::unique_ptr<ResourceModule> modul =
+            ResourceModule::Load(QString::fromLatin1(code), QCoreApplication::applicationDirPath(), nullptr);
+        ASSERT_TRUE(modul);
+        ResourceModule::SetCurrent(modul.get());
+        QFile datei(modul->ItemPath(QStringLiteral("html/%1.html").arg(CPgLgSichgPage10::kHint)));
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        QString html = QString::fromUtf8(datei.readAll());
+        static const QRegularExpression kGetippt(QStringLiteral("<b>([^<]*)</b>"));
+        std::vector<std::string> gegeben;
+        for (auto it = kGetippt.globalMatch(html); it.hasNext();) {
+            const std::string getippt = it.next().captured(1).toStdString();
+            std::string name;
+            EXPECT_TRUE(ZurrGeometrie::NormalisiereName(getippt, -1, &name)) << getippt;
+            gegeben.push_back(name);
+        }
+        html.remove(kGetippt);
+        static const QRegularExpression kPunkt(QStringLiteral("\\b[A-Z]{1,2}[0-9]+\\b"));
+        int nGenannt = 0;
+        for (auto it = kPunkt.globalMatch(html); it.hasNext(); ++nGenannt) {
+            const std::string punkt = it.next().captured().toStdString();
+            EXPECT_NE(std::find(gegeben.begin(), gegeben.end(), punkt), gegeben.end()) << punkt;
+        }
+        EXPECT_GT(nGenannt, 0);
+    }
+    ResourceModule::SetCurrent(vorher);
 }
