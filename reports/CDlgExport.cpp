@@ -49,6 +49,12 @@ QString RecentFolderKey()
     return QStringLiteral("Settings/RecentExportFolder");
 }
 
+// The way the files were last handed on (SendMode), which the next export offers first.
+QString RecentModeKey()
+{
+    return QStringLiteral("Settings/RecentExportMode");
+}
+
 } // namespace
 
 CDlgExport::CDlgExport(const QStringList& sources, const QString& pictureFolder, QWidget* parent)
@@ -91,7 +97,7 @@ bool CDlgExport::OnInitDialog()
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (auto* field = qobject_cast<QLineEdit*>(ControlId::Find(this, kIdFolder)))
         field->setText(folder);
-    SetSendMode(kByMail);
+    SetSendMode(QSettings().value(RecentModeKey()).toInt() == kToFolder ? kToFolder : kByMail);
     return true;
 }
 
@@ -180,6 +186,7 @@ void CDlgExport::Error(quint32 caption, const QString& text)
 
 void CDlgExport::Run()
 {
+    QSettings().setValue(RecentModeKey(), m_nSendMode);
     if (!m_bPdf) {
         // The exchange files are written; handing them on is not part of this version.
         ShowMessage658(this);

@@ -7,6 +7,7 @@
 #include "reports/CDlgSearchInbox.h"
 #include "reports/CImportFileDlg.h"
 #include "reports/MailRecipients.h"
+#include "reports/ReportTexts.h"
 #include "tests/support/ProcessUntil.h"
 #include "tests/support/SmtpReader.h"
 #include "ui/BrowseForFolder.h"
@@ -701,6 +702,55 @@ TEST_F(ExportImport, TheMailsWayFollowsSendDirectly)
     EXPECT_EQ(server->text(), QStringLiteral("(127.0.0.1)"));
     Control<QCheckBox>(set, CDlgExport::kIdDirect)->click();
     EXPECT_EQ(server->text(), QStringLiteral("(%1)").arg(Text(1593)));
+}
+
+// The dialog opens on the way the files were last handed on: into a folder after a copy there, by mail
+// again after a mail was sent; a way chosen and left without handing anything on is not kept.
+TEST_F(ExportImport, TheDialogOpensOnTheWayTheFilesWereLastHandedOn)
+{
+    const QString target = m_dir.filePath(QStringLiteral("target"));
+    QSettings().setValue(QStringLiteral("Settings/RecentExportFolder"), target);
+    MailSink sink;
+    SetUpSmtp(sink.Port());
+    const auto OeffnetPerMail = [this](const char* wann) {
+        SCOPED_TRACE(wann);
+        CDlgExport dialog(QStringList{m_pdf1});
+        dialog.InitDialog();
+        const bool mail = Control<QAbstractButton>(dialog, CDlgExport::kIdMail)->isChecked();
+        EXPECT_NE(mail, Control<QAbstractButton>(dialog, CDlgExport::kIdFolderMode)->isChecked());
+        EXPECT_EQ(Enabled(dialog, CDlgExport::kIdTo), mail);
+        EXPECT_EQ(Enabled(dialog, CDlgExport::kIdBrowse), !mail);
+        EXPECT_EQ(Control<QAbstractButton>(dialog, CDlgExport::kIdRun)->text(),
+                  mail ? Text(146) : ReportTexts::Caption(714));
+        return mail;
+    };
+    EXPECT_TRUE(OeffnetPerMail("at first"));
+    {
+        CDlgExport dialog(QStringList{m_pdf1});
+        dialog.InitDialog();
+        Click(dialog, CDlgExport::kIdFolderMode);
+        Click(dialog, CDlgExport::kIdMail);
+    }
+    EXPECT_TRUE(OeffnetPerMail("after a way only chosen"));
+    {
+        CDlgExport dialog(QStringList{m_pdf1});
+        dialog.InitDialog();
+        Click(dialog, CDlgExport::kIdFolderMode);
+        Click(dialog, CDlgExport::kIdRun);
+        ASSERT_EQ(dialog.result(), CDlgExport::kIdRun);
+        EXPECT_EQ(Read(target + QStringLiteral("/plan.pdf")), QByteArray("%PDF-1.4 plan"));
+    }
+    EXPECT_FALSE(OeffnetPerMail("after a copy into a folder"));
+    EXPECT_FALSE(OeffnetPerMail("and again"));
+    {
+        CDlgExport dialog(QStringList{m_pdf1});
+        dialog.InitDialog();
+        Click(dialog, CDlgExport::kIdMail);
+        Control<QLineEdit>(dialog, CDlgExport::kIdTo)->setText(QStringLiteral("office@example.com"));
+        Click(dialog, CDlgExport::kIdRun);
+        ASSERT_EQ(dialog.result(), CDlgExport::kIdRun);
+    }
+    EXPECT_TRUE(OeffnetPerMail("after a mail"));
 }
 
 TEST_F(ExportImport, ExchangeModeWritesTheFilesAndShowsTheNotice)
