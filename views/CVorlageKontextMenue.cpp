@@ -81,11 +81,8 @@ QMenu* CVorlageKontextMenue::Baue(const SLage& lage, const std::function<bool(in
                                  f->GetQor() && CPlanAnzeigeLeser(*f->GetQor()).GetSchwerpunktZeigen());
         MenuResource::SetChecked(m, kCmdDiagramm, lage.bDiagramm);
     } else if (popup == kPopupZL) {
-        const int typ = lage.pSelZL->m_nTyp;
-        if (typ == 1 || typ == 5)
-            for (int id : {kCmdEditZL, kCmdMoveZL})
-                if (QAction* a = MenuResource::FindAction(m, id))
-                    a->setEnabled(false);
+        // Every kind of item is edited and moved alike, a tail lift and a forklift carrier too (each
+        // placed by its distance, which the move's slider keeps within its bound).
         if (QAction* a = MenuResource::FindAction(m, kCmdZLMasse))
             a->setText(QString::fromStdString(FormatResChecked(236, {lage.pSelZL->m_dMasse * 1000.0})));
     } else if (popup == kPopupSattel) {

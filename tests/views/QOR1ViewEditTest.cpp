@@ -1384,6 +1384,60 @@ TEST_F(TemplateEditTest, ContextMenuByWhatLiesUnderThePointer)
     EXPECT_EQ(view->KontextMenu(QPoint(2, 690)), nullptr);
 }
 
+// Every kind of item is edited and moved from its menu alike: a tail lift and a forklift carrier, placed
+// by their distance, are moved by the slider without being removed and added again.
+TEST_F(TemplateEditTest, EveryKindOfItemIsEditedAndMovedFromItsMenu)
+{
+    Oeffne("LKW");
+    const double L = F().GetLFLaenge();
+    struct Fall
+    {
+        const char* name;
+        int nTyp;
+        int nVomEnde;
+        double dAbstand; // from its reference point
+        double dNach;    // where the slider moves it, from the load area's front
+    } faelle[] = {
+        {"tail lift at the end", 1, 1, 0.0, L - 1.0},
+        {"loading crane", 2, 0, 3.0, 4.5},
+        {"forklift carrier", 5, 0, 0.5, 2.0},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        auto* p = new tagZLINFO;
+        p->m_nTyp = fall.nTyp;
+        p->m_nVomEnde = fall.nVomEnde;
+        p->m_strName = "Item";
+        p->m_dMasse = 0.4;
+        p->SetBezugsAbstand(fall.dAbstand);
+        F().AddZL(std::unique_ptr<tagZLINFO>(p));
+        D().OnFahrzeugChanged(false);
+        Male();
+        ASSERT_EQ(view->GetDIBFahrzeug()->GetZL().size(), 1u);
+        const QPoint item = Mitte(view->GetDIBFahrzeug()->GetZL().front().m_rc);
+        QTest::mouseClick(VP(), Qt::RightButton, Qt::NoModifier, item);
+        ASSERT_EQ(view->GetSelZL(), p);
+        std::unique_ptr<QMenu> m(view->KontextMenu(item));
+        ASSERT_TRUE(m);
+        for (int nId :
+             {Befehle::kCmdEditZL, Befehle::kCmdDeleteZL, Befehle::kCmdMoveZL, Befehle::kCmdZLMasse}) {
+            QAction* a = MenuResource::FindAction(m.get(), nId);
+            ASSERT_TRUE(a) << nId;
+            EXPECT_TRUE(a->isEnabled()) << nId;
+        }
+        ASSERT_TRUE(view->OnBefehl(Befehle::kCmdMoveZL));
+        ASSERT_EQ(sliders.m_nLastKind, ReglerArt::kZLPosition);
+        sliders.m_pLast->Move(fall.dNach);
+        SliderValueEvent zu(SliderValueEvent::kClosed, 0.0);
+        QCoreApplication::sendEvent(view.get(), &zu);
+        EXPECT_NEAR(F().GetZLPosition(*p), fall.dNach, 1e-9);
+        EXPECT_EQ(p->m_nTyp, fall.nTyp);
+        view->ClearSelection(false);
+        ASSERT_TRUE(F().RemoveZL(p));
+        D().OnFahrzeugChanged(false);
+    }
+}
+
 TEST_F(TemplateEditTest, UsableLoadAreaEditKeepsTheLoadsInPlaceAndTellsTheViews)
 {
     Oeffne("LKW");
