@@ -28,8 +28,10 @@
 #include <QRegion>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <numeric>
 #include <optional>
 #include <utility>
 
@@ -115,6 +117,44 @@ QRect RechtsFrei(const QRect& zeile, int nBreite, const std::vector<QRect>& boxe
                  const std::vector<LgSichgSkizze::ZurrLinie>& linien)
 {
     return BeschriftungsPlatz::Hinten(zeile, nBreite, Belegt({zeile}, boxen, linien));
+}
+
+// A lashing point's name and where it goes: a side point's middle at x and its top at y, a front point's
+// right end at x and its middle at y.
+struct PunktName
+{
+    int x = 0;
+    int y = 0;
+    QString name;
+};
+
+// The gap kept between two names of a row of points.
+constexpr int kPunktNamenAbstand = 3;
+
+// The places of the names of one side's points in their row, in the order of `namen`: from the front, each
+// centred at its point, or moved along the row by at most a quarter of its width to keep clear of the
+// names before it; empty where it has no room that near, so that a name is left out (a larger zoom shows
+// it) rather than run into its neighbours.
+std::vector<QRect> LegePunktNamen(const QFontMetrics& fm, const std::vector<PunktName>& namen)
+{
+    std::vector<std::size_t> folge(namen.size());
+    std::iota(folge.begin(), folge.end(), std::size_t{0});
+    std::stable_sort(folge.begin(), folge.end(),
+                     [&namen](std::size_t a, std::size_t b) { return namen[a].x < namen[b].x; });
+    std::vector<QRect> plaetze(namen.size());
+    std::vector<QRect> belegt;
+    for (const std::size_t i : folge) {
+        const int w = fm.horizontalAdvance(namen[i].name);
+        const QRect wunsch(namen[i].x - w / 2, namen[i].y, w, fm.height());
+        const int nSpiel = w / 4;
+        const QRect zeile = wunsch.adjusted(-nSpiel, 0, nSpiel, 0);
+        const QRect platz = BeschriftungsPlatz::Naechste({zeile}, wunsch, belegt);
+        if (platz.isNull())
+            continue;
+        plaetze[i] = platz;
+        belegt.push_back(platz.adjusted(-kPunktNamenAbstand, 0, kPunktNamenAbstand, 0));
+    }
+    return plaetze;
 }
 
 // The answer for a corner of the active unit; none outside its four corners.
@@ -397,6 +437,10 @@ void LgSichgSkizze::ZeichnePunkte(QPainter& p, const Auftrag& a, LgSichgRegionen
     const QFontMetrics fm(m_fontPunkt);
     QImage bild, bildBlass;
     const double L = a.pFahrzeug->GetLFLaenge(), W = a.pFahrzeug->GetLFBreite();
+    // The names of the right side's points (over the load area) and the left side's (under it), and of the
+    // front points.
+    std::array<std::vector<PunktName>, 2> seiten;
+    std::vector<PunktName> vorn;
     for (const CZurrpunkt* zp : a.pFahrzeug->GetZurrpunktListe()) {
         const QRect rc = PunktRechteck(m, a.pFahrzeug, *zp);
         r.punkte[zp] = rc;
@@ -412,18 +456,23 @@ void LgSichgSkizze::ZeichnePunkte(QPainter& p, const Auftrag& a, LgSichgRegionen
             p.drawRect(rc.adjusted(0, 0, -1, -1));
         }
         // The label: outside the load area on the point's side, front points left of the area.
-        p.setPen(bNamenBlass ? Farbe(kFarbeBlassStift) : QColor(Qt::black));
         const QString name = QString::fromStdString(zp->GetName());
-        const int px = m.ptUrsprung.x() + m.Pixel(zp->GetPosX(L));
         if (!(zp->m_nFlags & CZurrpunkt::kVorn)) {
-            if (zp->m_nFlags & CZurrpunkt::kLinks)
-                ZeichneText(p, px, r.rcLadeflaeche.bottom() + 1 + 5, name, Ausrichtung::Mitte);
-            else
-                ZeichneText(p, px, r.rcLadeflaeche.top() - 5 - fm.height(), name, Ausrichtung::Mitte);
+            const bool bLinks = (zp->m_nFlags & CZurrpunkt::kLinks) != 0;
+            const int y = bLinks ? r.rcLadeflaeche.bottom() + 1 + 5 : r.rcLadeflaeche.top() - 5 - fm.height();
+            seiten[bLinks ? 1 : 0].push_back({m.ptUrsprung.x() + m.Pixel(zp->GetPosX(L)), y, name});
         } else {
-            const int py = m.ptUrsprung.y() + m.Pixel(zp->GetPosY(W));
-            ZeichneText(p, m.ptUrsprung.x() - 7, py - fm.height() / 2, name, Ausrichtung::Rechts);
+            vorn.push_back({m.ptUrsprung.x() - 7, m.ptUrsprung.y() + m.Pixel(zp->GetPosY(W)), name});
         }
+    }
+    p.setPen(bNamenBlass ? Farbe(kFarbeBlassStift) : QColor(Qt::black));
+    for (const PunktName& n : vorn)
+        ZeichneText(p, n.x, n.y - fm.height() / 2, n.name, Ausrichtung::Rechts);
+    for (const std::vector<PunktName>& seite : seiten) {
+        const std::vector<QRect> plaetze = LegePunktNamen(fm, seite);
+        for (std::size_t i = 0; i < seite.size(); ++i)
+            if (!plaetze[i].isNull())
+                ZeichneText(p, plaetze[i].left(), plaetze[i].top(), seite[i].name, Ausrichtung::Links);
     }
     // The selected point's hatched frame.
     if (a.pAuswahlPunkt && r.punkte.count(a.pAuswahlPunkt)) {

@@ -1,6 +1,7 @@
 // The load-securing view drawn offscreen on the sample vehicles: scale and zoom, pixels the model
 // decides, the hit test, and the rules of view actions and leave queries.
 #include "LgSicherungViewSupport.h"
+#include "TextRecordingDevice.h"
 
 #include "model/plan/PlanEingabe.h"
 #include "model/vehicle/FahrzeugArt.h"
@@ -15,6 +16,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -345,6 +347,60 @@ TEST_F(LgSichgViewTest, TheSketchLeavesTheVehicleAndItsPlanAsTheyWere)
     const QRect rcEinheit = view->GetEinheitRegionen().at(gelesen);
     EXPECT_LE((rcEinheit.topLeft() - rcLadung.topLeft()).manhattanLength(), 2);
     EXPECT_LE((rcEinheit.bottomRight() - rcLadung.bottomRight()).manhattanLength(), 2);
+}
+
+// Lashing points close together (300 mm on the right side, 500 mm on the left) keep their names readable at
+// every zoom: no two names run together, each stands by its point, and a large zoom shows them all.
+TEST_F(LgSichgViewTest, LashingPointNamesNeverRunTogether)
+{
+    Oeffne("LKW");
+    Fahrzeug().m_Zurrpunkte.clear();
+    for (const bool bLinks : {false, true}) {
+        const double dSchritt = bLinks ? 0.5 : 0.3;
+        int nNr = 0;
+        for (double x = dSchritt; x < 6.5; x += dSchritt) {
+            auto* zp = new CZurrpunkt(CZurrpunkt::kVonVorn | (bLinks ? CZurrpunkt::kLinks : 0));
+            zp->m_dAbstandLaengs = x;
+            zp->m_dAbstandQuer = 0.05;
+            zp->m_nNummer = ++nNr;
+            Fahrzeug().m_Zurrpunkte.emplace_back(zp);
+        }
+    }
+    const double L = Fahrzeug().GetLFLaenge();
+    LgSichgSkizze skizze;
+    for (const int nZoomIndex : {1, LgSichgSkizze::kBildZoomIndex, 9}) {
+        SCOPED_TRACE(nZoomIndex);
+        LgSichgSkizze::Auftrag auftrag;
+        auftrag.pFahrzeug = &Fahrzeug();
+        auftrag.massstab.nZoomIndex = nZoomIndex;
+        auftrag.massstab.dZoom = CQORLgSicherungView::kZoomStufen[std::size_t(nZoomIndex)] *
+                                 CQORLgSicherungView::kBasisZoom / 100.0;
+        auftrag.massstab.ptUrsprung = QPoint(60, 60);
+        TextRecordingDevice geraet(QSize(4000, 1200));
+        {
+            QPainter p(&geraet);
+            LgSichgRegionen r;
+            skizze.Zeichne(p, auftrag, r);
+        }
+        std::map<QString, const CZurrpunkt*> punkte;
+        for (const CZurrpunkt* zp : Fahrzeug().GetZurrpunktListe())
+            punkte[QString::fromStdString(zp->GetName())] = zp;
+        std::vector<QRectF> namen;
+        for (const DrawnText& t : geraet.Texts()) {
+            const auto it = punkte.find(t.text);
+            if (it == punkte.end())
+                continue;
+            const double px = 60 + auftrag.massstab.Pixel(it->second->GetPosX(L));
+            EXPECT_LE(std::abs(t.rect.center().x() - px), t.rect.width() / 4 + 1) << t.text.toStdString();
+            for (const QRectF& n : namen)
+                EXPECT_FALSE(n.adjusted(-1, 0, 1, 0).intersects(t.rect)) << t.text.toStdString();
+            namen.push_back(t.rect);
+        }
+        EXPECT_GE(namen.size(), punkte.size() / 2);
+        if (nZoomIndex == 9) {
+            EXPECT_EQ(namen.size(), punkte.size());
+        }
+    }
 }
 
 TEST_F(LgSichgViewTest, TractorWithoutLoadAreaShowsOnlyItsNote)
