@@ -518,11 +518,9 @@ void CDIBFahrzeug::DrawZusatzlasten(const SZeichnung& c)
         const QRect rc(px, py, pw, ph);
         if (bm)
             bm->DrawTransparent(painter, rc.x(), rc.y(), rc.width(), rc.height(), RGB(255, 255, 255));
-        if (typ == 1 && !v->IsArt5() && m_bm[kBmPlattform].IsLoaded()) {
-            const int fw = m_bm[kBmPlattform].GetWidth(), fh = m_bm[kBmPlattform].GetHeight();
-            m_bm[kBmPlattform].DrawTransparent(painter, x + lfPx + nVersatz,
-                                               y + PixelZahl(0.36 * sx * z) - fh, fw, fh, RGB(255, 255, 255));
-        }
+        if (const QRect pl = PlattformRect(*pZL, x, y, sx, z, s1, lfPx); !pl.isEmpty())
+            m_bm[kBmPlattform].DrawTransparent(painter, pl.x(), pl.y(), pl.width(), pl.height(),
+                                               RGB(255, 255, 255));
         const QRect dev = Device(painter, rc);
         m_lstZL.push_back({dev, pZL.get()});
         if (pView->GetEditZL() == pZL.get())
@@ -531,6 +529,36 @@ void CDIBFahrzeug::DrawZusatzlasten(const SZeichnung& c)
             FormatResChecked(86, {pZL->GetTypText(), pZL->m_strName, pZL->m_dMasse * 1000});
         pView->SetToolTip(nTool++, dev, tip);
     }
+}
+
+QRect CDIBFahrzeug::PlattformRect(const tagZLINFO& zl, int x, int y, double sx, double z, double s1,
+                                  int lfPx) const
+{
+    const CFahrzeug* v = m_pFahrzeug;
+    if (zl.m_nTyp != 1 || v->IsArt5() || !m_bm[kBmPlattform].IsLoaded())
+        return QRect();
+    // A semi-trailer tractor draws its tail lift at its load area's end; the others move it by the
+    // distance from the end it stands at.
+    const int nVersatz = v->GetArt() == FahrzeugArt::kSattelzugmaschine
+                             ? 0
+                             : PixelZahl((v->GetZLPosition(zl) - v->GetLFLaenge()) * sx * z * s1);
+    const int fw = m_bm[kBmPlattform].GetWidth(), fh = m_bm[kBmPlattform].GetHeight();
+    return QRect(x + lfPx + nVersatz, y + PixelZahl(0.36 * sx * z) - fh, fw, fh);
+}
+
+std::vector<QRect> CDIBFahrzeug::GetPlattformen(int x, int y, const CKoordSys& koordSys, const STupel& scale,
+                                                double dZoom) const
+{
+    std::vector<QRect> plattformen;
+    if (!m_pFahrzeug)
+        return plattformen;
+    const double sx = koordSys.m_nPixProMeter;
+    const int lfPx = PixelZahl(m_pFahrzeug->GetLFLaenge() * sx * dZoom);
+    for (const auto& pZL : m_pFahrzeug->m_ZLInfos)
+        if (pZL)
+            if (const QRect pl = PlattformRect(*pZL, x, y, sx, dZoom, scale.m_dFaktorX, lfPx); !pl.isEmpty())
+                plattformen.push_back(pl);
+    return plattformen;
 }
 
 // Load centre of gravity with the load-check marker, on the middle of the body.

@@ -20,6 +20,7 @@ class CQOR1Doc;
 class IPlanDrawView;
 class QFontMetrics;
 class QPainter;
+class tagZLINFO;
 
 class CDIBFahrzeug
 {
@@ -54,6 +55,11 @@ public:
     int CountAchsBilder() const;
     // True when the last Draw showed the permissible total mass as exceeded.
     bool IsGesamtmasseUeberschritten() const { return m_bGesamtUeber; }
+
+    // Where the raised platforms of the vehicle's tail lifts stand in a drawing with the load area's front
+    // at (x, y), as Draw places them (none for a vehicle without a tail lift drawn with one).
+    std::vector<QRect> GetPlattformen(int x, int y, const CKoordSys& koordSys, const STupel& scale,
+                                      double dZoom) const;
 
     // The towing vehicle's drawing of a combination, or null.
     CDIBFahrzeug* m_pZugfahrzeug = nullptr;
@@ -112,6 +118,11 @@ protected:
     // Size factor of a part picture made for zoom 0.25: its own scale there, or the ruler's pixels per
     // metre over 194 when 0.
     static double BildFaktor(double dPixProMeter, double dZoom, double dSkala = 0.0);
+    // The raised platform of the tail lift `zl` in a drawing with the load area's front at (x, y) and
+    // lfPx pixels long, at sx pixels per metre, the zoom z and the stretch s1 along the vehicle: right of
+    // the load area's end, moved by the distance the item stands from it, on the floor; empty for another
+    // item or where none is drawn.
+    QRect PlattformRect(const tagZLINFO& zl, int x, int y, double sx, double z, double s1, int lfPx) const;
     // Label of record i; the kinds name their axles.
     virtual std::string AchsName(int i) const = 0;
     // Whether record 0 is the kingpin or coupling point (kinds 2 and 3), the axles following from record 1.

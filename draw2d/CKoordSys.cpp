@@ -150,12 +150,15 @@ struct CKoordSys::SLage
     // Where labels already stand: the tonne column first, then the metre labels that leave it free, the
     // title right of the column and the remarks link where nothing else stands.
     std::vector<QRect> belegt{};
+    // The pictures drawn over the rulers afterwards, which the title keeps clear of.
+    std::vector<QRect> bilder{};
 
     // Pixels of `metres` along the axis.
     int Px(double metres, int nPixProMeter) const { return PixelZahl(nPixProMeter * metres * sx * z); }
 };
 
-void CKoordSys::Draw(QPainter& painter, int x, int y, const STupel& scale, double dZoom, IPlanDrawView* pView)
+void CKoordSys::Draw(QPainter& painter, int x, int y, const STupel& scale, double dZoom, IPlanDrawView* pView,
+                     const std::vector<QRect>& bilder)
 {
     m_texte.clear();
     if (!m_pDoc || !pView || !m_pDoc->GetFahrzeug())
@@ -169,6 +172,7 @@ void CKoordSys::Draw(QPainter& painter, int x, int y, const STupel& scale, doubl
             .sx = scale.m_dFaktorX,
             .sy = scale.m_dFaktorY,
             .bPrint = pView->IsPrinting()};
+    g.bilder = bilder;
     const double z = g.z, sx = g.sx, sy = g.sy;
     m_dDruckFaktor = pView->GetDruckFaktor();
     m_nAchsHoehe = y - pView->GetDrawShiftY() - PixelZahl(88 * m_dDruckFaktor);
@@ -371,7 +375,16 @@ void CKoordSys::DrawAchsTitel(SLage& g, int nTonnenRechts) const
     painter.setFont(font);
     painter.setPen(Qt::black);
     const QFontMetrics tm(font);
-    const int tx = std::max(g.R + PixelZahl(120 * g.z), nTonnenRechts + PixelZahl(10 * g.z) + 1);
+    int tx = std::max(g.R + PixelZahl(120 * g.z), nTonnenRechts + PixelZahl(10 * g.z) + 1);
+    // Right of a picture it would stand on (a tail lift's platform at the load area's end or behind it).
+    for (bool bVerschoben = true; bVerschoben;) {
+        bVerschoben = false;
+        for (const QRect& b : g.bilder)
+            if (b.intersects(QRect(tx, ym - cx / 2, tm.height(), cx))) {
+                tx = b.right() + 1 + PixelZahl(10 * g.z);
+                bVerschoben = true;
+            }
+    }
     painter.save();
     painter.translate(tx, ym);
     painter.rotate(-90);

@@ -38,8 +38,11 @@ public:
     int CalcWidth(bool bWithTitle, double dZoom);
     // Height of the ruler picture: (h + 150) x zoom below h = 710 pixels of tonne steps, else 860 x zoom.
     int CalcHeight(double dZoom, double dScaleY) const;
-    // Draws the rulers with the front of the first load area at x and the axis bottom at y.
-    void Draw(QPainter& painter, int x, int y, const STupel& scale, double dZoom, IPlanDrawView* pView);
+    // Draws the rulers with the front of the first load area at x and the axis bottom at y. `bilder` are
+    // the places of the pictures drawn over the rulers afterwards (a tail lift's raised platform), which
+    // the axis title keeps clear of.
+    void Draw(QPainter& painter, int x, int y, const STupel& scale, double dZoom, IPlanDrawView* pView,
+              const std::vector<QRect>& bilder = {});
 
     // Geometry of the last Draw, for the drawings that share the frame.
     int GetTonnenSchritte() const { return m_nTonnen; }

@@ -301,9 +301,17 @@ const CFahrzeug* CVorlagePainter::DiagrammFahrzeug() const
     return nullptr;
 }
 
-int CVorlagePainter::ZeichneLineal(QPainter& painter, int x, int y)
+int CVorlagePainter::ZeichneLineal(QPainter& painter, int x, int y,
+                                   const std::vector<std::pair<const CDIBFahrzeug*, int>>& fahrzeuge)
 {
-    m_KoordSys.Draw(painter, x, y, m_Scale, m_Ein.dZoom, this);
+    // The vehicles' tail lifts are drawn over the rulers: the title keeps clear of their platforms.
+    std::vector<QRect> bilder;
+    if (m_Ein.bShowFahrzeug)
+        for (const auto& [pDIB, xLF] : fahrzeuge)
+            if (pDIB)
+                for (const QRect& pl : pDIB->GetPlattformen(xLF, y, m_KoordSys, m_Scale, m_Ein.dZoom))
+                    bilder.push_back(pl);
+    m_KoordSys.Draw(painter, x, y, m_Scale, m_Ein.dZoom, this, bilder);
     return m_KoordSys.GetAchsOben();
 }
 
@@ -387,8 +395,8 @@ const SVorlageErgebnis& CVorlagePainter::ZeichneFahrzeug(QPainter& painter, cons
         x + Zoomed(kScrollRandRechts, z) - len + w + (pChart ? CFahrzeugDiagrammBild::kBreite : 0),
         Zoomed(kScrollHoeheFest, z) + static_cast<int>(kScrollHoeheSkaliert * z * m_Scale.m_dFaktorY) + y);
 
-    const int top = ZeichneLineal(painter, x, y);
     const int xFahrzeug = pDoc->GetZugfahrzeug() ? x + MetresToPixels(pDoc->GetAnhaengerVersatz()) : x;
+    const int top = ZeichneLineal(painter, x, y, {{pDIB->m_pZugfahrzeug, x}, {pDIB, xFahrzeug}});
     m_Erg.rcLadeflaeche = QRect(xFahrzeug, top, MetresToPixels(pFahrzeug->GetLFLaenge()), y - top);
     if (ein.bShowFahrzeug) {
         const int n = ein.nDrawMode == 2 ? ein.nDrawArg : 0;
@@ -461,7 +469,8 @@ const SVorlageErgebnis& CVorlagePainter::ZeichneKombination(QPainter& painter, c
     m_Erg.ptOriginDrawn = QPoint(xAktiv - m_Erg.nDrawShiftX, y - m_Erg.nDrawShiftY);
 
     const CFahrzeug* pChart = DiagrammFahrzeug();
-    const int top = ZeichneLineal(painter, x, y);
+    const int top = bExport ? ZeichneLineal(painter, x, y, {{nTeil == 1 ? pZugDIB : pDIB, x}})
+                            : ZeichneLineal(painter, x, y, {{pZugDIB, x}, {pDIB, x2}});
     if (bExport) {
         const CFahrzeug* f = nTeil == 1 ? pZug : pAnh;
         m_Erg.rcLadeflaeche = QRect(x, top, MetresToPixels(f->GetLFLaenge()), y - top);

@@ -22,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 class CFahrzeug;
 class CQOR1Doc;
@@ -254,8 +255,10 @@ private:
     void Versetze(int& x, int& y, const CFahrzeug* pExportVorn, int scale);
     // The vehicle whose chart goes beside the picture, null when none does.
     const CFahrzeug* DiagrammFahrzeug() const;
-    // The rulers at the origin; answers the top of their axis.
-    int ZeichneLineal(QPainter& painter, int x, int y);
+    // The rulers at the origin, their title clear of what the drawings of `fahrzeuge` (each with the x of
+    // its load area's front) will draw over them; answers the top of their axis.
+    int ZeichneLineal(QPainter& painter, int x, int y,
+                      const std::vector<std::pair<const CDIBFahrzeug*, int>>& fahrzeuge);
     // Notes where the chart of pChart (null: none) goes: behind its load area starting at xLF.
     void SetDiagramm(const CFahrzeug* pChart, int xLF, int y);
     // The scroll area asked for: `total`, grown to hold every text the paint drew.

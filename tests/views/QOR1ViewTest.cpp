@@ -238,6 +238,55 @@ TEST_F(TemplateViewTest, TheRulersTitleStaysWholeInALowWindow)
     }
 }
 
+// A tail lift's raised platform, drawn at the load area's end or as far behind it as the item stands, never
+// stands on the rulers' title: the title moves right of it.
+TEST_F(TemplateViewTest, TheRulersTitleKeepsClearOfATailLiftsPlatform)
+{
+    Oeffne("LKW");
+    view->show();
+    auto* p = new tagZLINFO;
+    p->m_nTyp = 1;
+    p->m_nVomEnde = 1;
+    p->m_strName = "Tail lift";
+    p->m_dMasse = 0.6;
+    doc.GetFahrzeug()->AddZL(std::unique_ptr<tagZLINFO>(p));
+    const QString titel = QString::fromStdString(LoadResString(32936));
+    // The raised platform's colour.
+    const auto Gelb = [](QRgb c) {
+        return qRed(c) > 200 && qGreen(c) > 120 && qGreen(c) < 230 && qBlue(c) < 100;
+    };
+    for (const double dHinterDemEnde : {0.0, 0.3, 0.6, 0.9, 1.2, 2.0, 3.0}) {
+        SCOPED_TRACE(dHinterDemEnde);
+        p->SetBezugsAbstand(dHinterDemEnde);
+        doc.OnFahrzeugChanged(false);
+        TextRecordingDevice geraet(QSize(1400, 700));
+        {
+            QPainter painter(&geraet);
+            struct Zugang : CGetAnsView
+            {
+                static void Male(CGetAnsView& v, QPainter& p) { (v.*&Zugang::OnDraw)(p); }
+            };
+            Zugang::Male(*view, painter);
+        }
+        const auto it = std::find_if(geraet.Texts().begin(), geraet.Texts().end(),
+                                     [&](const DrawnText& t) { return t.text == titel; });
+        ASSERT_NE(it, geraet.Texts().end());
+        const QImage bild = Bild();
+        const QRect rcTitel = it->rect.toAlignedRect().intersected(bild.rect());
+        int nGelb = 0, nGelbImTitel = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                if (Gelb(bild.pixel(x, y))) {
+                    ++nGelb;
+                    nGelbImTitel += rcTitel.contains(x, y) ? 1 : 0;
+                }
+        EXPECT_GT(nGelb, 20) << "the tail lift is drawn";
+        EXPECT_EQ(nGelbImTitel, 0) << "the platform stands on the title";
+        if (dHinterDemEnde == 0.9)
+            Speichere(bild, "template_tail_lift_title.png");
+    }
+}
+
 TEST_F(TemplateViewTest, VehicleArrivingAfterTheViewGetsItsOwnDrawingAndScale)
 {
     // The window is made before its file is read, as the program does it.
