@@ -237,6 +237,8 @@ void CPshLgSichgWizard::Platziere()
     // Until the sheet is first mapped the window manager's frame is not known, also while it is being
     // shown: the main window's frame stands in for it.
     const QRect rahmen = frameGeometry();
+    if (isVisible() && rahmen != geometry())
+        lage.blattJetzt = rahmen;
     const QRect hauptFenster = haupt ? haupt->geometry() : QRect();
     const QSize groesse = LgSichgPlacement::MitRahmen(geometry(), rahmen, hauptFenster,
                                                       haupt ? haupt->frameGeometry() : QRect());

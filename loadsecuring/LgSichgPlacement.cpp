@@ -86,8 +86,14 @@ LgSichgPlacement::Ergebnis LgSichgPlacement::Platziere(const Lage& lage, const Q
     const bool bImBlick = lage.ansicht.isEmpty() || einheit.isEmpty() ||
                           (einheit.left() >= lage.ansicht.left() && einheit.right() <= lage.ansicht.right());
     for (const QRect& ziel : {lage.ladeflaeche, lage.einheit})
-        if (bImBlick && !ziel.isEmpty() && Daneben(ziel, b, passend, &e.blatt))
+        if (bImBlick && !ziel.isEmpty() && Daneben(ziel, b, passend, &e.blatt)) {
+            const QRect& jetzt = lage.blattJetzt;
+            const QRect frei = ziel.adjusted(-kAbstand, -kAbstand, kAbstand, kAbstand);
+            if (jetzt.size() == passend && b.contains(jetzt) && !jetzt.intersects(frei) &&
+                (jetzt.topLeft() - e.blatt.topLeft()).manhattanLength() <= kAbstand)
+                e.blatt = jetzt;
             return e;
+        }
     // No room beside it: the sheet at the edge of the window that leaves the unit the smaller way to go,
     // level with the view's top; the drawing moves the unit into the free part of the view beside the
     // sheet.

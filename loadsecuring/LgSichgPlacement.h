@@ -23,6 +23,8 @@ public:
         QRect ladeflaeche;
         QRect einheit;
         QRect statusLeiste; // the main window's status bar (empty: none), left free where the height allows
+        // Where the sheet stands now with its frame (empty: not shown yet, or its frame not known yet).
+        QRect blattJetzt;
     };
     struct Ergebnis
     {
@@ -37,6 +39,10 @@ public:
     // the screen's free area (`bildschirm`) instead. The sheet stays above the status bar within the main
     // window (on the screen's free area: where that is high enough for it) and always within its room:
     // one larger than the room is made as large as the room (the size of `blatt`).
+    // A sheet shown beside the load area or the unit (`blattJetzt`) stays where it stands while it is of
+    // that size, within its room, clear of what it leaves in sight and no more than kAbstand from the place
+    // worked out: the window system tells its frame only once it is shown, which would move it by the
+    // difference to the frame assumed before.
     static Ergebnis Platziere(const Lage& lage, const QSize& groesse);
 
     // The sheet's size with its window frame. `rahmen` is the frame the window system reports around the

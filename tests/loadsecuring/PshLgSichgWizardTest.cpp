@@ -748,6 +748,48 @@ TEST(LgSichgPlacement, TheSheetFitsTheScreenAndLeavesTheStatusBarFree)
     }
 }
 
+// The first placement counts a frame larger than the window manager's (its title bar 10 pixels lower): once
+// shown with its real frame, the sheet stays where it stands on the following steps instead of moving down
+// by the difference onto the status bar's edge; a sheet no longer within its room, or over what it leaves
+// in sight, or far from its place, is placed anew.
+TEST(LgSichgPlacement, AShownSheetStaysWhereItStandsOnTheNextStep)
+{
+    LgSichgPlacement::Lage lage;
+    lage.bereich = QRect(0, 0, 1024, 768);
+    lage.bildschirm = lage.bereich;
+    lage.ansicht = QRect(5, 197, 1014, 544);
+    lage.ladeflaeche = QRect(67, 297, 341, 118);
+    lage.einheit = QRect(106, 318, 60, 40);
+    lage.statusLeiste = QRect(5, 742, 1016, 18);
+    const QSize angenommen(562, 555), echt(562, 545);
+    const QRect erstes = LgSichgPlacement::Platziere(lage, angenommen).blatt;
+    ASSERT_EQ(erstes.bottom(), 741);
+    const QRect neu = LgSichgPlacement::Platziere(lage, echt).blatt;
+    ASSERT_EQ(neu.bottom(), 741);
+    struct Case
+    {
+        const char* name;
+        QRect jetzt;
+        QRect erwartet;
+    };
+    const Case cases[] = {
+        {"shown with its real frame: stays", QRect(erstes.topLeft(), echt), QRect(erstes.topLeft(), echt)},
+        {"not shown yet", QRect(), neu},
+        {"reaching onto the status bar", QRect(erstes.topLeft() + QPoint(0, 20), echt), neu},
+        {"over the load area's gap", QRect(erstes.topLeft() - QPoint(20, 0), echt), neu},
+        {"far from its place", QRect(QPoint(erstes.left(), 100), echt), neu},
+        {"of another size", QRect(erstes.topLeft(), QSize(562, 540)), neu},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        lage.blattJetzt = c.jetzt;
+        const LgSichgPlacement::Ergebnis e = LgSichgPlacement::Platziere(lage, echt);
+        EXPECT_EQ(e.blatt, c.erwartet);
+        EXPECT_FALSE(e.blatt.intersects(lage.statusLeiste));
+        EXPECT_EQ(e.verschiebung, QPoint());
+    }
+}
+
 // The sheet is placed by its size with the window frame. Until the sheet is first mapped (also while it
 // is being shown) the window system reports no frame: the main window's frame stands in, at least a title
 // bar of 30 pixels, so that a sheet at the bottom of the free area does not reach below it.
