@@ -1047,9 +1047,33 @@ void CPlanPainter::LegeEinheitMarken(const QRect& rcZiel)
     }
     const QSize voll = m_bildEinheit.isNull() ? QSize(40, 40) : m_bildEinheit.size();
     for (const CLadeeinheit* le : P->GetLadeeinheiten())
-        if (const QRect rc = EinheitRect(*le); !rc.isEmpty())
+        if (const QRect rc = EinheitRect(*le); !rc.isEmpty()) {
             m_pErg->einheitMarken[le] =
                 PlanEinheitMarken::Lege(rc, GetSicherungsStand(*le), voll, m_bildMangel.size(), rcZiel);
+            if (m_pEin->bBeschriftung && !m_pEin->bExport)
+                EckenWeichenTexten(*le);
+        }
+}
+
+void CPlanPainter::EckenWeichenTexten(const CLadeeinheit& le)
+{
+    std::vector<QRect>& ecken = m_pErg->einheitMarken[&le].ecken;
+    const auto texte = [&] {
+        std::size_t n = 0;
+        for (const tagLGINFO* lg : le.GetLadungen())
+            if (lg) {
+                const QRect rc = LadungRect(*lg);
+                const SLgBeschriftung b = LegeLgBeschriftung(rc, *lg, LgMarke(rc, *lg));
+                n += std::size_t(b.name.size()) + (b.rcKg.isNull() ? 0 : b.kg.size());
+            }
+        return n;
+    };
+    if (ecken.empty())
+        return;
+    const std::size_t n = texte();
+    std::vector<QRect> alt = std::exchange(ecken, {});
+    if (texte() <= n)
+        ecken = std::move(alt);
 }
 
 void CPlanPainter::ZeichneSicherungsMarken(QPainter& p)

@@ -323,6 +323,9 @@ private:
     // Lays out the marks of the plan's units for this paint, before the loads' labels keep clear of them,
     // beside the centre of gravity's target `rcZiel` where a unit has room for them.
     void LegeEinheitMarken(const QRect& rcZiel);
+    // A unit's corner marks make way where they leave its loads less of their names and masses than the
+    // unit shows without them (its verdict mark says the defects).
+    void EckenWeichenTexten(const CLadeeinheit& le);
     // The verdict marks of the units, drawn last so that no other mark of the plan covers them.
     void ZeichneSicherungsMarken(QPainter& painter);
     // A unit's box in content pixels; empty for the unit the view draws itself.

@@ -83,6 +83,51 @@ TEST_F(LgSichgViewTest, AUnitsMarksOnThePlanLeaveTheLoadsTextsWhole)
     }
 }
 
+// A pallet in a unit with defects beside the same pallet in a unit secured without them, on the loading plan
+// at sizes from roomy to small: the unit with defects shows its load's name and mass wherever the other
+// shows them (its corner marks make way where they would take their places), and its red mark always.
+TEST_F(LgSichgViewTest, AUnitWithDefectsShowsItsLoadsTextsWhereAUnitWithoutShowsThem)
+{
+    Oeffne("LKW");
+    tagLGINFO* ohne = Last("Euro pallet", 0.5, 0.3, 1.2, 0.8, 0.5);
+    tagLGINFO* mit = Last("Euro pallet", 5.0, 0.3, 1.2, 0.8, 0.5);
+    CLadeeinheit* gesichert = Einheit({ohne}, true);
+    CLadeeinheit* maengel = Einheit({mit}, true);
+    for (CLadeeinheit* le : {gesichert, maengel})
+        le->m_nZurrParam[0] = 2;
+    maengel->AddMangel(new CLgsMangel(2, 0, maengel), true);
+    ASSERT_EQ(GetSicherungsStand(*gesichert), SicherungsStand::kGesichert);
+    ASSERT_EQ(GetSicherungsStand(*maengel), SicherungsStand::kMaengel);
+    int nMitTexten = 0;
+    for (const QSize fenster : {QSize(1400, 700), QSize(1100, 550), QSize(900, 450), QSize(800, 400),
+                                QSize(700, 350), QSize(600, 300)}) {
+        SCOPED_TRACE(fenster.width());
+        CQOR2View plan(&doc);
+        plan.SetProgramRun(&run);
+        plan.SetFensterAnpassung(true);
+        plan.resize(fenster);
+        const QImage bild = plan.RenderPicture(fenster);
+        const CPlanPainter::SErgebnis& erg = plan.GetZeichnung();
+        // The texts written in a load's box (its name, its mass).
+        const auto texte = [&erg](const tagLGINFO* lg) {
+            const QRect rc = erg.ladungen.at(lg).rc;
+            int n = 0;
+            for (const QRect& t : erg.texte)
+                n += rc.adjusted(-1, -1, 1, 1).contains(t) ? 1 : 0;
+            return n;
+        };
+        ASSERT_EQ(erg.einheitMarken.count(maengel), 1u);
+        EXPECT_FALSE(erg.einheitMarken.at(maengel).urteil.isEmpty());
+        ASSERT_EQ(erg.ladungen.count(ohne) + erg.ladungen.count(mit), 2u);
+        const int nOhne = texte(ohne), nMit = texte(mit);
+        EXPECT_GE(nMit, nOhne);
+        nMitTexten += nMit > 0 ? 1 : 0;
+        if (fenster.width() == 800)
+            Speichere(bild, QStringLiteral("marken_einheit_mit_maengeln_800.png"));
+    }
+    EXPECT_GT(nMitTexten, 0);
+}
+
 // Units lashed to points whose lashings run over the usual places of their loads' names and of their
 // "used/required" count: the names move clear of the lashings, the count stands beside them inside its
 // unit, clear of the names, and shows the lashings it would have covered. The lines are those between the
