@@ -104,7 +104,7 @@ bool SicherungBerechnet(CQOR1Doc& doc)
         if (!report.CalcLgsWerte())
             return false;
         report.FindMaengel();
-        bAlle = bAlle && HatSicherungsBericht(GetSicherungsStand(*le));
+        bAlle = bAlle && HatSicherungsBericht(GetSicherungsStand(*le, *doc.GetFahrzeug()));
     }
     return bAlle;
 }

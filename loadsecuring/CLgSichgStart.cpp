@@ -11,6 +11,7 @@
 #include "model/plan/CLadeeinheit.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/tagLGINFO.h"
+#include "model/securing/AusserhalbMangel.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/FahrzeugArt.h"
 #include "ui/ProgramRun.h"
@@ -32,7 +33,7 @@ void CLgSichgStart::Starte(ILgSichgStartQuelle& v)
     ISecuringDialogs& dlg = ISecuringDialogs::Of(&v.GetViewProgramRun());
     // 1. A unit is active: go on with it, dissolve it or see its defects.
     if (CLadeeinheit* le = q->GetAktiveLadeeinheit()) {
-        const int r = le->CountMaengel(1) != 0
+        const int r = ZaehleAktuelleMaengel(*le, *f, 1) != 0
                           ? v.FrageBox(695, 273, {{879, 874}, {821, 883}, {880, 877}, {705, 705}})
                           : v.FrageBox(695, 273, {{879, 874}, {821, 883}, {705, 705}});
         if (r == 879)

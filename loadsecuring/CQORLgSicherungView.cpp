@@ -17,6 +17,7 @@
 #include "model/plan/CLadeeinheit.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/tagLGINFO.h"
+#include "model/securing/AusserhalbMangel.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/CZurrpunkt.h"
 #include "model/vehicle/CZurrschiene.h"
@@ -402,7 +403,7 @@ bool CQORLgSicherungView::OnUpdateBefehl(int nId, CCmdUI* pCmdUI)
         break;
     case kCmdMaengel: {
         CLadeeinheit* le = q ? q->GetAktiveLadeeinheit() : nullptr;
-        pCmdUI->Enable(le && le->CountMaengel(1) > 0);
+        pCmdUI->Enable(le && GetFahrzeug() && ZaehleAktuelleMaengel(*le, *GetFahrzeug(), 1) > 0);
         break;
     }
     case kCmdZurrpunktLoeschen: {

@@ -108,10 +108,11 @@ void CQORLgSicherungView::ShowMaengel(CLadeeinheit* pEinheit)
 {
     if (!pEinheit)
         pEinheit = GetAktiveEinheit();
-    if (!pEinheit || !IstImPlan(pEinheit))
+    const CFahrzeug* f = GetFahrzeug();
+    if (!pEinheit || !f || !IstImPlan(pEinheit))
         return;
     IMessageBoxService::HtmlBox box;
-    box.text = QString::fromStdString(LgSichgHtml::MaengelText(*pEinheit));
+    box.text = QString::fromStdString(LgSichgHtml::MaengelText(*pEinheit, *f));
     box.captionId = 610;
     box.iconId = 820;
     box.iconKind = CDlgMsgboxHtml::kIconPng;

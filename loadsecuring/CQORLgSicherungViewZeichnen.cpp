@@ -68,7 +68,8 @@ QRect CQORLgSicherungView::LadungRechteck(const tagLGINFO& lg)
 
 SicherungsStand CQORLgSicherungView::EinheitKennzeichen(const CLadeeinheit& le)
 {
-    return LgSichgSkizze::Kennzeichen(le, SkizzenFrage());
+    const CFahrzeug* f = GetFahrzeug();
+    return f ? LgSichgSkizze::Kennzeichen(le, *f, SkizzenFrage()) : SicherungsStand::kKeine;
 }
 
 void CQORLgSicherungView::ClearHitMaps()

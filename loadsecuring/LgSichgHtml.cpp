@@ -7,6 +7,7 @@
 #include "model/plan/CLadeeinheit.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/tagLGINFO.h"
+#include "model/securing/AusserhalbMangel.h"
 #include "model/securing/CLgsMangel.h"
 #include "model/text/HtmlText.h"
 #include "model/text/TextFormat.h"
@@ -108,12 +109,11 @@ std::string LgSichgHtml::EinheitTooltip(const CLadeeinheit& le, const CQOR* q, C
     return html;
 }
 
-std::string LgSichgHtml::MaengelText(const CLadeeinheit& le)
+std::string LgSichgHtml::MaengelText(const CLadeeinheit& le, const CFahrzeug& f)
 {
     std::string punkte;
-    for (const auto& m : le.m_Maengel)
-        if (m)
-            punkte += FormatChecked("<li style=\"margin-bottom:0.5em\"><b>%s</b>: %s</li>",
-                                    {EscapeHtml(m->GetText()), m->GetHtml()});
+    for (const CLgsMangel& m : GetAktuelleMaengel(le, f))
+        punkte += FormatChecked("<li style=\"margin-bottom:0.5em\"><b>%s</b>: %s</li>",
+                                {EscapeHtml(m.GetText()), m.GetHtml()});
     return FormatResChecked(609, {le.GetId(), punkte});
 }

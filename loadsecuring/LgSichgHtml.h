@@ -17,6 +17,7 @@ public:
     static std::string EinheitTooltip(const CLadeeinheit& le, const CQOR* q, CFahrzeug* f);
     // Over a placed load: the plan's marked loads with pGezeigt marked (template 681).
     static std::string LadungenTooltip(const CQOR* q, const tagLGINFO* pGezeigt);
-    // The defect list of a unit as the text of its message box (text 609).
-    static std::string MaengelText(const CLadeeinheit& le);
+    // The defect list of a unit on the vehicle `f` as it stands now (GetAktuelleMaengel), as the text of
+    // its message box (text 609).
+    static std::string MaengelText(const CLadeeinheit& le, const CFahrzeug& f);
 };

@@ -34,6 +34,7 @@
 #include <numeric>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -263,18 +264,19 @@ QRect LgSichgSkizze::EckenRechteck(const LgSichgMassstab& m, const CFahrzeug* f,
     return QRect(c.x() - 5, c.y() - 5, 11, 11);
 }
 
-SicherungsStand LgSichgSkizze::Kennzeichen(const CLadeeinheit& le, const Frage& frage)
+SicherungsStand LgSichgSkizze::Kennzeichen(const CLadeeinheit& le, const CFahrzeug& f, const Frage& frage)
 {
     const int nId = le.GetId();
     if (!frage(LgSichgAktion::kGesichertKennzeichen, nId, false, nullptr) ||
         !frage(LgSichgAktion::kEinheitKennzeichen, nId, false, nullptr))
         return SicherungsStand::kKeine;
-    return GetSicherungsStand(le);
+    return GetSicherungsStand(le, f);
 }
 
-SicherungsStand LgSichgSkizze::Kennzeichen(const CLadeeinheit& le, const Antworten& antworten)
+SicherungsStand LgSichgSkizze::Kennzeichen(const CLadeeinheit& le, const CFahrzeug& f,
+                                           const Antworten& antworten)
 {
-    return antworten.Einheit(le).bKennzeichen ? GetSicherungsStand(le) : SicherungsStand::kKeine;
+    return antworten.Einheit(le).bKennzeichen ? GetSicherungsStand(le, f) : SicherungsStand::kKeine;
 }
 
 LgSichgSkizze::EinheitAntworten LgSichgSkizze::Antworten::Einheit(const CLadeeinheit& le) const
@@ -301,7 +303,8 @@ LgSichgSkizze::Antworten LgSichgSkizze::Erfrage(const Frage& frage, const CQOR* 
         const int nId = le->GetId();
         const auto einheit = [&frage, nId](LgSichgAktion e) { return frage(e, nId, false, nullptr); };
         EinheitAntworten& e = a.einheiten[le];
-        e.bKennzeichen = Kennzeichen(*le, frage) != SicherungsStand::kKeine;
+        e.bKennzeichen =
+            pPlan->GetFahrzeug() && Kennzeichen(*le, *pPlan->GetFahrzeug(), frage) != SicherungsStand::kKeine;
         e.bPunkteZeigen = einheit(LgSichgAktion::kEinheitPunkteZeigen);
         e.bZurrungenZeigen = einheit(LgSichgAktion::kZurrungenZeigen);
         e.bModusEcke = einheit(LgSichgAktion::kModusEckeZeigen) && einheit(LgSichgAktion::kModusEckeSeite);
@@ -640,7 +643,7 @@ void LgSichgSkizze::LegeBeschriftung(const Auftrag& a, const CQOR& q)
     }
     const QFontMetrics fmLabel(m_fontLabel);
     for (const CLadeeinheit* le : q.GetLadeeinheiten()) {
-        if (Kennzeichen(*le, a.antworten) == SicherungsStand::kKeine)
+        if (!a.pFahrzeug || Kennzeichen(*le, *a.pFahrzeug, a.antworten) == SicherungsStand::kKeine)
             continue;
         const QRect rc = EinheitRechteck(a.massstab, a.pFahrzeug, *le);
         std::vector<QRect> texte;
@@ -774,7 +777,7 @@ void LgSichgSkizze::ZeichneLadeeinheit(QPainter& p, const Auftrag& a, const CLad
     const auto it = m_marken.find(&le);
     const QSize voll = m_bildGesichert.isNull() ? QSize(40, 40) : m_bildGesichert.size();
     SicherungsMarke::Zeichne(p, it != m_marken.end() ? it->second : SicherungsMarke::Ziel(rc, voll),
-                             Kennzeichen(le, a.antworten), m_bildGesichert);
+                             f ? Kennzeichen(le, *f, a.antworten) : SicherungsStand::kKeine, m_bildGesichert);
 }
 
 void LgSichgSkizze::ZeichneZurrungen(QPainter& p, const Auftrag& a, const CLadeeinheit& le)

@@ -139,9 +139,10 @@ public:
     // The note of a vehicle without a load area, its top-left corner at pt.
     void ZeichneOhneLadeflaeche(QPainter& p, QPoint pt);
 
-    // The mark drawn over a load unit: its verdict where the rules show one, else none.
-    static SicherungsStand Kennzeichen(const CLadeeinheit& le, const Frage& frage);
-    static SicherungsStand Kennzeichen(const CLadeeinheit& le, const Antworten& antworten);
+    // The mark drawn over a load unit on the vehicle `f`: its verdict where the rules show one, else none.
+    static SicherungsStand Kennzeichen(const CLadeeinheit& le, const CFahrzeug& f, const Frage& frage);
+    static SicherungsStand Kennzeichen(const CLadeeinheit& le, const CFahrzeug& f,
+                                       const Antworten& antworten);
 
     // Geometry in picture coordinates. A rail's rectangle (pass 0: the whole rail, 1: its usable
     // range; empty on no side or without length), a lashing point's square, a placed load's box, a

@@ -74,8 +74,8 @@ int CDlgDrucken2::Einheiten(const CFahrzeug* f) const
         return 0;
     // Only units with a verdict of a calculation have a securing report.
     const auto& einheiten = f->GetQor()->GetLadeeinheiten();
-    return static_cast<int>(std::count_if(einheiten.begin(), einheiten.end(), [](const CLadeeinheit* le) {
-        return le && HatSicherungsBericht(GetSicherungsStand(*le));
+    return static_cast<int>(std::count_if(einheiten.begin(), einheiten.end(), [f](const CLadeeinheit* le) {
+        return le && HatSicherungsBericht(GetSicherungsStand(*le, *f));
     }));
 }
 

@@ -3,6 +3,7 @@
 
 #include "model/document/CQOR1Doc.h"
 #include "model/plan/SicherungsStand.h"
+#include "model/securing/BerichtsRechnung.h"
 #include "model/securing/CLgspReport.h"
 #include "model/text/TextFormat.h"
 
@@ -41,10 +42,12 @@ bool LgspsReport::BuildLgspsReport(CQOR1Doc* pDoc, const std::string& name, bool
             continue;
         int nNummer = 0;
         for (int id = report.GetFirstLadeeinheit(); id != 0; id = report.GetNextLadeeinheit()) {
-            // A unit whose securing was never calculated has no report (and printing does not calculate it).
+            // A unit whose securing was never calculated and that has no defect has no report.
             if (!report.GetLadeeinheit() ||
-                !HatSicherungsBericht(GetSicherungsStand(*report.GetLadeeinheit())))
+                !HatSicherungsBericht(GetSicherungsStand(*report.GetLadeeinheit(), *report.GetFahrzeug())))
                 continue;
+            // The figures are worked out over the unit and given back: printing leaves what the file keeps.
+            const BerichtsRechnung rechnung(*report.GetLadeeinheit());
             char skizzenName[32];
             std::snprintf(skizzenName, sizeof skizzenName, "%s%02i", teil.prefix, ++nNummer);
             std::string html;

@@ -36,41 +36,9 @@
 
 namespace {
 
-// The mark in the corners of a load unit with defects.
-constexpr std::uint32_t kBildMangel = 1410;
-
 QString Text(std::uint32_t id)
 {
     return QString::fromStdString(LoadResString(id));
-}
-
-// Extents of a load along and across the vehicle by its rotation; -1.0 for an unknown rotation.
-double AusdehnungX(const tagLGINFO& lg)
-{
-    switch (lg.m_nDrehung) {
-    case 0:
-    case 180:
-        return lg.m_dLaenge;
-    case 90:
-    case 270:
-        return lg.m_dBreite;
-    default:
-        return -1.0;
-    }
-}
-
-double AusdehnungY(const tagLGINFO& lg)
-{
-    switch (lg.m_nDrehung) {
-    case 0:
-    case 180:
-        return lg.m_dBreite;
-    case 90:
-    case 270:
-        return lg.m_dLaenge;
-    default:
-        return -1.0;
-    }
 }
 
 // A rectangle outline along the edges (l, t) .. (r - 1, b - 1).
@@ -175,7 +143,6 @@ void CPlanPainter::LadeBilder()
     m_bmDeichselStarr.LoadBitmap(466);
     m_bmDeichsel.LoadBitmap(468);
     m_musterLadeflaeche = LoadCxImageFromResource(kMusterLadeflaeche, PICTURE_FORMAT_BITMAP);
-    m_musterEinheit = LoadCxImageFromResource(kMusterEinheit, PICTURE_FORMAT_BITMAP);
 }
 
 void CPlanPainter::SetTool(int nId, const QRect& rc, const QString& text)
@@ -240,8 +207,7 @@ void CPlanPainter::ZeichnePlan(QPainter* screen)
     g.W = static_cast<double>(pV->GetLFBreite());
     for (int i = 0; i < 4; ++i)
         g.e[i] = pV->GetRandabstand(i);
-    m_erlaubt = GetErlaubteFlaeche(*pV);
-    m_zonen = GetUnnutzbareZonen(*pV);
+    m_einheiten.SetFahrzeug(*pV);
 
     // The display choices first: an export makes room for the grid's figures when they show.
     if (g.pPlan && pV->GetArt() != FahrzeugArt::kSattelzugmaschine)
@@ -276,7 +242,7 @@ void CPlanPainter::ZeichnePlan(QPainter* screen)
         m_pErg->nRampenMindestHoehe = RampenMindestHoehe(g);
     }
     SetMassstab(g, exp.nScale);
-    g.zonen = PlanZonen::Rechtecke(m_zonen, m_massstab, QRect(g.ux, g.uy, g.uw, g.uh));
+    g.zonen = PlanZonen::Rechtecke(m_einheiten.GetZonen(), m_massstab, QRect(g.ux, g.uy, g.uw, g.uh));
     m_pErg->zonen = g.zonen;
 
     PlanTreffer treffer;
@@ -285,7 +251,14 @@ void CPlanPainter::ZeichnePlan(QPainter* screen)
         m_rcSchwerpunktZiel = SchwerpunktZiel(g);
         if (!m_rcSchwerpunktZiel.isEmpty())
             m_pErg->marken.push_back(m_rcSchwerpunktZiel);
-        LegeEinheitMarken(m_rcSchwerpunktZiel);
+        if (const CQOR* P = m_pEin->pPlan) {
+            m_pErg->einheitMarken =
+                m_einheiten.LegeMarken(*P, *pV, m_massstab, m_pEin->gesten.nEinheitBits, m_rcSchwerpunktZiel);
+            if (m_pEin->bBeschriftung && !m_pEin->bExport)
+                for (const CLadeeinheit* le : P->GetLadeeinheiten())
+                    if (m_pErg->einheitMarken.count(le))
+                        EckenWeichenTexten(*le);
+        }
     }
     m_bAusGrundbild = ZeichneMitGrundbild(p, g);
     if (!m_bAusGrundbild) {
@@ -312,7 +285,8 @@ void CPlanPainter::ZeichnePlan(QPainter* screen)
     treffer.rcSchwerpunkt = ZeichneSchwerpunkt(p, g);
     ZeichneTexteUeberZiel(p, g);
     if (g.bExport || m_pErg->anzeige.bLadungenZeigen)
-        ZeichneSicherungsMarken(p);
+        if (m_pEin->pPlan)
+            m_einheiten.ZeichneMarken(p, *m_pEin->pPlan, m_pErg->einheitMarken, m_pErg->marken);
     if (!g.bExport) {
         ZeichneGummiband(p, g);
         m_pErg->bPlan = true;
@@ -406,12 +380,12 @@ PlanGrundbild::SLage CPlanPainter::GrundbildLage(const QPainter& p, const PlanLa
     k.fontSchmal = m_fontSchmal;
     k.nMuster = m_musterLadeflaeche.cacheKey();
     k.zonen = g.zonen;
-    for (const SUnnutzbareZone& z : m_zonen)
+    for (const SUnnutzbareZone& z : m_einheiten.GetZonen())
         k.zonenPlan.insert(k.zonenPlan.end(), {z.dVonX, z.dVonY, z.dBisX, z.dBisY});
     k.titel = m_pErg->anzeige.bLadungenZeigen ? QString() : Text(18);
     k.knopfY = KnopfY(g);
     for (const auto& [le, m] : m_pErg->einheitMarken) {
-        if (GetSicherungsStand(*le) != SicherungsStand::kKeine)
+        if (m.stand != SicherungsStand::kKeine)
             k.einheitMarken.push_back(m.urteil);
         k.einheitMarken.insert(k.einheitMarken.end(), m.ecken.begin(), m.ecken.end());
     }
@@ -730,9 +704,10 @@ void CPlanPainter::SetRandTools(const PlanLage& g)
                          {g.pV->m_strName, z[0] * 1000.0, z[2] * 1000.0, z[1] * 1000.0, z[3] * 1000.0}));
     for (int i = 0; i < 4; ++i)
         m_pErg->tools.erase(kToolZone + i);
-    for (std::size_t k = 0; k < m_zonen.size() && k < g.zonen.size(); ++k)
+    const std::vector<SUnnutzbareZone>& zonen = m_einheiten.GetZonen();
+    for (std::size_t k = 0; k < zonen.size() && k < g.zonen.size(); ++k)
         if (!g.zonen[k].isEmpty())
-            SetTool(kToolZone + m_zonen[k].nSeite, g.zonen[k].translated(-g.scr), tz);
+            SetTool(kToolZone + zonen[k].nSeite, g.zonen[k].translated(-g.scr), tz);
 }
 
 // The focus frame around the vehicle's area.
@@ -807,7 +782,8 @@ void CPlanPainter::ZeichneLadungen(QPainter& p, const PlanLage& g, Ladungsteil t
         return;
     if (bGedrueckt && !g.bExport)
         ZeichneDruckRahmen(p);
-    ZeichneLadeeinheiten(p);
+    if (m_pEin->pPlan)
+        m_einheiten.ZeichneBoxen(p, *m_pEin->pPlan, m_massstab, m_pEin->gesten.nEinheitBits);
 }
 
 // The load-area frame.
@@ -988,73 +964,6 @@ void CPlanPainter::ZeichneKnoepfeUndGriffe(QPainter& p, const QRect& la, QPoint 
     treffer.rcBtnY = knopfY.translated(-scr);
 }
 
-QRect CPlanPainter::EinheitRect(const CLadeeinheit& le) const
-{
-    if (le.GetId() == m_pEin->gesten.nEinheitBits)
-        return QRect();
-    double x = 0, y = 0, l = 0, b = 0;
-    le.GetRechteck(&x, &y, &l, &b);
-    const QRect rc = m_massstab.Rechteck(x, y, l, b);
-    return rc.width() > 0 && rc.height() > 0 ? rc : QRect();
-}
-
-void CPlanPainter::ZeichneLadeeinheiten(QPainter& p)
-{
-    const CQOR* P = m_pEin->pPlan;
-    if (!P)
-        return;
-    for (const CLadeeinheit* le : P->GetLadeeinheiten()) {
-        const QRect rc = EinheitRect(*le);
-        if (rc.isEmpty())
-            continue;
-        if (le->IsLgMarkiert()) {
-            p.save();
-            p.setPen(QPen(QColor(0, 0, 255), 4));
-            p.setBrush(Qt::NoBrush);
-            Rahmen(p, rc);
-            p.restore();
-        }
-        QImage box(rc.size(), QImage::Format_RGB32);
-        box.fill(Qt::white);
-        {
-            QPainter bp(&box);
-            bp.setPen(Qt::black);
-            bp.setBrush(m_musterEinheit.isNull() ? QBrush(QColor(200, 220, 245)) : QBrush(m_musterEinheit));
-            bp.drawRect(box.rect().adjusted(0, 0, -1, -1));
-        }
-        p.save();
-        p.setOpacity(160 / 255.0);
-        p.drawImage(rc.topLeft(), box);
-        p.restore();
-        // A member in a margin, off the load area or in an unusable zone keeps its red frame over the box,
-        // as any load there has it.
-        for (const tagLGINFO* lg : le->GetLadungen())
-            if (lg && (IstAusserhalbNutzflaeche(m_erlaubt, *lg) || StehtInUnnutzbarerZone(m_zonen, *lg)))
-                PlanZonen::ZeichneMarke(p, LadungRect(*lg));
-    }
-}
-
-void CPlanPainter::LegeEinheitMarken(const QRect& rcZiel)
-{
-    const CQOR* P = m_pEin->pPlan;
-    if (!P)
-        return;
-    // The pictures of the unit boxes are read when the first plan with units is drawn.
-    if (!m_bEinheitBilder && !P->GetLadeeinheiten().empty()) {
-        m_bEinheitBilder = true;
-        m_bildEinheit = LoadCxImageFromResource(808, PICTURE_FORMAT_PNG);
-        m_bildMangel = LoadCxImageFromResource(kBildMangel, PICTURE_FORMAT_PNG);
-    }
-    const QSize voll = m_bildEinheit.isNull() ? QSize(40, 40) : m_bildEinheit.size();
-    for (const CLadeeinheit* le : P->GetLadeeinheiten())
-        if (const QRect rc = EinheitRect(*le); !rc.isEmpty()) {
-            m_pErg->einheitMarken[le] =
-                PlanEinheitMarken::Lege(rc, GetSicherungsStand(*le), voll, m_bildMangel.size(), rcZiel);
-            if (m_pEin->bBeschriftung && !m_pEin->bExport)
-                EckenWeichenTexten(*le);
-        }
-}
-
 void CPlanPainter::EckenWeichenTexten(const CLadeeinheit& le)
 {
     std::vector<QRect>& ecken = m_pErg->einheitMarken[&le].ecken;
@@ -1076,42 +985,7 @@ void CPlanPainter::EckenWeichenTexten(const CLadeeinheit& le)
         ecken = std::move(alt);
 }
 
-void CPlanPainter::ZeichneSicherungsMarken(QPainter& p)
-{
-    const CQOR* P = m_pEin->pPlan;
-    if (!P)
-        return;
-    for (const CLadeeinheit* le : P->GetLadeeinheiten()) {
-        const auto it = m_pErg->einheitMarken.find(le);
-        if (it == m_pErg->einheitMarken.end())
-            continue;
-        // A unit that stands in the plan's securing carries the mark of its verdict in the middle (the
-        // tick picture only when it is secured without defects), one with defects a mark in each corner.
-        // The marks are drawn whole over everything else of the plan (the see-through box, the centre of
-        // gravity's target), so that their colours read as elsewhere.
-        const SicherungsStand stand = GetSicherungsStand(*le);
-        SicherungsMarke::Zeichne(p, it->second.urteil, stand, m_bildEinheit);
-        if (stand != SicherungsStand::kKeine && !it->second.urteil.isEmpty())
-            m_pErg->marken.push_back(it->second.urteil);
-        for (const QRect& ecke : it->second.ecken) {
-            p.drawImage(ecke.topLeft(), m_bildMangel);
-            m_pErg->marken.push_back(ecke);
-        }
-    }
-}
-
 // --- placed loads ----------------------------------------------------------------------------------
-
-QRect CPlanPainter::LadungRect(const tagLGINFO& lg) const
-{
-    const QPoint lo = m_massstab.Punkt(lg.m_dPosX, lg.m_dPosY);
-    const int left = lo.x(), top = lo.y();
-    const int right = left + m_massstab.Pixel(AusdehnungX(lg));
-    const int bottom = top + m_massstab.Pixel(AusdehnungY(lg));
-    // An unknown rotation gives negative extents; the box then lies over the corners as they stand.
-    return PlanBereich::Ecken(std::min(left, right), std::min(top, bottom), std::max(left, right),
-                              std::max(top, bottom));
-}
 
 void CPlanPainter::ZeichneLadung(QPainter& p, const tagLGINFO* pLg, QRect* pOut, int nNummer, bool bHighlight,
                                  bool bSelected)
@@ -1123,8 +997,7 @@ void CPlanPainter::ZeichneLadung(QPainter& p, const tagLGINFO* pLg, QRect* pOut,
         ZeichneSonderItem(p, rc, nNummer, bHighlight, bSelected, pLg);
     // A load in a margin, off the load area or in an unusable zone gets one red frame inside its box. A
     // paint draws each load once.
-    if (IstAusserhalbNutzflaeche(m_erlaubt, *pLg) || StehtInUnnutzbarerZone(m_zonen, *pLg))
-        PlanZonen::ZeichneMarke(p, rc);
+    m_einheiten.ZeichneAusserhalb(p, rc, *pLg);
     const QRect client = m_pEin->bExport ? rc : rc.translated(-m_pEin->scroll);
     if (!m_pEin->bExport)
         m_pErg->ladungen[pLg].rc = client;

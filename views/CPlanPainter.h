@@ -4,6 +4,7 @@
 
 #include "views/LabelLayoutCache.h"
 #include "views/PlanEinheitMarken.h"
+#include "views/PlanEinheitZeichnung.h"
 #include "views/PlanGestenBild.h"
 #include "views/PlanGrundbild.h"
 #include "views/PlanLadungsBeschriftung.h"
@@ -302,7 +303,7 @@ private:
     bool IstBewegt(const tagLGINFO* lg, const tagLGINFO* pHover, bool bGedrueckt) const;
     bool IstGedrueckt(const tagLGINFO* pHover) const;
     // A load's box in content pixels.
-    QRect LadungRect(const tagLGINFO& lg) const;
+    QRect LadungRect(const tagLGINFO& lg) const { return PlanEinheitZeichnung::LadungRect(m_massstab, lg); }
     void ZeichneRahmen(QPainter& painter, const PlanLage& g) const;
     // Answers the cell of the width figure.
     QRect ZeichneBreitenMass(QPainter& painter, const PlanLage& g) const;
@@ -319,17 +320,9 @@ private:
     // Where the current load's side-position button stands left of the load area, in the drawing's pixels;
     // empty when it is not shown.
     QRect KnopfY(const PlanLage& g) const;
-    void ZeichneLadeeinheiten(QPainter& painter);
-    // Lays out the marks of the plan's units for this paint, before the loads' labels keep clear of them,
-    // beside the centre of gravity's target `rcZiel` where a unit has room for them.
-    void LegeEinheitMarken(const QRect& rcZiel);
     // A unit's corner marks make way where they leave its loads less of their names and masses than the
     // unit shows without them (its verdict mark says the defects).
     void EckenWeichenTexten(const CLadeeinheit& le);
-    // The verdict marks of the units, drawn last so that no other mark of the plan covers them.
-    void ZeichneSicherungsMarken(QPainter& painter);
-    // A unit's box in content pixels; empty for the unit the view draws itself.
-    QRect EinheitRect(const CLadeeinheit& le) const;
     // Places and draws the value buttons of the current load (x above the load area at the load's front
     // edge, y left of it at the load's upper edge) and the zoom and width handles (on the middle of the
     // rear edge and of the lower edge of the load area `la`); `scr` is the painter's scroll offset.
@@ -373,20 +366,12 @@ private:
     CMemBm m_bmFahrerhausLang; // 461
     CMemBm m_bmDeichselStarr;  // 466
     CMemBm m_bmDeichsel;       // 468
-    // The hatching of the load area and the pattern of a load-unit box (resource bitmaps).
+    // The hatching of the load area (a resource bitmap).
     static constexpr int kMusterLadeflaeche = 418;
-    static constexpr int kMusterEinheit = 675;
     QImage m_musterLadeflaeche;
-    QImage m_musterEinheit;
-    // The area the loads of the vehicle of the paint in progress may stand on and its unusable zones: a
-    // load outside the one or in the other is marked.
-    SErlaubteFlaeche m_erlaubt;
-    std::vector<SUnnutzbareZone> m_zonen;
-    // Pictures on the boxes of load units: a unit in the plan's securing (808) and, in its corners, a unit
-    // with defects (1410). Either may be missing from the module; it is then left out.
-    QImage m_bildEinheit;
-    QImage m_bildMangel;
-    bool m_bEinheitBilder = false; // both read
+    // The load units with their marks, and where the loads of the vehicle of the paint in progress may
+    // stand (a load outside is framed red).
+    PlanEinheitZeichnung m_einheiten;
     QFont m_fontKlein, m_fontTitel, m_fontNormal, m_fontMittel, m_fontLabel, m_fontSenkrecht, m_fontSchmal;
     LabelLayoutCache m_labels;
     PlanGrundbild m_grundbild;

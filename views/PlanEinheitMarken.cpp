@@ -18,6 +18,7 @@ PlanEinheitMarken::SMarken PlanEinheitMarken::Lege(const QRect& rc, SicherungsSt
                                                    const QSize& mangel, const QRect& ziel)
 {
     SMarken m = LegeInBox(rc, stand, voll, mangel);
+    m.stand = stand;
     if (ziel.isEmpty() || !ziel.intersects(rc))
         return m;
     // The centre of gravity's target over the unit: the corners it reaches are left out, and the verdict
@@ -75,7 +76,7 @@ std::vector<QRect> PlanEinheitMarken::Ueber(const Karte& karte, const QRect& rc)
 {
     std::vector<QRect> marken;
     for (const auto& [le, m] : karte) {
-        if (GetSicherungsStand(*le) != SicherungsStand::kKeine && m.urteil.intersects(rc))
+        if (m.stand != SicherungsStand::kKeine && m.urteil.intersects(rc))
             marken.push_back(m.urteil);
         for (const QRect& ecke : m.ecken)
             if (ecke.intersects(rc))

@@ -21,6 +21,7 @@ public:
     {
         QRect urteil;
         std::vector<QRect> ecken;
+        SicherungsStand stand = SicherungsStand::kKeine; // the verdict the marks were laid out for
     };
     using Karte = std::map<const CLadeeinheit*, SMarken>;
 

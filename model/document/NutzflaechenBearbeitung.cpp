@@ -5,7 +5,6 @@
 #include "model/document/DocumentHost.h"
 #include "model/document/FormularBearbeitung.h"
 #include "model/plan/NutzbareFlaeche.h"
-#include "model/securing/AusserhalbMangel.h"
 #include "model/text/TextFormat.h"
 #include "model/vehicle/CFahrzeug.h"
 
@@ -21,9 +20,6 @@ constexpr unsigned kTextTitel = 273u;
 // of `f` stayed as it was.
 bool MeldeNutzflaeche(CQOR1Doc& doc, CFahrzeug& f, bool bLadeflaeche)
 {
-    // A unit whose member the new borders leave outside the usable area has that defect, and loses it
-    // when they take the member in again.
-    PruefeAusserhalbMaengel(f);
     // Every view, the plan view among them: its ramp and its usable range follow the new margins.
     if (!MeldeBearbeitet(doc, f, Nachrechnung::kFahrzeug))
         return false;

@@ -2,15 +2,21 @@
 #include "model/plan/SicherungsStand.h"
 
 #include "model/plan/CLadeeinheit.h"
+#include "model/securing/AusserhalbMangel.h"
 
-SicherungsStand GetSicherungsStand(const CLadeeinheit& le)
+SicherungsStand GetSicherungsStand(const CLadeeinheit& le, const CFahrzeug& f)
 {
     if (le.m_bVorhanden == 0)
         return SicherungsStand::kKeine;
-    if (le.CountMaengel(1) > 0)
+    if (ZaehleAktuelleMaengel(le, f, 1) > 0)
         return SicherungsStand::kMaengel;
-    // The calculation writes its result into the first lashing parameter (-1 until then).
-    if (le.GetZurrParameter(nullptr, nullptr, nullptr) < 0)
+    if (!IstBerechnet(le))
         return SicherungsStand::kNichtBerechnet;
     return SicherungsStand::kGesichert;
+}
+
+bool IstBerechnet(const CLadeeinheit& le)
+{
+    // -1 until the calculation writes its result there.
+    return le.GetZurrParameter(nullptr, nullptr, nullptr) >= 0;
 }

@@ -1,6 +1,7 @@
 // The one verdict on a load unit's securing that every view, sketch, report and dialog marks it by.
 #pragma once
 
+class CFahrzeug;
 class CLadeeinheit;
 
 enum class SicherungsStand
@@ -11,9 +12,15 @@ enum class SicherungsStand
     kGesichert,      // calculated, without defects: the green mark
 };
 
-// The verdict of `le`: defects count only from a calculation; a unit whose securing was started but
-// never calculated is not secured, whatever its (empty) defect list says.
-SicherungsStand GetSicherungsStand(const CLadeeinheit& le);
+// The verdict of `le` on the vehicle `f` whose plan holds it, as the unit stands now: the defects of its
+// last calculation, and a member standing outside the usable load area at once, wherever it was moved
+// and whatever moved the area's borders (GetAktuelleMaengel); a unit whose securing was started but never
+// calculated and has no such defect is not secured, whatever its (empty) defect list says. Asking changes
+// nothing.
+SicherungsStand GetSicherungsStand(const CLadeeinheit& le, const CFahrzeug& f);
+
+// True once the unit's securing was calculated (the calculation writes its first lashing parameter).
+bool IstBerechnet(const CLadeeinheit& le);
 
 // A unit of this verdict has figures of a calculation to report (secured, or with defects).
 inline bool HatSicherungsBericht(SicherungsStand stand)

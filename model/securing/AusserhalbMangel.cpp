@@ -1,51 +1,44 @@
-// The defect of a load unit with a member outside the usable load area.
+// The defect of a load unit with a member outside the usable load area, and the unit's current defects.
 #include "model/securing/AusserhalbMangel.h"
 
 #include "model/plan/CLadeeinheit.h"
-#include "model/plan/CQOR.h"
 #include "model/plan/NutzbareFlaeche.h"
 #include "model/plan/sLg.h"
-#include "model/securing/CLgsMangel.h"
 #include "model/vehicle/CFahrzeug.h"
 
 #include <algorithm>
-#include <cstring>
-#include <memory>
 
-bool PruefeAusserhalbMangel(CLadeeinheit& le, const CFahrzeug& f)
+std::optional<CLgsMangel> GetAusserhalbMangel(const CLadeeinheit& le, const CFahrzeug& f)
 {
-    auto neu = std::make_unique<CLgsMangel>(kMangelAusserhalb, 1, &le);
+    CLgsMangel mangel(kMangelAusserhalb, 1, &le);
     bool bAusserhalb = false;
     // A mask slot names 64 members; a unit holds far fewer.
     for (std::size_t i = 0; i < le.m_Lgs.size() && i < 64; ++i) {
         const tagLGINFO* lg = le.m_Lgs[i] ? le.m_Lgs[i]->m_pLadung : nullptr;
         if (lg && StehtNichtAufNutzflaeche(f, *lg)) {
-            SetMaskenBit(neu->GetWertPtr(0), static_cast<int>(i));
+            SetMaskenBit(mangel.GetWertPtr(0), static_cast<int>(i));
             bAusserhalb = true;
         }
     }
-    const auto it = std::find_if(le.m_Maengel.begin(), le.m_Maengel.end(),
-                                 [](const auto& m) { return m && m->m_nCode == kMangelAusserhalb; });
-    const bool bHatte = it != le.m_Maengel.end();
-    if (!bAusserhalb) {
-        if (!bHatte)
-            return false;
-        le.m_Maengel.erase(it);
-        return true;
-    }
-    if (bHatte && std::memcmp((*it)->m_abWerte, neu->m_abWerte, sizeof neu->m_abWerte) == 0)
-        return false;
-    le.AddMangel(neu.release(), true);
-    return true;
+    if (!bAusserhalb)
+        return std::nullopt;
+    return mangel;
 }
 
-bool PruefeAusserhalbMaengel(CFahrzeug& f)
+std::vector<CLgsMangel> GetAktuelleMaengel(const CLadeeinheit& le, const CFahrzeug& f)
 {
-    CQOR* q = f.GetQor();
-    if (!q)
-        return false;
-    bool bGeaendert = false;
-    for (CLadeeinheit* le : q->GetLadeeinheiten())
-        bGeaendert = PruefeAusserhalbMangel(*le, f) || bGeaendert;
-    return bGeaendert;
+    std::vector<CLgsMangel> maengel;
+    for (const auto& m : le.m_Maengel)
+        if (m && m->m_nCode != kMangelAusserhalb)
+            maengel.push_back(*m);
+    if (auto aussen = GetAusserhalbMangel(le, f))
+        maengel.push_back(std::move(*aussen));
+    return maengel;
+}
+
+int ZaehleAktuelleMaengel(const CLadeeinheit& le, const CFahrzeug& f, int nCode)
+{
+    const auto maengel = GetAktuelleMaengel(le, f);
+    return static_cast<int>(std::count_if(maengel.begin(), maengel.end(),
+                                          [&](const CLgsMangel& m) { return m.m_nCode >= nCode; }));
 }

@@ -90,7 +90,7 @@ int TestMaskenBit(const std::uint8_t* pSlot, int n)
     return (LiesMaske(pSlot) >> n) & 1u ? 1 : 0;
 }
 
-CLgsMangel::CLgsMangel(int nCode, int nIndex, CLadeeinheit* pEinheit)
+CLgsMangel::CLgsMangel(int nCode, int nIndex, const CLadeeinheit* pEinheit)
     : m_nCode(nCode), m_nIndex(nIndex), m_pEinheit(pEinheit)
 {
 }

@@ -14,7 +14,7 @@ class CLgsMangel : public PersistentObject
 
 public:
     CLgsMangel() = default;
-    CLgsMangel(int nCode, int nIndex, CLadeeinheit* pEinheit);
+    CLgsMangel(int nCode, int nIndex, const CLadeeinheit* pEinheit);
     CLgsMangel(const CLgsMangel&) = default;
     CLgsMangel& operator=(const CLgsMangel&) = default;
 
@@ -44,7 +44,7 @@ public:
     std::string m_strText;
     // Four 8-byte slots: a pair of ints (low first), a 64-bit mask or a double, by the code.
     std::uint8_t m_abWerte[4][8] = {};
-    CLadeeinheit* m_pEinheit = nullptr; // not stored
+    const CLadeeinheit* m_pEinheit = nullptr; // not stored; read for the names in the text
 };
 
 // Bit n (0..63) of a 64-bit mask slot: set (n outside 0..63 is ignored) and test (-1 for n outside).

@@ -8,6 +8,7 @@
 #include "model/plan/CLadeeinheit.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/LoadUnitTypes.h"
+#include "model/securing/AusserhalbMangel.h"
 #include "model/securing/CLgsMangel.h"
 #include "model/text/HtmlText.h"
 #include "model/text/NumberText.h"
@@ -17,6 +18,7 @@
 #include "model/vehicle/CZurrmittel.h"
 #include "model/vehicle/CZurrpunkt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -249,15 +251,11 @@ void FuelleDetail(MarkerFueller& f, const SLgspWerte& w, CLadeeinheit& u, const 
 }
 
 // The unit's defects as a list.
-std::string MaengelListe(const CLadeeinheit& u)
+std::string MaengelListe(const std::vector<CLgsMangel>& maengel)
 {
     std::string liste = "<ul>";
-    for (const auto& m : u.m_Maengel) {
-        if (!m)
-            continue;
-        liste +=
-            "<li><span class=\"fett\">" + EscapeHtml(m->GetText()) + "</span>: " + m->GetHtml() + "</li>";
-    }
+    for (const CLgsMangel& m : maengel)
+        liste += "<li><span class=\"fett\">" + EscapeHtml(m.GetText()) + "</span>: " + m.GetHtml() + "</li>";
     liste += "</ul>";
     return liste;
 }
@@ -335,7 +333,10 @@ bool CLgspReport::WriteHtml(const std::string& name, bool bFile, int nSketch, in
     double x = 0.0, y = 0.0, L = 0.0, B = 0.0, H = 0.0, M = 0.0;
     u.GetAbmessungen(&x, &y, &L, &B, &H, &M);
 
-    const bool bOhneMaengel = u.CountMaengel(1) == 0;
+    // The calculation's defects and where the members stand now.
+    const std::vector<CLgsMangel> maengel = GetAktuelleMaengel(u, v);
+    const bool bOhneMaengel =
+        std::none_of(maengel.begin(), maengel.end(), [](const CLgsMangel& m) { return m.m_nCode >= 1; });
     MarkerFueller f(html);
     if (bOhneMaengel)
         f.Fuelle("<!--$invisibleWarnungen", "invisible");
@@ -356,7 +357,7 @@ bool CLgspReport::WriteHtml(const std::string& name, bool bFile, int nSketch, in
         f.Fuelle("<!--$invisibleWarnungen", "invisible");
         f.Fuelle("<!--$invisibleWarnungen", "invisible");
     } else {
-        html = ReplaceAllText(html, "<!--$Maengel-->", MaengelListe(u));
+        html = ReplaceAllText(html, "<!--$Maengel-->", MaengelListe(maengel));
     }
 
     if (!bFile) {

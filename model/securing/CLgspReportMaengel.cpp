@@ -4,7 +4,6 @@
 
 #include "model/plan/CLadeeinheit.h"
 #include "model/plan/sZPPtrTupel.h"
-#include "model/securing/AusserhalbMangel.h"
 #include "model/securing/CLgsMangel.h"
 #include "model/securing/ZurrAbstand.h"
 #include "model/vehicle/CFahrzeug.h"
@@ -51,9 +50,6 @@ void CLgspReport::FindMaengel()
         FindMaengelEinfach(*m_pWerte);
     else
         FindMaengelDetail(*m_pWerte);
-    // Whatever the figures say, a member standing outside the usable load area is not secured there.
-    if (m_pFahrzeug)
-        PruefeAusserhalbMangel(*m_pEinheit, *m_pFahrzeug);
 }
 
 void CLgspReport::FindMaengelEinfach(const SLgspWerte& w)

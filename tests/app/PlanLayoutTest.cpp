@@ -524,7 +524,7 @@ TEST_F(PlanLayoutTest, TheSplitViewsSmallPlanShowsAUnitsDefectMarkWhole)
                 FuegeMaschinenEinheitHinzu(q, true);
             }
             CLadeeinheit* pLe = q.GetLadeeinheiten().front();
-            ASSERT_EQ(GetSicherungsStand(*pLe), SicherungsStand::kMaengel);
+            ASSERT_EQ(GetSicherungsStand(*pLe, *q.GetFahrzeug()), SicherungsStand::kMaengel);
             SettlePlan(plan);
             const QImage bild = plan->RenderFrame().convertToFormat(QImage::Format_RGB32);
             Keep(QStringLiteral("defect_mark_split_%1x%2_%3.png")
@@ -605,12 +605,12 @@ TEST_F(PlanLayoutTest, AUnitWithDefectsKeepsItsLoadsNamesAndTheTargetLeavesItsMa
                 // Before the calculation, and after one that found defects.
                 pLe->ClearMaengel();
                 pLe->m_nZurrParam[0] = -1;
-                ASSERT_EQ(GetSicherungsStand(*pLe), SicherungsStand::kNichtBerechnet);
+                ASSERT_EQ(GetSicherungsStand(*pLe, *q.GetFahrzeug()), SicherungsStand::kNichtBerechnet);
                 SettlePlan(plan);
                 const std::map<const tagLGINFO*, int> vorher = Texte();
                 pLe->m_nZurrParam[0] = 2;
                 pLe->AddMangel(new CLgsMangel(2, 0, pLe), true);
-                ASSERT_EQ(GetSicherungsStand(*pLe), SicherungsStand::kMaengel);
+                ASSERT_EQ(GetSicherungsStand(*pLe, *q.GetFahrzeug()), SicherungsStand::kMaengel);
                 SettlePlan(plan);
                 Keep(QStringLiteral("unit_defects_%1.png").arg(fall).replace(' ', '_'));
                 const std::map<const tagLGINFO*, int> nachher = Texte();

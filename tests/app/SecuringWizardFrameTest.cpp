@@ -20,7 +20,9 @@
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/SNutzbareLF.h"
 #include "platform/CCmdUI.h"
+#include "reports/LgspsReport.h"
 #include "tests/app/SampleTruckProgramTest.h"
+#include "tests/support/FahrzeugStand.h"
 #include "tests/support/MarkenTestZugang.h"
 #include "tests/support/ProgramSandbox.h"
 #include "tests/support/RecordingCmdUI.h"
@@ -31,6 +33,7 @@
 #include "ui/ScriptedMessageBoxService.h"
 #include "ui/WindowHelpers.h"
 #include "views/Befehle.h"
+#include "views/CQOR2View.h"
 #include "views/CTabbedViewView.h"
 
 #include <QApplication>
@@ -43,6 +46,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -514,36 +518,92 @@ TEST_F(SecuringWizardFrameTest, TheLoadOfADissolvedUnitIsDrawnAsAPlainLoadAgain)
     EXPECT_EQ(bild(), vorher) << "drawn as before it was marked";
 }
 
-// The usable load area edited under a secured unit: a margin that takes in its pallet gives the unit the
-// defect of a load outside the usable area (its verdict is "with defects", no green tick, and the defects
-// name the pallet); the margin given back takes the defect away again.
-TEST_F(SecuringWizardFrameTest, AUsableAreaEditThatLeavesAUnitsLoadInAMarginGivesTheUnitADefect)
+// A secured unit's verdict follows where its pallet stands, in the model, on the plan and in the securing
+// view, through every way the load area's borders move under it (a margin, the plan's width handle, the
+// length) and from the moment its file opens; the defect is never written into the unit. A securing report
+// printed with no edit around it leaves what the file keeps: no mark, and Close writes nothing.
+TEST_F(SecuringWizardFrameTest, AUnitsVerdictFollowsWhereItsPalletStandsAndAReportWritesNothing)
 {
     ASSERT_NO_FATAL_FAILURE(SavedWithASecuredUnit());
     CQOR1Doc* doc = CMainFrame::GetActiveDoc();
     CFahrzeug* f = doc->GetFahrzeug();
     CLadeeinheit* le = Plan()->GetLadeeinheiten().front();
-    const auto aussen = [&] {
-        return std::any_of(le->m_Maengel.begin(), le->m_Maengel.end(),
-                           [](const auto& m) { return m->m_nCode == kMangelAusserhalb; });
-    };
-    ASSERT_FALSE(aussen());
-    const SicherungsStand vorher = GetSicherungsStand(*le);
+    const SicherungsStand vorher = GetSicherungsStand(*le, *f);
     ASSERT_NE(vorher, SicherungsStand::kMaengel);
+    const std::size_t nMaengel = le->m_Maengel.size();
+    const auto pruefe = [&](SicherungsStand erwartet) {
+        CQOR2View* plan = Host()->FindView<CQOR2View>();
+        ASSERT_TRUE(plan);
+        EXPECT_EQ(GetSicherungsStand(*le, *f), erwartet);
+        plan->RenderPicture(QSize(1400, 700));
+        ASSERT_EQ(plan->GetZeichnung().einheitMarken.count(le), 1u);
+        EXPECT_EQ(plan->GetZeichnung().einheitMarken.at(le).stand, erwartet) << "the plan's mark";
+        EXPECT_EQ(View()->EinheitKennzeichen(*le), erwartet) << "the securing view's mark";
+        EXPECT_EQ(le->m_Maengel.size(), nMaengel) << "the unit keeps what its calculation found";
+        if (erwartet == SicherungsStand::kMaengel) {
+            const std::vector<CLgsMangel> maengel = GetAktuelleMaengel(*le, *f);
+            ASSERT_FALSE(maengel.empty());
+            const std::string text = maengel.back().GetHtml();
+            EXPECT_NE(text.find("Euro pallet"), std::string::npos) << text;
+        }
+    };
     const SNutzbareLF alt = f->m_NutzLF;
     SNutzbareLF breit = alt;
     breit.m_dRand[1] += 0.5; // side A's margin over the pallet, 0.3 m from it
+    const double dBreite = f->GetLFBreite(), dLaenge = f->GetLFLaenge();
+    struct Fall
+    {
+        const char* name;
+        std::function<void()> bearbeite;
+        bool bAusserhalb;
+    };
+    // The pallet stands 0.5 to 1.7 m from the front and 0.3 to 1.1 m from side A's margin.
+    const Fall faelle[] = {
+        {"side A's margin over the pallet", [&] { EXPECT_TRUE(BearbeiteNutzbareLF(*doc, *f, breit)); }, true},
+        {"the margin given back", [&] { EXPECT_TRUE(BearbeiteNutzbareLF(*doc, *f, alt)); }, false},
+        {"the plan's width handle under the pallet",
+         [&] { EXPECT_TRUE(Host()->FindView<CQOR2View>()->SetLadeflaechenBreite(1.0)); }, true},
+        {"the width given back",
+         [&] { EXPECT_TRUE(Host()->FindView<CQOR2View>()->SetLadeflaechenBreite(dBreite)); }, false},
+        {"the load area shortened under the pallet", [&] { f->SetLFLaenge(1.5); }, true},
+        {"the length given back", [&] { f->SetLFLaenge(dLaenge); }, false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        m_boxes.Clear();
+        fall.bearbeite();
+        QCoreApplication::processEvents();
+        ASSERT_NO_FATAL_FAILURE(pruefe(fall.bAusserhalb ? SicherungsStand::kMaengel : vorher));
+    }
+
+    // Saved with the pallet in side A's margin, and opened again: the defect shows from the start.
     m_boxes.Clear();
     ASSERT_TRUE(BearbeiteNutzbareLF(*doc, *f, breit));
-    EXPECT_TRUE(aussen());
-    EXPECT_EQ(GetSicherungsStand(*le), SicherungsStand::kMaengel);
-    EXPECT_TRUE(doc->IsModified());
-    EXPECT_EQ(m_boxes.Records().size(), 1) << "the loads standing outside are named";
-    const std::string text = le->m_Maengel.back()->GetHtml();
-    EXPECT_NE(text.find("Euro pallet"), std::string::npos) << text;
+    ASSERT_EQ(doc->SaveFahrzeugDateien(false), CQOR1Doc::kGespeichert);
+    ASSERT_TRUE(Frame()->CloseActiveChild());
+    ASSERT_TRUE(Frame()->OpenFile(m_truck, -1, false));
+    ShowSecuringTab();
+    doc = CMainFrame::GetActiveDoc();
+    f = doc->GetFahrzeug();
+    ASSERT_EQ(Plan()->GetLadeeinheiten().size(), 1u);
+    le = Plan()->GetLadeeinheiten().front();
+    ASSERT_NO_FATAL_FAILURE(pruefe(SicherungsStand::kMaengel));
 
+    // The securing report, printed with no edit: it names the defect and leaves the vehicle as it was.
+    QFile datei(m_truck);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QByteArray gespeichert = datei.readAll();
+    datei.close();
+    const std::vector<std::uint8_t> stand = FahrzeugStand(*f);
+    ASSERT_FALSE(doc->IsModified());
+    std::string html;
+    ASSERT_TRUE(LgspsReport::BuildLgspsReport(doc, "r", true, false, false, 3, 800, &html, {}, {}));
+    EXPECT_NE(html.find(LoadResString(61720)), std::string::npos) << "the report lists the defect";
+    EXPECT_TRUE(FahrzeugStand(*f) == stand) << "the report changed the vehicle";
+    EXPECT_FALSE(doc->IsModified());
     m_boxes.Clear();
-    ASSERT_TRUE(BearbeiteNutzbareLF(*doc, *f, alt));
-    EXPECT_FALSE(aussen());
-    EXPECT_EQ(GetSicherungsStand(*le), vorher);
+    ASSERT_TRUE(Frame()->CloseActiveChild());
+    EXPECT_TRUE(m_boxes.Records().isEmpty()) << "Close asks nothing";
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), gespeichert) << "Close wrote the file";
 }

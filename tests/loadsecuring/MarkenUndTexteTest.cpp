@@ -28,7 +28,7 @@ TEST_F(LgSichgViewTest, AUnitsMarksOnThePlanLeaveTheLoadsTextsWhole)
     le->m_bVorhanden = 1;
     le->m_nZurrParam[0] = 2;
     le->AddMangel(new CLgsMangel(2, 0, le), true);
-    ASSERT_EQ(GetSicherungsStand(*le), SicherungsStand::kMaengel);
+    ASSERT_EQ(GetSicherungsStand(*le, Fahrzeug()), SicherungsStand::kMaengel);
 
     struct Fall
     {

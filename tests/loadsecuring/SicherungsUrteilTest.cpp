@@ -88,7 +88,7 @@ TEST_F(LgSichgViewTest, OneVerdictGivesTheSameMarkInEveryPlaceThatShowsTheUnit)
     };
 
     // The pictures without any mark: the unit outside the securing.
-    ASSERT_EQ(GetSicherungsStand(*le), SicherungsStand::kKeine);
+    ASSERT_EQ(GetSicherungsStand(*le, Fahrzeug()), SicherungsStand::kKeine);
     const QImage planOhne = plan.RenderPicture(QSize(1400, 700)).convertToFormat(QImage::Format_RGB32);
     const QImage ansichtOhne = Bild().convertToFormat(QImage::Format_RGB32);
     const QImage skizzeOhne = skizze("ohne");
@@ -114,7 +114,7 @@ TEST_F(LgSichgViewTest, OneVerdictGivesTheSameMarkInEveryPlaceThatShowsTheUnit)
         if (fall.stand == SicherungsStand::kMaengel) {
             le->AddMangel(new CLgsMangel(2, 0, le), true);
         }
-        ASSERT_EQ(GetSicherungsStand(*le), fall.stand);
+        ASSERT_EQ(GetSicherungsStand(*le, Fahrzeug()), fall.stand);
 
         const QImage planBild = plan.RenderPicture(QSize(1400, 700)).convertToFormat(QImage::Format_RGB32);
         // The plan moves the load's name and mass clear of the marks, so its picture is compared where
@@ -169,7 +169,7 @@ TEST_F(LgSichgViewTest, TheVerdictMarkStandsBesideTheCentreOfGravityTarget)
     le->m_bVorhanden = 1;
     le->m_nZurrParam[0] = 2;
     le->AddMangel(new CLgsMangel(2, 0, le), true);
-    ASSERT_EQ(GetSicherungsStand(*le), SicherungsStand::kMaengel);
+    ASSERT_EQ(GetSicherungsStand(*le, Fahrzeug()), SicherungsStand::kMaengel);
     // The disc: the box of its red.
     const auto Scheibe = [](const QImage& b) {
         QRect rc;
@@ -238,13 +238,13 @@ TEST_F(LgSichgViewTest, TheVerdictMarkLeavesTheLoadsNamesWhole)
                     n += mit.pixel(x, y) != ohne.pixel(x, y) ? 1 : 0;
             return n;
         };
-        ASSERT_EQ(GetSicherungsStand(*le), SicherungsStand::kKeine);
+        ASSERT_EQ(GetSicherungsStand(*le, Fahrzeug()), SicherungsStand::kKeine);
         const auto namenOhneMarke = bilder(true);
         const auto leerOhneMarke = bilder(false);
         le->m_bVorhanden = 1;
         le->m_nZurrParam[0] = 2;
         le->AddMangel(new CLgsMangel(2, 0, le), true);
-        ASSERT_EQ(GetSicherungsStand(*le), SicherungsStand::kMaengel);
+        ASSERT_EQ(GetSicherungsStand(*le, Fahrzeug()), SicherungsStand::kMaengel);
         const auto namenMitMarke = bilder(true);
         const auto leerMitMarke = bilder(false);
         for (std::size_t i = 0; i < 2; ++i) {

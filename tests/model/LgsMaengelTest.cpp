@@ -25,9 +25,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -388,58 +390,85 @@ TEST_F(LgsMangelHtmlTest, SlotAccess)
 } // namespace
 
 // A member standing outside the usable load area (in a margin or off the load area) is a defect of its unit
-// whatever its lashings hold: the finder records it beside the others and names the member, the unit's
-// verdict is "with defects", and a usable area that takes the member in again takes the defect away.
-TEST_F(LgsMaengelTest, AMemberOutsideTheUsableAreaIsADefectOfItsUnit)
+// whatever its lashings hold, asked of where the member stands whenever the verdict is asked: after a move,
+// a margin, a narrower or a shorter load area, with no calculation between. The defect names the member,
+// the verdict is "with defects", the load area given back takes it away, and asking writes nothing into
+// the defects the calculation keeps with the unit.
+TEST_F(LgsMaengelTest, AMemberOutsideTheUsableAreaIsADefectOfItsUnitAtOnce)
 {
     CTableTextProvider texte{{{61720, "Outside"}, {61721, "<ul>%s</ul>"}}};
     ScopedTextProvider scope{&texte};
-    // In the plan's securing, with enough strong pairs: nothing else is a defect.
+    // In the plan's securing, calculated with enough strong pairs: nothing else is a defect.
     m_pEinheit->m_bVorhanden = 1;
     for (int i = 0; i < 3; ++i)
         Paar(1.2 + 0.4 * i, i + 1, 10000, 10000);
+    ASSERT_NO_FATAL_FAILURE(Pruefe());
+    ASSERT_EQ(Codes(), std::vector<int>{});
     tagLGINFO* palette = m_pEinheit->GetLadungen().front();
     ASSERT_NE(palette, nullptr);
     const std::string name = "<ul><li>" + m_pEinheit->m_Lgs.front()->FormatKey() + "</li></ul>";
     const double dRandA = m_pFahrzeug->m_NutzLF.m_dRand[1];
+    const float fBreite = m_pFahrzeug->GetLFBreite();
+    const double dLaenge = m_pFahrzeug->GetLFLaenge();
+    const auto rand = [this](double d) {
+        SNutzbareLF lf = m_pFahrzeug->m_NutzLF;
+        lf.m_dRand[1] = d;
+        AenderNutzbareLF(*m_pFahrzeug, lf);
+    };
     struct Fall
     {
         const char* name;
-        std::optional<double> dPosY; // placed across, from the placing margin of side A (none: kept)
-        double dRandA;               // the usable area's margin on side A
+        std::function<void()> bearbeite;
         bool bAusserhalb;
     };
+    // The pallet stands 1.0 to 2.2 m from the front and 0.85 to 1.65 m from side A's margin.
     const Fall faelle[] = {
-        {"on the usable area", 0.85, dRandA, false},
-        {"off the load area at side A", -0.3, dRandA, true},
-        {"back on the usable area", 0.85, dRandA, false},
-        {"in a margin widened under it", std::nullopt, dRandA + 1.0, true},
-        {"the margin narrowed again", std::nullopt, dRandA, false},
+        {"on the usable area", [] {}, false},
+        {"moved off the load area at side A", [&] { palette->m_dPosY = -0.3; }, true},
+        {"moved back", [&] { palette->m_dPosY = 0.85; }, false},
+        {"in a margin widened under it", [&] { rand(dRandA + 1.0); }, true},
+        {"the margin narrowed again", [&] { rand(dRandA); }, false},
+        {"the load area narrowed under it", [&] { m_pFahrzeug->m_fLFBreite = 1.5f; }, true},
+        {"the width given back", [&] { m_pFahrzeug->m_fLFBreite = fBreite; }, false},
+        {"the load area shortened under it", [&] { m_pFahrzeug->SetLFLaenge(2.0); }, true},
+        {"the length given back", [&] { m_pFahrzeug->SetLFLaenge(dLaenge); }, false},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        const bool bHatte = Mangel(kMangelAusserhalb) != nullptr;
-        if (fall.dPosY)
-            palette->m_dPosY = *fall.dPosY;
-        SNutzbareLF lf = m_pFahrzeug->m_NutzLF;
-        lf.m_dRand[1] = fall.dRandA;
-        // A changed usable area looks at the units under it without a calculation; a moved load is
-        // found by the calculation.
-        if (AenderNutzbareLF(*m_pFahrzeug, lf))
-            EXPECT_EQ(PruefeAusserhalbMaengel(*m_pFahrzeug), bHatte != fall.bAusserhalb);
-        else
-            Pruefe();
-        EXPECT_EQ(Mangel(kMangelAusserhalb) != nullptr, fall.bAusserhalb);
-        if (!fall.bAusserhalb) {
-            EXPECT_EQ(Codes(), std::vector<int>{});
-        }
-        EXPECT_EQ(GetSicherungsStand(*m_pEinheit),
+        fall.bearbeite();
+        const std::vector<CLgsMangel> maengel = GetAktuelleMaengel(*m_pEinheit, *m_pFahrzeug);
+        ASSERT_EQ(maengel.size(), fall.bAusserhalb ? 1u : 0u);
+        EXPECT_EQ(ZaehleAktuelleMaengel(*m_pEinheit, *m_pFahrzeug, 1), fall.bAusserhalb ? 1 : 0);
+        EXPECT_EQ(GetSicherungsStand(*m_pEinheit, *m_pFahrzeug),
                   fall.bAusserhalb ? SicherungsStand::kMaengel : SicherungsStand::kGesichert);
-        if (const CLgsMangel* m = Mangel(kMangelAusserhalb)) {
-            EXPECT_EQ(m->GetText(), "Outside");
-            EXPECT_EQ(m->GetHtml(), name);
+        if (fall.bAusserhalb) {
+            EXPECT_EQ(maengel.front().m_nCode, kMangelAusserhalb);
+            EXPECT_EQ(maengel.front().GetText(), "Outside");
+            EXPECT_EQ(maengel.front().GetHtml(), name);
         }
-        // Asked again with nothing changed, it changes nothing.
-        EXPECT_FALSE(PruefeAusserhalbMangel(*m_pEinheit, *m_pFahrzeug));
+        // The unit keeps only what its calculation found.
+        EXPECT_EQ(Codes(), std::vector<int>{});
     }
+}
+
+// The verdict is asked of where the members stand now: one such defect the unit kept from an earlier
+// calculation is not shown once its member stands on the usable area again, and a unit in the securing
+// whose member stands outside has the defect before any calculation.
+TEST_F(LgsMaengelTest, AKeptOutsideDefectGivesWayToWhereTheMembersStand)
+{
+    m_pEinheit->m_bVorhanden = 1;
+    m_pEinheit->m_nZurrParam[0] = 2;
+    auto* alt = new CLgsMangel(kMangelAusserhalb, 1, m_pEinheit);
+    SetMaskenBit(alt->GetWertPtr(0), 0);
+    m_pEinheit->AddMangel(alt, true);
+    EXPECT_TRUE(GetAktuelleMaengel(*m_pEinheit, *m_pFahrzeug).empty());
+    EXPECT_EQ(GetSicherungsStand(*m_pEinheit, *m_pFahrzeug), SicherungsStand::kGesichert);
+    EXPECT_EQ(m_pEinheit->m_Maengel.size(), 1u) << "the file's defects stay as they were read";
+
+    m_pEinheit->GetLadungen().front()->m_dPosY = -0.3;
+    EXPECT_EQ(ZaehleAktuelleMaengel(*m_pEinheit, *m_pFahrzeug, 1), 1);
+    m_pEinheit->m_nZurrParam[0] = -1;
+    EXPECT_EQ(GetSicherungsStand(*m_pEinheit, *m_pFahrzeug), SicherungsStand::kMaengel);
+    m_pEinheit->GetLadungen().front()->m_dPosY = 0.85;
+    EXPECT_EQ(GetSicherungsStand(*m_pEinheit, *m_pFahrzeug), SicherungsStand::kNichtBerechnet);
 }

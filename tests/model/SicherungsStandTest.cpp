@@ -27,17 +27,17 @@ TEST(SicherungsStandTest, TheVerdictFollowsTheUnitsSecuring)
         fahrzeugtest::Sicherungsaufbau a = fahrzeugtest::BaueSicherungsaufbau();
         CLadeeinheit& le = *a.pEinheit;
         le.m_Wizard.m_nVerfahren = nVerfahren;
-        EXPECT_EQ(GetSicherungsStand(le), SicherungsStand::kKeine);
-        EXPECT_FALSE(HatSicherungsBericht(GetSicherungsStand(le)));
+        EXPECT_EQ(GetSicherungsStand(le, *a.pFahrzeug), SicherungsStand::kKeine);
+        EXPECT_FALSE(HatSicherungsBericht(GetSicherungsStand(le, *a.pFahrzeug)));
 
         // Started in the wizard, nothing calculated: no tick, whatever the empty defect list says.
         le.m_bVorhanden = 1;
-        EXPECT_EQ(GetSicherungsStand(le), SicherungsStand::kNichtBerechnet);
-        EXPECT_FALSE(HatSicherungsBericht(GetSicherungsStand(le)));
+        EXPECT_EQ(GetSicherungsStand(le, *a.pFahrzeug), SicherungsStand::kNichtBerechnet);
+        EXPECT_FALSE(HatSicherungsBericht(GetSicherungsStand(le, *a.pFahrzeug)));
 
         // Calculated: secured, or with defects, by the defects the calculation left.
         Berechne(a);
-        const SicherungsStand stand = GetSicherungsStand(le);
+        const SicherungsStand stand = GetSicherungsStand(le, *a.pFahrzeug);
         EXPECT_EQ(stand, le.CountMaengel(1) > 0 ? SicherungsStand::kMaengel : SicherungsStand::kGesichert);
         EXPECT_TRUE(HatSicherungsBericht(stand));
 
@@ -47,11 +47,11 @@ TEST(SicherungsStandTest, TheVerdictFollowsTheUnitsSecuring)
         le.m_Wizard.m_nZurrkraft = 0;
         Berechne(a);
         ASSERT_GT(le.CountMaengel(1), 0);
-        EXPECT_EQ(GetSicherungsStand(le), SicherungsStand::kMaengel);
+        EXPECT_EQ(GetSicherungsStand(le, *a.pFahrzeug), SicherungsStand::kMaengel);
 
         // Taken out of the securing: no mark at all.
         le.m_bVorhanden = 0;
-        EXPECT_EQ(GetSicherungsStand(le), SicherungsStand::kKeine);
+        EXPECT_EQ(GetSicherungsStand(le, *a.pFahrzeug), SicherungsStand::kKeine);
     }
 }
 

@@ -10,19 +10,23 @@
 #include "model/plan/CLadeeinheit.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/tagLGINFO.h"
+#include "model/securing/CLgspReport.h"
 #include "model/securing/SNormParams.h"
 #include "model/text/TextFormat.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/CZurrpunkt.h"
 #include "model/vehicle/FahrzeugArt.h"
+#include "tests/support/FahrzeugStand.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -198,12 +202,25 @@ TEST_F(LgspsReportTest, EachUnitIsLashedToThePairsBesideItOnTruckAndTrailer)
                 f->m_Zurrpunkte.emplace_back(p);
             }
     }
+    std::vector<std::uint8_t> vorher[2];
+    for (int i = 0; i < 2; ++i)
+        vorher[i] = FahrzeugStand(*fahrzeuge[i]);
     std::string seite;
     ASSERT_TRUE(
         LgspsReport::BuildLgspsReport(doc.get(), "x", true, true, false, 3, 800, &seite, {}, Skizze()));
-    for (CFahrzeug* f : fahrzeuge) {
+    for (int i = 0; i < 2; ++i) {
+        CFahrzeug* f = fahrzeuge[i];
         SCOPED_TRACE(f == doc->GetFahrzeug() ? "trailer" : "truck");
-        const CLadeeinheit* le = f->GetQor()->GetLadeeinheiten().front();
+        // The report's pairs and figures were its own: the units keep what the file holds.
+        EXPECT_TRUE(FahrzeugStand(*f) == vorher[i]) << "the report changed the vehicle";
+        CLadeeinheit* le = f->GetQor()->GetLadeeinheiten().front();
+        EXPECT_EQ(le->m_ZPPtrTupel.size(), 0u);
+        // Worked out again as the wizard's result would: the report shows those figures.
+        CLgspReport rechnung(doc.get());
+        rechnung.SetFahrzeug(f);
+        rechnung.SetLadeeinheit(le);
+        rechnung.SammleZurrpunktPaare();
+        ASSERT_TRUE(rechnung.CalcLgsWerte());
         int nQuelle = -1, nSpann = 0, nPaare = -1;
         const int nZurrmittel = le->GetZurrParameter(&nQuelle, &nSpann, &nPaare);
         EXPECT_EQ(nPaare, 1);

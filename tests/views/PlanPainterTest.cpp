@@ -16,7 +16,6 @@
 #include "model/plan/SicherungsStand.h"
 #include "model/plan/UnnutzbareZonen.h"
 #include "model/plan/tagLGINFO.h"
-#include "model/securing/AusserhalbMangel.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/SNutzbareLF.h"
 #include "model/vehicle/SchwerpunktLage.h"
@@ -808,10 +807,9 @@ TEST_F(PlanPainterTest, AUnitsMemberOutsideTheUsableAreaIsFramedRedOverTheUnitsB
     Plan().InsertLadeeinheit(std::unique_ptr<CLadeeinheit>(einheit), 0);
     einheit->SetLgFlagBits(1);
     einheit->m_bVorhanden = 1;
-    einheit->m_nZurrParam[0] = 0; // calculated
-    ASSERT_EQ(GetSicherungsStand(*einheit), SicherungsStand::kGesichert);
-    EXPECT_TRUE(PruefeAusserhalbMaengel(*fahrzeug));
-    EXPECT_EQ(GetSicherungsStand(*einheit), SicherungsStand::kMaengel);
+    einheit->m_nZurrParam[0] = 0; // calculated, and nothing recorded against it
+    ASSERT_TRUE(einheit->m_Maengel.empty());
+    EXPECT_EQ(GetSicherungsStand(*einheit, *fahrzeug), SicherungsStand::kMaengel);
     for (const bool bExport : {false, true}) {
         SCOPED_TRACE(bExport);
         CPlanPainter::SEingabe ein = Eingabe(bExport);
@@ -825,6 +823,9 @@ TEST_F(PlanPainterTest, AUnitsMemberOutsideTheUsableAreaIsFramedRedOverTheUnitsB
             EXPECT_GT(MarkenPixel(erg.exportBild), 0);
             continue;
         }
+        // The unit's marks are laid out for the verdict as it stands: the defect's corners, no tick.
+        ASSERT_EQ(erg.einheitMarken.count(einheit), 1u);
+        EXPECT_EQ(erg.einheitMarken.at(einheit).stand, SicherungsStand::kMaengel);
         const PlanMassstab& m = erg.massstab;
         for (const tagLGINFO* lg : {a, b}) {
             SCOPED_TRACE(lg->m_strName);
