@@ -9,10 +9,12 @@
 #include "draw2d/SicherungsMarke.h"
 #include "ui/ResourcePictures.h"
 #include "views/CPlanPainter.h"
+#include "views/PlanZonen.h"
 
 #include "draw2d/core/BitmapExImage.h"
 #include "model/plan/CLadeeinheit.h"
 #include "model/plan/CQOR.h"
+#include "model/plan/NutzbareFlaeche.h"
 #include "model/plan/UnnutzbareZonen.h"
 #include "model/plan/sZPPtrTupel.h"
 #include "model/plan/tagLGINFO.h"
@@ -336,6 +338,15 @@ void LgSichgSkizze::Zeichne(QPainter& p, const Auftrag& a, LgSichgRegionen& r)
     QRect markiert;
     ZeichneLadungen(p, a, *q, r, a.bSnapshot ? nullptr : &markiert);
     ZeichneEinheiten(p, a, *q, r);
+    // A load in a margin, off the load area or in an unusable zone is framed red over its unit's box, as
+    // on the plan.
+    const SErlaubteFlaeche erlaubt = GetErlaubteFlaeche(*a.pFahrzeug);
+    const std::vector<SUnnutzbareZone> zonen = GetUnnutzbareZonen(*a.pFahrzeug);
+    for (const tagLGINFO* lg : q->GetLgInfos())
+        if (const auto it = r.ladungen.find(lg);
+            it != r.ladungen.end() &&
+            (IstAusserhalbNutzflaeche(erlaubt, *lg) || StehtInUnnutzbarerZone(zonen, *lg)))
+            PlanZonen::ZeichneMarke(p, it->second);
     if (markiert.isValid()) {
         const QRect rm = markiert.adjusted(-1, -1, 1, 1);
         p.save();

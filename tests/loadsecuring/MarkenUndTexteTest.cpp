@@ -1,12 +1,14 @@
 // No mark covers a load's name, mass or number: the loading plan, the split view's small plan and the
 // load-plan report's picture with a unit that has defects (its verdict mark and the marks in its corners);
-// in the securing sketch the lashings cross no load's name and the lashing count leaves them in sight.
+// in the securing sketch the lashings cross no load's name and the lashing count leaves them in sight, and
+// a load standing outside the usable area is framed red as on the plan.
 #include "LgSicherungViewSupport.h"
 
 #include "model/plan/SicherungsStand.h"
 #include "model/securing/CLgsMangel.h"
 #include "views/CPlanPainter.h"
 #include "views/CQOR2View.h"
+#include "views/PlanZonen.h"
 
 #include <QLineF>
 #include <QPainter>
@@ -239,4 +241,23 @@ TEST_F(LgSichgViewTest, TheLashingsCrossNoNameAndTheCountLeavesThemInSight)
                 EXPECT_EQ(Zaehle(img, zaehler, zurrFarbe), 0);
             }
         }
+}
+
+// A load in a margin or off the load area is framed red in the securing view as on the plan: a plain load,
+// and a unit's member over its unit's box; on the usable area neither is.
+TEST_F(LgSichgViewTest, ALoadOutsideTheUsableAreaIsFramedRedAsOnThePlan)
+{
+    Oeffne("LKW");
+    tagLGINFO* a = Last("Pallet", 1.0, 0.3, 1.2, 0.8, 0.5);
+    tagLGINFO* b = Last("Pallet", 3.4, 0.3, 1.2, 0.8, 0.4);
+    Einheit({b}, true);
+    const auto rot = [](QRgb c) { return Gleich(c, PlanZonen::kFarbeMarke); };
+    for (const double dY : {0.3, -0.3}) {
+        SCOPED_TRACE(dY);
+        a->m_dPosY = b->m_dPosY = dY;
+        const QImage bild = Bild();
+        Speichere(bild, QStringLiteral("ausserhalb_%1.png").arg(dY < 0 ? "aussen" : "innen"));
+        for (const tagLGINFO* lg : {a, b})
+            EXPECT_EQ(Zaehle(bild, view->LadungRechteck(*lg), rot) > 0, dY < 0) << lg->m_nNummer;
+    }
 }
