@@ -98,8 +98,8 @@ TEST_F(LgSichgViewTest, AUnitWithDefectsShowsItsLoadsTextsWhereAUnitWithoutShows
     for (CLadeeinheit* le : {gesichert, maengel})
         le->m_nZurrParam[0] = 2;
     maengel->AddMangel(new CLgsMangel(2, 0, maengel), true);
-    ASSERT_EQ(GetSicherungsStand(*gesichert), SicherungsStand::kGesichert);
-    ASSERT_EQ(GetSicherungsStand(*maengel), SicherungsStand::kMaengel);
+    ASSERT_EQ(GetSicherungsStand(*gesichert, Fahrzeug()), SicherungsStand::kGesichert);
+    ASSERT_EQ(GetSicherungsStand(*maengel, Fahrzeug()), SicherungsStand::kMaengel);
     int nMitTexten = 0;
     for (const QSize fenster : {QSize(1400, 700), QSize(1100, 550), QSize(900, 450), QSize(800, 400),
                                 QSize(700, 350), QSize(600, 300)}) {
