@@ -125,9 +125,13 @@ bool CVorlageRegler::GetLaengenRange(int nTarget, double* pMin, double* pMax) co
         break;
     }
     case VorlageZiel::kSattelVersatz: {
-        *pMin = P - L + 0.5;
-        const CFahrzeug* anh = pDoc ? pDoc->GetAnhaenger() : nullptr;
-        *pMax = anh && zug == f ? P - anh->GetAchse1Abstand() : P - 0.5;
+        // A tractor has no load area to measure from: its own axles bound the offset.
+        const auto* s = dynamic_cast<const CSattelzugmaschine*>(f);
+        if (!s)
+            return false;
+        const WertBereich b = s->GetSattelVersatzBereich();
+        *pMin = b.dMin;
+        *pMax = b.dMax;
         break;
     }
     default:
@@ -319,17 +323,21 @@ void CVorlageRegler::SetZLPosition(DokumentBearbeitung& bearbeitung, double dWer
     // beyond them stops at their end.
     const WertBereich bereich = GetZLPositionsBereich(*f, *p, {kZLPositionVorLF, f->GetLFLaenge()});
     dWert = std::clamp(dWert, bereich.dMin, std::max(bereich.dMin, bereich.dMax));
-    double x = dWert;
-    if (p->m_nVomEnde) {
-        x = f->GetLFLaenge() - dWert;
-        if (f->GetArt() == FahrzeugArt::kSattelzugmaschine)
-            x += f->GetAchse1Abstand();
+    // The place the item shows already keeps its stored figures as they are (one measured from the end
+    // would not come back to the last digit).
+    if (dWert != f->GetZLPosition(*p)) {
+        double x = dWert;
+        if (p->m_nVomEnde) {
+            x = f->GetLFLaenge() - dWert;
+            if (f->GetArt() == FahrzeugArt::kSattelzugmaschine)
+                x += f->GetAchse1Abstand();
+        }
+        p->m_dPosX = x;
+        if (p->m_nTyp == 1)
+            p->m_dAbstand = x;
+        else if (p->m_nTyp == 5)
+            p->m_dAbstand = -x;
     }
-    p->m_dPosX = x;
-    if (p->m_nTyp == 1)
-        p->m_dAbstand = x;
-    else if (p->m_nTyp == 5)
-        p->m_dAbstand = -x;
     bearbeitung.Geaendert(*f, Nachrechnung::kFahrzeug);
     if (!m_pSlider) {
         m_pEditZL = p;

@@ -10,7 +10,9 @@
 
 #include "model/document/CQOR1Doc.h"
 #include "model/vehicle/CFahrzeug.h"
+#include "model/vehicle/CSattelzugmaschine.h"
 #include "model/vehicle/FahrzeugArt.h"
+#include "model/vehicle/tagZLINFO.h"
 
 #include <algorithm>
 
@@ -42,7 +44,7 @@ CVorlageZiehen::~CVorlageZiehen()
 void CVorlageZiehen::Beginne()
 {
     Ende();
-    m_bLetztesXGueltig = m_bStartGueltig = m_bLaengeGueltig = m_bAbstaendeGueltig = false;
+    m_bLetztesXGueltig = m_bStartGueltig = m_bWertGueltig = m_bAbstaendeGueltig = m_bZLGueltig = false;
 }
 
 void CVorlageZiehen::Ende()
@@ -84,6 +86,15 @@ QPoint CVorlageZiehen::Anker(int nKind, const QPoint& pt) const
         // Label 2 is the axle's hot rectangle.
         return nKind >= 3 && nKind <= 12 ? mitteOben(m_Quelle.GetReglerLabel(2)) : pt;
     }
+}
+
+double CVorlageZiehen::StartWert(double dJetzt)
+{
+    if (!m_bWertGueltig) {
+        m_dStartWert = dJetzt;
+        m_bWertGueltig = true;
+    }
+    return m_dStartWert;
 }
 
 bool CVorlageZiehen::Schritt(int nKind, double x, bool bShift, bool bKombi)
@@ -158,13 +169,8 @@ bool CVorlageZiehen::Schritt(int nKind, double x, bool bShift, bool bKombi)
         // The end moves as far as the pointer did since the drag started, so a drag back to where it
         // started gives the length the load area had, not the length of the pixel under the pointer.
         double v = x + (art == FahrzeugArt::kSattelzugmaschine ? a1 : 0.0);
-        if (m_bStartGueltig) {
-            if (!m_bLaengeGueltig) {
-                m_dStartLaenge = L;
-                m_bLaengeGueltig = true;
-            }
-            v = m_dStartLaenge + (x - m_dStartX);
-        }
+        if (m_bStartGueltig)
+            v = StartWert(L) + (x - m_dStartX);
         double lo = P;
         // A coupling behind the load-area end (negative offset) does not let the end pass the last axle.
         if (bKupplung)
@@ -203,23 +209,14 @@ bool CVorlageZiehen::Schritt(int nKind, double x, bool bShift, bool bKombi)
         const double xn = std::clamp(x, pv + g, std::max(pv + g, f->GetAchsPosition(i) + o));
         f->SetAchsAbstand(i, bZurueck ? m_StartAbstaende[i] : xn - pv);
     } else if (nKind == kHitKupplung) {
-        if (bUnter)
-            return true;
-        double xn = std::clamp(x, P, std::max(P, L));
-        if (const CFahrzeug* anh = pDoc->GetAnhaenger();
-            anh && f == pDoc->GetZugfahrzeug() && anh->GetArt() == FahrzeugArt::kStarrdeichsel)
-            xn = std::max(xn, L + 0.5 - anh->GetAchse1Abstand());
-        m_Regler.SetKupplung(Bearbeitung(*pDoc), L - xn);
+        if (!bUnter)
+            ZieheKupplung(Bearbeitung(*pDoc), *pDoc, *f, x, bZurueck);
         return ZeigeSchritt();
     } else if (nKind == kHitZL) {
-        const double xn =
-            std::clamp(x + (art == FahrzeugArt::kSattelzugmaschine ? a1 : 0.0), 0.0, std::max(0.0, L));
-        m_Regler.SetZLPosition(Bearbeitung(*pDoc), xn);
+        ZieheZL(Bearbeitung(*pDoc), *f, x, bZurueck);
         return ZeigeSchritt();
     } else if (nKind == kHitSattel) {
-        const double a = bKombi && pDoc->GetFahrzeug() ? pDoc->GetFahrzeug()->GetAchse1Abstand() - 0.5 : 0.0;
-        const double lo = P - L + 0.5, hi = P - a - 0.5;
-        m_Regler.SetKupplungsversatz(Bearbeitung(*pDoc), std::clamp(P - x, lo, std::max(lo, hi)));
+        ZieheSattel(Bearbeitung(*pDoc), *f, x, bZurueck);
         return ZeigeSchritt();
     } else {
         return true; // axles 7 to 10 and the click-only objects do not move
@@ -233,4 +230,52 @@ bool CVorlageZiehen::Schritt(int nKind, double x, bool bShift, bool bKombi)
     Bearbeitung(*pDoc).Geaendert(*f, Nachrechnung::kFahrzeug);
     m_Quelle.ReglerNeuzeichnen();
     return ZeigeSchritt();
+}
+
+void CVorlageZiehen::ZieheKupplung(DokumentBearbeitung& bearbeitung, const CQOR1Doc& doc, CFahrzeug& f,
+                                   double x, bool bZurueck)
+{
+    // The coupling moves as far as the pointer did since the drag started.
+    const double L = f.GetLFLaenge(), P = f.GetPosLetzteAchse();
+    const double k0 = StartWert(f.m_dKupplungsabstand);
+    double xn = std::clamp(m_bStartGueltig ? L - k0 + (x - m_dStartX) : x, P, std::max(P, L));
+    if (const CFahrzeug* anh = doc.GetAnhaenger();
+        anh && &f == doc.GetZugfahrzeug() && anh->GetArt() == FahrzeugArt::kStarrdeichsel)
+        xn = std::max(xn, L + 0.5 - anh->GetAchse1Abstand());
+    m_Regler.SetKupplung(bearbeitung, bZurueck ? k0 : L - xn);
+}
+
+void CVorlageZiehen::ZieheZL(DokumentBearbeitung& bearbeitung, CFahrzeug& f, double x, bool bZurueck)
+{
+    tagZLINFO* p = m_Quelle.GetSelZL();
+    if (!p || !f.HasZL(p))
+        return;
+    // The item moves as far as the pointer did; dragged back, it gets its stored place again.
+    if (!m_bZLGueltig) {
+        m_dZLStartPosX = p->m_dPosX;
+        m_dZLStartAbstand = p->m_dAbstand;
+        m_bZLGueltig = true;
+    }
+    const double v0 = StartWert(f.GetZLPosition(*p));
+    if (bZurueck) {
+        p->m_dPosX = m_dZLStartPosX;
+        p->m_dAbstand = m_dZLStartAbstand;
+    }
+    const bool bSattel = f.GetArt() == FahrzeugArt::kSattelzugmaschine;
+    const double v = m_bStartGueltig ? v0 + (x - m_dStartX) : x + (bSattel ? f.m_Achsen[0].dAbstand : 0.0);
+    m_Regler.SetZLPosition(bearbeitung, bZurueck ? f.GetZLPosition(*p)
+                                                 : std::clamp(v, 0.0, std::max(0.0, f.GetLFLaenge())));
+}
+
+void CVorlageZiehen::ZieheSattel(DokumentBearbeitung& bearbeitung, CFahrzeug& f, double x, bool bZurueck)
+{
+    // The fifth wheel moves as far as the pointer did, within the offsets the tractor's axles allow
+    // (the offset counts forwards).
+    const auto* s = dynamic_cast<const CSattelzugmaschine*>(&f);
+    if (!s)
+        return;
+    const double v0 = StartWert(s->m_dSattelVersatz);
+    const WertBereich b = s->GetSattelVersatzBereich();
+    const double v = m_bStartGueltig ? v0 - (x - m_dStartX) : f.GetPosLetzteAchse() - x;
+    m_Regler.SetKupplungsversatz(bearbeitung, bZurueck ? v0 : std::clamp(v, b.dMin, b.dMax));
 }

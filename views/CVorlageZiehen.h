@@ -30,7 +30,7 @@ public:
     {
         m_dLetztesX = m_dStartX = x;
         m_bLetztesXGueltig = m_bStartGueltig = true;
-        m_bLaengeGueltig = m_bAbstaendeGueltig = false;
+        m_bWertGueltig = m_bAbstaendeGueltig = m_bZLGueltig = false;
     }
     // One step of the drag of an object of the kind (VorlageTreffer) to x, in metres from the load
     // area's front; bShift moves axle 1 against axle 2, bKombi says a combination is shown. False when
@@ -48,16 +48,31 @@ private:
     DokumentBearbeitung& Bearbeitung(CQOR1Doc& doc);
     // Shows the step just reported; answers true.
     bool ZeigeSchritt();
+    // The steps of a drag of the coupling, a fitted item and a tractor's fifth wheel to x; bZurueck: x is
+    // where the drag started.
+    void ZieheKupplung(DokumentBearbeitung& bearbeitung, const CQOR1Doc& doc, CFahrzeug& f, double x,
+                       bool bZurueck);
+    void ZieheZL(DokumentBearbeitung& bearbeitung, CFahrzeug& f, double x, bool bZurueck);
+    void ZieheSattel(DokumentBearbeitung& bearbeitung, CFahrzeug& f, double x, bool bZurueck);
 
     IVorlageReglerQuelle& m_Quelle;
     CVorlageRegler& m_Regler;
     double m_dLetztesX = 0.0;
     bool m_bLetztesXGueltig = false;
-    // Where the drag started, and the load-area length then (taken at its first step).
+    // The figure the drag moves as it was at the drag's first step (dJetzt then).
+    double StartWert(double dJetzt);
+
+    // Where the drag started, and the figure it moves then (taken at its first step): the load-area
+    // length, the coupling distance, the item's place or the fifth-wheel offset. Each moves by as much
+    // as the pointer did, so a drag back to where it started gives the figure it had.
     double m_dStartX = 0.0;
     bool m_bStartGueltig = false;
-    double m_dStartLaenge = 0.0;
-    bool m_bLaengeGueltig = false;
+    double m_dStartWert = 0.0;
+    bool m_bWertGueltig = false;
+    // The dragged item's stored place and distance when the drag started.
+    double m_dZLStartPosX = 0.0;
+    double m_dZLStartAbstand = 0.0;
+    bool m_bZLGueltig = false;
     // The axle distances when the drag started: an axle dragged back to where it was taken gets them
     // back exactly (the pixel under the pointer is only near its place).
     std::array<double, CFahrzeug::MAX_ACHSEN> m_StartAbstaende{};

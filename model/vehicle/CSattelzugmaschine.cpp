@@ -1,12 +1,23 @@
 // A semi-trailer tractor: no load area of its own; carries its semi-trailer's kingpin load.
 #include "model/vehicle/CSattelzugmaschine.h"
 
+#include <algorithm>
+
 CSattelzugmaschine::CSattelzugmaschine() = default;
 
 CSattelzugmaschine::~CSattelzugmaschine()
 {
     // The plan belongs to the semi-trailer.
     SetQor(nullptr);
+}
+
+WertBereich CSattelzugmaschine::GetSattelVersatzBereich() const
+{
+    // The last axle from the front group's centre (the records GetPosLetzteAchse adds up).
+    const int n = GetRecordAnzahl();
+    const double dLetzteAchse = GetAchsPosition(n >= 3 && n <= 7 ? n - 1 : 1) - m_dVorderachsPos;
+    const double dMin = m_dRadstand - dLetzteAchse;
+    return {dMin, std::max(dMin, m_dRadstand - kSattelAbstandVorn)};
 }
 
 double CSattelzugmaschine::GetGesamtmasse(bool bMitPartner) const

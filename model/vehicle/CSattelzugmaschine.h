@@ -1,6 +1,7 @@
 // A semi-trailer tractor: no load area of its own; carries its semi-trailer's kingpin load.
 #pragma once
 
+#include "model/base/WertBereich.h"
 #include "model/vehicle/CZugmaschine.h"
 
 class CSattelzugmaschine : public CZugmaschine
@@ -28,6 +29,11 @@ public:
     // The same point in metres from the load-area front (the front-group centre plus the position
     // above); the drawn fifth wheel stands here and the semi-trailer's kingpin above it.
     double GetSattelX() const { return m_dVorderachsPos + GetSattelPosition(); }
+    // The offsets (m_dSattelVersatz, metres) the tractor's own axles allow: the fifth wheel no farther
+    // back than above the last axle and no farther forward than kSattelAbstandVorn behind the front
+    // group's centre. From the geometry of the last recalculation.
+    WertBereich GetSattelVersatzBereich() const;
+    static constexpr double kSattelAbstandVorn = 0.5;
 
     int m_nSattelInt = 1;
     int m_nSattelFlag = 1;

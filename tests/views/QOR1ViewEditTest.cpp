@@ -32,6 +32,7 @@
 #include "model/text/TextFormat.h"
 #include "model/vehicle/CAuflieger.h"
 #include "model/vehicle/CFahrzeug.h"
+#include "model/vehicle/CSattelzugmaschine.h"
 #include "model/vehicle/FahrzeugArt.h"
 #include "model/vehicle/FahrzeugGrenzen.h"
 #include "model/vehicle/SNutzbareLF.h"
@@ -410,7 +411,9 @@ TEST_F(TemplateEditTest, DragsKeepTheClampsAndMarkTheDocumentOnlyAtTheRelease)
 }
 
 // A handle dragged away and back to where it was taken leaves the vehicle as it was, to the last digit,
-// and the release marks nothing (the pixel under the pointer is only near the handle's figure).
+// and the release marks nothing (the pixel under the pointer is only near the handle's figure): the
+// load-area end, the axles, the coupling, a tractor's fifth wheel and a fitted item (one placed from the
+// load area's end too).
 TEST_F(TemplateEditTest, ADragBackToWhereItStartedChangesNothing)
 {
     struct Fall
@@ -418,20 +421,41 @@ TEST_F(TemplateEditTest, ADragBackToWhereItStartedChangesNothing)
         const char* fahrzeug;
         int nHot;  // a hot rectangle of the view, or -1 - the index of an axle's wheel
         int nKind; // the hit kind expected there
+        int nItem; // 0, or an item of this type added first (-2: type 2 placed from the end)
     };
     const Fall faelle[] = {
-        {"LKW", 1, CQOR1View::kHitLFEnde},
-        {"SAH", 1, CQOR1View::kHitLFEnde},
-        {"LKW", 0, CQOR1View::kHitAchse1Vorn},
-        {"GDA", -2, 4},
+        {"LKW", 1, CQOR1View::kHitLFEnde, 0},     {"SAH", 1, CQOR1View::kHitLFEnde, 0},
+        {"LKW", 0, CQOR1View::kHitAchse1Vorn, 0}, {"GDA", -2, 4, 0},
+        {"LKW", 9, CQOR1View::kHitKupplung, 0},   {"SZM", 10, CQOR1View::kHitSattel, 0},
+        {"LKW", -100, CQOR1View::kHitZL, 2},      {"LKW", -100, CQOR1View::kHitZL, -2},
     };
     for (const Fall& fall : faelle) {
-        SCOPED_TRACE(std::string(fall.fahrzeug) + " hot " + std::to_string(fall.nHot));
+        SCOPED_TRACE(std::string(fall.fahrzeug) + " hot " + std::to_string(fall.nHot) + " item " +
+                     std::to_string(fall.nItem));
         Neu();
         Oeffne(fall.fahrzeug);
+        if (fall.nKind == CQOR1View::kHitKupplung && F().m_dKupplungslast1 <= 0.0) {
+            // A truck with a coupling to drag.
+            F().m_dKupplungslast1 = 1.0;
+            D().OnFahrzeugChanged(false);
+            Male();
+        }
+        if (fall.nItem != 0) {
+            tagZLINFO* p = Item(std::abs(fall.nItem), 3.0, 0.4);
+            if (fall.nItem < 0) {
+                p->m_nVomEnde = 1;
+                p->m_dPosX = F().GetLFLaenge() / 3.0;
+                D().OnFahrzeugChanged(false);
+                Male();
+            }
+        }
+        D().LoescheMarken();
         QRect rc;
         if (fall.nHot >= 0) {
             rc = view->GetHotRect(fall.nHot);
+        } else if (fall.nItem != 0) {
+            ASSERT_FALSE(view->GetDIBFahrzeug()->GetZL().empty());
+            rc = view->GetDIBFahrzeug()->GetZL().front().m_rc;
         } else if (CDIBFahrzeug* dib = view->GetDIBFahrzeug();
                    dib && int(dib->GetAchsen().size()) > -1 - fall.nHot) {
             rc = dib->GetAchsen()[-1 - fall.nHot].m_rc;
@@ -440,22 +464,72 @@ TEST_F(TemplateEditTest, ADragBackToWhereItStartedChangesNothing)
         const QPoint pt = Mitte(rc);
         view->HitTest(pt);
         ASSERT_EQ(view->GetHitKind(), fall.nKind);
-        const auto stand = [this] {
-            std::vector<double> v{F().GetLFLaenge()};
-            for (int i = 0; i < CFahrzeug::MAX_ACHSEN; ++i)
-                v.push_back(F().m_Achsen[i].dAbstand);
-            return v;
-        };
-        const std::vector<double> vorher = stand();
+        // The vehicle and its plan as the file keeps them.
+        const auto stand = [this] { return FahrzeugRecordBytes(&F()); };
+        const std::vector<std::uint8_t> vorher = stand();
         Druecke(pt);
-        Ziehe(pt + QPoint(40, 0));
-        EXPECT_NE(stand(), vorher) << "the drag moved nothing";
+        for (int dx : {-7, 13, 40, 23}) {
+            Ziehe(pt + QPoint(dx, 0));
+            EXPECT_NE(stand(), vorher) << "the drag moved nothing at " << dx;
+        }
         Ziehe(pt);
         LasseLos(pt);
         EXPECT_EQ(stand(), vorher);
         EXPECT_FALSE(D().IsModified());
         view.reset();
     }
+}
+
+// A semi-trailer tractor has no load area: its fifth-wheel offset takes the range its own axles allow,
+// typed into the slider and dragged, and a drag moves it by as much as the pointer moves.
+TEST_F(TemplateEditTest, TractorFifthWheelOffsetTakesTheRangeOfItsAxles)
+{
+    Oeffne("SZM");
+    auto* s = dynamic_cast<CSattelzugmaschine*>(&F());
+    ASSERT_TRUE(s);
+    const WertBereich b = s->GetSattelVersatzBereich();
+    const double dErste = F().GetAchsPosition(0), dLetzte = dErste + F().GetPosLetzteAchse();
+    // At either end of the range the fifth wheel stands behind the front axle and not behind the last.
+    for (double v : {b.dMin, b.dMax}) {
+        SCOPED_TRACE(v);
+        const double alt = s->m_dSattelVersatz;
+        s->m_dSattelVersatz = v;
+        EXPECT_GT(s->GetSattelX(), dErste);
+        EXPECT_LE(s->GetSattelX(), dLetzte + 1e-9);
+        s->m_dSattelVersatz = alt;
+    }
+
+    Klicke(Mitte(view->GetHotRect(48)));
+    ASSERT_EQ(sliders.m_nLastKind, ReglerArt::kSattelVersatz);
+    EXPECT_DOUBLE_EQ(sliders.m_dMin, b.dMin);
+    EXPECT_DOUBLE_EQ(sliders.m_dMax, b.dMax);
+    ASSERT_TRUE(b.Enthaelt(0.7));
+    sliders.m_pLast->Move(0.7);
+    EXPECT_DOUBLE_EQ(s->m_dSattelVersatz, 0.7);
+    EXPECT_TRUE(D().IsModified());
+    SliderValueEvent zu(SliderValueEvent::kClosed, 0.0);
+    QCoreApplication::sendEvent(view.get(), &zu);
+    Male();
+
+    // Dragged in steps the offset follows the pointer (forwards it grows) and stops at the range's ends.
+    const QPoint pt = Mitte(view->GetHotRect(10));
+    view->HitTest(pt);
+    ASSERT_EQ(view->GetHitKind(), CQOR1View::kHitSattel);
+    Druecke(pt);
+    double vorher = s->m_dSattelVersatz;
+    for (int dx : {-5, -10, -25}) {
+        SCOPED_TRACE(dx);
+        Ziehe(pt + QPoint(dx, 0));
+        EXPECT_GT(s->m_dSattelVersatz, vorher);
+        EXPECT_LT(s->m_dSattelVersatz, 0.7 + 1.0) << "a few pixels moved the fifth wheel by a metre";
+        vorher = s->m_dSattelVersatz;
+    }
+    for (int dx : {-3000, 3000}) {
+        SCOPED_TRACE(dx);
+        Ziehe(pt + QPoint(dx, 0));
+        EXPECT_DOUBLE_EQ(s->m_dSattelVersatz, dx < 0 ? b.dMax : b.dMin);
+    }
+    LasseLos(pt + QPoint(3000, 0));
 }
 
 TEST_F(TemplateEditTest, AxleDragsStayBetweenTheirNeighbours)
