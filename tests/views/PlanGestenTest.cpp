@@ -270,6 +270,8 @@ TEST_F(PlanGestenTest, FreeDragShowsTheSolidOutlineAndCommitsTheRoundedMove)
     const QPoint marker = Overlay().marker;
     EXPECT_TRUE(Overlay().bMarker);
 
+    // The steps showed the drag as it went; the drop closes the drag's one edit with one redraw.
+    host.nNeuGezeichnet = 0;
     Loslassen(von + QPoint(100, 0));
     const double dx = std::floor(100.0 / (97 * 1.5) * 100 + 1e-6) / 100;
     EXPECT_NEAR(b->m_dPosX, 2.5 + dx, 1e-9);
@@ -334,7 +336,7 @@ TEST_F(PlanGestenTest, BlockedDragShowsTheStartAndARefusedDropChangesNothing)
     EXPECT_EQ(Plan().GetSchwerpunktX(), cgx);
     EXPECT_EQ(Plan().GetSchwerpunktY(), cgy);
     EXPECT_EQ(Plan().GetMasse(), m);
-    EXPECT_EQ(host.nNeuGezeichnet, 0);
+    EXPECT_FALSE(doc.IstGeaendert());
 }
 
 TEST_F(PlanGestenTest, CopyDragAddsARoundedCopyAndCountsTheSourceInTheLiveCentre)
@@ -384,6 +386,7 @@ TEST_F(PlanGestenTest, ShiftDragTurnsInQuarterTurns)
         Zeichnen();
         const QPoint mitte = Mitte(b);
         const QPoint von = mitte + QPoint(40, 0);
+        doc.LoescheMarken();
         Druecken(von, Qt::ShiftModifier);
         EXPECT_TRUE(view->GetGestenZustand().bGruppenModus);
         const double w = f.nGrad * 3.14159265358979 / 180.0;
@@ -398,7 +401,8 @@ TEST_F(PlanGestenTest, ShiftDragTurnsInQuarterTurns)
             Speichere(view->RenderFrame(), "drag_rotating.png");
         Loslassen(view->GetGesten().GetOverlay().dreh[0].boundingRect().center(), Qt::ShiftModifier);
         EXPECT_EQ(b->m_nDrehung, f.nDrehung);
-        EXPECT_EQ(host.nNeuGezeichnet, f.nDrehung == 0 ? 0 : 1);
+        // A turn back to where the load stood marks nothing.
+        EXPECT_EQ(doc.IstGeaendert(), f.nDrehung != 0);
     }
 }
 
