@@ -6,7 +6,6 @@
 #include "model/base/ProgramFolders.h"
 #include "model/document/CQOR1Doc.h"
 #include "model/document/DokumentBearbeitung.h"
-#include "model/document/FormularBearbeitung.h"
 #include "model/files/FahrzeugImpExp.h"
 #include "model/plan/CPlanAnzeige.h"
 #include "model/plan/CQOR.h"
@@ -148,11 +147,16 @@ void DokumentBefehle::SetSeitenProzent(CQOR1Doc* doc, int nEntry)
 void DokumentBefehle::FuegeAchseHinzu(CQOR1Doc* doc, bool bVorlageGezeigt, CQOR1View* view)
 {
     CFahrzeug* v = doc ? doc->GetAktivFahrzeug(false) : nullptr;
-    if (!v || !bVorlageGezeigt || !v->CanAddAchse() || !v->AddAchse())
+    if (!v || !bVorlageGezeigt || !v->CanAddAchse())
         return;
-    if (view)
-        view->ClearSelection(false);
-    MeldeBearbeitet(*doc, *v, Nachrechnung::kFahrzeug);
+    {
+        DokumentBearbeitung bearbeitung(*doc);
+        if (!v->AddAchse())
+            return;
+        if (view)
+            view->ClearSelection(false);
+        bearbeitung.Geaendert(*v, Nachrechnung::kFahrzeug);
+    }
     ZeigeAchsHinweis(view);
 }
 
@@ -165,10 +169,13 @@ bool DokumentBefehle::KannAchseEntfernen(CQOR1View* view)
 void DokumentBefehle::EntferneAchse(CQOR1Doc* doc, CQOR1View* view)
 {
     CFahrzeug* v = view->GetAchsFahrzeug();
-    if (!v->RemoveAchse(view->GetHitAchse()))
-        return;
-    view->ClearSelection(false);
-    MeldeBearbeitet(*doc, *v, Nachrechnung::kFahrzeug);
+    {
+        DokumentBearbeitung bearbeitung(*doc);
+        if (!v->RemoveAchse(view->GetHitAchse()))
+            return;
+        view->ClearSelection(false);
+        bearbeitung.Geaendert(*v, Nachrechnung::kFahrzeug);
+    }
     view->viewport()->update();
     ZeigeAchsHinweis(view);
 }
@@ -177,9 +184,14 @@ void DokumentBefehle::SchalteAchsGruppe(CQOR1Doc* doc, CQOR1View* view)
 {
     CFahrzeug* v = view ? view->GetAchsFahrzeug() : nullptr;
     const int nAchse = view && view->IsAchseSelected() ? view->GetHitAchse() : -1;
-    if (!v || !doc || !v->SchalteAchsGruppe(nAchse))
+    if (!v || !doc)
         return;
-    MeldeBearbeitet(*doc, *v, Nachrechnung::kFahrzeug);
+    {
+        DokumentBearbeitung bearbeitung(*doc);
+        if (!v->SchalteAchsGruppe(nAchse))
+            return;
+        bearbeitung.Geaendert(*v, Nachrechnung::kFahrzeug);
+    }
     view->viewport()->update();
 }
 

@@ -521,9 +521,7 @@ void CLaderampe3::LoslassenFsm()
     p->m_dSPBreite = m_dFsm[3] / 2.0;
     if (m_pView->RampenFsmBearbeiten(p.get()) == kFsmAbbruch)
         return;
-    tagLGINFO* pAbgelegt = p.get();
-    q->AddLgInfo(std::move(p), true);
-    m_pView->RampenAbgelegt(*pAbgelegt);
+    m_pView->RampenLegeAb(std::move(p));
     // The keys go to the plan and its new item, not to the ramp's field that had them before the drag.
     m_pView->RampenFokus();
 }

@@ -179,6 +179,8 @@ void CDlgZurrmittel::Verweigere(int id, int nText, const WertBereich& bereich)
 
 void CDlgZurrmittel::Benachrichtige()
 {
+    // The devices are the file's: the edit of the document the securing view opened before this form
+    // marks them when the form closes; the wizard's device step lists them again now.
     m_bChanged = 1;
     if (m_pView)
         m_pView->NotifyWizard(LgSichgMeldung::kZurrmittelGeaendert);

@@ -40,14 +40,18 @@ CPlanGesten::~CPlanGesten()
     LasseZiehenLos();
 }
 
+void CPlanGesten::OeffneBearbeitung()
+{
+    if (CQOR1Doc* pDoc = m_view.GetDocument(); pDoc && !m_Bearbeitung)
+        m_Bearbeitung.emplace(*pDoc);
+}
+
 void CPlanGesten::ZeigeSchritt(CFahrzeug& f)
 {
-    CQOR1Doc* pDoc = m_view.GetDocument();
-    if (!pDoc)
-        return;
-    // One edit from the first step to the release: each step is worked out and shown, the plan marked once.
+    // One edit from the start to the release: each step is worked out and shown, the plan marked once.
+    OeffneBearbeitung();
     if (!m_Bearbeitung)
-        m_Bearbeitung.emplace(*pDoc);
+        return;
     m_Bearbeitung->Geaendert(f, Nachrechnung::kLadungen);
     m_Bearbeitung->Zwischenstand();
 }
@@ -55,6 +59,14 @@ void CPlanGesten::ZeigeSchritt(CFahrzeug& f)
 void CPlanGesten::SchliesseBearbeitung()
 {
     m_Bearbeitung.reset();
+}
+
+void CPlanGesten::SchliesseAbgelegt()
+{
+    if (CFahrzeug* f = m_view.GetFahrzeug(); f && m_Bearbeitung)
+        m_Bearbeitung->Geaendert(*f, Nachrechnung::kLadungen);
+    SchliesseBearbeitung();
+    m_view.NachBearbeitung();
 }
 
 void CPlanGesten::MeldeZiehen(CQOR& plan)
@@ -241,6 +253,7 @@ void CPlanGesten::StarteDrehung(QPoint pt)
         pl.m_bGruppenModus = false;
         return;
     }
+    OeffneBearbeitung();
     m_bGruppenModus = true;
     m_zustand.bGruppenModus = true;
     if (!pl.m_GruppenRects.empty())
@@ -385,6 +398,7 @@ void CPlanGesten::StarteZiehen()
         m_bZiehen = m_bZiehenMoeglich = false;
         return;
     }
+    OeffneBearbeitung();
     MeldeZiehen(*q);
     m_bKopieren = m_bStrgBeiKlick || m_bKopierBefehl;
     tagLGINFO* pHover = m_view.GetHover();
@@ -683,6 +697,7 @@ bool CPlanGesten::DragLadungFromRampe(const SLadungVorlage& item, QPoint pt, int
         return false;
     CPlanPlatzierung& pl = m_view.GetPlatzierung();
     pl.SetPlan(q);
+    OeffneBearbeitung();
     // The load's corner as a plan point.
     const QPointF ecke = m_view.GetMassstab().PlanPunkt(pt - griff + m_view.GetScrollPosition());
     m_pNeu = pl.DragLadungFromRampe(item, ecke.x(), ecke.y(), nRotation, dMasse, m_bOhneKollision);
@@ -857,8 +872,7 @@ void CPlanGesten::LoslassenZiehen()
                 return;
             }
         }
-        SchliesseBearbeitung();
-        m_view.Benachrichtige();
+        SchliesseAbgelegt();
         m_nZiehCode = -1;
         return;
     }
@@ -898,8 +912,7 @@ void CPlanGesten::LoslassenZiehen()
             m_view.LoescheLadungen();
         }
     }
-    SchliesseBearbeitung();
-    m_view.Benachrichtige();
+    SchliesseAbgelegt();
     m_nZiehCode = -1;
 }
 
@@ -912,8 +925,7 @@ void CPlanGesten::LoslassenDrehen()
     CPlanAnzeige(*q).SetZulBereich(m_bZulBereichAlt);
     if (pl.m_nPlatzStatus != CPlanPlatzierung::kBlockiert) {
         pl.CommitGruppe();
-        SchliesseBearbeitung();
-        m_view.Benachrichtige();
+        SchliesseAbgelegt();
     } else {
         pl.RestoreSchwerpunkt();
     }

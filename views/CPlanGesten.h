@@ -151,10 +151,14 @@ private:
     void ZielRahmen();
     void DrehRahmen(double dWinkel);
     void ZiehSchwerpunkt();
-    // Shows a step of the drag or the turn on `f`'s plan through the gesture's edit (opened at the first
-    // step); SchliesseBearbeitung closes it, which marks the plan if the loads moved and works it out.
+    // The gesture's one edit of the document, opened where the drag or the turn starts, before it moves
+    // anything. ZeigeSchritt shows a step on `f`'s plan through it; SchliesseBearbeitung closes it, which
+    // marks the plan if the loads moved and works it out; SchliesseAbgelegt reports the dropped loads
+    // first and then runs the view's own steps.
+    void OeffneBearbeitung();
     void ZeigeSchritt(CFahrzeug& f);
     void SchliesseBearbeitung();
+    void SchliesseAbgelegt();
     void Hover(QPoint pt);
     // A release on one of the on-plan buttons opens its slider; false elsewhere.
     bool KnopfLoslassen(QPoint pt);

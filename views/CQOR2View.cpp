@@ -244,18 +244,24 @@ void CQOR2View::RecalcSchwerpunkt()
     viewport()->update();
 }
 
-void CQOR2View::Benachrichtige(bool bFahrzeugGeaendert)
+std::optional<DokumentBearbeitung> CQOR2View::OeffneBearbeitung()
 {
-    viewport()->update();
-    CFahrzeug* f = GetFahrzeug();
-    // The document's one edit step marks what changed in the file, works it out again (the load-changed
-    // flag: the curve the recalculation builds is the vehicle's, so its chart need not be rebuilt for a
-    // change of loads; the plan's centre of gravity first), tells every view and puts the caption's mark.
-    if (CQOR1Doc* pDoc = GetDocument(); pDoc && f)
-        MeldeBearbeitet(*pDoc, *f, bFahrzeugGeaendert ? Nachrechnung::kFahrzeug : Nachrechnung::kLadungen);
-    if (f)
-        f->CalcNutzbarerBereich();
-    m_geste.nPlatzStatus = CPlanPlatzierung::kFrei;
+    CQOR1Doc* pDoc = GetDocument();
+    if (!pDoc)
+        return std::nullopt;
+    return std::optional<DokumentBearbeitung>(std::in_place, *pDoc);
+}
+
+void CQOR2View::SchliesseBearbeitung(std::optional<DokumentBearbeitung>& bearbeitung)
+{
+    // The close marks what changed in the file, works the loads out again (the plan's centre of gravity
+    // first), tells every view and puts the caption's mark; an edit that changed nothing marks nothing.
+    if (bearbeitung) {
+        if (CFahrzeug* f = GetFahrzeug())
+            bearbeitung->Geaendert(*f, Nachrechnung::kLadungen);
+        bearbeitung->Schliesse();
+    }
+    NachBearbeitung();
 }
 
 void CQOR2View::NachBearbeitung()
@@ -297,12 +303,13 @@ bool CQOR2View::VerschiebeAuswahl(int dx, int dy, bool bMitFsm, bool bNurVorhand
     CQOR* q = GetPlan();
     if (!q)
         return false;
+    std::optional<DokumentBearbeitung> bearbeitung = OeffneBearbeitung();
     m_platz.SetPlan(q);
     m_platz.m_bGruppenModus = false;
     const bool bBewegt = m_platz.VerschiebeAuswahl(dx, dy, bMitFsm, bNurVorhandene);
     m_geste.nPlatzStatus = m_platz.m_nPlatzStatus;
     if (bBewegt)
-        Benachrichtige();
+        SchliesseBearbeitung(bearbeitung);
     // A plan exists: the call counts as done whatever the outcome.
     return true;
 }
@@ -312,13 +319,14 @@ bool CQOR2View::DreheAuswahl(int nGrad)
     CQOR* q = GetPlan();
     if (!q)
         return false;
+    std::optional<DokumentBearbeitung> bearbeitung = OeffneBearbeitung();
     m_platz.SetPlan(q);
     const bool bGedreht = m_platz.DreheAuswahl(nGrad);
     m_platz.m_bGruppenModus = false;
     m_geste.nPlatzStatus = m_platz.m_nPlatzStatus;
     if (!bGedreht)
         return false;
-    Benachrichtige();
+    SchliesseBearbeitung(bearbeitung);
     return true;
 }
 
@@ -327,12 +335,13 @@ int CQOR2View::AddMultipleLadungen(const SLadungVorlage& item, int n, double dMa
     CQOR* q = GetPlan();
     if (!q || n <= 0)
         return 0;
+    std::optional<DokumentBearbeitung> bearbeitung = OeffneBearbeitung();
     m_platz.SetPlan(q);
     m_platz.m_bAutoPlatzieren = true;
     const int nPlatziert = m_platz.AddMultipleLadungen(item, n, dMasse, nRotation);
     m_platz.m_bAutoPlatzieren = false;
     if (nPlatziert > 0)
-        Benachrichtige();
+        SchliesseBearbeitung(bearbeitung);
     if (nPlatziert < n)
         MeldeInfo(LoadResString(26), FormatResChecked(25, {nPlatziert, n}));
     return nPlatziert;
@@ -744,10 +753,14 @@ void CQOR2View::RampenFsmUmriss(const QRect* pUmriss, const QRect* pPlatz)
     m_pGesten->SetFsmUmriss(pUmriss, pPlatz);
 }
 
-void CQOR2View::RampenAbgelegt(const tagLGINFO& /*lg*/)
+void CQOR2View::RampenLegeAb(std::unique_ptr<tagLGINFO> pLg)
 {
-    // The change steps recompute the centre of gravity too.
-    Benachrichtige();
+    CQOR* q = GetPlan();
+    if (!q || !pLg)
+        return;
+    std::optional<DokumentBearbeitung> bearbeitung = OeffneBearbeitung();
+    q->AddLgInfo(std::move(pLg), true);
+    SchliesseBearbeitung(bearbeitung);
 }
 
 int CQOR2View::EditFsm(tagLGINFO* pLg)

@@ -14,6 +14,7 @@
 #include "views/PlanGestenZustand.h"
 #include "views/ReglerArt.h"
 
+#include "model/document/DokumentBearbeitung.h"
 #include "model/plan/CPlanPlatzierung.h"
 #include "model/plan/CQOR.h"
 
@@ -25,6 +26,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,10 +90,12 @@ public:
     // The plan's centre of gravity, the usable range and the marker brought up to date for the view (the
     // edit that changed the loads works the vehicles out again).
     void RecalcSchwerpunkt();
-    // The change steps after an edit of loads: repaint, document and plan marked modified, frame title,
-    // the program-wide load-changed flag, recalculation, placement status free. bFahrzeugGeaendert as
-    // for RecalcSchwerpunkt.
-    void Benachrichtige(bool bFahrzeugGeaendert = false);
+    // An edit of the plan's loads through this view opens the document's edit scope before it changes
+    // anything (none without a document); SchliesseBearbeitung reports the loads worked on and closes it
+    // (its close marks what changed in the file, works it out and tells every view), then runs the view's
+    // own steps (NachBearbeitung).
+    std::optional<DokumentBearbeitung> OeffneBearbeitung();
+    void SchliesseBearbeitung(std::optional<DokumentBearbeitung>& bearbeitung);
     // Says why a copy of `nAnzahl` loads was not made: it has no room where it was dropped (MeldeStopp).
     void MeldeKopieOhnePlatz(int nAnzahl);
     void RampenOhnePlatz(bool bFsm) override;
@@ -164,7 +168,7 @@ public:
     int RampenMehrere(const SLadungVorlage& item, int n, double dMasse, int nRotation) override;
     void RampenFsmUmriss(const QRect* pUmriss, const QRect* pPlatz) override;
     int RampenFsmBearbeiten(tagLGINFO* pLg) override { return EditFsm(pLg); }
-    void RampenAbgelegt(const tagLGINFO& lg) override;
+    void RampenLegeAb(std::unique_ptr<tagLGINFO> pLg) override;
     void RampenFokus() override { setFocus(Qt::OtherFocusReason); }
     // What the align popup asks of the view.
     int AusrichtenAbstand(int nEintrag) override { return AntwortAusrichten(nEintrag); }

@@ -231,10 +231,14 @@ bool CQOR2View::OnBefehl(int nId)
         tagLGINFO* h = GetHover();
         if (!h)
             return true;
-        if (h->GetLeId() != 0)
+        if (h->GetLeId() != 0) {
             MeldeLadeeinheit(LoadResString(273), FormatResChecked(621, {h->GetLeId()}));
-        else if (EditFsm(h) == CPlanGesten::kFsmOk)
-            Benachrichtige();
+            return true;
+        }
+        // The form edits the item as the planner confirms it: one edit from its opening.
+        std::optional<DokumentBearbeitung> bearbeitung = OeffneBearbeitung();
+        if (EditFsm(h) == CPlanGesten::kFsmOk)
+            SchliesseBearbeitung(bearbeitung);
         return true;
     }
     case kCmdLadeflaechenBreite:
@@ -265,14 +269,13 @@ void CQOR2View::Umnummerieren()
     const tagLGINFO* p = GetKontext();
     if (!q || !p || !f)
         return;
+    // The names are the file's: marked, the views told and the caption's "*" like any load edit.
+    std::optional<DokumentBearbeitung> bearbeitung = OeffneBearbeitung();
     const std::string name = p->m_strName;
     int nAnzahl = 0;
     q->GetMaxNummer(name.c_str(), &nAnzahl);
     q->RenumberLgInfo(name.c_str(), nAnzahl != 1 ? 1 : 0);
-    // The names are the file's: marked, the views told and the caption's "*" like any load edit.
-    if (CQOR1Doc* pDoc = GetDocument())
-        MeldeBearbeitet(*pDoc, *f, Nachrechnung::kLadungen);
-    viewport()->update();
+    SchliesseBearbeitung(bearbeitung);
 }
 
 void CQOR2View::keyPressEvent(QKeyEvent* e)

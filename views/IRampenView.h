@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <QRect>
 
+#include <memory>
+
 class CFahrzeug;
 class CQOR;
 class QWidget;
@@ -42,7 +44,7 @@ public:
     virtual int RampenFsmBearbeiten(tagLGINFO* pLg) = 0;
     // An item released over the load area found no room there (bFsm: a form-fit item): says why.
     virtual void RampenOhnePlatz(bool bFsm) = 0;
-    // A load the ramp added to the plan: the change steps.
-    virtual void RampenAbgelegt(const tagLGINFO& lg) = 0;
+    // A load the ramp puts on the plan as its current one, in one edit of the document.
+    virtual void RampenLegeAb(std::unique_ptr<tagLGINFO> pLg) = 0;
     virtual void RampenFokus() = 0;
 };

@@ -119,7 +119,12 @@ public:
         ++nFsmAufrufe;
         return nFsmAntwort;
     }
-    void RampenAbgelegt(const tagLGINFO& lg) override { abgelegt.push_back(lg.m_strName); }
+    void RampenLegeAb(std::unique_ptr<tagLGINFO> pLg) override
+    {
+        abgelegt.push_back(pLg->m_strName);
+        if (CQOR* q = RampenPlan())
+            q->AddLgInfo(std::move(pLg), true);
+    }
     void RampenOhnePlatz(bool bFsm) override { ohnePlatz.push_back(bFsm); }
     void RampenFokus() override { ++nFokus; }
 };

@@ -24,6 +24,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -83,17 +84,18 @@ protected:
         EXPECT_FALSE(view->WarAusGrundbild());
         return bild;
     }
-    // A drag step as the plan runs it: the selection moved through the placement by dx cm, committed,
-    // the change steps run.
+    // A drag step as the plan runs it: the selection moved through the placement by dx cm and committed
+    // in one edit of the document.
     void Schritt(int dx)
     {
+        std::optional<DokumentBearbeitung> bearbeitung = view->OeffneBearbeitung();
         CPlanPlatzierung& pl = view->GetPlatzierung();
         pl.SetPlan(&Plan());
         pl.FillZiehRects();
         pl.FillFestRects();
         pl.FindFreiePosition(dx, 0);
         pl.CommitVersatz();
-        view->Benachrichtige();
+        view->SchliesseBearbeitung(bearbeitung);
     }
 
     EnglishModule module;

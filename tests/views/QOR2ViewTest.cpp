@@ -46,6 +46,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -655,12 +656,13 @@ TEST(QOR2ViewCaches, RepaintAfterDragAndZoomMatchesAFreshLayout)
         };
 
         CPlanPlatzierung& pl = view.GetPlatzierung();
+        std::optional<DokumentBearbeitung> bearbeitung = view.OeffneBearbeitung();
         pl.SetPlan(q);
         pl.FillZiehRects();
         pl.FillFestRects();
         pl.FindFreiePosition(25, 0);
         pl.CommitVersatz();
-        view.Benachrichtige();
+        view.SchliesseBearbeitung(bearbeitung);
         const QImage gezogen = view.RenderPicture(groesse);
         EXPECT_NE(gezogen, vorher);
         EXPECT_EQ(gezogen, Neu());
@@ -845,10 +847,14 @@ TEST_F(PlanViewTest, EditsCommitThroughTheChangeSteps)
 TEST_F(PlanViewTest, RefusedRotationAndShortPlacementChangeNothingAndTell)
 {
     // A long load across the whole width cannot turn.
-    tagLGINFO* lang = Last("Beam", 0.0, 0.0, 5.0, 0.5, 1.0);
-    lang->m_bSelected = 1;
-    view->RecalcSchwerpunkt();
-    view->GetDocument()->OnLadungChanged(true);
+    // Put on the plan in an edit of its own, so that the refused turn's edit finds nothing changed.
+    tagLGINFO* lang = nullptr;
+    {
+        std::optional<DokumentBearbeitung> bearbeitung = view->OeffneBearbeitung();
+        lang = Last("Beam", 0.0, 0.0, 5.0, 0.5, 1.0);
+        lang->m_bSelected = 1;
+        view->SchliesseBearbeitung(bearbeitung);
+    }
     const int n = host.nNeuGezeichnet;
     EXPECT_FALSE(view->DreheAuswahl(90));
     EXPECT_EQ(lang->m_nDrehung, 0);
