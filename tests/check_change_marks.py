@@ -6,7 +6,8 @@ Fails when a GUI folder (app, views, loadsecuring, catalogue, reports, ui, view3
 itself: an assignment to a vehicle's or a plan's m_bModified (=, |=, +=, ++, --, also through -> and .),
 a call of SetModified, SetModifiedFlag or LoescheMarken, or a key for the marks made (MarkenSchluessel);
 or asks for the recalculation itself (OnFahrzeugChanged, OnLadungChanged), which the scope's close does
-for the edit it was told of. The tests' way to the marks (MarkenTestZugang) fails in every product
+for the edit it was told of; or reports an edit after making it (MeldeBearbeitet, the closing step of the
+operations of model/document), where the scope should have been opened before the edit. The tests' way to the marks (MarkenTestZugang) fails in every product
 folder, the model's too. Comments and string literals do not count. An edit there opens a
 DokumentBearbeitung where it starts (or ends in an operation of model/document), which marks what changed
 in the file, works it out and tells the views. Usage: check_change_marks.py <source root>
@@ -25,6 +26,7 @@ SHAPES = [
     (re.compile(r"\b(SetModified|SetModifiedFlag|LoescheMarken)\s*\("), "a mark set by a call"),
     (re.compile(r"\bMarkenSchluessel\s*[({]"), "a key for the marks made"),
     (re.compile(r"\b(OnFahrzeugChanged|OnLadungChanged)\s*\("), "a recalculation asked for by hand"),
+    (re.compile(r"\bMeldeBearbeitet\s*\("), "an edit reported after it was made"),
     (re.compile(r"(?<!friend struct )\bMarkenTestZugang\b"), "the tests' way to the marks"),
 ]
 # Only the tests reach the marks besides the document: the model's folders are checked for that alone.

@@ -3,8 +3,8 @@
 # comments, strings and the model's own marks), and each planted way of marking a change by hand in a GUI
 # folder is rejected and named: an assignment to m_bModified through a pointer, a reference or a member
 # of its own, a compound assignment, an increment, the calls SetModified, SetModifiedFlag and
-# LoescheMarken, a key for the marks made, the recalculation asked for by hand; and the tests' way to the
-# marks in the model.
+# LoescheMarken, a key for the marks made, the recalculation asked for by hand, an edit reported after it
+# was made; and the tests' way to the marks in the model.
 set -u
 here="$(cd "$(dirname "$0")" && pwd)"
 check="$here/check_change_marks.py"
@@ -68,6 +68,8 @@ plant "the vehicle worked out by hand" views/Ziehen.cpp "void L() { pDoc->OnFahr
     "views/Ziehen.cpp:1: a recalculation asked for by hand: OnFahrzeugChanged("
 plant "the loads worked out by hand" views/Gesten.cpp "void M() { doc.OnLadungChanged (true); }" \
     "views/Gesten.cpp:1: a recalculation asked for by hand: OnLadungChanged"
+plant "an edit reported after it was made" app/Achsen.cpp "void O(CQOR1Doc& d, CFahrzeug& f) { f.AddAchse(); MeldeBearbeitet(d, f, Nachrechnung::kFahrzeug); }" \
+    "app/Achsen.cpp:1: an edit reported after it was made: MeldeBearbeitet("
 plant "the tests' way to the marks in the model" model/vehicle/Achsen.cpp "void N(CFahrzeug& f) { MarkenTestZugang::Setze(f, true); }" \
     "model/vehicle/Achsen.cpp:1: the tests' way to the marks"
 exit $failed
