@@ -16,8 +16,10 @@
 #include "model/document/CQOR1Doc.h"
 #include "model/plan/CLadeeinheit.h"
 #include "model/plan/CQOR.h"
+#include "model/plan/SLadungVorlage.h"
 #include "model/plan/tagLGINFO.h"
 #include "model/vehicle/CFahrzeug.h"
+#include "model/vehicle/CZurrmittel.h"
 #include "model/vehicle/CZurrpunkt.h"
 #include "tests/support/LadungBau.h"
 #include "tests/support/MarkenTestZugang.h"
@@ -64,7 +66,15 @@ public:
         w.bErsetzen = true;
         return true;
     }
+    // The device form: what it does to the vehicle's devices, and whether it says it changed them.
+    bool EditZurrmittel(QWidget*, CFahrzeug& f) override
+    {
+        ++nGeraeteFormular;
+        return geraete ? geraete(f) : false;
+    }
     int nGeoeffnet = 0;
+    int nGeraeteFormular = 0;
+    std::function<bool(CFahrzeug&)> geraete;
 
 private:
     ServiceInstallation<ISecuringDialogs> m_installation;
@@ -192,6 +202,29 @@ protected:
         QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, pt + QPoint(dx - dxZurueck, 0));
     }
 
+    // The axle `nAchse` of the template picked with the right button, as its menu is opened.
+    void WaehleAchse(int nAchse)
+    {
+        Vorlage()->RenderFrame();
+        const auto& achsen = Vorlage()->GetDIBFahrzeug()->GetAchsen();
+        ASSERT_LT(nAchse, int(achsen.size()));
+        QTest::mouseClick(Vorlage()->viewport(), Qt::RightButton, Qt::NoModifier,
+                          achsen[static_cast<std::size_t>(nAchse)].m_rc.center());
+        ASSERT_TRUE(Vorlage()->IsAchseSelected());
+    }
+
+    // A lashing device as the device form adds it, named `name` (each case its own: the devices added
+    // stay on the vehicle from case to case).
+    static CZurrmittel Gurt(const std::string& name)
+    {
+        CZurrmittel gurt;
+        gurt.m_strName = name;
+        gurt.m_dVorspannkraft = 300.0;
+        gurt.m_dZurrkraft = 2500.0;
+        gurt.m_nAnzahl = 2;
+        return gurt;
+    }
+
     // The overhang form, its front figure typed (empty: OK as it opened).
     void Ueberstand(const QString& vorn)
     {
@@ -232,6 +265,22 @@ std::vector<BearbeitungsFall> BearbeitungMarkenTest::Faelle()
         QCoreApplication::sendEvent(Plan(), &zu);
     };
     auto punkt = [this] { Sicherung()->OnBefehl(Befehle::kCmdZurrpunkte); };
+    auto geraete = [this](std::function<bool(CFahrzeug&)> formular) {
+        m_punkte->geraete = std::move(formular);
+        Sicherung()->OnBefehl(Befehle::kCmdZurrmittel);
+        m_punkte->geraete = {};
+    };
+    // Two loads placed where they fit, as the ramp's "several" places them.
+    auto mehrere = [this](int n) {
+        SLadungVorlage kiste;
+        kiste.strName = "Crate";
+        kiste.dLaenge = kiste.dBreite = kiste.dHoehe = 0.5;
+        kiste.dSPLaenge = kiste.dSPBreite = kiste.dSPHoehe = 0.25;
+        kiste.dMasse = 0.2;
+        EXPECT_EQ(Plan()->RampenMehrere(kiste, n, kiste.dMasse, 0), n);
+    };
+    // Shift and Ctrl with an arrow move the selection by a metre: the first pallet goes to side A's edge.
+    auto anDenRand = [this] { QTest::keyClick(Plan(), Qt::Key_Up, Qt::ShiftModifier | Qt::ControlModifier); };
     return {
         {"form: the overhang changed", kPlan, nichts, [this] { Ueberstand(QStringLiteral("300")); }, nichts,
          true},
@@ -240,6 +289,20 @@ std::vector<BearbeitungsFall> BearbeitungMarkenTest::Faelle()
         {"move", kPlan, nichts, [this] { Plan()->VerschiebeAuswahl(10, 0, false, false); }, nichts, true},
         {"turn", kPlan, nichts, [this] { Plan()->DreheAuswahl(90); }, nichts, true},
         {"key", kPlan, nichts, [this] { QTest::keyClick(Plan(), Qt::Key_Down); }, nichts, true},
+        {"key towards the edge the load stands at", kPlan, anDenRand,
+         [this] { QTest::keyClick(Plan(), Qt::Key_Up); }, nichts, false},
+        {"loads placed from the ramp", kPlan, nichts, [mehrere] { mehrere(2); }, nichts, true},
+        {"a form-fit item put down from the ramp", kPlan, nichts,
+         [this] {
+             auto fsm = std::make_unique<tagLGINFO>();
+             fsm->m_nTyp = 5;
+             fsm->m_strName = "Form-fit item";
+             fsm->m_dPosX = 6.0;
+             fsm->m_dPosY = 0.2;
+             fsm->m_dLaenge = fsm->m_dBreite = 0.3;
+             Plan()->RampenLegeAb(std::move(fsm));
+         },
+         nichts, true},
         {"slider: the load-area width", kPlan, nichts, [&, breite] { breite(F().GetLFBreite() - 0.1); },
          nichts, true},
         {"slider: the load-area width as it is", kPlan, nichts, [&, breite] { breite(F().GetLFBreite()); },
@@ -260,6 +323,34 @@ std::vector<BearbeitungsFall> BearbeitungMarkenTest::Faelle()
         {"side percentage already set", kVorlage,
          [this] { Frame()->OnCommand(Befehle::kCmdSeitenDifferenz, 2); },
          [this] { Frame()->OnCommand(Befehle::kCmdSeitenDifferenz, 2); }, nichts, false},
+        {"axle added", kVorlage, nichts, [this] { Frame()->OnCommand(Befehle::kCmdAchseHinzufuegen); },
+         nichts, true},
+        {"axle grouped", kVorlage,
+         [this] {
+             Frame()->OnCommand(Befehle::kCmdAchseHinzufuegen);
+             WaehleAchse(1);
+         },
+         [this] { Frame()->OnCommand(Befehle::kCmdAchsGruppe); }, nichts, true},
+        {"lashing device added", kSicherung, nichts,
+         [geraete] {
+             geraete([](CFahrzeug& f) {
+                 f.AddZurrmittel(Gurt("Strap kept"), true);
+                 return true;
+             });
+         },
+         nichts, true},
+        {"lashing device added and taken off again", kSicherung, nichts,
+         [geraete] {
+             geraete([](CFahrzeug& f) {
+                 f.AddZurrmittel(Gurt("Strap taken off"), true);
+                 f.m_ZurrmittelBenutzt.remove_if(
+                     [](const auto& p) { return p->m_strName == "Strap taken off"; });
+                 return true;
+             });
+         },
+         nichts, false},
+        {"lashing devices closed unchanged", kSicherung, nichts,
+         [geraete] { geraete([](CFahrzeug&) { return false; }); }, nichts, false},
         {"lashing point", kSicherung, nichts, punkt, nichts, true},
         {"lashing point while the wizard is open", kSicherung,
          [this] {
@@ -302,10 +393,11 @@ TEST_F(BearbeitungMarkenTest, EveryKindOfEditMarksTellsAndSavesWhatChangedInTheF
             return std::any_of(host.log.begin(), host.log.end(),
                                [&](const std::string& s) { return s.rfind(anfang, 0) == 0; });
         };
-        const bool bTitelMitMarke = std::any_of(host.log.begin(), host.log.end(), [](const std::string& s) {
+        // One edit, closed once: the caption gets its mark once.
+        const auto nTitelMitMarke = std::count_if(host.log.begin(), host.log.end(), [](const std::string& s) {
             return s.rfind("title ", 0) == 0 && s.find(" *]") != std::string::npos;
         });
-        EXPECT_EQ(bTitelMitMarke, fall.bGeaendert);
+        EXPECT_EQ(nTitelMitMarke, fall.bGeaendert ? 1 : 0) << ::testing::PrintToString(host.log);
         if (fall.bGeaendert) {
             EXPECT_TRUE(hat("redraw"));
         } else if (!fall.bZwischenschritte) {
@@ -320,6 +412,7 @@ TEST_F(BearbeitungMarkenTest, EveryKindOfEditMarksTellsAndSavesWhatChangedInTheF
         EXPECT_FALSE(Doc()->IstGeaendert());
     }
     EXPECT_EQ(m_punkte->nGeoeffnet, 2);
+    EXPECT_EQ(m_punkte->nGeraeteFormular, 3);
 }
 
 TEST_F(BearbeitungMarkenTest, LashingPointsAddedWhileTheWizardIsOpenAreSavedByTheCloseAndComeBack)
