@@ -2,6 +2,7 @@
 // it, the context menu and Tab between the vehicles of a combination.
 #include "loadsecuring/CQORLgSicherungView.h"
 
+#include "loadsecuring/LgSichgKontextMenue.h"
 #include "loadsecuring/SZurrschienenKlick.h"
 
 #include "draw2d/ViewCursors.h"
@@ -15,7 +16,6 @@
 #include "model/vehicle/CZurrschiene.h"
 #include "model/vehicle/FahrzeugArt.h"
 #include "platform/CCmdUI.h"
-#include "platform/MenuResource.h"
 
 #include <QContextMenuEvent>
 #include <QCursor>
@@ -26,42 +26,6 @@
 
 #include <algorithm>
 #include <utility>
-
-namespace {
-
-// Enables a menu action from the view's command enabling.
-class ActionCmdUI : public CCmdUI
-{
-public:
-    explicit ActionCmdUI(QAction* a) : m_a(a) {}
-    void Enable(bool on) override { m_a->setEnabled(on); }
-    void SetCheck(int state) override
-    {
-        m_a->setCheckable(true);
-        m_a->setChecked(state != 0);
-    }
-    void SetText(const QString& text) override { m_a->setText(text); }
-
-private:
-    QAction* m_a;
-};
-
-void BefehleFreigeben(QMenu* m, CQORLgSicherungView& view)
-{
-    for (QAction* a : m->actions()) {
-        if (a->menu()) {
-            BefehleFreigeben(a->menu(), view);
-            continue;
-        }
-        if (const int id = MenuResource::CommandOf(a)) {
-            ActionCmdUI ui(a);
-            ui.m_nID = static_cast<unsigned>(id);
-            view.OnUpdateBefehl(id, &ui);
-        }
-    }
-}
-
-} // namespace
 
 namespace {
 
@@ -364,14 +328,8 @@ QMenu* CQORLgSicherungView::KontextMenu(QPoint /*ptClient*/)
         nPopup = 0;
     else
         return nullptr;
-    QString fehler;
-    const std::optional<MenuResource> res = MenuResource::Load(kKontextMenu, &fehler);
-    if (!res)
-        return nullptr;
-    QMenu* m = res->BuildPopup(nPopup, this);
-    if (m)
-        BefehleFreigeben(m, *this);
-    return m;
+    return LgSichgKontextMenue::Baue(kKontextMenu, nPopup, this,
+                                     [this](int nId, CCmdUI* pCmdUI) { return OnUpdateBefehl(nId, pCmdUI); });
 }
 
 void CQORLgSicherungView::contextMenuEvent(QContextMenuEvent* e)
