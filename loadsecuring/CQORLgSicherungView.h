@@ -9,6 +9,7 @@
 #include "loadsecuring/LgSichgAktion.h"
 #include "loadsecuring/LgSichgMeldung.h"
 #include "loadsecuring/LgSichgSkizze.h"
+#include "loadsecuring/LgSichgTreffer.h"
 #include "model/plan/SicherungsStand.h"
 #include "views/CGetAnsView.h"
 
@@ -47,11 +48,11 @@ public:
     static constexpr int kSnapshotRandX = 10;
     static constexpr int kSnapshotRandY = 20;
     // Cursors by number.
-    static constexpr int kCursorAktiv = 196;
-    static constexpr int kCursorAnderer = 254;
-    static constexpr int kCursorSchiene = 768;
-    static constexpr int kCursorPunktWahl = 769;
-    static constexpr int kCursorWert = 1032;
+    static constexpr int kCursorAktiv = LgSichgTreffer::kCursorAktiv;
+    static constexpr int kCursorAnderer = LgSichgTreffer::kCursorAnderer;
+    static constexpr int kCursorSchiene = LgSichgTreffer::kCursorSchiene;
+    static constexpr int kCursorPunktWahl = LgSichgTreffer::kCursorPunktWahl;
+    static constexpr int kCursorWert = LgSichgTreffer::kCursorWert;
     // Strips, commands and the context menu.
     static constexpr int kStreifenZoom = 624;
     static constexpr int kStreifenSichg = 199;
@@ -192,16 +193,7 @@ public:
     QMenu* KontextMenu(QPoint ptClient);
 
     // Hit-test state, in picture coordinates (client + scroll).
-    struct SHover
-    {
-        int nEcke = -1;                       // attachment corner of the active unit
-        CLadeeinheit* pEinheit = nullptr;     // load unit
-        tagLGINFO* pLadung = nullptr;         // placed load
-        CZurrpunkt* pPunkt = nullptr;         // lashing point of the vehicle
-        CZurrpunkt* pSchienenpunkt = nullptr; // rail point of the active unit
-        CZurrschiene* pSchiene = nullptr;     // lashing rail
-        bool bFreieFlaeche = false;           // the free load area
-    };
+    using SHover = LgSichgHover;
     // Runs the hit test at a client point in the order of the view and answers the cursor number
     // (0 for the default arrow); the state is kept for the next click.
     int HitTest(QPoint ptClient);
@@ -259,12 +251,11 @@ private:
     bool IstImPlan(const CLadeeinheit* p) const { return ImPlan(p) != nullptr; }
     bool IstAmFahrzeug(const CZurrpunkt* p) const { return AmFahrzeug(p) != nullptr; }
     // The plan's or the vehicle's own object that a region of the sketch (which draws from a read-only
-    // plan) names, to act on; null when it is gone. A rail point is one of the active unit's corners.
+    // plan) names, to act on; null when it is gone (LgSichgTreffer).
     tagLGINFO* ImPlan(const tagLGINFO* p) const;
     CLadeeinheit* ImPlan(const CLadeeinheit* p) const;
     CZurrpunkt* AmFahrzeug(const CZurrpunkt* p) const;
     CZurrschiene* AmFahrzeug(const CZurrschiene* p) const;
-    CZurrpunkt* AnAktiverEinheit(const CZurrpunkt* p) const;
     void LegeStreifen(QPoint insets);
     void SetZoomTitel();
     void SetCursor(int nCursor);

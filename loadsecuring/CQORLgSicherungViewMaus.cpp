@@ -27,52 +27,24 @@
 #include <algorithm>
 #include <utility>
 
-namespace {
-
-// The element of `liste` that is `p`, as the list holds it; null when the list has none.
-template <class Liste, class T> auto Eigenes(const Liste& liste, const T* p) -> decltype(*liste.begin())
-{
-    if (!p)
-        return nullptr;
-    const auto it = std::find(liste.begin(), liste.end(), p);
-    return it != liste.end() ? *it : nullptr;
-}
-
-} // namespace
-
 tagLGINFO* CQORLgSicherungView::ImPlan(const tagLGINFO* p) const
 {
-    CQOR* q = GetPlan();
-    return q ? Eigenes(q->GetLgInfos(), p) : nullptr;
+    return LgSichgTreffer(GetFahrzeug()).ImPlan(p);
 }
 
 CLadeeinheit* CQORLgSicherungView::ImPlan(const CLadeeinheit* p) const
 {
-    CQOR* q = GetPlan();
-    return q ? Eigenes(q->GetLadeeinheiten(), p) : nullptr;
+    return LgSichgTreffer(GetFahrzeug()).ImPlan(p);
 }
 
 CZurrpunkt* CQORLgSicherungView::AmFahrzeug(const CZurrpunkt* p) const
 {
-    CFahrzeug* f = GetFahrzeug();
-    return f ? Eigenes(f->GetZurrpunktListe(), p) : nullptr;
+    return LgSichgTreffer(GetFahrzeug()).AmFahrzeug(p);
 }
 
 CZurrschiene* CQORLgSicherungView::AmFahrzeug(const CZurrschiene* p) const
 {
-    CFahrzeug* f = GetFahrzeug();
-    return f ? Eigenes(f->GetZurrschienen(), p) : nullptr;
-}
-
-CZurrpunkt* CQORLgSicherungView::AnAktiverEinheit(const CZurrpunkt* p) const
-{
-    CLadeeinheit* le = GetAktiveEinheit();
-    if (!p || !le)
-        return nullptr;
-    for (int i = 0; i < 4; ++i)
-        if (le->GetZurrpunkt(i, 0) == p)
-            return le->GetZurrpunkt(i, 0);
-    return nullptr;
+    return LgSichgTreffer(GetFahrzeug()).AmFahrzeug(p);
 }
 
 void CQORLgSicherungView::PruefeHover()
@@ -102,68 +74,8 @@ int CQORLgSicherungView::HitTest(QPoint ptClient)
 {
     PruefeHover();
     m_hover = SHover();
-    const QPoint pt = ptClient + GetScrollPosition();
-    CLadeeinheit* pAktiv = GetAktiveEinheit();
-    int nOut = -1;
-    const auto erlaubt = [&](LgSichgAktion eAktion, const LgSichgWert& wert, bool bDefault) {
-        return QueryAction(eAktion, wert, &nOut, nullptr, bDefault, nullptr);
-    };
-    // The attachment corners of the active unit.
-    if (pAktiv && erlaubt(LgSichgAktion::kEckeWaehlbar, pAktiv->GetId(), false))
-        for (int i = 0; i < 4; ++i)
-            if (m_regionen.ecken[static_cast<std::size_t>(i)].contains(pt)) {
-                m_hover.nEcke = i;
-                return kCursorWert;
-            }
-    // Load units, the active one first.
-    CLadeeinheit* pEinheit = nullptr;
-    if (pAktiv && m_regionen.einheiten.count(pAktiv) && m_regionen.einheiten[pAktiv].contains(pt))
-        pEinheit = pAktiv;
-    for (const auto& [le, rc] : m_regionen.einheiten)
-        if (!pEinheit && rc.contains(pt))
-            pEinheit = ImPlan(le);
-    if (pEinheit) {
-        m_hover.pEinheit = pEinheit;
-        if (!erlaubt(LgSichgAktion::kEinheitAnklickbar, pEinheit->GetId(), true))
-            return 0;
-        return pEinheit == pAktiv ? kCursorAktiv : kCursorAnderer;
-    }
-    for (const auto& [lg, rc] : m_regionen.ladungen)
-        if (rc.contains(pt)) {
-            m_hover.pLadung = ImPlan(lg);
-            return erlaubt(LgSichgAktion::kLadungAnklickbar, m_hover.pLadung, true) &&
-                           lg->m_nTyp < tagLGINFO::kFsmTyp
-                       ? kCursorWert
-                       : 0;
-        }
-    if (erlaubt(LgSichgAktion::kZurrpunktWaehlbar, std::intptr_t(0), true))
-        for (const auto& [zp, rc] : m_regionen.punkte)
-            if (rc.adjusted(-2, -2, 2, 2).contains(pt)) {
-                m_hover.pPunkt = AmFahrzeug(zp);
-                if (erlaubt(LgSichgAktion::kZurrpunktZuordnen, m_hover.pPunkt, false))
-                    return kCursorPunktWahl;
-                return zp == m_pAuswahlPunkt ? kCursorAktiv : kCursorAnderer;
-            }
-    if (erlaubt(LgSichgAktion::kSchienenpunktWaehlbar, std::intptr_t(0), false))
-        for (const auto& [zp, rc] : m_regionen.schienenpunkte)
-            if (rc.contains(pt)) {
-                m_hover.pSchienenpunkt = AnAktiverEinheit(zp);
-                return erlaubt(LgSichgAktion::kSchienenpunktZuordnen, m_hover.pSchienenpunkt, false)
-                           ? kCursorSchiene
-                           : 0;
-            }
-    if (erlaubt(LgSichgAktion::kSchieneWaehlbar, std::intptr_t(0), false))
-        for (const auto& [s, rc] : m_regionen.schienen)
-            if (rc.contains(pt)) {
-                m_hover.pSchiene = AmFahrzeug(s);
-                return kCursorWert;
-            }
-    if (m_regionen.rcLadeflaeche.contains(pt) &&
-        erlaubt(LgSichgAktion::kFreieFlaeche, std::intptr_t(0), true)) {
-        m_hover.bFreieFlaeche = true;
-        return kCursorAktiv;
-    }
-    return 0;
+    return LgSichgTreffer(GetFahrzeug())
+        .Teste(m_regionen, ptClient + GetScrollPosition(), m_pAuswahlPunkt, SkizzenFrage(), m_hover);
 }
 
 void CQORLgSicherungView::SetCursor(int nCursor)
