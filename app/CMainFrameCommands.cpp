@@ -6,6 +6,7 @@
 #include "app/CChildFrame.h"
 #include "app/CQOR2App.h"
 #include "app/DokumentBefehle.h"
+#include "app/FrameSettings3D.h"
 #include "app/LanguageMenu.h"
 #include "app/MainRibbonLayout.h"
 #include "app/Settings3DCommands.h"
@@ -32,35 +33,6 @@ QString Text(std::uint32_t id)
 {
     return QString::fromStdString(LoadResString(id));
 }
-
-// The main window and the application as the 3D settings commands use them.
-class FrameSettings3D final : public Settings3DCommands::IQuelle
-{
-public:
-    explicit FrameSettings3D(CMainFrame& frame) : m_frame(frame) {}
-    QWidget& Fenster() override { return m_frame; }
-    bool Is3DUnavailable() const override
-    {
-        const CQOR2App* app = CQOR2App::Instance();
-        return app && app->Is3DUnavailable();
-    }
-    bool Start3DWith(const GlSettingsRecord& record) override
-    {
-        CQOR2App* app = CQOR2App::Instance();
-        return app && app->Start3DWith(record);
-    }
-    bool HatOffenesDokument() const override { return CMainFrame::GetActiveDoc() != nullptr; }
-    QString OffenerPfad() const override
-    {
-        const CQOR1Doc* doc = CMainFrame::GetActiveDoc();
-        return doc ? QString::fromStdString(doc->GetPathName()) : QString();
-    }
-    bool SchliesseDokument() override { return m_frame.CloseActiveChild(); }
-    void OeffneDatei(const QString& path) override { m_frame.OpenFile(path, -1, false); }
-
-private:
-    CMainFrame& m_frame;
-};
 
 } // namespace
 
