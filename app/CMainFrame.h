@@ -193,13 +193,12 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // 0x809B: the DPI note once above 96 dpi, then the pending path.
+    // 0x809B: the DPI note once above 96 dpi (DpiNote), then the pending path.
     void OnAfterSplash();
     // 0x8099: the 3D question.
     void On3DUnavailable();
     // 0x8098: seconds since the previous step to the 3D step.
     void OnFrameStep();
-    void ShowDpiNote();
 
     // The frame's commands and their update handlers.
     void RegisterCommands();

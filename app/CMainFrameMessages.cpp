@@ -2,6 +2,7 @@
 #include "app/CMainFrame.h"
 
 #include "app/CQOR2App.h"
+#include "app/DpiNote.h"
 #include "app/FrameLoop.h"
 #include "app/FrameMessages.h"
 #include "app/OpenFileEvent.h"
@@ -9,8 +10,6 @@
 #include "platform/SystemInfo.h"
 #include "ui/IMessageBoxService.h"
 #include "ui/Render3DServices.h"
-
-#include <QSettings>
 
 #include <chrono>
 
@@ -41,7 +40,7 @@ void CMainFrame::OnAfterSplash()
 {
     if (m_afterStartDone)
         return;
-    ShowDpiNote();
+    DpiNote::ShowOnce(this, m_dpi ? m_dpi() : GetScreenDpi());
     if (CQOR2App* app = CQOR2App::Instance()) {
         const QString path = app->PendingPath();
         if (!path.isEmpty()) {
@@ -50,26 +49,6 @@ void CMainFrame::OnAfterSplash()
         }
     }
     m_afterStartDone = true;
-}
-
-void CMainFrame::ShowDpiNote()
-{
-    const int dpi = m_dpi ? m_dpi() : GetScreenDpi();
-    QSettings settings;
-    settings.beginGroup(QStringLiteral("Settings"));
-    if (dpi <= 96 || settings.value(QStringLiteral("notiDPI"), 0).toInt() != 0)
-        return;
-    IMessageBoxService::HtmlBox box;
-    box.textId = 150;
-    box.captionId = 273;
-    box.iconId = 814;
-    box.iconKind = 1;
-    box.buttons = {{668, 668}};
-    box.checkBox = true;
-    bool checked = false;
-    MessageBoxes().ShowHtml(this, box, &checked);
-    if (checked)
-        settings.setValue(QStringLiteral("notiDPI"), 1);
 }
 
 void CMainFrame::On3DUnavailable()
