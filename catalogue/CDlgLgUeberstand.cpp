@@ -7,37 +7,37 @@
 
 #include <algorithm>
 
-double CDlgLgUeberstand::Klemme(int nFeld, double dMm)
+double CDlgLgUeberstand::Klemme(Rand eRand, double dMm)
 {
-    return std::min(dMm, Bereich(nFeld).dMax);
+    return std::min(dMm, Beschreibung(eRand).bereich.dMax);
 }
 
 FormAblehnung CDlgLgUeberstand::Pruefe(const std::array<double, 4>& dMm, bool bNullWarnung)
 {
     const bool alleNull = std::all_of(dMm.begin(), dMm.end(), [](double d) { return d == 0.0; });
     if (bNullWarnung && alleNull)
-        return FormAblehnung{kIdErstes + 3, 88, QString::fromStdString(LoadResString(87)),
+        return FormAblehnung{IdVon(Rand::kSeiteA), 88, QString::fromStdString(LoadResString(87)),
                              IMessageBoxService::Icon::Warning};
     return {};
 }
 
 CDlgLgUeberstand::CDlgLgUeberstand(QWidget* parent) : CDlgBase(kTemplateId, parent) {}
 
-CEditLast* CDlgLgUeberstand::Feld(int nFeld) const
+CEditLast* CDlgLgUeberstand::Feld(Rand eRand) const
 {
-    return qobject_cast<CEditLast*>(ControlId::Find(this, kIdErstes + nFeld));
+    return qobject_cast<CEditLast*>(ControlId::Find(this, IdVon(eRand)));
 }
 
 bool CDlgLgUeberstand::OnInitDialog()
 {
     CDlgBase::OnInitDialog();
-    for (int i = 0; i < 4; ++i) {
-        if (CEditLast* feld = Feld(i)) {
+    for (Rand r : kAlleRaender) {
+        if (CEditLast* feld = Feld(r)) {
             feld->SetFormat(EditValue::kFloat, QStringLiteral("%.0f"));
             feld->SetAllowedChars(CEditLast::kDigits);
             // An overhang beyond its bound is refused with the range, never brought to it.
-            feld->SetRange(Bereich(i));
-            feld->SetFloat(float(m_dWerte[std::size_t(i)] * 1000.0));
+            feld->SetRange(Beschreibung(r).bereich);
+            feld->SetFloat(float(m_dWerte[std::size_t(kUeberstandVonRand[static_cast<int>(r)])] * 1000.0));
         }
     }
     return true;
@@ -46,11 +46,11 @@ bool CDlgLgUeberstand::OnInitDialog()
 void CDlgLgUeberstand::OnOK()
 {
     std::array<double, 4> mm{};
-    for (int i = 0; i < 4; ++i) {
-        if (CEditLast* feld = Feld(i)) {
+    for (Rand r : kAlleRaender) {
+        if (CEditLast* feld = Feld(r)) {
             if (feld->hasFocus())
                 feld->CommitText(false);
-            mm[std::size_t(i)] = Klemme(i, feld->GetFloat());
+            mm[std::size_t(kUeberstandVonRand[static_cast<int>(r)])] = Klemme(r, feld->GetFloat());
         }
     }
     const FormAblehnung ablehnung = Pruefe(mm, m_bNullWarnung);

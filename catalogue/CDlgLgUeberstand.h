@@ -2,7 +2,8 @@
 #pragma once
 
 #include "catalogue/FormAblehnung.h"
-#include "model/vehicle/FahrzeugGrenzen.h"
+#include "model/vehicle/FigurBeschreibung.h"
+#include "model/vehicle/UeberstandRand.h"
 #include "ui/CDlgBase.h"
 
 #include <array>
@@ -15,34 +16,30 @@ class CDlgLgUeberstand : public CDlgBase
 
 public:
     static constexpr quint32 kTemplateId = 567;
-    // Field 0 to 3 has the id kIdErstes plus its place in the vehicle's overhang record
-    // (SUeberstLG: front, rear, side B, side A); the form shows them as the usable-area form shows the
-    // borders, front, side A, side B, rear, each labelled with the border it sets.
+    // Each field is bound to the border whose overhang it sets: its id is kIdErstes plus the overhang's
+    // place in the vehicle's record (SUeberstLG: front, rear, side B, side A). The form shows the
+    // borders as the usable-area form does, front, side A, side B, rear, each labelled with its border.
     static constexpr int kIdErstes = 1103;
-    static constexpr int kIdVorn = kIdErstes + 0;
-    static constexpr int kIdHinten = kIdErstes + 1;
-    static constexpr int kIdSeiteB = kIdErstes + 2;
-    static constexpr int kIdSeiteA = kIdErstes + 3;
+    static constexpr int IdVon(Rand eRand) { return kIdErstes + kUeberstandVonRand[static_cast<int>(eRand)]; }
 
-    // The bound of the overhang in mm of field 0 to 3 (a typed one beyond it is refused): the front's,
-    // and the rear's and the sides'.
-    static constexpr WertBereich Bereich(int nFeld)
+    // The overhang's description at a border: its bound (a typed one beyond it is refused), unit, step.
+    static FigurBeschreibung Beschreibung(Rand eRand)
     {
-        return nFeld == 0 ? FahrzeugGrenzen::kUeberstandVornMm : FahrzeugGrenzen::kUeberstandMm;
+        return BeschreibeFigur(Figur::kUeberstand, nullptr, eRand);
     }
-    // An overhang in mm of field 0 to 3 brought within its bound (a stored value read at OK).
-    static double Klemme(int nFeld, double dMm);
+    // An overhang in mm at a border brought within its bound (a stored value read at OK).
+    static double Klemme(Rand eRand, double dMm);
     // With the warning asked for, four zero values are refused.
     static FormAblehnung Pruefe(const std::array<double, 4>& dMm, bool bNullWarnung);
 
     explicit CDlgLgUeberstand(QWidget* parent = nullptr);
 
-    // Metres; set before, read after OK.
+    // Metres, in the order of the vehicle's overhang record; set before, read after OK.
     std::array<double, 4> m_dWerte{};
     // Whether four zero values are refused.
     bool m_bNullWarnung = false;
 
-    CEditLast* Feld(int nFeld) const;
+    CEditLast* Feld(Rand eRand) const;
 
 protected:
     bool OnInitDialog() override;

@@ -4,7 +4,7 @@
 #include "model/text/TextProvider.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/FahrzeugArt.h"
-#include "model/vehicle/FahrzeugGrenzen.h"
+#include "model/vehicle/FigurBeschreibung.h"
 #include "ui/CEditLast.h"
 #include "ui/ControlId.h"
 #include "ui/IMessageBoxService.h"
@@ -27,13 +27,15 @@ bool CDlgNutzbareLF::OnInitDialog()
 {
     CDlgBase::OnInitDialog();
     setWindowTitle(QString::fromStdString(LoadResString(306)));
-    for (int i = 0; i < 4; ++i) {
+    for (Rand r : kAlleRaender) {
+        // A field's id is its group's first plus its border's place in the vehicle's record.
+        const int i = static_cast<int>(r);
         const auto k = std::size_t(i);
         if (CEditLast* f = Feld(kIdLaengen + i)) {
             f->SetFormat(EditValue::kFloat, QStringLiteral("%.0f"));
             f->SetAllowedChars(CEditLast::kDigits);
             f->SetRestoreValueFloat(0.0f);
-            f->SetRange(FahrzeugGrenzen::kNutzbareLFRandMm);
+            f->SetRange(BeschreibeFigur(Figur::kNutzbareLFRand, nullptr, r).bereich);
             f->SetFloat(float(m_Werte.dLaengen[k] * 1000.0));
             m_fLaengenGezeigt[k] = f->GetFloat();
             f->setEnabled(!m_bErsteGesperrt && !m_bFreigegeben[k]);
@@ -41,14 +43,14 @@ bool CDlgNutzbareLF::OnInitDialog()
         if (CEditLast* f = Feld(kIdRaster + i)) {
             f->SetFormat(EditValue::kInt, QStringLiteral("%i"));
             f->SetEmptyValueInt(0);
-            f->SetRange(FahrzeugGrenzen::kNutzbareLFRasterAnzahl);
+            f->SetRange(BeschreibeFigur(Figur::kNutzbareLFRaster, nullptr, r).bereich);
             f->SetInt(m_Werte.nRaster[k]);
         }
         if (CEditLast* f = Feld(kIdWerte + i)) {
             f->SetFormat(EditValue::kFloat, QStringLiteral("%.0f"));
             f->SetAllowedChars(CEditLast::kDigits);
             f->SetEmptyValueFloat(0.0f);
-            f->SetRange(FahrzeugGrenzen::kNutzbareLFUnnutzbarMm);
+            f->SetRange(BeschreibeFigur(Figur::kNutzbareLFUnnutzbar, nullptr, r).bereich);
             f->SetFloat(m_Werte.fWerte[k] * 1000.0f);
             m_fWerteGezeigt[k] = f->GetFloat();
         }

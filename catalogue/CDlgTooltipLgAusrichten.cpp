@@ -3,6 +3,7 @@
 
 #include "model/plan/PlanEingabe.h"
 #include "model/text/TextProvider.h"
+#include "model/vehicle/FigurBeschreibung.h"
 #include "ui/CEditLast.h"
 #include "ui/ControlId.h"
 #include "views/IAusrichtenOwner.h"
@@ -36,7 +37,7 @@ CDlgTooltipLgAusrichten::CDlgTooltipLgAusrichten(QWidget* ownerWidget, IAusricht
         m_pAbstand->SetFormat(EditValue::kDouble, QStringLiteral("%.0f"));
         m_pAbstand->SetAllowedChars(CEditLast::kDigits);
         m_pAbstand->SetEmptyValueDouble(-1.0);
-        m_pAbstand->SetRange(kAusrichtAbstandMm);
+        m_pAbstand->SetRange(BeschreibeFigur(Figur::kAusrichtAbstand, nullptr).bereich);
     }
     if (m_pSeite)
         connect(m_pSeite, &QComboBox::currentIndexChanged, this, [this](int n) {

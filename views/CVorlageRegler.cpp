@@ -17,6 +17,7 @@
 #include "model/vehicle/CSattelzugmaschine.h"
 #include "model/vehicle/FahrzeugArt.h"
 #include "model/vehicle/FahrzeugGrenzen.h"
+#include "model/vehicle/FigurBeschreibung.h"
 #include "model/vehicle/ZLPositionsBereich.h"
 #include "model/vehicle/tagZLINFO.h"
 
@@ -126,10 +127,9 @@ bool CVorlageRegler::GetLaengenRange(int nTarget, double* pMin, double* pMax) co
     }
     case VorlageZiel::kSattelVersatz: {
         // A tractor has no load area to measure from: its own axles bound the offset.
-        const auto* s = dynamic_cast<const CSattelzugmaschine*>(f);
-        if (!s)
+        if (f->GetArt() != FahrzeugArt::kSattelzugmaschine)
             return false;
-        const WertBereich b = s->GetSattelVersatzBereich();
+        const WertBereich b = BeschreibeFigur(Figur::kSattelVersatz, f).bereich;
         *pMin = b.dMin;
         *pMax = b.dMax;
         break;
@@ -181,9 +181,11 @@ bool CVorlageRegler::OpenSlider(const QPoint& anchor, int nKind, bool bCompact)
         }
         break;
     }
-    case ReglerArt::kMindestanteil:
-        v = m_bAnteil1 ? f->m_nMinAnteilVorn : f->m_nMinAnteilHinten, lo = 1, hi = 99;
+    case ReglerArt::kMindestanteil: {
+        const WertBereich b = BeschreibeFigur(Figur::kMindestanteil, f).bereich;
+        v = m_bAnteil1 ? f->m_nMinAnteilVorn : f->m_nMinAnteilHinten, lo = b.dMin, hi = b.dMax;
         break;
+    }
     case ReglerArt::kAchsabstand: {
         const CFahrzeug* partner = f->GetPartner();
         v = f->m_Achsen[rec].dAbstand;
@@ -239,14 +241,15 @@ bool CVorlageRegler::OpenSlider(const QPoint& anchor, int nKind, bool bCompact)
     case ReglerArt::kSattellast:
         if (f->GetFahrzeugTyp() != FahrzeugArt::kSattelzugmaschine)
             return false;
-        v = f->m_dKupplungslast1, lo = 0.001, hi = FahrzeugGrenzen::kStuetzlastT.dMax;
+        v = f->m_dKupplungslast1, lo = BeschreibeFigur(Figur::kSattellast, f).bereich.dMin,
+        hi = BeschreibeFigur(Figur::kSattellast, f).bereich.dMax;
         break;
     case ReglerArt::kZuggesamtgewicht: {
         const CFahrzeug* vorn = pDoc->GetFirstFahrzeug();
         if (!vorn)
             return false;
-        v = vorn->GetAchse9Leerlast(), lo = FahrzeugGrenzen::kZuggesamtgewichtT.dMin,
-        hi = FahrzeugGrenzen::kZuggesamtgewichtT.dMax;
+        v = vorn->GetAchse9Leerlast(), lo = BeschreibeFigur(Figur::kZuggesamtgewicht, vorn).bereich.dMin,
+        hi = BeschreibeFigur(Figur::kZuggesamtgewicht, vorn).bereich.dMax;
         break;
     }
     default:
@@ -442,8 +445,9 @@ bool CVorlageRegler::Nachricht(int nMsg, double dWert)
     }
     case 0x806C:
     case 0x806D: {
-        // Shares are whole percent, cut towards zero.
-        const auto n = static_cast<unsigned>(std::clamp(static_cast<int>(dWert), 0, 100));
+        // Shares are whole percent, cut towards zero, as their description says.
+        const double dAnteil = BeschreibeFigur(Figur::kMindestanteil, f).Runde(dWert);
+        const auto n = static_cast<unsigned>(std::clamp(static_cast<int>(dAnteil), 0, 100));
         if (nMsg == 0x806C)
             f->SetMinAnteilVorn(n);
         else

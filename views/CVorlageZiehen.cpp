@@ -10,8 +10,8 @@
 
 #include "model/document/CQOR1Doc.h"
 #include "model/vehicle/CFahrzeug.h"
-#include "model/vehicle/CSattelzugmaschine.h"
 #include "model/vehicle/FahrzeugArt.h"
+#include "model/vehicle/FigurBeschreibung.h"
 #include "model/vehicle/tagZLINFO.h"
 
 #include <algorithm>
@@ -271,11 +271,10 @@ void CVorlageZiehen::ZieheSattel(DokumentBearbeitung& bearbeitung, CFahrzeug& f,
 {
     // The fifth wheel moves as far as the pointer did, within the offsets the tractor's axles allow
     // (the offset counts forwards).
-    const auto* s = dynamic_cast<const CSattelzugmaschine*>(&f);
-    if (!s)
+    if (f.GetArt() != FahrzeugArt::kSattelzugmaschine)
         return;
-    const double v0 = StartWert(s->m_dSattelVersatz);
-    const WertBereich b = s->GetSattelVersatzBereich();
+    const double v0 = StartWert(f.m_dSattelVersatz);
+    const WertBereich b = BeschreibeFigur(Figur::kSattelVersatz, &f).bereich;
     const double v = m_bStartGueltig ? v0 - (x - m_dStartX) : f.GetPosLetzteAchse() - x;
     m_Regler.SetKupplungsversatz(bearbeitung, bZurueck ? v0 : std::clamp(v, b.dMin, b.dMax));
 }

@@ -6,6 +6,7 @@
 #include "model/plan/tagLGINFO.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/FahrzeugGrenzen.h"
+#include "model/vehicle/FigurBeschreibung.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,14 +82,14 @@ double GetAbstand(const CQOR& plan, const CFahrzeug& f, int nModus)
 
 double PlanAusrichtAbstandMm(double dAbstand)
 {
-    return std::round(dAbstand * 1000.0);
+    return BeschreibeFigur(Figur::kAusrichtAbstand, nullptr).Runde(dAbstand * 1000.0);
 }
 
 bool PlanAusrichtVersatz(int nSeite, double dWert, double dAbstand, int out[2])
 {
     out[0] = out[1] = 0;
     // The distance as the popup shows it, taken back unchanged, is where the selection stands.
-    const bool bGezeigt = std::round(dWert * 1000.0) == PlanAusrichtAbstandMm(dAbstand);
+    const bool bGezeigt = PlanAusrichtAbstandMm(dWert) == PlanAusrichtAbstandMm(dAbstand);
     const int d = bGezeigt ? 0 : static_cast<int>(std::lround((dWert - dAbstand) * 100.0));
     switch (nSeite) {
     case 0:
@@ -173,7 +174,7 @@ WertBereich PlanPositionsBereich(const CFahrzeug& f, int nRasterSeite, bool bX, 
 
 double PlanKlemmeBreite(double dBreite)
 {
-    constexpr WertBereich mm = FahrzeugGrenzen::kLadeflaecheBreiteMm;
+    const WertBereich mm = BeschreibeFigur(Figur::kLadeflaecheBreite, nullptr).bereich;
     return std::clamp(dBreite, mm.dMin / 1000.0, mm.dMax / 1000.0);
 }
 

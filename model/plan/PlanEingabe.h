@@ -20,7 +20,8 @@ int PlanVierteldrehungen(double dWinkel);
 // selected load or for another mode.
 double GetAbstand(const CQOR& plan, const CFahrzeug& f, int nModus);
 
-// A distance (metres) as the align popup shows it: in whole millimetres, rounded to the nearest.
+// A distance (metres) as the align popup shows and takes it: in millimetres rounded as its description
+// (Figur::kAusrichtAbstand) says.
 double PlanAusrichtAbstandMm(double dAbstand);
 // The move that brings the selection's distance to border `nSeite` (0 front, 1 side A, 2 rear, 3 side
 // B) from dAbstand to dWert metres, in whole centimetres, the nearest; none when dWert is dAbstand as
@@ -42,9 +43,6 @@ inline constexpr int kLadungMasseGrenzeKg = 99990;
 inline constexpr double kLadungMasseGrenzeT = kLadungMasseGrenzeKg / 1000.0;
 // The one bound of a load's mass in kilograms, as every field that takes it takes it.
 inline constexpr WertBereich kLadungMasseKg{0.0, kLadungMasseGrenzeKg};
-// The distance "Align" keeps between the selection and the border it aligns to, in whole millimetres:
-// no further than the longest load area.
-inline constexpr WertBereich kAusrichtAbstandMm{0.0, 25000.0};
 
 // Mass after Ctrl+Up (lighter) or Ctrl+Down (heavier): 0.1 t per press, kept within 0 and
 // kLadungMasseGrenzeT.

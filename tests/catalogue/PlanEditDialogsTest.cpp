@@ -103,7 +103,7 @@ TEST_F(PlanEditDialogsTest, EachFormReadsBackOnOkAndLeavesValuesOnCancel)
         int flag = 0;
         fuellen = [](QDialog& d) {
             auto& dlg = dynamic_cast<CDlgLgUeberstand&>(d);
-            EXPECT_EQ(dlg.Feld(3)->GetFloat(), 400.0f);
+            EXPECT_EQ(dlg.Feld(Rand::kSeiteA)->GetFloat(), 400.0f);
             Tippe(&dlg, CDlgLgUeberstand::kIdErstes, QStringLiteral("2000"));
         };
         EXPECT_EQ(seam.EditUeberstand(&view, ueber, flag), !cancel);

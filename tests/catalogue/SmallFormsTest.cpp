@@ -7,13 +7,16 @@
 #include "catalogue/CDlgLgRename.h"
 #include "catalogue/CDlgLgUeberstand.h"
 #include "catalogue/CDlgNutzbareLF.h"
+#include "catalogue/CDlgTooltipLgAusrichten.h"
 
 #include "FormTestSupport.h"
 
 #include "model/plan/NutzbareFlaeche.h"
 #include "model/vehicle/FahrzeugArt.h"
+#include "model/vehicle/FigurBeschreibung.h"
 #include "platform/ResourceModule.h"
 #include "ui/CEditLast.h"
+#include "ui/NumberRefusal.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -25,6 +28,8 @@
 #include <QValidator>
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -44,23 +49,24 @@ TEST_F(SmallFormsTest, OverhangRefusesWhatLiesBeyondItsBoundAndWarnsOfFourZerosO
 {
     struct Fall
     {
-        int feld;
+        Rand feld;
         const char* text;
         const char* bereich; // null: taken
     };
     CDlgLgUeberstand dlg;
     dlg.m_dWerte = {0.5, 0.0, 0.0, 0.0};
     dlg.InitDialog();
-    EXPECT_EQ(dlg.Feld(0)->GetFloat(), 500.0f);
+    EXPECT_EQ(dlg.Feld(Rand::kVorn)->GetFloat(), 500.0f);
     // Nothing is brought to the bound: an overhang beyond it, or below 0, is refused with the range and
     // the field keeps what it held.
     for (const Fall& f :
-         {Fall{0, "3000", "from 0 to 2000"}, Fall{0, "-5", "from 0 to 2000"}, Fall{0, "1999", nullptr},
-          Fall{1, "6000", "from 0 to 5000"}, Fall{2, "5001", "from 0 to 5000"},
-          Fall{3, "6000", "from 0 to 5000"}, Fall{3, "5000", nullptr}}) {
-        SCOPED_TRACE(std::to_string(f.feld) + " " + f.text);
+         {Fall{Rand::kVorn, "3000", "from 0 to 2000"}, Fall{Rand::kVorn, "-5", "from 0 to 2000"},
+          Fall{Rand::kVorn, "1999", nullptr}, Fall{Rand::kHinten, "6000", "from 0 to 5000"},
+          Fall{Rand::kSeiteB, "5001", "from 0 to 5000"}, Fall{Rand::kSeiteA, "6000", "from 0 to 5000"},
+          Fall{Rand::kSeiteA, "5000", nullptr}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(f.feld)) + " " + f.text);
         const float vorher = dlg.Feld(f.feld)->GetFloat();
-        Tippe(&dlg, CDlgLgUeberstand::kIdErstes + f.feld, QString::fromLatin1(f.text));
+        Tippe(&dlg, CDlgLgUeberstand::IdVon(f.feld), QString::fromLatin1(f.text));
         if (f.bereich) {
             ErwarteAbgelehnt(dlg.Feld(f.feld), QString::fromLatin1(f.text), QString::fromLatin1(f.bereich));
             EXPECT_EQ(dlg.Feld(f.feld)->Value().f, vorher);
@@ -89,7 +95,7 @@ TEST_F(SmallFormsTest, OverhangRefusesWhatLiesBeyondItsBoundAndWarnsOfFourZerosO
         }
     }
     const FormAblehnung a = CDlgLgUeberstand::Pruefe({0.0, 0.0, 0.0, 0.0}, true);
-    EXPECT_EQ(a.nFeld, CDlgLgUeberstand::kIdErstes + 3);
+    EXPECT_EQ(a.nFeld, CDlgLgUeberstand::IdVon(Rand::kSeiteA));
 }
 
 // The field standing beside the label of the text in the form's row, or null.
@@ -159,6 +165,51 @@ TEST_F(SmallFormsTest, OverhangFormFilledByItsLabelsSetsTheBorderEachNames)
         EXPECT_EQ(mm(vorher.ymin - a.ymin), fall.nSeiteA == 0 ? 0 : fall.nSeiteA + 50);
         EXPECT_EQ(mm(a.xmax - vorher.xmax), fall.nHinten == 0 ? 0 : fall.nHinten + 100);
         EXPECT_EQ(mm(a.ymax - vorher.ymax), fall.nSeiteB == 0 ? 0 : fall.nSeiteB + 50);
+    }
+}
+
+// Every field of the overhang form, the usable-area form and the align popup takes the range of the
+// figure it is bound to from that figure's one description, border by border.
+TEST_F(SmallFormsTest, EveryFormFieldTakesTheRangeOfItsFiguresDescription)
+{
+    const auto bereich = [](const CEditLast* feld) {
+        const std::optional<NumberRange> r = feld ? feld->Range() : std::nullopt;
+        return r ? std::make_pair(r->first, r->second) : std::make_pair(-1.0, -1.0);
+    };
+    const auto erwartet = [](Figur e, Rand r) {
+        const WertBereich b = BeschreibeFigur(e, nullptr, r).bereich;
+        return std::make_pair(b.dMin, b.dMax);
+    };
+    CDlgLgUeberstand ueber;
+    ueber.InitDialog();
+    CDlgNutzbareLF nutz;
+    nutz.InitDialog();
+    for (Rand r : kAlleRaender) {
+        SCOPED_TRACE(static_cast<int>(r));
+        EXPECT_EQ(bereich(ueber.Feld(r)), erwartet(Figur::kUeberstand, r));
+        const int k = static_cast<int>(r);
+        EXPECT_EQ(bereich(nutz.Feld(CDlgNutzbareLF::kIdLaengen + k)), erwartet(Figur::kNutzbareLFRand, r));
+        EXPECT_EQ(bereich(nutz.Feld(CDlgNutzbareLF::kIdRaster + k)), erwartet(Figur::kNutzbareLFRaster, r));
+        EXPECT_EQ(bereich(nutz.Feld(CDlgNutzbareLF::kIdWerte + k)), erwartet(Figur::kNutzbareLFUnnutzbar, r));
+    }
+    QWidget besitzer;
+    CDlgTooltipLgAusrichten ausrichten(&besitzer, nullptr);
+    EXPECT_EQ(bereich(ausrichten.AbstandFeld()), erwartet(Figur::kAusrichtAbstand, Rand::kVorn));
+    // Each figure is named by a text of both language modules.
+    for (const char* sprache : {"EN", "DE"}) {
+        const std::unique_ptr<ResourceModule> modul = ResourceModule::Load(
+            QString::fromLatin1(sprache), QCoreApplication::applicationDirPath(), nullptr);
+        ASSERT_TRUE(modul);
+        const ScopedDialogTemplateModule aktiv(modul.get());
+        for (Figur e : kAlleFiguren) {
+            SCOPED_TRACE(std::string(sprache) + " " + std::to_string(static_cast<int>(e)));
+            const FigurBeschreibung b = BeschreibeFigur(e, nullptr);
+            const std::string name = LoadResString(b.nName);
+            EXPECT_FALSE(name.empty());
+            if (*b.pEinheit) {
+                EXPECT_NE(name.find(std::string("(") + b.pEinheit + ")"), std::string::npos) << name;
+            }
+        }
     }
 }
 

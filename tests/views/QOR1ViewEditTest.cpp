@@ -35,6 +35,7 @@
 #include "model/vehicle/CSattelzugmaschine.h"
 #include "model/vehicle/FahrzeugArt.h"
 #include "model/vehicle/FahrzeugGrenzen.h"
+#include "model/vehicle/FigurBeschreibung.h"
 #include "model/vehicle/SNutzbareLF.h"
 #include "model/vehicle/tagZLINFO.h"
 #include "platform/MenuResource.h"
@@ -530,6 +531,35 @@ TEST_F(TemplateEditTest, TractorFifthWheelOffsetTakesTheRangeOfItsAxles)
         EXPECT_DOUBLE_EQ(s->m_dSattelVersatz, dx < 0 ? b.dMax : b.dMin);
     }
     LasseLos(pt + QPoint(3000, 0));
+}
+
+// The template's sliders of the described figures take their ranges from the figures' descriptions.
+TEST_F(TemplateEditTest, EverySliderOfADescribedFigureTakesItsRangeFromTheDescription)
+{
+    struct Fall
+    {
+        const char* fahrzeug;
+        int nKind;
+        Figur eFigur;
+    };
+    const Fall faelle[] = {
+        {"SZM", ReglerArt::kSattelVersatz, Figur::kSattelVersatz},
+        {"SZM", ReglerArt::kSattellast, Figur::kSattellast},
+        {"LKW", ReglerArt::kZuggesamtgewicht, Figur::kZuggesamtgewicht},
+        {"LKW", ReglerArt::kMindestanteil, Figur::kMindestanteil},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.fahrzeug) + " " + std::to_string(fall.nKind));
+        Neu();
+        Oeffne(fall.fahrzeug);
+        ASSERT_TRUE(view->OpenSlider(QPoint(20, 20), fall.nKind, true));
+        const WertBereich b = BeschreibeFigur(fall.eFigur, &F()).bereich;
+        EXPECT_DOUBLE_EQ(sliders.m_dMin, b.dMin);
+        EXPECT_DOUBLE_EQ(sliders.m_dMax, b.dMax);
+        SliderValueEvent zu(SliderValueEvent::kClosed, 0.0);
+        QCoreApplication::sendEvent(view.get(), &zu);
+        view.reset();
+    }
 }
 
 TEST_F(TemplateEditTest, AxleDragsStayBetweenTheirNeighbours)

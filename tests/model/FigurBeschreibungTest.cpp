@@ -1,0 +1,72 @@
+// The one description of each editable figure: its rounding to the step and its range.
+#include "model/vehicle/FigurBeschreibung.h"
+
+#include "model/vehicle/CSattelzugmaschine.h"
+#include "model/vehicle/FahrzeugGrenzen.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+TEST(FigurBeschreibung, RoundsToItsStepAsItsFigureRoundsAndKeepsWithinItsRange)
+{
+    struct Fall
+    {
+        Figur eFigur;
+        Rand eRand;
+        double dWert, dGerundet, dGeklemmt;
+    };
+    const Fall faelle[] = {
+        // Millimetres to the nearest: a figure that the decimals do not hold exactly comes back whole.
+        {Figur::kAusrichtAbstand, Rand::kVorn, 4689.9999999, 4690.0, 4690.0},
+        {Figur::kAusrichtAbstand, Rand::kVorn, 4689.5, 4690.0, 4690.0},
+        {Figur::kAusrichtAbstand, Rand::kVorn, 30000.0, 30000.0, 25000.0},
+        {Figur::kUeberstand, Rand::kVorn, 2400.4, 2400.0, 2000.0},
+        {Figur::kUeberstand, Rand::kHinten, 2400.4, 2400.0, 2400.0},
+        {Figur::kUeberstand, Rand::kSeiteB, 6000.0, 6000.0, 5000.0},
+        {Figur::kNutzbareLFRand, Rand::kSeiteA, -3.0, -3.0, 0.0},
+        // Shares are whole per cent, cut towards zero, from 1 to 99.
+        {Figur::kMindestanteil, Rand::kVorn, 37.9, 37.0, 37.0},
+        {Figur::kMindestanteil, Rand::kVorn, 0.4, 0.0, 1.0},
+        // Tonnes to the kilogram.
+        {Figur::kSattellast, Rand::kVorn, 10.0004, 10.0, 10.0},
+        {Figur::kZuggesamtgewicht, Rand::kVorn, 120.0, 120.0, 100.0},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(fall.eFigur)) + " " + std::to_string(fall.dWert));
+        const FigurBeschreibung b = BeschreibeFigur(fall.eFigur, nullptr, fall.eRand);
+        EXPECT_NEAR(b.Runde(fall.dWert), fall.dGerundet, 1e-9);
+        EXPECT_NEAR(b.Klemme(fall.dWert), fall.dGeklemmt, 1e-9);
+        EXPECT_EQ(b.Runde(b.Runde(fall.dWert)), b.Runde(fall.dWert)) << "a rounded figure stays";
+    }
+}
+
+TEST(FigurBeschreibung, EveryFigureHasANameAUnitAStepAndARange)
+{
+    CSattelzugmaschine sz;
+    sz.m_nAchsanzahl = 2;
+    sz.m_Achsen[0].dAbstand = 0.0;
+    sz.m_Achsen[1].dAbstand = 3.6;
+    for (int i : {0, 1}) {
+        sz.m_Achsen[i].dLeerlast = 4.0;
+        sz.m_Achsen[i].dZulLast = 8.0;
+    }
+    sz.BuildGeometrie();
+    for (Figur e : kAlleFiguren)
+        for (Rand r : kAlleRaender) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(e)) + " border " +
+                         std::to_string(static_cast<int>(r)));
+            const FigurBeschreibung b = BeschreibeFigur(e, &sz, r);
+            EXPECT_NE(b.nName, 0u);
+            EXPECT_NE(b.pEinheit, nullptr);
+            EXPECT_GT(b.dSchritt, 0.0);
+            EXPECT_LT(b.bereich.dMin, b.bereich.dMax);
+            // The bounds are figures the step reaches.
+            EXPECT_NEAR(b.Runde(b.bereich.dMin), b.bereich.dMin, 1e-9);
+        }
+    // A fifth wheel from half a metre behind the front axle to above the rear axle, whatever the axles.
+    const WertBereich v = BeschreibeFigur(Figur::kSattelVersatz, &sz).bereich;
+    EXPECT_NEAR(v.dMin, 0.0, 1e-9);
+    EXPECT_NEAR(v.dMax, 3.1, 1e-9);
+    EXPECT_EQ(BeschreibeFigur(Figur::kSattelVersatz, nullptr).bereich.dMax, 0.0) << "no tractor, no range";
+}
