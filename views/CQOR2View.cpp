@@ -266,8 +266,7 @@ void CQOR2View::SchliesseBearbeitung(std::optional<DokumentBearbeitung>& bearbei
 
 void CQOR2View::NachBearbeitung()
 {
-    if (CFahrzeug* f = GetFahrzeug())
-        f->CalcNutzbarerBereich();
+    // The usable range was worked out by the edit's close with the rest of the figures.
     m_geste.nPlatzStatus = CPlanPlatzierung::kFrei;
     viewport()->update();
 }

@@ -99,8 +99,7 @@ public:
     // Says why a copy of `nAnzahl` loads was not made: it has no room where it was dropped (MeldeStopp).
     void MeldeKopieOhnePlatz(int nAnzahl);
     void RampenOhnePlatz(bool bFsm) override;
-    // The view's own steps after a document operation changed the loads: repaint, usable range,
-    // placement status free.
+    // The view's own steps after a document operation changed the loads: placement status free, repaint.
     void NachBearbeitung();
 
     // The plan as a picture of the export size and scale; a null image for a vehicle without load area.
