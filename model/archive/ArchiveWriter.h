@@ -57,6 +57,9 @@ public:
             WriteObject(std::to_address(p));
     }
 
+    // Room for `size` bytes in all, taken at once.
+    void Reserve(std::size_t size) { m_data.reserve(size); }
+
     const std::vector<std::uint8_t>& Data() const { return m_data; }
     std::vector<std::uint8_t> TakeData() { return std::move(m_data); }
 

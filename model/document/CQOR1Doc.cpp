@@ -91,13 +91,41 @@ void CQOR1Doc::MerkeBearbeitungsStand()
     m_StandAnhaenger = {GetAnhaenger(), FahrzeugRecordBytes(GetAnhaenger())};
 }
 
-bool CQOR1Doc::WeichtVomStandAb(CFahrzeug* pFahrzeug)
+void CQOR1Doc::MerkeBearbeitungsStand(std::vector<BearbeitungsStand> neu)
+{
+    const auto Stand = [&](const CFahrzeug* v) -> BearbeitungsStand {
+        if (!v)
+            return {};
+        for (BearbeitungsStand& s : neu)
+            if (s.pFahrzeug == v)
+                return std::move(s);
+        for (BearbeitungsStand* s : {&m_StandVorn, &m_StandAnhaenger})
+            if (s->pFahrzeug == v)
+                return std::exchange(*s, {});
+        return {v, FahrzeugRecordBytes(v)};
+    };
+    BearbeitungsStand vorn = Stand(GetFirstFahrzeug());
+    BearbeitungsStand anhaenger = Stand(GetAnhaenger());
+    m_StandVorn = std::move(vorn);
+    m_StandAnhaenger = std::move(anhaenger);
+}
+
+bool CQOR1Doc::WeichtVomStandAb(CFahrzeug* pFahrzeug, std::vector<std::uint8_t>* pNeu)
 {
     if (!pFahrzeug)
         return false;
     const BearbeitungsStand& stand = pFahrzeug == m_StandVorn.pFahrzeug ? m_StandVorn : m_StandAnhaenger;
     // A vehicle the document took since the record was noted counts as changed.
-    return stand.pFahrzeug != pFahrzeug || FahrzeugRecordBytes(pFahrzeug) != stand.record;
+    if (stand.pFahrzeug != pFahrzeug)
+        return true;
+    // Made where the noted record's size leaves room for it: the record of a large plan is not copied
+    // as it grows.
+    std::vector<std::uint8_t> record = FahrzeugRecordBytes(pFahrzeug, stand.record.size());
+    if (record == stand.record)
+        return false;
+    if (pNeu)
+        *pNeu = std::move(record);
+    return true;
 }
 
 void CQOR1Doc::SetOpenFile(std::unique_ptr<OpenVehicleFile> pFile, const std::string& path, int nVornIndex,

@@ -256,13 +256,18 @@ private:
     // was opened or saved or the vehicles changed (MerkeBearbeitungsStand); an edit marks a vehicle
     // whose record then differs (WeichtVomStandAb).
     friend class DokumentBearbeitung;
-    void MerkeBearbeitungsStand();
-    bool WeichtVomStandAb(CFahrzeug* pFahrzeug);
     struct BearbeitungsStand
     {
         const CFahrzeug* pFahrzeug = nullptr;
         std::vector<std::uint8_t> record;
     };
+    void MerkeBearbeitungsStand();
+    // Notes the records of `neu` as their vehicles' (made since they last changed); a vehicle of the
+    // document not among them keeps the record noted of it, or gives it now when none is.
+    void MerkeBearbeitungsStand(std::vector<BearbeitungsStand> neu);
+    // Whether the vehicle's record differs from the one noted of it; the record it gives now, when it was
+    // made to compare, goes to `pNeu`.
+    bool WeichtVomStandAb(CFahrzeug* pFahrzeug, std::vector<std::uint8_t>* pNeu = nullptr);
     BearbeitungsStand m_StandVorn;
     BearbeitungsStand m_StandAnhaenger;
     // The partner entry the file's root names that could not be read (-1: none).

@@ -3,11 +3,13 @@
 
 #include "model/document/CQOR1Doc.h"
 #include "model/document/DocumentHost.h"
+#include "model/files/FahrzeugImpExp.h"
 #include "model/plan/CQOR.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/FahrzeugArt.h"
 
 #include <algorithm>
+#include <cstdint>
 
 DokumentBearbeitung::DokumentBearbeitung(CQOR1Doc& doc) : m_doc(doc) {}
 
@@ -89,19 +91,23 @@ bool DokumentBearbeitung::Schliesse()
         return false;
     m_bGeschlossen = true;
     // The marks first, from the records as the edit left them; the recalculation below changes none of
-    // what the file keeps.
+    // what the file keeps, so the records made to compare are noted as they are.
     Nachrechnung eNachrechnung = Nachrechnung::kKeine;
     std::vector<CFahrzeug*> ladungenBewegt;
     std::vector<CFahrzeug*> geaendert;
+    std::vector<CQOR1Doc::BearbeitungsStand> neu;
     for (CFahrzeug* v : {m_doc.GetFirstFahrzeug(), m_doc.GetAnhaenger()}) {
         if (!v)
             continue;
         const auto it = std::find_if(m_gemeldet.begin(), m_gemeldet.end(),
                                      [v](const Gemeldet& g) { return g.pFahrzeug == v; });
         const bool bMarkiert = it != m_gemeldet.end() && it->bMarkiert;
-        if (!bMarkiert && !m_doc.WeichtVomStandAb(v))
+        std::vector<std::uint8_t> record;
+        if (!bMarkiert && !m_doc.WeichtVomStandAb(v, &record))
             continue;
         geaendert.push_back(v);
+        if (!record.empty())
+            neu.push_back({v, std::move(record)});
         // A change nobody named is worked out as a change of the vehicle.
         const Nachrechnung e = it != m_gemeldet.end() ? it->eNachrechnung : Nachrechnung::kFahrzeug;
         eNachrechnung = std::max(eNachrechnung, e);
@@ -123,7 +129,11 @@ bool DokumentBearbeitung::Schliesse()
         return false;
     }
     RechneNach(eNachrechnung, ladungenBewegt, geaendert);
-    m_doc.MerkeBearbeitungsStand();
+    // A vehicle marked without comparing gives its record now; one that did not change keeps its own.
+    for (CFahrzeug* v : geaendert)
+        if (std::none_of(neu.begin(), neu.end(), [v](const auto& s) { return s.pFahrzeug == v; }))
+            neu.push_back({v, FahrzeugRecordBytes(v)});
+    m_doc.MerkeBearbeitungsStand(std::move(neu));
     m_doc.RedrawViews();
     m_doc.UpdateFrameTitle();
     return true;

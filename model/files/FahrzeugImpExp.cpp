@@ -101,13 +101,14 @@ int CopyFahrzeugToImpExp(const CFahrzeug* f, SIMPEXP_FZG* r)
     return 1;
 }
 
-std::vector<std::uint8_t> FahrzeugRecordBytes(const CFahrzeug* pFahrzeug)
+std::vector<std::uint8_t> FahrzeugRecordBytes(const CFahrzeug* pFahrzeug, std::size_t nErwartet)
 {
     if (!pFahrzeug)
         return {};
     SIMPEXP_FZG record;
     CopyFahrzeugToImpExp(pFahrzeug, &record);
     ArchiveWriter ar;
+    ar.Reserve(nErwartet);
     ar.WriteObject(&record);
     return ar.TakeData();
 }

@@ -23,8 +23,9 @@ std::unique_ptr<CFahrzeug> ErzeugeFahrzeug(int nArt);
 // nothing.
 int CopyFahrzeugToImpExp(const CFahrzeug* pFahrzeug, SIMPEXP_FZG* pRecord);
 // The record CopyFahrzeugToImpExp makes of the vehicle, as the file's writer stores it: a vehicle that
-// gives the same bytes as when it was read holds nothing its file does not hold.
-std::vector<std::uint8_t> FahrzeugRecordBytes(const CFahrzeug* pFahrzeug);
+// gives the same bytes as when it was read holds nothing its file does not hold. `nErwartet`, the size
+// the record is expected to have (an earlier record's), is room taken at once.
+std::vector<std::uint8_t> FahrzeugRecordBytes(const CFahrzeug* pFahrzeug, std::size_t nErwartet = 0);
 
 // Opens the vehicle or combination file at `path` and builds the vehicle of directory entry `index`
 // (the caller owns it), or answers null: file not openable, unreadable, version-1 or newer file, empty

@@ -19,6 +19,7 @@
 #include "model/vehicle/FahrzeugArt.h"
 #include "model/vehicle/SYs2X.h"
 #include "model/vehicle/tagZLINFO.h"
+#include "tests/support/LadungBau.h"
 #include "tests/support/MarkenTestZugang.h"
 
 #include <gtest/gtest.h>
@@ -639,6 +640,59 @@ TEST_F(DocumentTest, AnEditMarksWhatChangedInTheFileWhoeverChangedIt)
         doc.LoescheMarken();
         m_log.clear();
         EXPECT_FALSE(MeldeBearbeitet(doc, a, Nachrechnung::kFahrzeug));
+        EXPECT_TRUE(m_log.empty());
+    }
+}
+
+// Each close notes the records as the edit left them: an edit that undoes the last one is a change of its
+// own, and one after it that changes nothing marks nothing, whichever vehicle the edits worked on and
+// whether the first compared the records or marked its vehicle without.
+TEST_F(DocumentTest, AnEditThatUndoesTheLastOneIsAChangeOfItsOwn)
+{
+    struct Fall
+    {
+        const char* name;
+        bool bSattelzug;
+        bool bZugmaschine; // the edits work on the tractor, not on the vehicle with the plan
+        Nachrechnung e;
+        bool bMarkiert;
+    };
+    const Fall faelle[] = {
+        {"rigid truck, a load moved", false, false, Nachrechnung::kLadungen, false},
+        {"rigid truck, the vehicle", false, false, Nachrechnung::kFahrzeug, false},
+        {"rigid truck, marked", false, false, Nachrechnung::kFahrzeug, true},
+        {"semi-trailer, a load moved", true, false, Nachrechnung::kLadungen, false},
+        {"semi-trailer, the vehicle", true, false, Nachrechnung::kFahrzeug, false},
+        {"semi-trailer, marked", true, false, Nachrechnung::kKeine, true},
+        {"tractor, the vehicle", true, true, Nachrechnung::kFahrzeug, false},
+        {"tractor, marked", true, true, Nachrechnung::kKeine, true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        CQOR1Doc doc(&m_host, &m_access);
+        doc.SetFahrzeug(fall.bSattelzug ? Sattelzug() : Lkw());
+        CFahrzeug& mitPlan = *doc.GetFahrzeug();
+        SetzeLadung(*mitPlan.GetQor(), "Kiste", 0.0, 0.0, 1.0, 1.0, 0.5);
+        doc.OnDocumentOpened();
+        doc.LoescheMarken();
+        CFahrzeug& v = fall.bZugmaschine ? *doc.GetZugfahrzeug() : mitPlan;
+        const auto Bearbeite = [&](double d) {
+            DokumentBearbeitung b(doc);
+            if (fall.e == Nachrechnung::kLadungen)
+                mitPlan.GetQor()->GetLgInfos().front()->m_dPosX += d;
+            else
+                v.m_dZulGesamtgewicht += d;
+            if (fall.bMarkiert)
+                b.Markiere(v, fall.e);
+            else
+                b.Geaendert(v, fall.e);
+            return b.Schliesse();
+        };
+        EXPECT_TRUE(Bearbeite(0.25));
+        EXPECT_TRUE(Bearbeite(-0.25)) << "back where the file has it, but not where the last edit left it";
+        m_log.clear();
+        EXPECT_FALSE(MeldeBearbeitet(doc, v, Nachrechnung::kFahrzeug));
+        EXPECT_FALSE(MeldeBearbeitet(doc, mitPlan, Nachrechnung::kLadungen));
         EXPECT_TRUE(m_log.empty());
     }
 }
