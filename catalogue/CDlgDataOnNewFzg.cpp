@@ -2,6 +2,8 @@
 // and the checks.
 #include "catalogue/CDlgDataOnNewFzg.h"
 
+#include "catalogue/FigurFeld.h"
+
 #include "model/text/TextFormat.h"
 #include "model/text/TextProvider.h"
 #include "model/vehicle/FahrzeugArt.h"
@@ -72,7 +74,7 @@ bool CDlgDataOnNewFzg::OnInitDialog()
         breite->SetFormat(EditValue::kDouble, QStringLiteral("%.0f"));
         breite->SetAllowedChars(CEditLast::kDigits);
         breite->SetEmptyValueDouble(0.0);
-        breite->SetRange(kBreiteMinMm, kBreiteMaxMm);
+        BindeFeld(*breite, {Figur::kLadeflaecheBreite});
     }
     if (QComboBox* liste = Liste()) {
         for (const SEintrag& e : Eintraege())

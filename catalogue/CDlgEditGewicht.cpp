@@ -1,6 +1,8 @@
 // The mass form: a mass outside its limits refused on commit, an empty one on OK.
 #include "catalogue/CDlgEditGewicht.h"
 
+#include "catalogue/FigurFeld.h"
+
 #include "ui/CEditLast.h"
 #include "ui/ControlId.h"
 
@@ -27,7 +29,8 @@ bool CDlgEditGewicht::OnInitDialog()
         feld->SetFormat(EditValue::kDouble, QStringLiteral("%.0f"));
         feld->SetAllowedChars(CEditLast::kDigits);
         feld->SetEmptyValueDouble(0.0);
-        feld->SetRange(m_dUntergrenze * 1000.0, std::max(m_dUntergrenze, m_dObergrenze) * 1000.0);
+        BindeFeld(*feld, {Figur::kLadungMasse},
+                  WertBereich{m_dUntergrenze * 1000.0, std::max(m_dUntergrenze, m_dObergrenze) * 1000.0});
         feld->SetDouble(m_dMasse * 1000.0);
         feld->setFocus();
         feld->selectAll();

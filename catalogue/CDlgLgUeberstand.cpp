@@ -1,6 +1,8 @@
 // The overhang form: the fields' ranges, the all-zero warning on OK.
 #include "catalogue/CDlgLgUeberstand.h"
 
+#include "catalogue/FigurFeld.h"
+
 #include "model/text/TextProvider.h"
 #include "ui/CEditLast.h"
 #include "ui/ControlId.h"
@@ -36,7 +38,7 @@ bool CDlgLgUeberstand::OnInitDialog()
             feld->SetFormat(EditValue::kFloat, QStringLiteral("%.0f"));
             feld->SetAllowedChars(CEditLast::kDigits);
             // An overhang beyond its bound is refused with the range, never brought to it.
-            feld->SetRange(Beschreibung(r).bereich);
+            BindeFeld(*feld, {Figur::kUeberstand, r});
             feld->SetFloat(float(m_dWerte[std::size_t(kUeberstandVonRand[static_cast<int>(r)])] * 1000.0));
         }
     }

@@ -1,6 +1,8 @@
 // The usable-load-area form: its twelve fields, the locked first group and the information box.
 #include "catalogue/CDlgNutzbareLF.h"
 
+#include "catalogue/FigurFeld.h"
+
 #include "model/text/TextProvider.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/FahrzeugArt.h"
@@ -35,7 +37,7 @@ bool CDlgNutzbareLF::OnInitDialog()
             f->SetFormat(EditValue::kFloat, QStringLiteral("%.0f"));
             f->SetAllowedChars(CEditLast::kDigits);
             f->SetRestoreValueFloat(0.0f);
-            f->SetRange(BeschreibeFigur(Figur::kNutzbareLFRand, nullptr, r).bereich);
+            BindeFeld(*f, {Figur::kNutzbareLFRand, r});
             f->SetFloat(float(m_Werte.dLaengen[k] * 1000.0));
             m_fLaengenGezeigt[k] = f->GetFloat();
             f->setEnabled(!m_bErsteGesperrt && !m_bFreigegeben[k]);
@@ -43,14 +45,14 @@ bool CDlgNutzbareLF::OnInitDialog()
         if (CEditLast* f = Feld(kIdRaster + i)) {
             f->SetFormat(EditValue::kInt, QStringLiteral("%i"));
             f->SetEmptyValueInt(0);
-            f->SetRange(BeschreibeFigur(Figur::kNutzbareLFRaster, nullptr, r).bereich);
+            BindeFeld(*f, {Figur::kNutzbareLFRaster, r});
             f->SetInt(m_Werte.nRaster[k]);
         }
         if (CEditLast* f = Feld(kIdWerte + i)) {
             f->SetFormat(EditValue::kFloat, QStringLiteral("%.0f"));
             f->SetAllowedChars(CEditLast::kDigits);
             f->SetEmptyValueFloat(0.0f);
-            f->SetRange(BeschreibeFigur(Figur::kNutzbareLFUnnutzbar, nullptr, r).bereich);
+            BindeFeld(*f, {Figur::kNutzbareLFUnnutzbar, r});
             f->SetFloat(m_Werte.fWerte[k] * 1000.0f);
             m_fWerteGezeigt[k] = f->GetFloat();
         }

@@ -1,6 +1,8 @@
 // The add-several popup: count and mass fields with their limits, the add button, the report on closing.
 #include "catalogue/CDlgTooltipAddMultiLg.h"
 
+#include "catalogue/FigurFeld.h"
+
 #include "catalogue/IAddMultiLgOwner.h"
 #include "model/plan/PlanEingabe.h"
 #include "model/text/TextFormat.h"
@@ -33,11 +35,11 @@ CDlgTooltipAddMultiLg::CDlgTooltipAddMultiLg(QWidget* ownerWidget, IAddMultiLgOw
     // brought inside them (a count of 0 counts as 1).
     if (m_pAnzahl) {
         m_pAnzahl->SetFormat(EditValue::kInt, QStringLiteral("%i"));
-        m_pAnzahl->SetRange(kAnzahlMin, kAnzahlMax);
+        BindeFeld(*m_pAnzahl, {Figur::kLadungAnzahl});
     }
     if (m_pMasse) {
         m_pMasse->SetFormat(EditValue::kDouble, QStringLiteral("%.0f"));
-        m_pMasse->SetRange(kLadungMasseKg);
+        BindeFeld(*m_pMasse, {Figur::kLadungMasse});
     }
     if (m_pKnopf)
         connect(m_pKnopf, &QAbstractButton::clicked, this, [this] { Hinzufuegen(); });

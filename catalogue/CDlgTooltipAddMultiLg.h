@@ -1,6 +1,7 @@
 // The popup of the loading ramp that asks how many copies of the selected item to add, and the mass of each.
 #pragma once
 
+#include "model/plan/PlanEingabe.h"
 #include "ui/CDlgTooltip.h"
 
 class CEditLast;
@@ -15,8 +16,8 @@ public:
     static constexpr int kIdAnzahl = 1194;
     static constexpr int kIdMasse = 1018;
     static constexpr int kIdHinzufuegen = 1065;
-    static constexpr int kAnzahlMin = 1;
-    static constexpr int kAnzahlMax = 100;
+    static constexpr int kAnzahlMin = static_cast<int>(kLadungenAufEinmal.dMin);
+    static constexpr int kAnzahlMax = static_cast<int>(kLadungenAufEinmal.dMax);
 
     // `ownerWidget` gets the closed event and keeps the panel above its window; `owner` the values.
     CDlgTooltipAddMultiLg(QWidget* ownerWidget, IAddMultiLgOwner* owner);

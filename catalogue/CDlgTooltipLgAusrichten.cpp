@@ -1,6 +1,8 @@
 // The align popup: border and description lists, the distance field, the apply button.
 #include "catalogue/CDlgTooltipLgAusrichten.h"
 
+#include "catalogue/FigurFeld.h"
+
 #include "model/plan/PlanEingabe.h"
 #include "model/text/TextProvider.h"
 #include "model/vehicle/FigurBeschreibung.h"
@@ -37,7 +39,7 @@ CDlgTooltipLgAusrichten::CDlgTooltipLgAusrichten(QWidget* ownerWidget, IAusricht
         m_pAbstand->SetFormat(EditValue::kDouble, QStringLiteral("%.0f"));
         m_pAbstand->SetAllowedChars(CEditLast::kDigits);
         m_pAbstand->SetEmptyValueDouble(-1.0);
-        m_pAbstand->SetRange(BeschreibeFigur(Figur::kAusrichtAbstand, nullptr).bereich);
+        BindeFeld(*m_pAbstand, {Figur::kAusrichtAbstand});
     }
     if (m_pSeite)
         connect(m_pSeite, &QComboBox::currentIndexChanged, this, [this](int n) {

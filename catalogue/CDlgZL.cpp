@@ -1,9 +1,9 @@
 // The ZL-item editor: kinds with their pictures and default names, field states and the checks of OK.
 #include "catalogue/CDlgZL.h"
 
+#include "catalogue/FigurFeld.h"
 #include "draw2d/RasterOp.h"
 #include "model/text/TextProvider.h"
-#include "model/vehicle/FahrzeugGrenzen.h"
 #include "ui/CEditLast.h"
 #include "ui/ControlId.h"
 #include "ui/FileNameValidator.h"
@@ -30,6 +30,23 @@ constexpr SArt kArten[CDlgZL::kArtAnzahl] = {
 constexpr int kGroessenIds[] = {CDlgZL::kIdGroesse1, CDlgZL::kIdGroesse2, CDlgZL::kIdHoehe};
 // The distance field with its label and unit, shown for kinds 1 and 5 only.
 constexpr int kAbstandIds[] = {1086, 1336, CDlgZL::kIdAbstand};
+
+// The figure each number field edits.
+Figur FigurVon(int id)
+{
+    switch (id) {
+    case CDlgZL::kIdGroesse1:
+        return Figur::kZLLaenge;
+    case CDlgZL::kIdGroesse2:
+        return Figur::kZLBreite;
+    case CDlgZL::kIdMasse:
+        return Figur::kZLMasse;
+    case CDlgZL::kIdHoehe:
+        return Figur::kZLHoehe;
+    default:
+        return Figur::kZLAbstand;
+    }
+}
 
 QString Text(quint32 id)
 {
@@ -69,16 +86,18 @@ FormAblehnung CDlgZL::Pruefe(const Eingabe& e)
     auto grenzen = [](quint32 textId, const WertBereich& b) {
         return FormAblehnung::MitGrenzen(textId, int(b.dMin), int(b.dMax));
     };
-    if (art == 0 && !FahrzeugGrenzen::kZLLaengeMm.Enthaelt(e.dGroesse1))
-        return ablehnen(kIdGroesse1, grenzen(290, FahrzeugGrenzen::kZLLaengeMm));
-    if (art == 0 && !FahrzeugGrenzen::kZLBreiteMm.Enthaelt(e.dGroesse2))
-        return ablehnen(kIdGroesse2, grenzen(99, FahrzeugGrenzen::kZLBreiteMm));
-    if (!FahrzeugGrenzen::kZLMasseKg.Enthaelt(e.dMasse))
-        return ablehnen(kIdMasse, grenzen(291, FahrzeugGrenzen::kZLMasseKg));
-    if (art == 0 && e.bMitHoehe && !FahrzeugGrenzen::kZLHoeheMm.Enthaelt(e.dHoehe))
-        return ablehnen(kIdHoehe, grenzen(340, FahrzeugGrenzen::kZLHoeheMm));
-    if (HatAbstand(art) && !FahrzeugGrenzen::kZLAbstandMm.Enthaelt(e.dAbstand))
-        return ablehnen(kIdAbstand, grenzen(341, FahrzeugGrenzen::kZLAbstandMm));
+    // Each field's figure as its one description bounds it.
+    auto bereich = [](int id) { return BeschreibeFigur(FigurVon(id), nullptr).bereich; };
+    if (art == 0 && !bereich(kIdGroesse1).Enthaelt(e.dGroesse1))
+        return ablehnen(kIdGroesse1, grenzen(290, bereich(kIdGroesse1)));
+    if (art == 0 && !bereich(kIdGroesse2).Enthaelt(e.dGroesse2))
+        return ablehnen(kIdGroesse2, grenzen(99, bereich(kIdGroesse2)));
+    if (!bereich(kIdMasse).Enthaelt(e.dMasse))
+        return ablehnen(kIdMasse, grenzen(291, bereich(kIdMasse)));
+    if (art == 0 && e.bMitHoehe && !bereich(kIdHoehe).Enthaelt(e.dHoehe))
+        return ablehnen(kIdHoehe, grenzen(340, bereich(kIdHoehe)));
+    if (HatAbstand(art) && !bereich(kIdAbstand).Enthaelt(e.dAbstand))
+        return ablehnen(kIdAbstand, grenzen(341, bereich(kIdAbstand)));
     return {};
 }
 
@@ -102,11 +121,7 @@ bool CDlgZL::OnInitDialog()
             continue;
         feld->SetFormat(EditValue::kDouble, QStringLiteral("%.0f"));
         feld->SetEmptyValueDouble(0.0);
-        feld->SetRange(id == kIdGroesse1   ? FahrzeugGrenzen::kZLLaengeMm
-                       : id == kIdGroesse2 ? FahrzeugGrenzen::kZLBreiteMm
-                       : id == kIdMasse    ? FahrzeugGrenzen::kZLMasseKg
-                       : id == kIdHoehe    ? FahrzeugGrenzen::kZLHoeheMm
-                                           : FahrzeugGrenzen::kZLAbstandMm);
+        BindeFeld(*feld, {FigurVon(id)});
         feld->SetDouble(0.0);
     }
     // The number fields keep every typed key: what is no whole number is refused when the field is

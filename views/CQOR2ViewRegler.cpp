@@ -5,8 +5,8 @@
 #include "views/CTabbedViewView.h"
 #include "views/ILoadingRamp.h"
 #include "views/IPlanDialogs.h"
-#include "views/ISliderFactory.h"
 #include "views/PlanMasseEvent.h"
+#include "views/PlanReglerFigur.h"
 #include "views/PositionsReglerEvent.h"
 #include "views/ReglerArt.h"
 #include "views/SliderValueEvent.h"
@@ -23,7 +23,6 @@
 #include "model/plan/tagLGINFO.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/FahrzeugArt.h"
-#include "model/vehicle/FahrzeugGrenzen.h"
 
 namespace {
 
@@ -65,20 +64,12 @@ void CQOR2View::ShowPositionsSlider(const double* x, const double* y, int nFlags
     // Fields typed into: Return applies the value and closes the field. A figure that would put the load
     // where a drag cannot, past the vehicle's edge, is refused naming the range.
     const int nSeite = GetPlan() ? CPlanAnzeigeLeser(*GetPlan()).GetRasterSeite() : 0;
-    if ((nFlags & 1) && x && !m_pSliderX) {
-        const WertBereich b = PlanPositionsBereich(*f, nSeite, true, p->GetDimX());
-        m_pSliderX = ISliderFactory::Of(&GetProgramRun())
-                         .Create(ReglerArt::kLadungX, *x, b.dMin, b.dMax, QPoint(30, 30), this, true);
-        if (m_pSliderX)
-            m_pSliderX->SetCloseOnReturn(true);
-    }
+    const PlanReglerOrt ort{f, p, nSeite};
+    if ((nFlags & 1) && x && !m_pSliderX)
+        m_pSliderX = OeffnePlanRegler(GetProgramRun(), ReglerArt::kLadungX, *x, ort, QPoint(30, 30), this);
     if ((nFlags & 2) && y && !m_pSlider) {
-        const WertBereich b = PlanPositionsBereich(*f, nSeite, false, p->GetDimY());
-        m_pSlider = ISliderFactory::Of(&GetProgramRun())
-                        .Create(ReglerArt::kLadungY, *y, b.dMin, b.dMax, QPoint(30, 30), this, true);
+        m_pSlider = OeffnePlanRegler(GetProgramRun(), ReglerArt::kLadungY, *y, ort, QPoint(30, 30), this);
         m_nReglerArt = ReglerArt::kLadungY;
-        if (m_pSlider)
-            m_pSlider->SetCloseOnReturn(true);
     }
     // Each open slider sits at its button beside the load: the x slider's corner just left of and above
     // its button, the y slider's right edge on its button's right edge.
@@ -156,16 +147,12 @@ void CQOR2View::TabZwischenReglern(const QObject* pSender, int nArt)
 
 void CQOR2View::ShowBreitenSlider()
 {
-    // The width in metres within the one bound of the width.
-    constexpr WertBereich kBreite = FahrzeugGrenzen::kLadeflaecheBreiteMm;
+    // The width in metres within the range of its description.
     const CFahrzeug* f = GetFahrzeug();
     if (!m_pSlider && f) {
-        m_pSlider = ISliderFactory::Of(&GetProgramRun())
-                        .Create(ReglerArt::kLFBreite, f->GetLFBreite(), kBreite.dMin / 1000.0,
-                                kBreite.dMax / 1000.0, QPoint(0, 0), this, true);
+        m_pSlider =
+            OeffnePlanRegler(GetProgramRun(), ReglerArt::kLFBreite, f->GetLFBreite(), {f}, QPoint(), this);
         m_nReglerArt = ReglerArt::kLFBreite;
-        if (m_pSlider)
-            m_pSlider->SetCloseOnReturn(true);
     } else if (m_pSlider && f && m_nReglerArt == ReglerArt::kLFBreite) {
         // The slider open from the handle's drag shows the width the drag has come to.
         m_pSlider->SetValue(f->GetLFBreite());
@@ -243,11 +230,9 @@ void CQOR2View::ZeigeMassenRegler(const tagLGINFO* pLg, double t)
     QPoint mitte(30, 30);
     if (const auto it = GetGuiLg().find(p); it != GetGuiLg().end())
         mitte = it->second.rc.center() + QPoint(-1, 8);
-    m_pSlider = ISliderFactory::Of(&GetProgramRun())
-                    .Create(ReglerArt::kLadungMasse, dWert, 0.0, kLadungMasseGrenzeT, mitte, this, true);
+    m_pSlider =
+        OeffnePlanRegler(GetProgramRun(), ReglerArt::kLadungMasse, dWert, {GetFahrzeug(), p}, mitte, this);
     m_nReglerArt = ReglerArt::kLadungMasse;
-    if (m_pSlider)
-        m_pSlider->SetCloseOnReturn(true);
     setFocus();
 }
 

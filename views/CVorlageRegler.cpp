@@ -18,22 +18,13 @@
 #include "model/vehicle/FahrzeugArt.h"
 #include "model/vehicle/FahrzeugGrenzen.h"
 #include "model/vehicle/FigurBeschreibung.h"
-#include "model/vehicle/ZLPositionsBereich.h"
 #include "model/vehicle/tagZLINFO.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
-
-// How far ahead of the load area's front a fitted item's slider reaches, in metres.
-constexpr double kZLPositionVorLF = -2.0;
-
-bool HatKupplung(const CFahrzeug& f, const CQOR1Doc* pDoc)
-{
-    return f.GetArt() == FahrzeugArt::kZugmaschine &&
-           (f.m_dKupplungslast1 > 0.0 || (pDoc && pDoc->GetAnhaenger() && pDoc->GetZugfahrzeug() == &f));
-}
 
 // The records of one axle group: the front group up to the split, or the rest.
 void Gruppe(const CFahrzeug& f, int nGruppe, int* pVon, int* pBis)
@@ -73,79 +64,103 @@ void CVorlageRegler::VergissZL(const tagZLINFO* pZL)
         m_pEditZL = nullptr;
 }
 
-bool CVorlageRegler::GetLaengenRange(int nTarget, double* pMin, double* pMax) const
+std::optional<FigurAmFahrzeug> CVorlageRegler::LaengenFigur(int nTarget) const
 {
-    CQOR1Doc* pDoc = m_Quelle.GetReglerDokument();
-    CFahrzeug* f = m_Quelle.GetAktivFahrzeug();
-    if (!f || !pMin || !pMax)
-        return false;
-    const int art = f->GetArt();
-    const double L = f->GetLFLaenge();
-    const double P = f->GetPosLetzteAchse();
-    const bool bKupplung = HatKupplung(*f, pDoc);
-    // A vehicle whose last axle stands behind its load-area end has no overhang to give.
-    double o = std::max(0.0, L - P);
-    if (bKupplung)
-        o -= f->IsArt5() ? 0.35 : f->m_dKupplungsabstand;
-    const double a1 = f->GetAchse1Abstand();
-    const CFahrzeug* zug = pDoc ? pDoc->GetZugfahrzeug() : nullptr;
-    const CFahrzeug* partner = f->GetPartner();
+    const CFahrzeug* f = m_Quelle.GetAktivFahrzeug();
+    if (!f)
+        return std::nullopt;
     switch (nTarget) {
     case VorlageZiel::kAchse1Abstand:
-        if (art == FahrzeugArt::kZugmaschine) {
-            *pMin = f->IsArt5() ? 1.2 : std::max(0.25, a1 - o + (bKupplung ? f->m_dKupplungsabstand : 0.0));
-            *pMax = 5.0;
-        } else if (art == FahrzeugArt::kStarrdeichsel) {
-            *pMin = std::max(0.5, a1 - o);
-            if (partner)
-                *pMin = partner->IsArt5() ? 0.5 : partner->m_dKupplungsabstand + 0.5;
-            *pMax = f->m_Achsen[1].dAbstand;
-        } else {
-            *pMin = 0.5;
-            *pMax = a1 + o;
-        }
-        break;
+        return FigurAmFahrzeug{Figur::kAchse1Abstand, f, {}};
     case VorlageZiel::kLFLaenge:
-        *pMin = P + (bKupplung ? std::max(0.0, f->IsArt5() ? 0.35 : f->m_dKupplungsabstand) : 0.0);
-        // No shorter load area than the reader takes, however near the front the last axle stands.
-        if (art != FahrzeugArt::kSattelzugmaschine)
-            *pMin = std::max(*pMin, FahrzeugGrenzen::kLadeflaecheLaengeM.dMin);
-        // The slider of a semi-trailer tractor shows the length with its first axle's distance.
-        *pMax = FahrzeugGrenzen::kLadeflaecheLaengeM.dMax +
-                (art == FahrzeugArt::kSattelzugmaschine ? f->GetAchse1Abstand() : 0.0);
-        break;
-    case VorlageZiel::kKupplungsabstand: {
-        *pMin = 0.0;
-        const CFahrzeug* anh = pDoc ? pDoc->GetAnhaenger() : nullptr;
-        if (f->IsArt5())
-            *pMax = 0.5;
-        else if (anh && zug == f)
-            *pMax = anh->GetAchse1Abstand() - 0.5;
-        else
-            *pMax = o;
-        break;
-    }
-    case VorlageZiel::kSattelVersatz: {
+        return FigurAmFahrzeug{Figur::kLadeflaecheLaenge, f, {}};
+    case VorlageZiel::kKupplungsabstand:
+        return FigurAmFahrzeug{Figur::kKupplungsAbstand, f, {}};
+    case VorlageZiel::kSattelVersatz:
         // A tractor has no load area to measure from: its own axles bound the offset.
         if (f->GetArt() != FahrzeugArt::kSattelzugmaschine)
-            return false;
-        const WertBereich b = BeschreibeFigur(Figur::kSattelVersatz, f).bereich;
-        *pMin = b.dMin;
-        *pMax = b.dMax;
-        break;
-    }
+            return std::nullopt;
+        return FigurAmFahrzeug{Figur::kSattelVersatz, f, {}};
     default:
+        // The distance behind one of the first six axles.
         if (nTarget < VorlageZiel::Achse(0) || nTarget > VorlageZiel::Achse(5))
-            return false;
-        *pMin = art == FahrzeugArt::kStarrdeichsel && partner && partner->IsArt5() ? 0.7 : 1.0;
-        *pMax = f->m_Achsen[std::clamp(nTarget - VorlageZiel::kAchse1 + 1, 0, CFahrzeug::MAX_ACHSEN - 1)]
-                    .dAbstand +
-                o;
-        break;
+            return std::nullopt;
+        return FigurAmFahrzeug{Figur::kAchsAbstand, f,
+                               FigurStelle{.nRecord = nTarget - VorlageZiel::kAchse1 + 1}};
     }
-    // A vehicle already outside its range keeps its value within reach.
-    *pMax = std::max(*pMax, *pMin);
+}
+
+bool CVorlageRegler::GetLaengenRange(int nTarget, double* pMin, double* pMax) const
+{
+    const std::optional<FigurAmFahrzeug> figur = LaengenFigur(nTarget);
+    if (!figur || !pMin || !pMax)
+        return false;
+    const WertBereich b = BeschreibeFigur(figur->eFigur, figur->pFahrzeug, figur->stelle).bereich;
+    *pMin = b.dMin;
+    *pMax = b.dMax;
     return true;
+}
+
+std::optional<FigurAmFahrzeug> CVorlageRegler::FigurDerArt(int nKind) const
+{
+    CQOR1Doc* pDoc = m_Quelle.GetReglerDokument();
+    const CFahrzeug* f = m_Quelle.GetAktivFahrzeug();
+    if (!pDoc || !f)
+        return std::nullopt;
+    const int rec = std::clamp(m_nEditTarget - VorlageZiel::kAchse1, 0, CFahrzeug::MAX_ACHSEN - 1);
+    const tagZLINFO* pZL = m_pEditZL ? m_pEditZL : m_Quelle.GetSelZL();
+    switch (nKind) {
+    case ReglerArt::kAchslast: {
+        // A group's value stands at each of its records; the range is that of the group's first.
+        int von = rec, bis = rec;
+        if (m_nLastMode >= 2)
+            Gruppe(*f, m_nGruppe, &von, &bis);
+        const Figur e = m_nLastMode % 2 == 0 ? Figur::kAchsLeerlast : Figur::kAchsZulLast;
+        return FigurAmFahrzeug{e, f, FigurStelle{.nRecord = von}};
+    }
+    case ReglerArt::kMindestanteil:
+        return FigurAmFahrzeug{Figur::kMindestanteil, f, {}};
+    case ReglerArt::kAchsabstand:
+        return FigurAmFahrzeug{Figur::kAchsAbstand, f, FigurStelle{.nRecord = rec}};
+    case ReglerArt::kAchsabstandDahinter:
+        return LaengenFigur(m_nEditTarget);
+    case ReglerArt::kKupplungsabstand:
+        return LaengenFigur(VorlageZiel::kKupplungsabstand);
+    case ReglerArt::kAchse1Abstand:
+        return LaengenFigur(VorlageZiel::kAchse1Abstand);
+    case ReglerArt::kLFLaenge:
+        return LaengenFigur(VorlageZiel::kLFLaenge);
+    case ReglerArt::kZulGesamtgewicht:
+        return FigurAmFahrzeug{Figur::kZulGesamtgewicht, f, {}};
+    case ReglerArt::kZLPosition:
+        if (!pZL)
+            return std::nullopt;
+        return FigurAmFahrzeug{Figur::kZLPosition, f, FigurStelle{.pZL = pZL}};
+    case ReglerArt::kSattelVersatz:
+        return LaengenFigur(VorlageZiel::kSattelVersatz);
+    case ReglerArt::kZLMasse:
+        if (!pZL)
+            return std::nullopt;
+        return FigurAmFahrzeug{Figur::kZLMasse, f, FigurStelle{.pZL = pZL}};
+    case ReglerArt::kSattellast:
+        if (f->GetFahrzeugTyp() != FahrzeugArt::kSattelzugmaschine)
+            return std::nullopt;
+        return FigurAmFahrzeug{Figur::kSattellast, f, {}};
+    case ReglerArt::kZuggesamtgewicht:
+        // A figure of the combination's front vehicle.
+        if (const CFahrzeug* vorn = pDoc->GetFirstFahrzeug())
+            return FigurAmFahrzeug{Figur::kZuggesamtgewicht, vorn, {}};
+        return std::nullopt;
+    default:
+        // The reserved kinds stand for values the vehicle does not hold.
+        return std::nullopt;
+    }
+}
+
+double CVorlageRegler::WertInReglerEinheit(Figur eFigur, double dWert)
+{
+    // The slider takes masses in tonnes; a fitted item's mass is described in kilograms.
+    return eFigur == Figur::kZLMasse ? dWert / 1000.0 : dWert;
 }
 
 bool CVorlageRegler::OpenSlider(const QPoint& anchor, int nKind, bool bCompact)
@@ -157,104 +172,76 @@ bool CVorlageRegler::OpenSlider(const QPoint& anchor, int nKind, bool bCompact)
     if (!pDoc || !f)
         return false;
     m_nEditTarget = m_Quelle.GetTarget();
-    double v = 0.0, lo = 0.0, hi = 0.0;
+    if (nKind == ReglerArt::kZLPosition || nKind == ReglerArt::kZLMasse) {
+        if (!m_Quelle.GetSelZL())
+            return false;
+        m_pEditZL = m_Quelle.GetSelZL();
+        m_rcEditZL = m_Quelle.GetSelZLRect();
+    }
+    // Each slider takes its range from the description of the figure it edits.
+    const std::optional<FigurAmFahrzeug> figur = FigurDerArt(nKind);
+    if (!figur)
+        return false;
+    const WertBereich b = BeschreibeFigur(figur->eFigur, figur->pFahrzeug, figur->stelle).bereich;
+    double lo = WertInReglerEinheit(figur->eFigur, b.dMin), hi = WertInReglerEinheit(figur->eFigur, b.dMax);
+    double v = 0.0;
     const int rec = std::clamp(m_nEditTarget - VorlageZiel::kAchse1, 0, CFahrzeug::MAX_ACHSEN - 1);
     switch (nKind) {
-    case ReglerArt::kAchslast: {
-        const SAchse& a = f->m_Achsen[rec];
-        if (m_nLastMode == 0) {
-            v = a.dLeerlast, lo = 0.01, hi = a.dZulLast;
-        } else if (m_nLastMode == 1) {
-            v = a.dZulLast, lo = a.dLeerlast, hi = FahrzeugGrenzen::kAchslastT.dMax;
+    case ReglerArt::kAchslast:
+        if (m_nLastMode < 2) {
+            v = m_nLastMode == 0 ? f->m_Achsen[rec].dLeerlast : f->m_Achsen[rec].dZulLast;
         } else {
+            // One value for the whole group: within every record's range, and the group's value (the
+            // largest empty load, the smallest permissible load) within reach.
             int von = 0, bis = 0;
             Gruppe(*f, m_nGruppe, &von, &bis);
-            double maxLeer = 0.0, minZul = FahrzeugGrenzen::kAchslastT.dMax;
+            v = m_nLastMode == 2 ? 0.0 : FahrzeugGrenzen::kAchslastT.dMax;
             for (int i = von; i < bis; ++i) {
-                maxLeer = std::max(maxLeer, f->m_Achsen[i].dLeerlast);
-                minZul = std::min(minZul, f->m_Achsen[i].dZulLast);
+                const WertBereich r = BeschreibeFigur(figur->eFigur, f, FigurStelle{.nRecord = i}).bereich;
+                lo = std::max(lo, r.dMin), hi = std::min(hi, r.dMax);
+                v = m_nLastMode == 2 ? std::max(v, f->m_Achsen[i].dLeerlast)
+                                     : std::min(v, f->m_Achsen[i].dZulLast);
             }
-            if (m_nLastMode == 2)
-                v = maxLeer, lo = 0.01, hi = std::max(v, minZul);
-            else
-                v = minZul, lo = std::min(v, maxLeer), hi = FahrzeugGrenzen::kAchslastT.dMax;
+            lo = std::min(lo, v), hi = std::max(hi, v);
         }
         break;
-    }
-    case ReglerArt::kMindestanteil: {
-        const WertBereich b = BeschreibeFigur(Figur::kMindestanteil, f).bereich;
-        v = m_bAnteil1 ? f->m_nMinAnteilVorn : f->m_nMinAnteilHinten, lo = b.dMin, hi = b.dMax;
+    case ReglerArt::kMindestanteil:
+        v = m_bAnteil1 ? f->m_nMinAnteilVorn : f->m_nMinAnteilHinten;
         break;
-    }
-    case ReglerArt::kAchsabstand: {
-        const CFahrzeug* partner = f->GetPartner();
+    case ReglerArt::kAchsabstand:
         v = f->m_Achsen[rec].dAbstand;
-        lo = f->GetArt() == FahrzeugArt::kStarrdeichsel && partner && partner->IsArt5() ? 0.7 : 1.0;
-        hi = 9.99;
         break;
-    }
     case ReglerArt::kAchsabstandDahinter:
-        v = f->m_Achsen[std::clamp(m_nEditTarget - VorlageZiel::kAchse1 + 1, 0, CFahrzeug::MAX_ACHSEN - 1)]
-                .dAbstand;
-        GetLaengenRange(m_nEditTarget, &lo, &hi);
+        v = f->m_Achsen[std::min(rec + 1, CFahrzeug::MAX_ACHSEN - 1)].dAbstand;
         break;
     case ReglerArt::kKupplungsabstand:
         v = f->IsArt5() ? -f->m_dKupplungsabstand : f->m_dKupplungsabstand;
-        GetLaengenRange(VorlageZiel::kKupplungsabstand, &lo, &hi);
         break;
     case ReglerArt::kAchse1Abstand:
         v = f->GetAchse1Abstand();
-        GetLaengenRange(VorlageZiel::kAchse1Abstand, &lo, &hi);
         break;
-    case ReglerArt::kLFLaenge: {
-        const double a1 = f->GetArt() == FahrzeugArt::kSattelzugmaschine ? f->GetAchse1Abstand() : 0.0;
-        v = f->GetLFLaenge() + a1;
-        GetLaengenRange(VorlageZiel::kLFLaenge, &lo, &hi);
+    case ReglerArt::kLFLaenge:
+        v = f->GetLFLaenge() + (f->GetArt() == FahrzeugArt::kSattelzugmaschine ? f->GetAchse1Abstand() : 0.0);
         break;
-    }
     case ReglerArt::kZulGesamtgewicht:
-        v = f->m_dZulGesamtgewicht, lo = f->CalcLeergewicht(), hi = FahrzeugGrenzen::kGesamtgewichtT.dMax;
+        v = f->m_dZulGesamtgewicht;
         break;
     case ReglerArt::kZLPosition:
-        if (!m_Quelle.GetSelZL())
-            return false;
-        m_pEditZL = m_Quelle.GetSelZL();
-        m_rcEditZL = m_Quelle.GetSelZLRect();
-        {
-            // An item placed by its distance goes no farther than the distance's bound.
-            const WertBereich b = GetZLPositionsBereich(*f, *m_pEditZL, {0.0, f->GetLFLaenge()});
-            v = f->GetZLPosition(*m_pEditZL), lo = b.dMin, hi = b.dMax;
-            break;
-        }
+        v = f->GetZLPosition(*m_pEditZL);
+        break;
     case ReglerArt::kSattelVersatz:
-        if (auto* s = dynamic_cast<CSattelzugmaschine*>(f))
-            v = s->m_dSattelVersatz;
-        GetLaengenRange(VorlageZiel::kSattelVersatz, &lo, &hi);
+        v = f->m_dSattelVersatz;
         break;
     case ReglerArt::kZLMasse:
-        if (!m_Quelle.GetSelZL())
-            return false;
-        m_pEditZL = m_Quelle.GetSelZL();
-        m_rcEditZL = m_Quelle.GetSelZLRect();
-        v = m_pEditZL->m_dMasse, lo = 0.01, hi = FahrzeugGrenzen::kZLMasseKg.dMax / 1000.0;
+        v = m_pEditZL->m_dMasse;
         break;
     case ReglerArt::kSattellast:
-        if (f->GetFahrzeugTyp() != FahrzeugArt::kSattelzugmaschine)
-            return false;
-        v = f->m_dKupplungslast1, lo = BeschreibeFigur(Figur::kSattellast, f).bereich.dMin,
-        hi = BeschreibeFigur(Figur::kSattellast, f).bereich.dMax;
+        v = f->m_dKupplungslast1;
         break;
-    case ReglerArt::kZuggesamtgewicht: {
-        const CFahrzeug* vorn = pDoc->GetFirstFahrzeug();
-        if (!vorn)
-            return false;
-        v = vorn->GetAchse9Leerlast(), lo = BeschreibeFigur(Figur::kZuggesamtgewicht, vorn).bereich.dMin,
-        hi = BeschreibeFigur(Figur::kZuggesamtgewicht, vorn).bereich.dMax;
+    case ReglerArt::kZuggesamtgewicht:
+        v = figur->pFahrzeug->GetAchse9Leerlast();
         break;
-    }
     default:
-        // The reserved kinds stand for values the vehicle does not hold: no slider rather than one
-        // whose entries would be dropped.
         return false;
     }
     m_pSlider = ISliderFactory::Of(&m_Quelle.GetReglerProgramRun())
@@ -321,10 +308,9 @@ void CVorlageRegler::SetZLPosition(DokumentBearbeitung& bearbeitung, double dWer
     tagZLINFO* p = m_pEditZL ? m_pEditZL : m_Quelle.GetSelZL();
     if (!f || !p || !f->HasZL(p))
         return;
-    // The slider opened here takes the places from 2 m ahead of the load area to its end; for an item
-    // placed by its distance, only those the distance's bound allows, and a drag or a typed figure
-    // beyond them stops at their end.
-    const WertBereich bereich = GetZLPositionsBereich(*f, *p, {kZLPositionVorLF, f->GetLFLaenge()});
+    // The item's places as its description gives them; a drag or a typed figure beyond them stops at
+    // their end, and the slider opened here takes the same.
+    const WertBereich bereich = BeschreibeFigur(Figur::kZLPosition, f, FigurStelle{.pZL = p}).bereich;
     dWert = std::clamp(dWert, bereich.dMin, std::max(bereich.dMin, bereich.dMax));
     // The place the item shows already keeps its stored figures as they are (one measured from the end
     // would not come back to the last digit).

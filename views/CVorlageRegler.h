@@ -6,10 +6,13 @@
 #include "views/ReglerArt.h"
 #include "views/VorlageZiel.h"
 
+#include "model/vehicle/FigurBeschreibung.h"
+
 #include <QPoint>
 #include <QRect>
 
 #include <memory>
+#include <optional>
 
 class CFahrzeug;
 class DokumentBearbeitung;
@@ -48,6 +51,11 @@ public:
     // the distance behind the first six axles, the coupling's distance, the fifth wheel's position) may
     // take; false for other targets.
     bool GetLaengenRange(int nTarget, double* pMin, double* pMax) const;
+    // The figure a slider of kind nKind edits for the view's target and the item worked on, whose
+    // description gives the slider its range; none for a kind that edits no figure of the vehicle.
+    std::optional<FigurAmFahrzeug> FigurDerArt(int nKind) const;
+    // A figure in its description's unit as the slider takes it (a fitted item's mass in tonnes).
+    static double WertInReglerEinheit(Figur eFigur, double dWert);
     // Opens the value slider of a kind (ReglerArt) at a client point for the view's target; false when one
     // is open or the kind needs a selected item that is missing.
     bool OpenSlider(const QPoint& anchor, int nKind, bool bCompact);
@@ -83,6 +91,8 @@ public:
     void SetZLPosition(DokumentBearbeitung& bearbeitung, double dWert);
 
 private:
+    // The length figure of a target (VorlageZiel), as GetLaengenRange describes it.
+    std::optional<FigurAmFahrzeug> LaengenFigur(int nTarget) const;
     // Reports the change of `f` to the edit and repaints the slider's picture.
     void CommitChange(DokumentBearbeitung& bearbeitung, CFahrzeug& f);
 

@@ -171,12 +171,10 @@ bool CVorlageZiehen::Schritt(int nKind, double x, bool bShift, bool bKombi)
         double v = x + (art == FahrzeugArt::kSattelzugmaschine ? a1 : 0.0);
         if (m_bStartGueltig)
             v = StartWert(L) + (x - m_dStartX);
-        double lo = P;
-        // A coupling behind the load-area end (negative offset) does not let the end pass the last axle.
-        if (bKupplung)
-            lo = P + std::max(0.0, bUnter ? 0.35 : f->m_dKupplungsabstand);
-        v = std::clamp(v, lo, std::max(lo, 20.0));
-        m_Regler.SetLFLaenge(Bearbeitung(*pDoc), v);
+        // Within the length's description: not past the last axle (and a coupling behind it), no longer
+        // than the reader takes.
+        const WertBereich b = BeschreibeFigur(Figur::kLadeflaecheLaenge, f).bereich;
+        m_Regler.SetLFLaenge(Bearbeitung(*pDoc), std::clamp(v, b.dMin, b.dMax));
         return ZeigeSchritt();
     } else if (nKind == kHitAchse1) {
         // Axle 1 alone: the others follow it.
@@ -191,26 +189,24 @@ bool CVorlageZiehen::Schritt(int nKind, double x, bool bShift, bool bKombi)
             d12 -= d;
         }
     } else if (nKind == 4) {
+        // Axle 2: a sub-type truck's stands on its load area; every other's distance from the first
+        // record keeps within its description.
         const double p1 = f->GetAchsPosition(0);
-        double xn = x;
-        if (art == FahrzeugArt::kStarrdeichsel && xn < 0.0)
-            xn = 0.0;
-        else if (art == FahrzeugArt::kZugmaschine && bUnter)
-            xn = std::clamp(xn, 0.35, std::max(0.35, L - 0.35));
-        else
-            xn = std::clamp(xn, p1 + 1.0, std::max(p1 + 1.0, f->GetAchsPosition(1) + o));
-        d12 = xn - p1;
+        if (art == FahrzeugArt::kZugmaschine && bUnter) {
+            d12 = std::clamp(x, 0.35, std::max(0.35, L - 0.35)) - p1;
+        } else {
+            const WertBereich b = BeschreibeFigur(Figur::kAchsAbstand, f, FigurStelle{.nRecord = 1}).bereich;
+            d12 = std::clamp(x - p1, b.dMin, b.dMax);
+        }
     } else if (nKind >= 5 && nKind <= 8) {
-        const int i = nKind - 3; // record of the dragged axle
-        double g = 1.0;
-        if (nKind <= 6 && art == FahrzeugArt::kStarrdeichsel && zug && zug->IsArt5())
-            g = 0.7;
-        const double pv = f->GetAchsPosition(i - 1);
-        const double xn = std::clamp(x, pv + g, std::max(pv + g, f->GetAchsPosition(i) + o));
-        f->SetAchsAbstand(i, bZurueck ? m_StartAbstaende[i] : xn - pv);
+        // The dragged axle's distance from the one before, within its description.
+        const int i = nKind - 3;
+        const WertBereich b = BeschreibeFigur(Figur::kAchsAbstand, f, FigurStelle{.nRecord = i}).bereich;
+        const double d = std::clamp(x - f->GetAchsPosition(i - 1), b.dMin, b.dMax);
+        f->SetAchsAbstand(i, bZurueck ? m_StartAbstaende[i] : d);
     } else if (nKind == kHitKupplung) {
         if (!bUnter)
-            ZieheKupplung(Bearbeitung(*pDoc), *pDoc, *f, x, bZurueck);
+            ZieheKupplung(Bearbeitung(*pDoc), *f, x, bZurueck);
         return ZeigeSchritt();
     } else if (nKind == kHitZL) {
         ZieheZL(Bearbeitung(*pDoc), *f, x, bZurueck);
@@ -232,17 +228,13 @@ bool CVorlageZiehen::Schritt(int nKind, double x, bool bShift, bool bKombi)
     return ZeigeSchritt();
 }
 
-void CVorlageZiehen::ZieheKupplung(DokumentBearbeitung& bearbeitung, const CQOR1Doc& doc, CFahrzeug& f,
-                                   double x, bool bZurueck)
+void CVorlageZiehen::ZieheKupplung(DokumentBearbeitung& bearbeitung, CFahrzeug& f, double x, bool bZurueck)
 {
-    // The coupling moves as far as the pointer did since the drag started.
-    const double L = f.GetLFLaenge(), P = f.GetPosLetzteAchse();
+    // The coupling moves as far as the pointer did since the drag started, within its description.
     const double k0 = StartWert(f.m_dKupplungsabstand);
-    double xn = std::clamp(m_bStartGueltig ? L - k0 + (x - m_dStartX) : x, P, std::max(P, L));
-    if (const CFahrzeug* anh = doc.GetAnhaenger();
-        anh && &f == doc.GetZugfahrzeug() && anh->GetArt() == FahrzeugArt::kStarrdeichsel)
-        xn = std::max(xn, L + 0.5 - anh->GetAchse1Abstand());
-    m_Regler.SetKupplung(bearbeitung, bZurueck ? k0 : L - xn);
+    const double k = m_bStartGueltig ? k0 - (x - m_dStartX) : f.GetLFLaenge() - x;
+    const WertBereich b = BeschreibeFigur(Figur::kKupplungsAbstand, &f).bereich;
+    m_Regler.SetKupplung(bearbeitung, bZurueck ? k0 : std::clamp(k, b.dMin, b.dMax));
 }
 
 void CVorlageZiehen::ZieheZL(DokumentBearbeitung& bearbeitung, CFahrzeug& f, double x, bool bZurueck)
@@ -263,8 +255,8 @@ void CVorlageZiehen::ZieheZL(DokumentBearbeitung& bearbeitung, CFahrzeug& f, dou
     }
     const bool bSattel = f.GetArt() == FahrzeugArt::kSattelzugmaschine;
     const double v = m_bStartGueltig ? v0 + (x - m_dStartX) : x + (bSattel ? f.m_Achsen[0].dAbstand : 0.0);
-    m_Regler.SetZLPosition(bearbeitung, bZurueck ? f.GetZLPosition(*p)
-                                                 : std::clamp(v, 0.0, std::max(0.0, f.GetLFLaenge())));
+    // The place is kept within the item's description where the value is set.
+    m_Regler.SetZLPosition(bearbeitung, bZurueck ? f.GetZLPosition(*p) : v);
 }
 
 void CVorlageZiehen::ZieheSattel(DokumentBearbeitung& bearbeitung, CFahrzeug& f, double x, bool bZurueck)

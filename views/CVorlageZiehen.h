@@ -50,8 +50,7 @@ private:
     bool ZeigeSchritt();
     // The steps of a drag of the coupling, a fitted item and a tractor's fifth wheel to x; bZurueck: x is
     // where the drag started.
-    void ZieheKupplung(DokumentBearbeitung& bearbeitung, const CQOR1Doc& doc, CFahrzeug& f, double x,
-                       bool bZurueck);
+    void ZieheKupplung(DokumentBearbeitung& bearbeitung, CFahrzeug& f, double x, bool bZurueck);
     void ZieheZL(DokumentBearbeitung& bearbeitung, CFahrzeug& f, double x, bool bZurueck);
     void ZieheSattel(DokumentBearbeitung& bearbeitung, CFahrzeug& f, double x, bool bZurueck);
 

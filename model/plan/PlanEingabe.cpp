@@ -138,7 +138,9 @@ double PlanMasseNachTaste(double dMasse, bool bSchwerer)
 
 double PlanMasseFuerRegler(double dMasse)
 {
-    return std::floor((dMasse + 0.00001) * 1000.0) / 1000.0;
+    // In the mass's steps, whole kilograms, rounded as its description says (cut towards zero); a mass
+    // the decimals hold a hair below a whole kilogram counts as that kilogram.
+    return BeschreibeFigur(Figur::kLadungMasse, nullptr).Runde((dMasse + 0.00001) * 1000.0) / 1000.0;
 }
 
 bool PlanMasseGueltig(double dMasse)

@@ -43,6 +43,8 @@ inline constexpr int kLadungMasseGrenzeKg = 99990;
 inline constexpr double kLadungMasseGrenzeT = kLadungMasseGrenzeKg / 1000.0;
 // The one bound of a load's mass in kilograms, as every field that takes it takes it.
 inline constexpr WertBereich kLadungMasseKg{0.0, kLadungMasseGrenzeKg};
+// How many loads of one kind the plan adds at once.
+inline constexpr WertBereich kLadungenAufEinmal{1.0, 100.0};
 
 // Mass after Ctrl+Up (lighter) or Ctrl+Down (heavier): 0.1 t per press, kept within 0 and
 // kLadungMasseGrenzeT.

@@ -774,7 +774,7 @@ double CFahrzeug::GetAchsPosition(int i) const
     return x;
 }
 
-double CFahrzeug::GetPosLetzteAchse()
+double CFahrzeug::GetPosLetzteAchse() const
 {
     const double d0 = m_Achsen[0].dAbstand;
     double x = m_nArt == FahrzeugArt::kSattelzugmaschine

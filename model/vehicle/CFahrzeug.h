@@ -110,7 +110,7 @@ public:
     virtual double CalcNutzlastAnPosGesamt(double x);
     virtual int CalcKurvenpunkt(SYs2X* pPunkt) const;
     virtual void PrepareBerechnung();
-    virtual double GetPosLetzteAchse();
+    virtual double GetPosLetzteAchse() const;
     virtual double GetAchsPosition(int i) const;
     virtual void Recalc();
     // Recalculates this vehicle and, when it has one, its partner as the towing vehicle (the document's

@@ -74,10 +74,10 @@ public:
     static constexpr WertBereich kZurrschieneRasterMm{0.0, 4000.0};
     // The permissible train mass of a towing vehicle, in tonnes (the empty load of its last axle record).
     static constexpr WertBereich kZuggesamtgewichtT{0.0, 100.0};
-    // The template view's sliders keep within these bounds but start a little inside them where a
-    // figure of 0 would make no vehicle: an axle load from 10 kg, a fitted item's mass from 10 kg, the
-    // fifth-wheel load from 1 kg, a least share from 1 % up to 99 % (the other group keeps a share).
-    // Their length ranges are narrower still: each follows from the vehicle's other figures (the axles
-    // before and behind, the load area's end), and an axle distance's own slider takes 1 m to 9.99 m.
+    // The ways in (forms, sliders, drags) take a figure's range from its description (FigurBeschreibung),
+    // which keeps within these bounds but starts a little inside them where a figure of 0 would make no
+    // vehicle: an empty axle load from 10 kg, the fifth-wheel load from 1 kg, a least share from 1 % up
+    // to 99 % (the other group keeps a share). The length ranges are narrower still: each follows from
+    // the vehicle's other figures (the axles before and behind, the load area's end).
     // A lashing device's ratings and count are SicherungsGrenzen's.
 };

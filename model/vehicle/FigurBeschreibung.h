@@ -6,9 +6,13 @@
 
 #include "model/base/WertBereich.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 class CFahrzeug;
+class tagLGINFO;
+class tagZLINFO;
 
 enum class Figur
 {
@@ -22,14 +26,39 @@ enum class Figur
     kSattellast,          // a semi-trailer tractor's permissible fifth-wheel load, t (the template's slider)
     kZuggesamtgewicht,    // the towing vehicle's permissible train mass, t (the template's slider)
     kMindestanteil,       // the least share of the total mass on the front or rear axles, % (the slider)
+    kLadeflaecheLaenge,   // the load area's length, m (a tractor's: up to its fifth wheel with the first
+                          // axle's distance); the template's slider and the end's drag
+    kAchse1Abstand,       // the first axle's distance from the load area's front or the coupling, m
+    kAchsAbstand,         // an axle record's distance from the record before it, m (of a record)
+    kKupplungsAbstand,    // the rear coupling's distance ahead of the load area's end, m
+    kAchsLeerlast,        // an axle's empty load, t (of a record)
+    kAchsZulLast,         // an axle's permissible load, t (of a record)
+    kZulGesamtgewicht,    // the permissible total mass, t
+    kZLPosition,          // a fitted item's place along the load area, m (of an item)
+    kZLMasse,             // a fitted item's mass, kg (the equipment form; the slider shows it in tonnes)
+    kZLLaenge,            // a fitted item's length, mm (the equipment form)
+    kZLBreite,            // a fitted item's width, mm (the equipment form)
+    kZLHoehe,             // a fitted item's height, mm (the equipment form)
+    kZLAbstand,           // a fitted item's distance from its reference point, mm (the equipment form)
+    kLadungMasse,         // a load's mass, kg (the plan's mass slider, keys and forms)
+    kLadungAnzahl,        // the number of loads added at once (the plan's popup)
+    kLadungLageX,         // a load's place along the load area, m (the plan's position slider; of a load)
+    kLadungLageY,         // a load's place across it, m, from the side the plan's grid counts from
 };
 
 inline constexpr Figur kAlleFiguren[] = {
-    Figur::kUeberstand,       Figur::kNutzbareLFRand,  Figur::kNutzbareLFUnnutzbar,
-    Figur::kNutzbareLFRaster, Figur::kAusrichtAbstand, Figur::kLadeflaecheBreite,
-    Figur::kSattelVersatz,    Figur::kSattellast,      Figur::kZuggesamtgewicht,
-    Figur::kMindestanteil,
+    Figur::kUeberstand,       Figur::kNutzbareLFRand,    Figur::kNutzbareLFUnnutzbar,
+    Figur::kNutzbareLFRaster, Figur::kAusrichtAbstand,   Figur::kLadeflaecheBreite,
+    Figur::kSattelVersatz,    Figur::kSattellast,        Figur::kZuggesamtgewicht,
+    Figur::kMindestanteil,    Figur::kLadeflaecheLaenge, Figur::kAchse1Abstand,
+    Figur::kAchsAbstand,      Figur::kKupplungsAbstand,  Figur::kAchsLeerlast,
+    Figur::kAchsZulLast,      Figur::kZulGesamtgewicht,  Figur::kZLPosition,
+    Figur::kZLMasse,          Figur::kZLLaenge,          Figur::kZLBreite,
+    Figur::kZLHoehe,          Figur::kZLAbstand,         Figur::kLadungMasse,
+    Figur::kLadungAnzahl,     Figur::kLadungLageX,       Figur::kLadungLageY,
 };
+static_assert(std::size(kAlleFiguren) == static_cast<std::size_t>(Figur::kLadungLageY) + 1,
+              "every figure is listed, in the order of its enumerator");
 
 // The borders of the load area, numbered as the usable area's record and CFahrzeug::GetRandabstand.
 enum class Rand
@@ -62,6 +91,29 @@ struct FigurBeschreibung
     double Klemme(double dWert) const;
 };
 
+// Where on the vehicle a figure that stands more than once is meant: at a border of the load area, of an
+// axle record (0: the first axle or the coupling point), of a fitted item, or of a load on the plan (with
+// the side the plan's grid counts across from, CPlanAnzeige's grid side).
+struct FigurStelle
+{
+    Rand eRand = Rand::kVorn;
+    int nRecord = 0;
+    const tagZLINFO* pZL = nullptr;
+    const tagLGINFO* pLadung = nullptr;
+    int nRasterSeite = 0;
+};
+
+// A figure of a vehicle where it stands, as a way in edits it.
+struct FigurAmFahrzeug
+{
+    Figur eFigur = Figur::kUeberstand;
+    const CFahrzeug* pFahrzeug = nullptr;
+    FigurStelle stelle;
+};
+
 // The description of eFigur on the vehicle pFahrzeug (null: the bounds every vehicle shares; a figure
-// whose range follows from the vehicle then has no range) and, for a figure of a border, at eRand.
+// whose range follows from the vehicle then has no range) at `stelle`. The range follows from the
+// vehicle as it stands, with the vehicle it is coupled to in its document.
+FigurBeschreibung BeschreibeFigur(Figur eFigur, const CFahrzeug* pFahrzeug, const FigurStelle& stelle);
+// The same for a figure of a border, at eRand.
 FigurBeschreibung BeschreibeFigur(Figur eFigur, const CFahrzeug* pFahrzeug, Rand eRand = Rand::kVorn);

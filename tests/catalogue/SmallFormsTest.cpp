@@ -7,7 +7,10 @@
 #include "catalogue/CDlgLgRename.h"
 #include "catalogue/CDlgLgUeberstand.h"
 #include "catalogue/CDlgNutzbareLF.h"
+#include "catalogue/CDlgTooltipAddMultiLg.h"
 #include "catalogue/CDlgTooltipLgAusrichten.h"
+#include "catalogue/CDlgZL.h"
+#include "catalogue/FigurFeld.h"
 
 #include "FormTestSupport.h"
 
@@ -28,6 +31,7 @@
 #include <QValidator>
 
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 
@@ -211,6 +215,41 @@ TEST_F(SmallFormsTest, EveryFormFieldTakesTheRangeOfItsFiguresDescription)
             }
         }
     }
+}
+
+// Every number field of the vehicle's and the plan's forms is bound to a figure and takes its range from
+// that figure's description: a field bound to none, or with a range of its own, fails here.
+TEST_F(SmallFormsTest, EveryNumberFieldOfTheFormsIsBoundToADescribedFigure)
+{
+    QWidget besitzer;
+    CDlgLgUeberstand ueber;
+    CDlgNutzbareLF nutz;
+    CDlgZL zl;
+    CDlgDataOnNewFzg neu;
+    CDlgEditGewicht masse;
+    for (CDlgBase* dlg : std::initializer_list<CDlgBase*>{&ueber, &nutz, &zl, &neu, &masse})
+        dlg->InitDialog();
+    CDlgTooltipLgAusrichten ausrichten(&besitzer, nullptr);
+    CDlgTooltipAddMultiLg mehrere(&besitzer, nullptr);
+    int nFelder = 0;
+    for (QWidget* form :
+         std::initializer_list<QWidget*>{&ueber, &nutz, &zl, &neu, &masse, &ausrichten, &mehrere}) {
+        for (const CEditLast* feld : form->findChildren<CEditLast*>()) {
+            if (feld->Mode() == EditValue::kText)
+                continue;
+            SCOPED_TRACE(form->metaObject()->className() + std::string(" field ") +
+                         feld->objectName().toStdString());
+            ++nFelder;
+            const std::optional<FeldBindung> bindung = GebundeneFigur(*feld);
+            ASSERT_TRUE(bindung) << "a number field bound to no figure";
+            const WertBereich b = FeldBereich(*bindung);
+            const std::optional<NumberRange> r = feld->Range();
+            ASSERT_TRUE(r);
+            EXPECT_EQ(r->first, b.dMin);
+            EXPECT_EQ(r->second, b.dMax);
+        }
+    }
+    EXPECT_GE(nFelder, 26) << "the walk reached the forms' fields";
 }
 
 TEST_F(SmallFormsTest, MassFormRefusesWhatLiesOutsideItsLimitsAndAnEmptyField)

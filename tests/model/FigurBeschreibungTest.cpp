@@ -2,6 +2,8 @@
 #include "model/vehicle/FigurBeschreibung.h"
 
 #include "model/vehicle/CSattelzugmaschine.h"
+#include "model/vehicle/CZugmaschine.h"
+#include "model/vehicle/FahrzeugArt.h"
 #include "model/vehicle/FahrzeugGrenzen.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +62,7 @@ TEST(FigurBeschreibung, EveryFigureHasANameAUnitAStepAndARange)
             EXPECT_NE(b.nName, 0u);
             EXPECT_NE(b.pEinheit, nullptr);
             EXPECT_GT(b.dSchritt, 0.0);
-            EXPECT_LT(b.bereich.dMin, b.bereich.dMax);
+            EXPECT_LE(b.bereich.dMin, b.bereich.dMax);
             // The bounds are figures the step reaches.
             EXPECT_NEAR(b.Runde(b.bereich.dMin), b.bereich.dMin, 1e-9);
         }
@@ -69,4 +71,53 @@ TEST(FigurBeschreibung, EveryFigureHasANameAUnitAStepAndARange)
     EXPECT_NEAR(v.dMin, 0.0, 1e-9);
     EXPECT_NEAR(v.dMax, 3.1, 1e-9);
     EXPECT_EQ(BeschreibeFigur(Figur::kSattelVersatz, nullptr).bereich.dMax, 0.0) << "no tractor, no range";
+}
+
+// The length figures of a rigid truck follow from where its axles and its coupling stand: the load area
+// no shorter than to its last axle and the coupling behind it, no longer than the reader takes; an axle
+// and the coupling no farther back than the load area's end.
+TEST(FigurBeschreibung, ATrucksLengthFiguresFollowItsAxlesAndItsCoupling)
+{
+    struct Fall
+    {
+        double dKupplungslast, dKupplungsabstand;
+        Figur eFigur;
+        int nRecord;
+        double dMin, dMax;
+    };
+    const Fall faelle[] = {
+        // Axle 1 1.2 m ahead of the load area's front, axle 2 4.5 m behind it: at 3.3 m on a 7 m load area.
+        {0.0, 0.0, Figur::kLadeflaecheLaenge, 0, 3.3, 15.0},
+        {0.0, 0.0, Figur::kAchsAbstand, 1, 1.0, 8.2},
+        {0.0, 0.0, Figur::kKupplungsAbstand, 0, 0.0, 3.7},
+        {0.0, 0.0, Figur::kAchse1Abstand, 0, 0.25, 5.0},
+        // A coupling with a support load 0.5 m ahead of the end takes that room from the axles.
+        {1.0, 0.5, Figur::kLadeflaecheLaenge, 0, 3.8, 15.0},
+        {1.0, 0.5, Figur::kAchsAbstand, 1, 1.0, 7.7},
+        // The coupling itself reaches forward to above the last axle, wherever it stands now.
+        {1.0, 0.5, Figur::kKupplungsAbstand, 0, 0.0, 3.7},
+        // The permissible axle loads from the empty load up, the empty loads up to the permissible.
+        {0.0, 0.0, Figur::kAchsZulLast, 1, 5.0, 999.999},
+        {0.0, 0.0, Figur::kAchsLeerlast, 1, 0.01, 11.5},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(fall.eFigur)) + " record " +
+                     std::to_string(fall.nRecord) + " coupling load " + std::to_string(fall.dKupplungslast));
+        CZugmaschine lkw;
+        lkw.m_nArt = FahrzeugArt::kZugmaschine;
+        lkw.m_nAchsanzahl = 2;
+        lkw.m_Achsen[0].dAbstand = 1.2;
+        lkw.m_Achsen[1].dAbstand = 4.5;
+        lkw.m_Achsen[1].dLeerlast = 5.0;
+        lkw.m_Achsen[1].dZulLast = 11.5;
+        lkw.SetLFLaenge(7.0);
+        lkw.m_dKupplungslast1 = fall.dKupplungslast;
+        lkw.m_dKupplungsabstand = fall.dKupplungsabstand;
+        const WertBereich b =
+            BeschreibeFigur(fall.eFigur, &lkw, FigurStelle{.nRecord = fall.nRecord}).bereich;
+        EXPECT_NEAR(b.dMin, fall.dMin, 1e-9);
+        EXPECT_NEAR(b.dMax, fall.dMax, 1e-9);
+    }
+    // A figure whose range follows from the vehicle has none without one.
+    EXPECT_EQ(BeschreibeFigur(Figur::kLadeflaecheLaenge, nullptr).bereich.dMax, 0.0);
 }

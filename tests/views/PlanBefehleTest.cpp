@@ -13,6 +13,7 @@
 #include "views/CWndValueSlider.h"
 #include "views/PlanAusrichtEvent.h"
 #include "views/PlanMasseEvent.h"
+#include "views/PlanReglerFigur.h"
 #include "views/PositionsReglerEvent.h"
 #include "views/SliderValueEvent.h"
 
@@ -70,6 +71,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -684,6 +687,47 @@ TEST(PlanRegler, StatusColours)
     for (const auto& [n, farbe] : faelle) {
         SCOPED_TRACE(n);
         EXPECT_EQ(CQOR2View::GetStatusFarbe(n), farbe);
+    }
+}
+
+// Every slider the plan opens (a load's place along and across, from either grid side, the load area's
+// width, a load's mass) edits a described figure and takes its range from the description; the plan opens
+// a slider of each kind that has a plan figure, and of no other.
+TEST_F(PlanBefehleTest, EveryPlanSliderTakesTheRangeOfItsFiguresDescription)
+{
+    ScriptedSliderFactory regler{run};
+    CFahrzeug& f = *doc.GetFahrzeug();
+    tagLGINFO* p = Last("Pallet", 3.0, 0.5, 0.5);
+    Aktuell(p);
+    std::set<int> geoeffnet;
+    const auto pruefe = [&](int nSeite) {
+        SCOPED_TRACE("kind " + std::to_string(regler.m_nLastKind) + " grid side " + std::to_string(nSeite));
+        ASSERT_TRUE(view->GetRegler() || view->GetReglerX());
+        const std::optional<FigurAmFahrzeug> figur = PlanReglerFigur(regler.m_nLastKind, {&f, p, nSeite});
+        ASSERT_TRUE(figur) << "a slider bound to no figure";
+        const WertBereich b = PlanReglerBereich(*figur);
+        EXPECT_DOUBLE_EQ(regler.m_dLastMin, b.dMin);
+        EXPECT_DOUBLE_EQ(regler.m_dLastMax, b.dMax);
+        geoeffnet.insert(regler.m_nLastKind);
+        SliderValueEvent zu(SliderValueEvent::kClosed, 0.0);
+        QCoreApplication::sendEvent(view.get(), &zu);
+        view->SchliesseRegler();
+    };
+    for (int nSeite : {0, 2}) {
+        CPlanAnzeige(Plan()).SetRasterSeite(nSeite);
+        const double x = p->m_dPosX, y = view->GetAuswahlY();
+        view->ShowPositionsSlider(&x, nullptr, 1);
+        pruefe(nSeite);
+        view->ShowPositionsSlider(nullptr, &y, 2);
+        pruefe(nSeite);
+    }
+    view->ShowBreitenSlider();
+    pruefe(0);
+    view->ZeigeMassenRegler(p, p->m_dMasse);
+    pruefe(0);
+    for (int nKind = 0; nKind <= 20; ++nKind) {
+        SCOPED_TRACE(nKind);
+        EXPECT_EQ(PlanReglerFigur(nKind, {&f, p, 0}).has_value(), geoeffnet.count(nKind) == 1);
     }
 }
 

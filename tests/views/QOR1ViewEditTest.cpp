@@ -65,6 +65,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -238,6 +239,12 @@ protected:
     }
     // A point well inside a rectangle.
     static QPoint Mitte(const QRect& rc) { return rc.center(); }
+    // The middle of axle i's wheel on the drawing, where a drag of it starts (none: outside the view).
+    QPoint AchsMitte(std::size_t i)
+    {
+        CDIBFahrzeug* dib = view->GetDIBFahrzeug();
+        return dib && dib->GetAchsen().size() > i ? Mitte(dib->GetAchsen()[i].m_rc) : QPoint(-1, -1);
+    }
 
     // Adds a load to the plan of the vehicle worked on.
     void Last(double x, double t)
@@ -382,11 +389,17 @@ TEST_F(TemplateEditTest, DragsKeepTheClampsAndMarkTheDocumentOnlyAtTheRelease)
             CFahrzeug& f = F();
             EXPECT_FALSE(D().IsModified());
             if (fall.nKind == CQOR1View::kHitLFEnde) {
+                // No longer than the reader takes back, so what the drag made opens again.
+                const double dLaengste = FahrzeugGrenzen::kLadeflaecheLaengeM.dMax;
                 const double P = f.GetPosLetzteAchse();
-                EXPECT_LE(f.GetLFLaenge(), 20.0 + 1e-9);
+                EXPECT_LE(f.GetLFLaenge(), dLaengste + 1e-9);
                 EXPECT_GE(f.GetLFLaenge(), P - 1e-9);
                 if (dx == 3000) {
-                    EXPECT_DOUBLE_EQ(f.GetLFLaenge(), 20.0);
+                    EXPECT_DOUBLE_EQ(f.GetLFLaenge(), dLaengste);
+                    SIMPEXP_FZG r;
+                    CopyFahrzeugToImpExp(&f, &r);
+                    const auto verstoss = FahrzeugRecordPruefung::Pruefe(r);
+                    EXPECT_FALSE(verstoss) << verstoss->nFigurText << " " << verstoss->dWert;
                 }
             } else {
                 const double a1 = f.GetAchse1Abstand();
@@ -533,42 +546,68 @@ TEST_F(TemplateEditTest, TractorFifthWheelOffsetTakesTheRangeOfItsAxles)
     LasseLos(pt + QPoint(3000, 0));
 }
 
-// The template's sliders of the described figures take their ranges from the figures' descriptions.
-TEST_F(TemplateEditTest, EverySliderOfADescribedFigureTakesItsRangeFromTheDescription)
+// Every slider the template view opens, of every kind and axle-load mode on every vehicle kind, edits a
+// figure that has a description and takes its range and its step from it: a slider bound to no figure,
+// or with a range or a step of its own, fails here.
+TEST_F(TemplateEditTest, EverySliderTakesTheRangeAndStepOfItsFiguresDescription)
 {
-    struct Fall
-    {
-        const char* fahrzeug;
-        int nKind;
-        Figur eFigur;
-    };
-    const Fall faelle[] = {
-        {"SZM", ReglerArt::kSattelVersatz, Figur::kSattelVersatz},
-        {"SZM", ReglerArt::kSattellast, Figur::kSattellast},
-        {"LKW", ReglerArt::kZuggesamtgewicht, Figur::kZuggesamtgewicht},
-        {"LKW", ReglerArt::kMindestanteil, Figur::kMindestanteil},
-    };
-    for (const Fall& fall : faelle) {
-        SCOPED_TRACE(std::string(fall.fahrzeug) + " " + std::to_string(fall.nKind));
-        Neu();
-        Oeffne(fall.fahrzeug);
-        ASSERT_TRUE(view->OpenSlider(QPoint(20, 20), fall.nKind, true));
-        const WertBereich b = BeschreibeFigur(fall.eFigur, &F()).bereich;
-        EXPECT_DOUBLE_EQ(sliders.m_dMin, b.dMin);
-        EXPECT_DOUBLE_EQ(sliders.m_dMax, b.dMax);
-        SliderValueEvent zu(SliderValueEvent::kClosed, 0.0);
-        QCoreApplication::sendEvent(view.get(), &zu);
-        view.reset();
+    int nGeoeffnet = 0;
+    for (const char* name : {"LKW", "KEP", "GDA", "SDA", "SAH", "SZM"}) {
+        for (int nKind = ReglerArt::kAchslast; nKind <= ReglerArt::kZuggesamtgewicht; ++nKind) {
+            for (int nModus = 0; nModus < (nKind == ReglerArt::kAchslast ? 4 : 1); ++nModus) {
+                SCOPED_TRACE(std::string(name) + " kind " + std::to_string(nKind) + " mode " +
+                             std::to_string(nModus));
+                Neu();
+                Oeffne(name);
+                // An item selected, for the item's sliders.
+                if (F().GetLFLaenge() > 1.0) {
+                    Item(2, 0.5, 0.4);
+                    ASSERT_FALSE(view->GetDIBFahrzeug()->GetZL().empty());
+                    QTest::mouseClick(VP(), Qt::RightButton, Qt::NoModifier,
+                                      Mitte(view->GetDIBFahrzeug()->GetZL().front().m_rc));
+                }
+                view->Regler().SetLastMode(nModus);
+                // The second axle is the target: the pointer over it, the slider opened there.
+                view->HitTest(AchsMitte(1));
+                view->OpenSlider(QPoint(20, 20), nKind, true);
+                const std::optional<FigurAmFahrzeug> figur = view->Regler().FigurDerArt(nKind);
+                if (!view->GetSlider()) {
+                    EXPECT_FALSE(figur) << "a figure whose slider does not open";
+                    view.reset();
+                    continue;
+                }
+                ASSERT_TRUE(figur) << "a slider bound to no figure";
+                ++nGeoeffnet;
+                const FigurBeschreibung b = BeschreibeFigur(figur->eFigur, figur->pFahrzeug, figur->stelle);
+                const auto inRegler = [&figur](double d) {
+                    return CVorlageRegler::WertInReglerEinheit(figur->eFigur, d);
+                };
+                if (nModus < 2) {
+                    EXPECT_DOUBLE_EQ(sliders.m_dMin, inRegler(b.bereich.dMin));
+                    EXPECT_DOUBLE_EQ(sliders.m_dMax, inRegler(b.bereich.dMax));
+                } else {
+                    // A group's one value keeps within the range of every record of the group that
+                    // holds the group's value.
+                    EXPECT_GE(sliders.m_dMax, sliders.m_dMin);
+                    EXPECT_LE(sliders.m_dMax, FahrzeugGrenzen::kAchslastT.dMax);
+                }
+                // The slider's smallest step, one whole figure as it shows it, is the description's.
+                CWndSlider regler;
+                regler.SetKind(nKind);
+                EXPECT_NEAR(regler.ConvertValue(1.0, true, nullptr), inRegler(b.dSchritt), 1e-12);
+                SliderValueEvent zu(SliderValueEvent::kClosed, 0.0);
+                QCoreApplication::sendEvent(view.get(), &zu);
+                view.reset();
+            }
+        }
     }
+    EXPECT_GT(nGeoeffnet, 60) << "the walk reached the sliders";
 }
 
 TEST_F(TemplateEditTest, AxleDragsStayBetweenTheirNeighbours)
 {
     Oeffne("GDA");
-    CDIBFahrzeug* dib = view->GetDIBFahrzeug();
-    ASSERT_TRUE(dib);
-    ASSERT_GE(dib->GetAchsen().size(), 2u);
-    const QPoint pt = Mitte(dib->GetAchsen()[1].m_rc);
+    const QPoint pt = AchsMitte(1);
     view->HitTest(pt);
     ASSERT_EQ(view->GetHitKind(), 4);
     const double L = F().GetLFLaenge();
@@ -589,6 +628,90 @@ TEST_F(TemplateEditTest, AxleDragsStayBetweenTheirNeighbours)
     ASSERT_TRUE(view->GetLaengenRange(VorlageZiel::kAchse1, &lo, &hi));
     EXPECT_DOUBLE_EQ(lo, 1.0);
     EXPECT_NEAR(hi, F().m_Achsen[1].dAbstand, 0.011);
+}
+
+// A rigid-drawbar trailer's first axle, dragged either way, stays on its load area: no farther back than
+// the room behind it (the drag and the distance's slider share one range), no farther forward than the
+// load area's front, so the vehicle it leaves opens again.
+TEST_F(TemplateEditTest, ARigidDrawbarTrailersAxleDragStaysOnItsLoadArea)
+{
+    Oeffne("SDA");
+    const QPoint pt = AchsMitte(1);
+    view->HitTest(pt);
+    ASSERT_EQ(view->GetHitKind(), 4);
+    const double L = F().GetLFLaenge();
+    Druecke(pt);
+    for (int dx : {3000, 25, -3000}) {
+        SCOPED_TRACE(dx);
+        Ziehe(pt + QPoint(dx, 0));
+        const WertBereich b = BeschreibeFigur(Figur::kAchsAbstand, &F(), FigurStelle{.nRecord = 1}).bereich;
+        EXPECT_GE(F().m_Achsen[1].dAbstand, b.dMin - 1e-9);
+        EXPECT_LE(F().m_Achsen[1].dAbstand, b.dMax + 1e-9);
+        EXPECT_LE(F().GetPosLetzteAchse(), L + 1e-9) << "an axle behind the load area's end";
+        EXPECT_GE(F().GetAchsPosition(1), -1e-9) << "an axle ahead of the load area's front";
+    }
+    LasseLos(pt + QPoint(-3000, 0));
+    SIMPEXP_FZG r;
+    CopyFahrzeugToImpExp(&F(), &r);
+    const auto verstoss = FahrzeugRecordPruefung::Pruefe(r);
+    EXPECT_FALSE(verstoss) << verstoss->nFigurText << " " << verstoss->dWert;
+}
+
+// A truck's rear coupling takes one range, dragged or typed: from the load area's end forwards to above
+// the last axle, wherever the coupling stands when the slider opens.
+TEST_F(TemplateEditTest, ACouplingsDragAndItsSliderShareOneRange)
+{
+    Oeffne("LKW");
+    F().m_dKupplungslast1 = 1.0;
+    D().OnFahrzeugChanged(false);
+    Male();
+    const double dRaum = F().GetLFLaenge() - F().GetPosLetzteAchse();
+    ASSERT_GT(dRaum, 0.5);
+    const QPoint pt = Mitte(view->GetHotRect(9));
+    view->HitTest(pt);
+    ASSERT_EQ(view->GetHitKind(), CQOR1View::kHitKupplung);
+    Druecke(pt);
+    Ziehe(pt + QPoint(-3000, 0));
+    EXPECT_NEAR(F().m_dKupplungsabstand, dRaum, 1e-9) << "dragged forwards, it stops above the last axle";
+    LasseLos(pt + QPoint(-3000, 0));
+    Male();
+    ASSERT_TRUE(view->OpenSlider(QPoint(20, 20), ReglerArt::kKupplungsabstand, true));
+    EXPECT_DOUBLE_EQ(sliders.m_dMin, 0.0);
+    EXPECT_NEAR(sliders.m_dMax, dRaum, 1e-9) << "the slider reaches as far as the drag";
+    sliders.m_pLast->Move(0.0);
+    EXPECT_DOUBLE_EQ(F().m_dKupplungsabstand, 0.0);
+    SliderValueEvent zu(SliderValueEvent::kClosed, 0.0);
+    QCoreApplication::sendEvent(view.get(), &zu);
+}
+
+// A fitted item's place has one range, whether its slider is opened from the item's menu or by a drag of
+// the item: the load area from its front to its end.
+TEST_F(TemplateEditTest, AnItemsPlaceTakesOneRangeFromTheMenuAndFromADrag)
+{
+    Oeffne("LKW");
+    tagZLINFO* p = Item(2, 3.0, 0.4);
+    QTest::mouseClick(VP(), Qt::RightButton, Qt::NoModifier,
+                      Mitte(view->GetDIBFahrzeug()->GetZL().front().m_rc));
+    ASSERT_EQ(view->GetSelZL(), p);
+    const WertBereich b = BeschreibeFigur(Figur::kZLPosition, &F(), FigurStelle{.pZL = p}).bereich;
+    EXPECT_DOUBLE_EQ(b.dMin, 0.0);
+    EXPECT_DOUBLE_EQ(b.dMax, F().GetLFLaenge());
+    ASSERT_TRUE(view->OpenSlider(QPoint(20, 20), ReglerArt::kZLPosition, true));
+    EXPECT_DOUBLE_EQ(sliders.m_dMin, b.dMin);
+    EXPECT_DOUBLE_EQ(sliders.m_dMax, b.dMax);
+    SliderValueEvent zu(SliderValueEvent::kClosed, 0.0);
+    QCoreApplication::sendEvent(view.get(), &zu);
+    {
+        // Moved ahead of the load area's front, it stops at the front, and the slider the move opens
+        // takes the same range.
+        DokumentBearbeitung ziehen(*view->GetDocument());
+        view->Regler().SetZLPosition(ziehen, -1.5);
+    }
+    EXPECT_DOUBLE_EQ(F().GetZLPosition(*p), 0.0);
+    ASSERT_TRUE(view->GetSlider());
+    EXPECT_DOUBLE_EQ(sliders.m_dMin, b.dMin);
+    EXPECT_DOUBLE_EQ(sliders.m_dMax, b.dMax);
+    QCoreApplication::sendEvent(view.get(), &zu);
 }
 
 // --- sliders
@@ -1972,6 +2095,8 @@ TEST_F(TemplateEditTest, HoverFramePickLineAndPositionMarkerAreDrawnOverThePictu
 
 // --- a long load area -----------------------------------------------------------------------------------
 
+// A load area longer than any way in gives (a drag of its end stops at the longest the reader takes)
+// is still worked out and drawn to its end.
 TEST_F(TemplateEditTest, TwentyMetreLoadAreaRecalculatesDrawsAndEdits)
 {
     Oeffne("SAH");
@@ -1982,8 +2107,13 @@ TEST_F(TemplateEditTest, TwentyMetreLoadAreaRecalculatesDrawsAndEdits)
     Druecke(Mitte(ende));
     Ziehe(Mitte(ende) + QPoint(4000, 0));
     LasseLos(Mitte(ende) + QPoint(4000, 0));
-    EXPECT_DOUBLE_EQ(F().GetLFLaenge(), 20.0);
-    D().OnFahrzeugChanged(true);
+    EXPECT_DOUBLE_EQ(F().GetLFLaenge(), FahrzeugGrenzen::kLadeflaecheLaengeM.dMax);
+    {
+        DokumentBearbeitung bearbeitung(D());
+        F().SetLFLaenge(20.0);
+        bearbeitung.Geaendert(F(), Nachrechnung::kFahrzeug);
+    }
+    Male();
     const QImage img = view->RenderPicture(QSize(2600, 700));
     Speichere(img, "template_20m.png");
     EXPECT_GE(view->GetLadeflaecheRect().width(), view->MetresToPixels(19.99));
