@@ -8,6 +8,7 @@
 #include "model/text/TextProvider.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/CZurrmittel.h"
+#include "model/vehicle/ZurrAusruestung.h"
 #include "ui/CEditLast.h"
 #include "ui/CommandUpdateEvent.h"
 #include "ui/ControlId.h"
@@ -223,7 +224,7 @@ void CDlgZurrmittel::Hinzufuegen()
     neu.m_dWert3 = 0.0;
     neu.m_nAnzahl = std::max(0, anzahl->GetIntOr(0));
     neu.m_nTypZusatz = 0;
-    m_pFahrzeug->AddZurrmittel(neu, true);
+    ZurrAusruestung::AddZurrmittel(*m_pFahrzeug, neu, true);
     Benachrichtige();
     Fuelle();
     // The device added stays in the fields (its kind, name and forces) for the next one like it; an emptied

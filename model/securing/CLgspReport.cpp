@@ -15,6 +15,7 @@
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/CZurrpunkt.h"
 #include "model/vehicle/CZurrschiene.h"
+#include "model/vehicle/ZurrAusruestung.h"
 
 #include <algorithm>
 #include <cmath>
@@ -376,7 +377,7 @@ int CLgspReport::SammleZurrpunktPaare()
     u.GetAbmessungen(&x, &y, &L, &W, &H, &dMasse);
     m_pFahrzeug->AddRandabstand(&x, nullptr);
     u.ClearZPPtrTupel();
-    return m_pFahrzeug->CollectZurrpunktPaare(x, x + L, u.m_ZPPtrTupel);
+    return ZurrAusruestung::CollectZurrpunktPaare(*m_pFahrzeug, x, x + L, u.m_ZPPtrTupel);
 }
 
 void CLgspReport::CalcEinfach(SLgspWerte& w, const CWizardParams& wp, double L, double W, double H, double xs)

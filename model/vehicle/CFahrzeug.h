@@ -28,7 +28,6 @@ class CZurrmittel;
 class CZurrschiene;
 class CZusLast;
 class CLadeeinheit;
-class sZPPtrTupel;
 class sFSParam;
 class SLadung;
 class tagZLINFO;
@@ -134,18 +133,10 @@ public:
         return m_nArt == FahrzeugArt::kSattelzugmaschine ? static_cast<double>(0.22f) : 0.0;
     }
 
-    // Lashing equipment. Adds a device to the used devices: the new count of an equal entry, 0 when the
-    // entry or the device has count 0, or the negated count of a new entry.
-    int AddZurrmittel(const CZurrmittel& device, bool bMitName);
+    // Lashing equipment (the devices used, the points' pairs and the rails' position: ZurrAusruestung).
     // The first lashing point with the same flags and all three values within tol.
     const CZurrpunkt* FindZurrpunkt(const CZurrpunkt& point, double tol) const;
     CZurrpunkt* FindZurrpunkt(const CZurrpunkt& point, double tol);
-    // Appends pairs of opposite lashing points with x in [x0, x1]; the number appended.
-    int CollectZurrpunktPaare(double x0, double x1, std::vector<std::unique_ptr<sZPPtrTupel>>& list);
-    // The smallest lateral distance of one side's points in [x0, x1]; -1000.0 when there is none.
-    double GetMinSeitenabstand(double x0, double x1, bool bLinks, int* pCount);
-    // The position of the first lashing rail; -1.0 without rails.
-    double GetSchienenPosition() const;
     // Rebuilds the chart's mesh (through pNetz, when given) when the vehicle marked it out of date: 1 when
     // it did, else 0.
     int UpdateDiagramm(IDiagrammNetz* pNetz);
@@ -501,9 +492,6 @@ private:
 protected:
     // The geometry of the axle groups, worked out by BuildGeometrie.
     SAchsGeometrie m_Geo;
-
-    // x of a lashing point on this vehicle's load area.
-    double GetZurrpunktX(const CZurrpunkt& p) const;
 
     // The base part of the geometry and the moments every vehicle class adds.
     void BuildGeometrieBasis();

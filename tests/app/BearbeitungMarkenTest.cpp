@@ -21,6 +21,7 @@
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/CZurrmittel.h"
 #include "model/vehicle/CZurrpunkt.h"
+#include "model/vehicle/ZurrAusruestung.h"
 #include "tests/support/LadungBau.h"
 #include "tests/support/MarkenTestZugang.h"
 #include "ui/CDlgBase.h"
@@ -334,7 +335,7 @@ std::vector<BearbeitungsFall> BearbeitungMarkenTest::Faelle()
         {"lashing device added", kSicherung, nichts,
          [geraete] {
              geraete([](CFahrzeug& f) {
-                 f.AddZurrmittel(Gurt("Strap kept"), true);
+                 ZurrAusruestung::AddZurrmittel(f, Gurt("Strap kept"), true);
                  return true;
              });
          },
@@ -342,7 +343,7 @@ std::vector<BearbeitungsFall> BearbeitungMarkenTest::Faelle()
         {"lashing device added and taken off again", kSicherung, nichts,
          [geraete] {
              geraete([](CFahrzeug& f) {
-                 f.AddZurrmittel(Gurt("Strap taken off"), true);
+                 ZurrAusruestung::AddZurrmittel(f, Gurt("Strap taken off"), true);
                  f.m_ZurrmittelBenutzt.remove_if(
                      [](const auto& p) { return p->m_strName == "Strap taken off"; });
                  return true;

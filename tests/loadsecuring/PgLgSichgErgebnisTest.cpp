@@ -25,6 +25,7 @@
 #include "model/text/TextProvider.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/CZurrmittel.h"
+#include "model/vehicle/ZurrAusruestung.h"
 #include "ui/CEditLast.h"
 #include "ui/CRibBtn.h"
 #include "ui/CRibBtnContainer.h"
@@ -161,7 +162,7 @@ TEST_F(ErgebnisTest, DevicePageListsTheVehicleDevicesAndTakesTheChosenOne)
     kette.m_strName = "Chain";
     kette.m_dVorspannkraft = 500;
     kette.m_dZurrkraft = 4000;
-    m_a.pFahrzeug->AddZurrmittel(kette, true);
+    ZurrAusruestung::AddZurrmittel(*m_a.pFahrzeug, kette, true);
     EXPECT_TRUE(wizard->OnViewNotify(LgSichgMeldung::kZurrmittelGeaendert, {}));
     EXPECT_EQ(l->topLevelItemCount(), nZeilen + 1);
 
@@ -172,7 +173,7 @@ TEST_F(ErgebnisTest, DevicePageListsTheVehicleDevicesAndTakesTheChosenOne)
     schwer.m_strName = "Heavy chain";
     schwer.m_dVorspannkraft = 12000;
     schwer.m_dZurrkraft = 20000;
-    m_a.pFahrzeug->AddZurrmittel(schwer, true);
+    ZurrAusruestung::AddZurrmittel(*m_a.pFahrzeug, schwer, true);
     EXPECT_TRUE(wizard->OnViewNotify(LgSichgMeldung::kZurrmittelGeaendert, {}));
     QTreeWidgetItem* schwerZeile = nullptr;
     for (int r = 0; r < l->topLevelItemCount(); ++r)
@@ -282,7 +283,7 @@ TEST_F(ErgebnisTest, DevicePageShowsTheChosenDeviceKindAndCount)
         z.m_dVorspannkraft = 300;
         z.m_dZurrkraft = 1500;
         z.m_nAnzahl = f.nAnzahl;
-        m_a.pFahrzeug->AddZurrmittel(z, true);
+        ZurrAusruestung::AddZurrmittel(*m_a.pFahrzeug, z, true);
     }
     CPshLgSichgWizard* wizard = Open(2);
     ASSERT_TRUE(wizard->GoToPage(7));

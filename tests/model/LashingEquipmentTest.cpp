@@ -10,6 +10,7 @@
 #include "model/vehicle/CZurrmittel.h"
 #include "model/vehicle/CZurrpunkt.h"
 #include "model/vehicle/CZurrschiene.h"
+#include "model/vehicle/ZurrAusruestung.h"
 #include "model/vehicle/ZurrpunktBelegung.h"
 
 #include <gtest/gtest.h>
@@ -53,24 +54,24 @@ void Ladeflaeche(CFahrzeug& f)
 TEST(LashingEquipmentTest, UsedDevicesMergeByTypeValuesAndName)
 {
     CFahrzeug f;
-    EXPECT_EQ(f.AddZurrmittel(Geraet(0, 250, 2500, 3), false), -3);
+    EXPECT_EQ(ZurrAusruestung::AddZurrmittel(f, Geraet(0, 250, 2500, 3), false), -3);
     // 0.04 apart: the same device, counts add up.
-    EXPECT_EQ(f.AddZurrmittel(Geraet(0, 250.04, 2499.96, 2), false), 5);
+    EXPECT_EQ(ZurrAusruestung::AddZurrmittel(f, Geraet(0, 250.04, 2499.96, 2), false), 5);
     ASSERT_EQ(f.m_ZurrmittelBenutzt.size(), 1u);
     // 0.06 apart: a new entry.
-    EXPECT_EQ(f.AddZurrmittel(Geraet(0, 250.06, 2500, 2), false), -2);
+    EXPECT_EQ(ZurrAusruestung::AddZurrmittel(f, Geraet(0, 250.06, 2500, 2), false), -2);
     EXPECT_EQ(f.m_ZurrmittelBenutzt.size(), 2u);
     // Another type is another device.
-    EXPECT_EQ(f.AddZurrmittel(Geraet(1, 250, 2500, 1), false), -1);
+    EXPECT_EQ(ZurrAusruestung::AddZurrmittel(f, Geraet(1, 250, 2500, 1), false), -1);
     // Without names compared, a named device renames the entry; with names compared it does not match.
-    EXPECT_EQ(f.AddZurrmittel(Geraet(0, 250, 2500, 1, "Gurt"), false), 6);
+    EXPECT_EQ(ZurrAusruestung::AddZurrmittel(f, Geraet(0, 250, 2500, 1, "Gurt"), false), 6);
     EXPECT_EQ(f.GetZurrmittelBenutzt().front()->m_strName, "Gurt");
-    EXPECT_EQ(f.AddZurrmittel(Geraet(0, 250, 2500, 1, "Anders"), true), -1);
-    EXPECT_EQ(f.AddZurrmittel(Geraet(0, 250, 2500, 1, "Gurt"), true), 7);
+    EXPECT_EQ(ZurrAusruestung::AddZurrmittel(f, Geraet(0, 250, 2500, 1, "Anders"), true), -1);
+    EXPECT_EQ(ZurrAusruestung::AddZurrmittel(f, Geraet(0, 250, 2500, 1, "Gurt"), true), 7);
     // Count 0 zeroes the entry; a zeroed entry takes no more.
-    EXPECT_EQ(f.AddZurrmittel(Geraet(0, 250, 2500, 0), false), 0);
+    EXPECT_EQ(ZurrAusruestung::AddZurrmittel(f, Geraet(0, 250, 2500, 0), false), 0);
     EXPECT_EQ(f.GetZurrmittelBenutzt().front()->m_nAnzahl, 0);
-    EXPECT_EQ(f.AddZurrmittel(Geraet(0, 250, 2500, 4), false), 0);
+    EXPECT_EQ(ZurrAusruestung::AddZurrmittel(f, Geraet(0, 250, 2500, 4), false), 0);
     EXPECT_EQ(f.GetZurrmittelBenutzt().front()->m_nAnzahl, 0);
     // The new entry's first int stays as constructed.
     EXPECT_EQ(f.GetZurrmittelBenutzt().back()->m_nKennung, 0);
@@ -83,13 +84,13 @@ TEST(LashingEquipmentTest, DefaultCatalogueMergesIntoTheUsedDevices)
     for (const CZurrmittel* k : f.GetZurrmittelKatalog()) {
         CZurrmittel m = *k;
         m.m_nAnzahl = 2;
-        EXPECT_EQ(f.AddZurrmittel(m, true), -2);
+        EXPECT_EQ(ZurrAusruestung::AddZurrmittel(f, m, true), -2);
     }
     // The second round finds every catalogue device again.
     for (const CZurrmittel* k : f.GetZurrmittelKatalog()) {
         CZurrmittel m = *k;
         m.m_nAnzahl = 1;
-        EXPECT_EQ(f.AddZurrmittel(m, true), 3);
+        EXPECT_EQ(ZurrAusruestung::AddZurrmittel(f, m, true), 3);
     }
     EXPECT_EQ(f.m_ZurrmittelBenutzt.size(), 7u);
 }
@@ -109,7 +110,7 @@ TEST(LashingEquipmentTest, FindAndPairLashingPoints)
     CZurrpunkt* b4 = Punkt(f, 2.996, true);
 
     std::vector<std::unique_ptr<sZPPtrTupel>> paare;
-    EXPECT_EQ(f.CollectZurrpunktPaare(0.0, 7.0, paare), 2);
+    EXPECT_EQ(ZurrAusruestung::CollectZurrpunktPaare(f, 0.0, 7.0, paare), 2);
     ASSERT_EQ(paare.size(), 2u);
     EXPECT_EQ(paare[0]->m_pZP1, a1);
     EXPECT_EQ(paare[0]->m_pZP2, b1);
@@ -119,12 +120,12 @@ TEST(LashingEquipmentTest, FindAndPairLashingPoints)
     EXPECT_FALSE(paare[1]->BesitztPunkt(0));
     // Range limits.
     paare.clear();
-    EXPECT_EQ(f.CollectZurrpunktPaare(1.5, 3.5, paare), 1);
+    EXPECT_EQ(ZurrAusruestung::CollectZurrpunktPaare(f, 1.5, 3.5, paare), 1);
     EXPECT_EQ(paare[0]->m_pZP1, a4);
     CFahrzeug leer;
-    EXPECT_EQ(leer.CollectZurrpunktPaare(0.0, 7.0, paare), 0);
-    EXPECT_EQ(leer.GetMinSeitenabstand(0.0, 7.0, true, nullptr), -1000.0);
-    EXPECT_EQ(leer.GetSchienenPosition(), -1.0);
+    EXPECT_EQ(ZurrAusruestung::CollectZurrpunktPaare(leer, 0.0, 7.0, paare), 0);
+    EXPECT_EQ(ZurrAusruestung::GetMinSeitenabstand(leer, 0.0, 7.0, true, nullptr), -1000.0);
+    EXPECT_EQ(ZurrAusruestung::GetSchienenPosition(leer), -1.0);
 
     CZurrpunkt suche = *a3;
     suche.m_dAbstandLaengs += 0.005;
@@ -137,15 +138,15 @@ TEST(LashingEquipmentTest, FindAndPairLashingPoints)
 
     b4->m_dAbstandQuer = 0.05;
     int n = 0;
-    EXPECT_DOUBLE_EQ(f.GetMinSeitenabstand(0.0, 7.0, true, &n), 0.05);
+    EXPECT_DOUBLE_EQ(ZurrAusruestung::GetMinSeitenabstand(f, 0.0, 7.0, true, &n), 0.05);
     EXPECT_EQ(n, 3);
-    EXPECT_DOUBLE_EQ(f.GetMinSeitenabstand(5.0, 7.0, false, &n), -1000.0);
+    EXPECT_DOUBLE_EQ(ZurrAusruestung::GetMinSeitenabstand(f, 5.0, 7.0, false, &n), -1000.0);
     EXPECT_EQ(n, 0);
 
     auto* s = new CZurrschiene;
     s->m_dPosition = 0.08;
     f.m_Zurrschienen.emplace_back(s);
-    EXPECT_EQ(f.GetSchienenPosition(), 0.08);
+    EXPECT_EQ(ZurrAusruestung::GetSchienenPosition(f), 0.08);
 }
 
 TEST(LashingEquipmentTest, RelinkAfterLoading)

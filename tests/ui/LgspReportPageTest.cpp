@@ -19,6 +19,7 @@
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/CZugmaschine.h"
 #include "model/vehicle/CZurrpunkt.h"
+#include "model/vehicle/ZurrAusruestung.h"
 #include "platform/BmpFile.h"
 
 #include <QCoreApplication>
@@ -129,7 +130,7 @@ void SichereEinfach(CFahrzeug& v, CLadeeinheit& u)
     u.GetAbmessungen(&x, &y, &L, &B, &H, &M);
     v.AddRandabstand(&x, &y);
     u.m_ZPPtrTupel.clear();
-    v.CollectZurrpunktPaare(x, x + L, u.m_ZPPtrTupel);
+    ZurrAusruestung::CollectZurrpunktPaare(v, x, x + L, u.m_ZPPtrTupel);
 }
 
 // Direct lashing: each corner to the vehicle's lashing point of its side nearest to it.
