@@ -9,6 +9,7 @@
 #include "views/IPlanDialogs.h"
 #include "views/IViewShell.h"
 #include "views/PlanDialogWerte.h"
+#include "views/PlanZeichenEingabe.h"
 
 #include "draw2d/ViewCursors.h"
 #include "model/document/CQOR1Doc.h"
@@ -464,7 +465,7 @@ QImage CQOR2View::RenderExport()
         return QImage();
     // The export draws at zoom 1 on a scale of its own; the view's stays as the screen left it.
     CPlanPainter::SErgebnis erg;
-    m_painter.ZeichneExport(Eingabe(*f, true), erg);
+    m_painter.ZeichneExport(PlanZeichenEingabe::Aus(*this, *f, true), erg);
     if (!erg.exportBild.isNull())
         m_letzterExport = erg.exportMasse;
     return erg.exportBild;
@@ -494,49 +495,6 @@ int CQOR2View::GetSchwerpunktBild() const
     return CPlanPainter::SchwerpunktBild(f ? BeurteileSchwerpunkt(*f) : SchwerpunktLage::kAusserhalb);
 }
 
-CPlanPainter::SEingabe CQOR2View::Eingabe(CFahrzeug& v, bool bExport)
-{
-    CPlanPainter::SEingabe ein;
-    CQOR1Doc* pDoc = GetDocument();
-    ein.pFahrzeug = &v;
-    ein.pPlan = v.GetQor();
-    ein.pVorn = pDoc ? pDoc->GetAktivFahrzeug(false) : &v;
-    ein.pErstes = pDoc ? pDoc->GetFirstFahrzeug() : nullptr;
-    ein.bAnhaenger = pDoc && pDoc->GetAnhaenger();
-    if (const CQOR* q = v.GetQor()) {
-        ein.eSchwerpunkt = BeurteileSchwerpunkt(v);
-        ein.fQuerAbstand = QuerAbstand(v, static_cast<float>(q->GetMasse()));
-    }
-    ein.bExport = bExport;
-    ein.nExportBreite = m_nExportBreite;
-    ein.nExportHoehe = m_nExportHoehe;
-    ein.scroll = GetScrollPosition();
-    ein.fenster = viewport()->size();
-    ein.rand = ResolveInsets();
-    ein.nPlanUrsprungX = GetPlanOriginX();
-    ein.nStreifenHoehe = m_pBtnsAnsicht && m_pBtnsAnsicht->HasWindow() ? m_pBtnsAnsicht->height() : -1;
-    ein.massstab = m_massstab;
-    ein.ursprungGemeldet = m_ursprungGemeldet;
-    if (bExport)
-        ein.massstab = ein.massstab.MitZoom(1.0);
-    ein.nMaxPixelProMeter = m_nMaxPixelProMeter;
-    ein.bFensterAnpassung = m_bFensterAnpassung;
-    ein.bRampenModus = m_bRampenModus && m_pLaderampe;
-    if (ein.bRampenModus) {
-        ein.dRampenHoehe = m_pLaderampe->GetHoeheMeter();
-        ein.nRampenLeiste = m_pLaderampe->GetLeistenHoehe();
-    }
-    ein.bRampe = IsLaderampeSichtbar();
-    ein.pHover = GetHover();
-    ein.pAuswahl = GetAuswahl();
-    ein.dAuswahlY = ein.pAuswahl ? GetAuswahlY() : 0.0;
-    ein.bGestenAktiv = m_pGesten->IsAktiv();
-    ein.gesten = m_geste;
-    ein.bBeschriftung = m_bBeschriftungZeigen;
-    ein.nNutzbarerBereich = v.GetNutzlastKurve().GetBereichStatus();
-    return ein;
-}
-
 void CQOR2View::Zeichnen(QPainter& painter)
 {
     CFahrzeug* pV = GetFahrzeug();
@@ -550,7 +508,7 @@ void CQOR2View::Zeichnen(QPainter& painter)
     MeldeAnzeige(pV);
     if (pV->GetArt() != FahrzeugArt::kSattelzugmaschine)
         ZeigeLaderampe();
-    m_painter.Zeichne(painter, Eingabe(*pV, false), m_zeichnung);
+    m_painter.Zeichne(painter, PlanZeichenEingabe::Aus(*this, *pV, false), m_zeichnung);
     m_massstab = m_zeichnung.massstab;
     if (m_zeichnung.bLadungenVerworfen)
         m_aufzeichnung.Verwirf();

@@ -150,6 +150,8 @@ public:
                              QPoint griff = QPoint());
     // The loading ramp, when the dialogs of the program provide one.
     ILoadingRamp* GetLaderampe() const { return m_pLaderampe.get(); }
+    // Whether the ramp shows: in ramp mode, when the view has a ramp that can show.
+    bool IsLaderampeSichtbar() const;
 
     // What the loading ramp asks of the view.
     QWidget* RampenFlaeche() override { return viewport(); }
@@ -353,14 +355,11 @@ private:
     // Has the painter draw the plan into `painter` (the screen's, moved by the scroll position) and
     // acts on what the paint gives back.
     void Zeichnen(QPainter& painter);
-    // What a paint of `v` draws from: the view's state and the model's answers for it.
-    CPlanPainter::SEingabe Eingabe(CFahrzeug& v, bool bExport);
     // Display toggles and grid options of the plan; false for another command.
     bool OnAnzeigeBefehl(CQOR& plan, int nId);
     void MeldeAnzeige(CFahrzeug* pV);
     // The loading ramp shows in ramp mode only: shown or hidden before a paint of the screen.
     void ZeigeLaderampe();
-    bool IsLaderampeSichtbar() const;
     // Lays the ramp out under the plan the last paint drew and sets the scroll size to hold both.
     void SetRampeUndScrollGroesse();
     void SetCursor();
