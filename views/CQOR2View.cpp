@@ -9,6 +9,7 @@
 #include "views/IPlanDialogs.h"
 #include "views/IViewShell.h"
 #include "views/PlanDialogWerte.h"
+#include "views/PlanMeldungen.h"
 #include "views/PlanZeichenEingabe.h"
 
 #include "draw2d/ViewCursors.h"
@@ -24,7 +25,6 @@
 #include "model/vehicle/SchwerpunktLage.h"
 #include "ui/CRibBtnContainer.h"
 
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -274,10 +274,7 @@ void CQOR2View::NachBearbeitung()
 
 void CQOR2View::MeldeInfo(const std::string& caption, const std::string& text)
 {
-    auto* box = new QMessageBox(QMessageBox::Information, QString::fromStdString(caption),
-                                QString::fromStdString(text), QMessageBox::Ok, this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    PlanMeldungen::Melde(this, QMessageBox::Information, caption, text);
 }
 
 // --- placement, view side ----------------------------------------------------------------------------

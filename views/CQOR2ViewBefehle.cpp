@@ -9,6 +9,7 @@
 #include "views/PlanAnzeigeBefehl.h"
 #include "views/PlanAusrichtEvent.h"
 #include "views/PlanDialogWerte.h"
+#include "views/PlanMeldungen.h"
 #include "views/PlanTasten.h"
 #include "views/SliderValueEvent.h"
 
@@ -22,8 +23,6 @@
 #include "model/text/TextProvider.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/FahrzeugArt.h"
-#include "ui/CDlgHelpText.h"
-#include "ui/CDlgMsgboxHtml.h"
 #include "ui/CommandEvent.h"
 #include "ui/CommandUpdateEvent.h"
 #include "ui/ProgramRun.h"
@@ -33,7 +32,6 @@
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QToolTip>
@@ -44,45 +42,19 @@
 
 using namespace Befehle;
 
-namespace {
-
-// Buttons of the delete question: yes and cancel.
-constexpr int kJa = 668;
-constexpr int kAbbrechen = 708;
-
-// A button's caption: the last line of its string.
-QString Beschriftung(int nId)
-{
-    const QString s = QString::fromStdString(LoadResString(static_cast<std::uint32_t>(nId)));
-    return s.section(QLatin1Char('\n'), -1);
-}
-
-} // namespace
-
 bool CQOR2View::FrageLoeschen(const std::string& caption, const std::string& text, bool& bNichtMehr)
 {
-    CDlgMsgboxHtml box(this);
-    box.SetIconImage(812, CDlgMsgboxHtml::kIconPng);
-    box.SetShowCheckBox(true);
-    const int nAntwort = box.DoModalTexts(QString::fromStdString(text), QString::fromStdString(caption), kJa,
-                                          Beschriftung(kJa), kAbbrechen, Beschriftung(kAbbrechen));
-    bNichtMehr = box.CheckState();
-    return nAntwort == kJa;
+    return PlanMeldungen::FrageLoeschen(this, caption, text, bNichtMehr);
 }
 
 void CQOR2View::MeldeLadeeinheit(const std::string& caption, const std::string& text)
 {
-    CDlgMsgboxHtml box(this);
-    box.SetIconImage(814, CDlgMsgboxHtml::kIconPng);
-    box.DoModalTexts(QString::fromStdString(text), QString::fromStdString(caption), kJa, Beschriftung(kJa));
+    PlanMeldungen::MeldeLadeeinheit(this, caption, text);
 }
 
 void CQOR2View::MeldeStopp(const std::string& caption, const std::string& text)
 {
-    auto* box = new QMessageBox(QMessageBox::Critical, QString::fromStdString(caption),
-                                QString::fromStdString(text), QMessageBox::Ok, this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    PlanMeldungen::Melde(this, QMessageBox::Critical, caption, text);
 }
 
 void CQOR2View::MeldeKopieOhnePlatz(int nAnzahl)
@@ -294,10 +266,7 @@ bool CQOR2View::event(QEvent* e)
 
 void CQOR2View::ZeigeHilfe()
 {
-    CDlgHelpText dlg(this);
-    dlg.SetTitle(QString::fromStdString(FormatS("$S", 1, 634u)));
-    dlg.SetResourceId(897);
-    dlg.exec();
+    PlanMeldungen::ZeigeHilfe(this);
 }
 
 QPoint CQOR2View::GetAuswahlMittelpunkt() const
