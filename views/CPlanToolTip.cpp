@@ -8,6 +8,8 @@
 #include "model/text/TextFormat.h"
 #include "model/vehicle/CFahrzeug.h"
 
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QUrl>
 
 #include <cmath>
@@ -74,4 +76,24 @@ std::string CPlanToolTip::Html(const std::string& vorlage, const tagLGINFO& lg, 
     if (!lg.m_strText.empty())
         setze("<!--$Bem", EscapeHtml(lg.m_strText));
     return html;
+}
+
+void CPlanToolTip::Zeige(const QHelpEvent& h, QWidget* pFlaeche, const PlanAufzeichnung::Ladungen& ladungen,
+                         const QRect& rcSchwerpunkt, const std::map<int, CPlanPainter::SToolArea>& tools,
+                         const std::function<std::string(const tagLGINFO*)>& html)
+{
+    for (const auto& [pLg, gui] : ladungen)
+        if (gui.rc.contains(h.pos()) && !rcSchwerpunkt.contains(h.pos())) {
+            const std::string text = html(pLg);
+            if (!text.empty()) {
+                QToolTip::showText(h.globalPos(), QString::fromStdString(text), pFlaeche, gui.rc);
+                return;
+            }
+        }
+    for (const auto& [nId, tool] : tools)
+        if (tool.rc.contains(h.pos()) && !tool.text.isEmpty()) {
+            QToolTip::showText(h.globalPos(), tool.text, pFlaeche, tool.rc);
+            return;
+        }
+    QToolTip::hideText();
 }

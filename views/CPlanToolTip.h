@@ -1,9 +1,15 @@
 // The HTML tool tip of a placed load: a template's markers filled with the load's values.
 #pragma once
 
+#include "views/PlanAufzeichnung.h"
+
+#include <functional>
+#include <map>
 #include <string>
 
 class CFahrzeug;
+class QHelpEvent;
+class QWidget;
 struct tagLGINFO;
 
 class CPlanToolTip
@@ -21,4 +27,10 @@ public:
     // never enlarged, its path as a file URL; empty for a picture without size.
     static std::string BildTag(const std::string& pfad, int w, int h, int nBoxBreite = kBildBreite,
                                int nBoxHoehe = kBildHoehe);
+    // Shows the tool tip the help event asks for over the plan's surface `pFlaeche`: the HTML `html` gives
+    // of the drawn load under the point (not over the centre-of-gravity marker `rcSchwerpunkt`), else
+    // the text of the tool area under it; hides the tip where there is neither.
+    static void Zeige(const QHelpEvent& h, QWidget* pFlaeche, const PlanAufzeichnung::Ladungen& ladungen,
+                      const QRect& rcSchwerpunkt, const std::map<int, CPlanPainter::SToolArea>& tools,
+                      const std::function<std::string(const tagLGINFO*)>& html);
 };

@@ -374,19 +374,7 @@ bool CQOR2View::viewportEvent(QEvent* e)
     // No tip while a gesture runs.
     if (m_geste.bTasteUnten || m_geste.bZiehen)
         return true;
-    for (const auto& [pLg, gui] : GetGuiLg())
-        if (gui.rc.contains(h->pos()) && !m_treffer.rcSchwerpunkt.contains(h->pos())) {
-            const std::string html = ToolTipHtml(pLg);
-            if (!html.empty()) {
-                QToolTip::showText(h->globalPos(), QString::fromStdString(html), viewport(), gui.rc);
-                return true;
-            }
-        }
-    for (const auto& [nId, tool] : m_zeichnung.tools)
-        if (tool.rc.contains(h->pos()) && !tool.text.isEmpty()) {
-            QToolTip::showText(h->globalPos(), tool.text, viewport(), tool.rc);
-            return true;
-        }
-    QToolTip::hideText();
+    CPlanToolTip::Zeige(*h, viewport(), GetGuiLg(), m_treffer.rcSchwerpunkt, m_zeichnung.tools,
+                        [this](const tagLGINFO* pLg) { return ToolTipHtml(pLg); });
     return true;
 }
