@@ -50,6 +50,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -62,6 +63,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -600,6 +602,54 @@ TEST(PlanToolTip, PictureFitsTheBoxAsAFileUrl)
         EXPECT_NE(tag.find(f.hw), std::string::npos) << tag;
         EXPECT_EQ(tag.rfind("<img src=\"file:///pics/a%20b%22%3E%3Cx.png\"", 0), 0u) << tag;
     }
+}
+
+// The plan's tool tip: over a load its HTML, over the centre-of-gravity marker on a load the marker's
+// text, over a part of the load area with neither none; none either while a press is held.
+TEST_F(PlanBefehleTest, ToolTipShowsTheLoadElseTheToolAreaUnderThePointer)
+{
+    tagLGINFO* p = Last("Box", 3.0, 0.5, 0.75);
+    CPlanAnzeige(Plan()).SetSchwerpunktZeigen(true);
+    Plan().UpdateSchwerpunkt();
+    view->RenderPicture(QSize(1400, 700));
+    const auto it = view->GetGuiLg().find(p);
+    ASSERT_NE(it, view->GetGuiLg().end());
+    const QRect rcLadung = it->second.rc;
+    const QRect rcMarke = view->m_treffer.rcSchwerpunkt;
+    const auto& tools = view->GetTools();
+    ASSERT_TRUE(tools.count(CQOR2View::kToolSchwerpunkt));
+    const CQOR2View::SToolArea& marke = tools.at(CQOR2View::kToolSchwerpunkt);
+    ASSERT_FALSE(marke.text.isEmpty());
+    ASSERT_TRUE(rcLadung.intersects(marke.rc) && rcMarke.contains(marke.rc.center()));
+    const auto tipp = [&](QPoint pt) {
+        QToolTip::hideText();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000));
+        QHelpEvent e(QEvent::ToolTip, pt, view->viewport()->mapToGlobal(pt));
+        QCoreApplication::sendEvent(view->viewport(), &e);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    // A corner of the load, off the marker.
+    const QPoint ecke = rcLadung.topLeft() + QPoint(2, 2);
+    ASSERT_FALSE(rcMarke.contains(ecke));
+    EXPECT_EQ(tipp(ecke).toStdString(), view->ToolTipHtml(p));
+    EXPECT_EQ(tipp(marke.rc.center()), marke.text);
+    // The load area beyond the load, where no tool area lies.
+    const QPoint leer(view->m_treffer.rcLadeflaeche.right() - 3, view->m_treffer.rcLadeflaeche.top() + 3);
+    ASSERT_FALSE(rcLadung.contains(leer));
+    for (const auto& [nId, tool] : tools)
+        ASSERT_FALSE(tool.rc.contains(leer) && !tool.text.isEmpty()) << nId;
+    EXPECT_TRUE(tipp(leer).isEmpty());
+    // A press held on the plan (a rubber band from the empty load area) shows none over the load.
+    const QPointF druckPunkt(leer);
+    QMouseEvent druck(QEvent::MouseButtonPress, druckPunkt, view->viewport()->mapToGlobal(druckPunkt),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view->viewport(), &druck);
+    ASSERT_TRUE(view->IsBlockiert());
+    EXPECT_TRUE(tipp(ecke).isEmpty());
+    QMouseEvent los(QEvent::MouseButtonRelease, druckPunkt, view->viewport()->mapToGlobal(druckPunkt),
+                    Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view->viewport(), &los);
+    EXPECT_FALSE(view->IsBlockiert());
 }
 
 TEST_F(PlanBefehleTest, ContextMenuShowsThePlansStateReadBackFromTheMenu)
