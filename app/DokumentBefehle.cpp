@@ -168,7 +168,9 @@ bool DokumentBefehle::KannAchseEntfernen(CQOR1View* view)
 
 void DokumentBefehle::EntferneAchse(CQOR1Doc* doc, CQOR1View* view)
 {
-    CFahrzeug* v = view->GetAchsFahrzeug();
+    CFahrzeug* v = view ? view->GetAchsFahrzeug() : nullptr;
+    if (!v || !doc)
+        return;
     {
         DokumentBearbeitung bearbeitung(*doc);
         if (!v->RemoveAchse(view->GetHitAchse()))
