@@ -58,17 +58,7 @@ CQOR2View::CQOR2View(CQOR1Doc* pDoc, QWidget* parent)
     : CGetAnsView(pDoc, parent), m_pGesten(std::make_unique<CPlanGesten>(*this, m_geste))
 {
     MakeLaderampe();
-    // The two strips above the plan; their commands reach the view through its command handling.
-    m_pBtnsAnsicht = new CRibBtnContainer(true, true, true);
-    if (m_pBtnsAnsicht->Create(399, viewport(), 0, 0, 0)) {
-        m_pBtnsAnsicht->AddButton(Befehle::kCmdRampe, this);
-        m_pBtnsAnsicht->SetButtonCheckMode(Befehle::kCmdRampe, 1);
-    }
-    // The idle update asks the view (not the viewport the strip lives on) for the ramp button's check mark.
-    m_pBtnsAnsicht->SetNotifyWindow(this);
-    m_pBtnsHilfe = new CRibBtnContainer(true, true, true);
-    if (m_pBtnsHilfe->Create(635, viewport(), 0, 0, 0))
-        m_pBtnsHilfe->AddButton(Befehle::kCmdAnsichtHilfe, this);
+    m_streifen.Mache(this, viewport());
     LoadResourceText(m_strHtmlVorlageLg, 881, RES_TYPE_HTML);
     LoadResourceText(m_strHtmlVorlageFsm, 882, RES_TYPE_HTML);
 }
@@ -181,8 +171,8 @@ int CQOR2View::OnViewNotify(AnsichtMeldung eMeldung, const AnsichtWert& wert)
         return n;
     if (eMeldung == AnsichtMeldung::kRaender) {
         const QPoint insets = ResolveInsets(wert.raender);
-        m_insetsStreifen = insets;
-        PlatziereStreifen();
+        m_streifen.SetInsets(insets);
+        m_streifen.Platziere(GetScrollPosition());
         if (m_pLaderampe)
             m_pLaderampe->SetOffsets(insets.x(), insets.y());
     }
@@ -635,23 +625,10 @@ void CQOR2View::mouseDoubleClickEvent(QMouseEvent* e)
         emit BefehlAngefordert(nId);
 }
 
-void CQOR2View::PlatziereStreifen()
-{
-    // The strips side by side at the top left, 10 pixels apart, scrolled with the plan: they keep to
-    // the band above the drawing and never float over it.
-    const QPoint scroll = GetScrollPosition();
-    int x = 15 - m_insetsStreifen.x() - scroll.x();
-    for (CRibBtnContainer* strip : {m_pBtnsAnsicht, m_pBtnsHilfe})
-        if (strip && strip->HasWindow()) {
-            strip->SetWindowPosAndShape(x, 10 - m_insetsStreifen.y() - scroll.y());
-            x += strip->width() + 10;
-        }
-}
-
 void CQOR2View::scrollContentsBy(int dx, int dy)
 {
     CGetAnsView::scrollContentsBy(dx, dy);
-    PlatziereStreifen();
+    m_streifen.Platziere(GetScrollPosition());
     if (m_pLaderampe && m_pLaderampe->IsVisible())
         m_pLaderampe->Reposition(-1);
 }

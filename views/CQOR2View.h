@@ -12,6 +12,7 @@
 #include "views/PlanAufzeichnung.h"
 #include "views/PlanBereich.h"
 #include "views/PlanGestenZustand.h"
+#include "views/PlanStreifen.h"
 #include "views/ReglerArt.h"
 
 #include "model/document/DokumentBearbeitung.h"
@@ -250,8 +251,8 @@ public:
     QSize GetPageSize() const { return m_sizePage; }
     // The button strips above the plan: 399 with the ramp toggle, 635 with the help button
     // (Befehle).
-    CRibBtnContainer* GetStreifenAnsicht() const { return m_pBtnsAnsicht; }
-    CRibBtnContainer* GetStreifenHilfe() const { return m_pBtnsHilfe; }
+    CRibBtnContainer* GetStreifenAnsicht() const { return m_streifen.GetAnsicht(); }
+    CRibBtnContainer* GetStreifenHilfe() const { return m_streifen.GetHilfe(); }
     // The tool-tip templates of ordinary loads (881) and of special items (882).
     const std::string& GetHtmlVorlageLg() const { return m_strHtmlVorlageLg; }
     const std::string& GetHtmlVorlageFsm() const { return m_strHtmlVorlageFsm; }
@@ -349,9 +350,6 @@ private:
     // In ramp mode, in a splitter pane too low for the load area above the band of tiles: asks the host
     // once for room from the other pane.
     void FordereRampenRaum();
-    // The button strips at the top left of the plan, moved with its scrolling.
-    void PlatziereStreifen();
-    QPoint m_insetsStreifen;
     // Has the painter draw the plan into `painter` (the screen's, moved by the scroll position) and
     // acts on what the paint gives back.
     void Zeichnen(QPainter& painter);
@@ -386,8 +384,8 @@ private:
     // The gestures' state, which they write; made before them.
     PlanGestenZustand m_geste;
     std::unique_ptr<CPlanGesten> m_pGesten;
-    CRibBtnContainer* m_pBtnsAnsicht = nullptr; // owned by the viewport
-    CRibBtnContainer* m_pBtnsHilfe = nullptr;
+    // The button strips at the top left of the plan, moved with its scrolling.
+    PlanStreifen m_streifen;
     std::string m_strHtmlVorlageLg;
     std::string m_strHtmlVorlageFsm;
     std::unique_ptr<ILoadingRamp> m_pLaderampe;
