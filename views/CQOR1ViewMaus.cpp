@@ -26,7 +26,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -38,11 +37,6 @@ constexpr int kHotLeerlast = SVorlageErgebnis::kHotLeerlast;
 int ArtVon(const CFahrzeug* f)
 {
     return f ? f->GetArt() : -1;
-}
-
-double Cut2(double d)
-{
-    return std::trunc(d * 100.0) / 100.0;
 }
 
 // The payload-at-position dialog of the view while it picks a place with the mouse, else null.
@@ -381,11 +375,12 @@ void CQOR1View::Druecken(const QPoint& pt, Qt::KeyboardModifiers mods)
         m_nDrawMode = kModusZiehen;
         m_nCursorId = kCursorGehalten;
         m_Ziehen.Beginne();
-        // The first step measures from where the object stands.
+        // The first step measures from where the object stands; each step takes the pointer's place as it
+        // is, and the figure it moves rounds it as its description says.
         const QRect lf = AktivLFClient();
         const double s = m_Maler.GetKoordSys().m_nPixProMeter * m_dZoom;
         if (s > 0.0)
-            m_Ziehen.Beginne(Cut2((anker.x() - lf.left()) / s));
+            m_Ziehen.Beginne((anker.x() - lf.left()) / s);
         return;
     }
     if (mods & Qt::ShiftModifier)
@@ -418,8 +413,7 @@ void CQOR1View::Bewegen(const QPoint& pt, Qt::MouseButtons buttons, Qt::Keyboard
         const bool bShift = mods & Qt::ShiftModifier;
         // A step on a tractor's coupling edits its offset.
         if (s > 0.0 &&
-            m_Ziehen.Schritt(m_nHitKind, Cut2((pt.x() - m_ptGrab.x() - lf.left()) / s), bShift,
-                             HasTowingPair()) &&
+            m_Ziehen.Schritt(m_nHitKind, (pt.x() - m_ptGrab.x() - lf.left()) / s, bShift, HasTowingPair()) &&
             m_nHitKind == kHitSattel)
             m_nTarget = VorlageZiel::kSattelVersatz;
         return;

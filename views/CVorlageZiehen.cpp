@@ -45,6 +45,7 @@ void CVorlageZiehen::Beginne()
 {
     Ende();
     m_bLetztesXGueltig = m_bStartGueltig = m_bWertGueltig = m_bAbstaendeGueltig = m_bZLGueltig = false;
+    m_Beschreibung.reset();
 }
 
 void CVorlageZiehen::Ende()
@@ -97,6 +98,17 @@ double CVorlageZiehen::StartWert(double dJetzt)
     return m_dStartWert;
 }
 
+const FigurBeschreibung& CVorlageZiehen::Beschreibung(Figur eFigur, const CFahrzeug& f,
+                                                      const FigurStelle& stelle)
+{
+    if (!m_Beschreibung) {
+        m_Beschreibung = BeschreibeFigur(eFigur, &f, stelle);
+        m_dKleinsterAbstand12 =
+            BeschreibeFigur(Figur::kAchsAbstand, &f, FigurStelle{.nRecord = 1}).bereich.dMin;
+    }
+    return *m_Beschreibung;
+}
+
 bool CVorlageZiehen::Schritt(int nKind, double x, bool bShift, bool bKombi)
 {
     CQOR1Doc* pDoc = m_Quelle.GetReglerDokument();
@@ -115,97 +127,30 @@ bool CVorlageZiehen::Schritt(int nKind, double x, bool bShift, bool bKombi)
     }
     const bool bZurueck = m_bStartGueltig && x == m_dStartX;
 
-    const int art = f->GetArt();
-    const bool bUnter = f->IsArt5();
-    const double L = f->GetLFLaenge();
-    const double P = f->GetPosLetzteAchse();
-    const bool bKupplung =
-        art == FahrzeugArt::kZugmaschine && (f->m_dKupplungslast1 > 0.0 || pDoc->GetAnhaenger());
-    // A vehicle whose last axle stands behind its load-area end has no overhang to give.
-    double o = std::max(0.0, L - P);
-    if (bKupplung)
-        o -= f->m_dKupplungsabstand;
-    // The distances of axle records 0 and 1 as the drag moves them; the vehicle takes them below.
-    double a1 = f->m_Achsen[0].dAbstand;
-    double d12 = f->m_Achsen[1].dAbstand;
-    CFahrzeug* zug = pDoc->GetZugfahrzeug();
-
-    if (nKind == kHitAchse1Vorn) {
-        // The front of the axle-1 offset moves; with it axle 1, while axle 2 keeps its place.
-        double d = x - xAlt;
-        if (!bShift) {
-            if (art == FahrzeugArt::kAuflieger && bKombi && zug) {
-                const double hi = zug->GetPosLetzteAchse() - zug->m_dKupplungsabstand;
-                d = a1 - std::clamp(a1 - d, 0.5, std::max(0.5, hi));
-                a1 -= d;
-                d12 += d;
-            } else if (art == FahrzeugArt::kStarrdeichsel && zug) {
-                const double lo = zug->IsArt5() ? 0.5 : zug->m_dKupplungsabstand + 0.5;
-                d = std::max(a1 + d, lo) - a1;
-                a1 += d;
-                d12 += d;
-            } else {
-                double lo = art == FahrzeugArt::kZugmaschine ? 0.25 : 0.5;
-                if (art == FahrzeugArt::kZugmaschine && bUnter)
-                    lo = std::max(lo, 1.2);
-                double dNeu = std::max(a1 + d, lo) - a1;
-                if (art == FahrzeugArt::kZugmaschine && !bUnter && d12 + dNeu < 1.0)
-                    dNeu = 1.0 - d12;
-                if (a1 + dNeu > 5.0)
-                    dNeu = 5.0 - a1;
-                a1 += dNeu;
-                d12 += dNeu;
-            }
-        } else if (art == FahrzeugArt::kZugmaschine) {
-            d = std::max(d, -o);
-            a1 = std::clamp(a1 + d, 0.5, 5.0);
-        } else if (art == FahrzeugArt::kStarrdeichsel) {
-            d = std::max(d, -o);
-            a1 = std::clamp(a1 + d, 0.5, std::max(0.5, d12));
-        } else {
-            a1 += d;
-        }
+    if (nKind == kHitAchse1Vorn || nKind == kHitAchse1) {
+        ZieheAchse1(*f, nKind, x, x - xAlt, bShift, bKombi && pDoc->GetZugfahrzeug());
     } else if (nKind == kHitLFEnde) {
         // The end moves as far as the pointer did since the drag started, so a drag back to where it
         // started gives the length the load area had, not the length of the pixel under the pointer.
-        double v = x + (art == FahrzeugArt::kSattelzugmaschine ? a1 : 0.0);
-        if (m_bStartGueltig)
-            v = StartWert(L) + (x - m_dStartX);
-        // Within the length's description: not past the last axle (and a coupling behind it), no longer
-        // than the reader takes.
-        const WertBereich b = BeschreibeFigur(Figur::kLadeflaecheLaenge, f).bereich;
-        m_Regler.SetLFLaenge(Bearbeitung(*pDoc), std::clamp(v, b.dMin, b.dMax));
+        // The figure is the one the length's slider shows (a tractor's with its first axle's distance).
+        const double dVorn = f->GetArt() == FahrzeugArt::kSattelzugmaschine ? f->GetAchse1Abstand() : 0.0;
+        const double v0 = StartWert(f->GetLFLaenge() + dVorn);
+        const double v = m_bStartGueltig ? v0 + (x - m_dStartX) : x + dVorn;
+        m_Regler.SetLFLaenge(Bearbeitung(*pDoc),
+                             bZurueck ? v0 : Beschreibung(Figur::kLadeflaecheLaenge, *f).Klemme(v));
         return ZeigeSchritt();
-    } else if (nKind == kHitAchse1) {
-        // Axle 1 alone: the others follow it.
-        const double xa = Achse1Vorn(f) ? -x : x;
-        if (!bShift) {
-            a1 = xa < 0.5 ? 0.5 : std::min(xa, a1 + o);
-        } else {
-            double d = xa - a1;
-            d = std::max(d, 0.5 - a1);
-            d = std::min(d, d12 - 1.0);
-            a1 += d;
-            d12 -= d;
-        }
-    } else if (nKind == 4) {
-        // Axle 2: a sub-type truck's stands on its load area; every other's distance from the first
-        // record keeps within its description.
-        const double p1 = f->GetAchsPosition(0);
-        if (art == FahrzeugArt::kZugmaschine && bUnter) {
-            d12 = std::clamp(x, 0.35, std::max(0.35, L - 0.35)) - p1;
-        } else {
-            const WertBereich b = BeschreibeFigur(Figur::kAchsAbstand, f, FigurStelle{.nRecord = 1}).bereich;
-            d12 = std::clamp(x - p1, b.dMin, b.dMax);
-        }
-    } else if (nKind >= 5 && nKind <= 8) {
-        // The dragged axle's distance from the one before, within its description.
+    } else if (nKind >= 4 && nKind <= 8) {
+        // Axles 2 to 6: the distance from the axle before, as its description rounds and bounds it; a
+        // sub-type truck's axle 2 stands on its load area besides.
         const int i = nKind - 3;
-        const WertBereich b = BeschreibeFigur(Figur::kAchsAbstand, f, FigurStelle{.nRecord = i}).bereich;
-        const double d = std::clamp(x - f->GetAchsPosition(i - 1), b.dMin, b.dMax);
+        const double p = f->GetAchsPosition(i - 1);
+        const double xa = nKind == 4 && f->GetArt() == FahrzeugArt::kZugmaschine && f->IsArt5()
+                              ? std::clamp(x, 0.35, std::max(0.35, f->GetLFLaenge() - 0.35))
+                              : x;
+        const double d = Beschreibung(Figur::kAchsAbstand, *f, FigurStelle{.nRecord = i}).Klemme(xa - p);
         f->SetAchsAbstand(i, bZurueck ? m_StartAbstaende[i] : d);
     } else if (nKind == kHitKupplung) {
-        if (!bUnter)
+        if (!f->IsArt5())
             ZieheKupplung(Bearbeitung(*pDoc), *f, x, bZurueck);
         return ZeigeSchritt();
     } else if (nKind == kHitZL) {
@@ -218,23 +163,66 @@ bool CVorlageZiehen::Schritt(int nKind, double x, bool bShift, bool bKombi)
         return true; // axles 7 to 10 and the click-only objects do not move
     }
     if (bZurueck) {
-        a1 = m_StartAbstaende[0];
-        d12 = m_StartAbstaende[1];
+        f->SetAchsAbstand(0, m_StartAbstaende[0]);
+        f->SetAchsAbstand(1, m_StartAbstaende[1]);
     }
-    f->SetAchsAbstand(0, a1);
-    f->SetAchsAbstand(1, d12);
     Bearbeitung(*pDoc).Geaendert(*f, Nachrechnung::kFahrzeug);
     m_Quelle.ReglerNeuzeichnen();
     return ZeigeSchritt();
 }
 
+void CVorlageZiehen::ZieheAchse1(CFahrzeug& f, int nKind, double x, double d, bool bShift, bool bGekoppelt)
+{
+    // The first axle's distance takes the range its slider opened at the drag's first step would take,
+    // and the description's step; axle 2's distance keeps the least an axle distance may have.
+    const int art = f.GetArt();
+    const double a1 = f.m_Achsen[0].dAbstand, d12 = f.m_Achsen[1].dAbstand;
+    if (!m_Beschreibung) {
+        // The least offset with which every axle, moved with the first, stays ahead of the load area's
+        // end (less a rigid truck's rear coupling distance where it has a coupling), as the drag starts.
+        const bool bKupplung =
+            art == FahrzeugArt::kZugmaschine && (f.m_dKupplungslast1 > 0.0 || f.GetDokAnhaenger() != nullptr);
+        m_dAchse1Hinten = a1 - (std::max(0.0, f.GetLFLaenge() - f.GetPosLetzteAchse()) -
+                                (bKupplung ? f.m_dKupplungsabstand : 0.0));
+    }
+    FigurBeschreibung b = Beschreibung(Figur::kAchse1Abstand, f);
+    // How axle 2's distance follows axle 1's: -1 when axle 2 keeps its place against axle 1 moving
+    // towards it, +1 when both grow together, 0 when every axle moves with the first.
+    int nMit12 = 0;
+    double a1Neu = a1;
+    if (nKind == kHitAchse1Vorn) {
+        // The front of the axle-1 offset moves; with it axle 1. A semi-trailer shown coupled counts the
+        // offset the other way.
+        const bool bGegen = art == FahrzeugArt::kAuflieger && bGekoppelt;
+        a1Neu = bGegen ? a1 - d : a1 + d;
+        if (!bShift) {
+            nMit12 = bGegen ? -1 : 1;
+        } else if (art == FahrzeugArt::kZugmaschine || art == FahrzeugArt::kStarrdeichsel) {
+            // Every axle moves: the last no farther back than the load area's end.
+            b.bereich.dMin = std::max(b.bereich.dMin, m_dAchse1Hinten);
+        }
+    } else {
+        // Axle 1 itself; with Shift against axle 2, which keeps its place.
+        a1Neu = Achse1Vorn(&f) ? -x : x;
+        nMit12 = bShift ? -1 : 0;
+    }
+    // Axle 2 no nearer to axle 1 than an axle distance may be.
+    if (nMit12 > 0)
+        b.bereich.dMin = std::max(b.bereich.dMin, a1 + m_dKleinsterAbstand12 - d12);
+    else if (nMit12 < 0)
+        b.bereich.dMax = std::min(b.bereich.dMax, a1 + d12 - m_dKleinsterAbstand12);
+    a1Neu = b.Klemme(a1Neu);
+    f.SetAchsAbstand(0, a1Neu);
+    f.SetAchsAbstand(1, d12 + nMit12 * (a1Neu - a1));
+}
+
 void CVorlageZiehen::ZieheKupplung(DokumentBearbeitung& bearbeitung, CFahrzeug& f, double x, bool bZurueck)
 {
-    // The coupling moves as far as the pointer did since the drag started, within its description.
+    // The coupling moves as far as the pointer did since the drag started, as its description rounds and
+    // bounds it.
     const double k0 = StartWert(f.m_dKupplungsabstand);
     const double k = m_bStartGueltig ? k0 - (x - m_dStartX) : f.GetLFLaenge() - x;
-    const WertBereich b = BeschreibeFigur(Figur::kKupplungsAbstand, &f).bereich;
-    m_Regler.SetKupplung(bearbeitung, bZurueck ? k0 : std::clamp(k, b.dMin, b.dMax));
+    m_Regler.SetKupplung(bearbeitung, bZurueck ? k0 : Beschreibung(Figur::kKupplungsAbstand, f).Klemme(k));
 }
 
 void CVorlageZiehen::ZieheZL(DokumentBearbeitung& bearbeitung, CFahrzeug& f, double x, bool bZurueck)
@@ -255,18 +243,19 @@ void CVorlageZiehen::ZieheZL(DokumentBearbeitung& bearbeitung, CFahrzeug& f, dou
     }
     const bool bSattel = f.GetArt() == FahrzeugArt::kSattelzugmaschine;
     const double v = m_bStartGueltig ? v0 + (x - m_dStartX) : x + (bSattel ? f.m_Achsen[0].dAbstand : 0.0);
-    // The place is kept within the item's description where the value is set.
-    m_Regler.SetZLPosition(bearbeitung, bZurueck ? f.GetZLPosition(*p) : v);
+    // The place as the item's description rounds and bounds it.
+    const FigurBeschreibung& b = Beschreibung(Figur::kZLPosition, f, FigurStelle{.pZL = p});
+    m_Regler.SetZLPosition(bearbeitung, bZurueck ? f.GetZLPosition(*p) : b.Klemme(v));
 }
 
 void CVorlageZiehen::ZieheSattel(DokumentBearbeitung& bearbeitung, CFahrzeug& f, double x, bool bZurueck)
 {
-    // The fifth wheel moves as far as the pointer did, within the offsets the tractor's axles allow
-    // (the offset counts forwards).
+    // The fifth wheel moves as far as the pointer did, to the millimetre its description takes and within
+    // the offsets the tractor's axles allow (the offset counts forwards).
     if (f.GetArt() != FahrzeugArt::kSattelzugmaschine)
         return;
     const double v0 = StartWert(f.m_dSattelVersatz);
-    const WertBereich b = BeschreibeFigur(Figur::kSattelVersatz, &f).bereich;
     const double v = m_bStartGueltig ? v0 - (x - m_dStartX) : f.GetPosLetzteAchse() - x;
-    m_Regler.SetKupplungsversatz(bearbeitung, bZurueck ? v0 : std::clamp(v, b.dMin, b.dMax));
+    m_Regler.SetKupplungsversatz(bearbeitung,
+                                 bZurueck ? v0 : Beschreibung(Figur::kSattelVersatz, f).Klemme(v));
 }

@@ -4,6 +4,7 @@
 
 #include "model/document/DokumentBearbeitung.h"
 #include "model/vehicle/CFahrzeug.h"
+#include "model/vehicle/FigurBeschreibung.h"
 
 #include <QPoint>
 
@@ -31,6 +32,7 @@ public:
         m_dLetztesX = m_dStartX = x;
         m_bLetztesXGueltig = m_bStartGueltig = true;
         m_bWertGueltig = m_bAbstaendeGueltig = m_bZLGueltig = false;
+        m_Beschreibung.reset();
     }
     // One step of the drag of an object of the kind (VorlageTreffer) to x, in metres from the load
     // area's front; bShift moves axle 1 against axle 2, bKombi says a combination is shown. False when
@@ -53,6 +55,11 @@ private:
     void ZieheKupplung(DokumentBearbeitung& bearbeitung, CFahrzeug& f, double x, bool bZurueck);
     void ZieheZL(DokumentBearbeitung& bearbeitung, CFahrzeug& f, double x, bool bZurueck);
     void ZieheSattel(DokumentBearbeitung& bearbeitung, CFahrzeug& f, double x, bool bZurueck);
+    // The description of the figure the drag moves, taken at its first step.
+    const FigurBeschreibung& Beschreibung(Figur eFigur, const CFahrzeug& f, const FigurStelle& stelle = {});
+    // A step of a drag of the axle-1 offset's front (kHitAchse1Vorn) or of axle 1 itself to x, moved by d
+    // since the last step; bGekoppelt: a combination is shown and the document has a towing vehicle.
+    void ZieheAchse1(CFahrzeug& f, int nKind, double x, double d, bool bShift, bool bGekoppelt);
 
     IVorlageReglerQuelle& m_Quelle;
     CVorlageRegler& m_Regler;
@@ -76,6 +83,13 @@ private:
     // back exactly (the pixel under the pointer is only near its place).
     std::array<double, CFahrzeug::MAX_ACHSEN> m_StartAbstaende{};
     bool m_bAbstaendeGueltig = false;
+    // The description of the figure the drag moves and the least distance of axle 2 from axle 1 as they
+    // were at the drag's first step: the range a slider opened then would take, which the figure's own
+    // moves do not widen.
+    std::optional<FigurBeschreibung> m_Beschreibung;
+    double m_dKleinsterAbstand12 = 0.0;
+    // The least axle-1 offset of a drag that moves every axle, as it started.
+    double m_dAchse1Hinten = 0.0;
     // The edit of the drag in progress: each step is shown with its Zwischenstand.
     std::optional<DokumentBearbeitung> m_Bearbeitung;
 };

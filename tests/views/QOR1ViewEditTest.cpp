@@ -62,6 +62,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -354,71 +355,166 @@ TEST_F(TemplateEditTest, MovingToTheSamePointOrTheSameMetreChangesNothing)
 
 // --- drag clamps --------------------------------------------------------------------------------------
 
+// Every drag of the template, on each vehicle kind that offers it, sets what its figure's description
+// makes of the pointer's place: rounded to the description's step (the place is not cut to another step
+// first) and within the range the figure's slider takes (the axle-1 offset's as its slider opened at the
+// drag's start would take it), so that the vehicle stays one a file holds. The place follows the pointer
+// from where the drag started (the load-area end, the coupling, an item, the fifth wheel), from the last
+// step (the axle-1 offset's front) or stands where the pointer is (an axle). The document is marked once,
+// at the release.
 TEST_F(TemplateEditTest, DragsKeepTheClampsAndMarkTheDocumentOnlyAtTheRelease)
 {
+    constexpr int kItem = -100;
     struct Fall
     {
         const char* fahrzeug;
-        int nHot;  // where the drag starts
-        int nKind; // the hit kind expected there
+        const char* zug; // the towing vehicle coupled in front, or null
+        int nHot;        // where the drag starts: a hot rectangle, -1 - i for axle i's wheel, or kItem
+        int nKind;       // the hit kind expected there
+        bool bShift;
     };
+    constexpr int kVorn = CQOR1View::kHitAchse1Vorn, kAchse1 = CQOR1View::kHitAchse1;
     const Fall faelle[] = {
-        {"LKW", 1, CQOR1View::kHitLFEnde},     {"LKW", 0, CQOR1View::kHitAchse1Vorn},
-        {"GDA", 1, CQOR1View::kHitLFEnde},     {"SAH", 1, CQOR1View::kHitLFEnde},
-        {"KEP", 1, CQOR1View::kHitLFEnde},     {"KEP", 0, CQOR1View::kHitAchse1Vorn},
-        {"SDA", 0, CQOR1View::kHitAchse1Vorn},
+        {"LKW", nullptr, 1, CQOR1View::kHitLFEnde, false},
+        {"LKW", nullptr, 0, kVorn, false},
+        {"LKW", nullptr, 0, kVorn, true},
+        {"LKW", nullptr, -2, 4, false},
+        {"LKW", nullptr, 9, CQOR1View::kHitKupplung, false},
+        {"LKW", nullptr, kItem, CQOR1View::kHitZL, false},
+        {"KEP", nullptr, 1, CQOR1View::kHitLFEnde, false},
+        {"KEP", nullptr, 0, kVorn, false},
+        {"KEP", nullptr, 0, kVorn, true},
+        {"GDA", nullptr, 1, CQOR1View::kHitLFEnde, false},
+        {"GDA", nullptr, -1, kAchse1, false},
+        {"GDA", nullptr, -1, kAchse1, true},
+        {"GDA", nullptr, -2, 4, false},
+        {"GDA", "LKW", 0, kVorn, false},
+        {"GDA", "LKW", 0, kVorn, true},
+        {"SDA", nullptr, 1, CQOR1View::kHitLFEnde, false},
+        {"SDA", nullptr, 0, kVorn, false},
+        {"SDA", nullptr, 0, kVorn, true},
+        {"SDA", nullptr, -2, 4, false},
+        {"SDA", nullptr, -3, 5, false},
+        {"SDA", "LKW", 0, kVorn, false},
+        {"SDA", "KEP", 0, kVorn, true},
+        {"SAH", nullptr, 1, CQOR1View::kHitLFEnde, false},
+        {"SAH", nullptr, -1, kAchse1, false},
+        {"SAH", nullptr, -1, kAchse1, true},
+        {"SAH", nullptr, -4, 6, false},
+        {"SAH", "SZM", 1, CQOR1View::kHitLFEnde, false},
+        {"SZM", nullptr, 1, CQOR1View::kHitLFEnde, false},
+        {"SZM", nullptr, 10, CQOR1View::kHitSattel, false},
+        {"SZM", nullptr, -1, kAchse1, false},
+        {"SZM", nullptr, -1, kAchse1, true},
     };
     for (const Fall& fall : faelle) {
-        SCOPED_TRACE(std::string(fall.fahrzeug) + " hot " + std::to_string(fall.nHot));
+        SCOPED_TRACE(std::string(fall.fahrzeug) + "+" + (fall.zug ? fall.zug : "") + " hot " +
+                     std::to_string(fall.nHot) + (fall.bShift ? " Shift" : ""));
         Neu();
-        Oeffne(fall.fahrzeug);
-        const QRect rc = view->GetHotRect(fall.nHot);
-        if (rc.isEmpty()) {
-            ADD_FAILURE() << "no hot rectangle";
-            view.reset();
-            continue;
-        }
+        Oeffne(fall.fahrzeug, fall.zug);
+        tagZLINFO* pZL = fall.nHot == kItem ? Item(2, 3.0, 0.4) : nullptr;
+        QRect rc;
+        if (fall.nHot >= 0)
+            rc = view->GetHotRect(fall.nHot);
+        else if (pZL)
+            rc = view->GetDIBFahrzeug()->GetZL().front().m_rc;
+        else if (int(view->GetDIBFahrzeug()->GetAchsen().size()) > -1 - fall.nHot)
+            rc = view->GetDIBFahrzeug()->GetAchsen()[-1 - fall.nHot].m_rc;
+        ASSERT_FALSE(rc.isEmpty());
         const QPoint pt = Mitte(rc);
         view->HitTest(pt);
         ASSERT_EQ(view->GetHitKind(), fall.nKind);
-        const double p2 = F().GetAchsPosition(1);
-        Druecke(pt);
-        for (int dx : {-2000, -30, 15, 3000, 400, -5000}) {
-            Ziehe(pt + QPoint(dx, 0));
-            SCOPED_TRACE(dx);
-            CFahrzeug& f = F();
-            EXPECT_FALSE(D().IsModified());
-            if (fall.nKind == CQOR1View::kHitLFEnde) {
-                // No longer than the reader takes back, so what the drag made opens again.
-                const double dLaengste = FahrzeugGrenzen::kLadeflaecheLaengeM.dMax;
-                const double P = f.GetPosLetzteAchse();
-                EXPECT_LE(f.GetLFLaenge(), dLaengste + 1e-9);
-                EXPECT_GE(f.GetLFLaenge(), P - 1e-9);
-                if (dx == 3000) {
-                    EXPECT_DOUBLE_EQ(f.GetLFLaenge(), dLaengste);
-                    SIMPEXP_FZG r;
-                    CopyFahrzeugToImpExp(&f, &r);
-                    const auto verstoss = FahrzeugRecordPruefung::Pruefe(r);
-                    EXPECT_FALSE(verstoss) << verstoss->nFigurText << " " << verstoss->dWert;
-                }
-            } else {
-                const double a1 = f.GetAchse1Abstand();
-                if (f.GetArt() == FahrzeugArt::kZugmaschine) {
-                    EXPECT_GE(a1, f.IsArt5() ? 1.2 - 1e-9 : 0.25 - 1e-9);
-                    EXPECT_LE(a1, 5.0 + 1e-9);
-                    if (!f.IsArt5()) {
-                        EXPECT_GE(f.m_Achsen[1].dAbstand, 1.0 - 1e-9);
-                    }
-                } else {
-                    EXPECT_GE(a1, 0.5 - 1e-9);
-                }
-                // Axle 1 moves, axle 2 keeps its place.
-                EXPECT_NEAR(f.GetAchsPosition(1), p2, 1e-9);
+        D().LoescheMarken();
+        host.hints.clear();
+
+        CFahrzeug& f = F();
+        const bool bSattel = f.GetArt() == FahrzeugArt::kSattelzugmaschine;
+        const int nAchse = fall.nKind >= 4 && fall.nKind <= 8 ? fall.nKind - 3 : 0;
+        // The figure the drag moves, its description as the drag starts, and which way it follows the
+        // pointer.
+        const auto figur = [&]() -> double {
+            switch (fall.nKind) {
+            case CQOR1View::kHitLFEnde:
+                return f.GetLFLaenge() + (bSattel ? f.GetAchse1Abstand() : 0.0);
+            case CQOR1View::kHitKupplung:
+                return f.m_dKupplungsabstand;
+            case CQOR1View::kHitZL:
+                return f.GetZLPosition(*pZL);
+            case CQOR1View::kHitSattel:
+                return f.m_dSattelVersatz;
+            default:
+                return f.m_Achsen[nAchse].dAbstand;
             }
+        };
+        Figur eFigur = Figur::kAchse1Abstand;
+        double dRichtung = 1.0;
+        switch (fall.nKind) {
+        case CQOR1View::kHitLFEnde:
+            eFigur = Figur::kLadeflaecheLaenge;
+            break;
+        case CQOR1View::kHitKupplung:
+            eFigur = Figur::kKupplungsAbstand, dRichtung = -1.0;
+            break;
+        case CQOR1View::kHitZL:
+            eFigur = Figur::kZLPosition;
+            break;
+        case CQOR1View::kHitSattel:
+            eFigur = Figur::kSattelVersatz, dRichtung = -1.0;
+            break;
+        case kAchse1:
+            // Axle 1 of a tractor counts its distance forwards, against the pointer.
+            dRichtung = bSattel ? -1.0 : 1.0;
+            break;
+        default:
+            eFigur = nAchse > 0 ? Figur::kAchsAbstand : Figur::kAchse1Abstand;
+            break;
         }
+        const FigurBeschreibung b = BeschreibeFigur(eFigur, &f, FigurStelle{.nRecord = nAchse, .pZL = pZL});
+        // Metres per pixel, and where on the load area the wheel of an axle is held.
+        const double s = view->GetKoordSys().m_nPixProMeter * view->GetZoom();
+        ASSERT_GT(s, 0.0);
+        const QRect lf = view->GetLadeflaecheRect().translated(-view->GetScrollPosition());
+        const double xRad = (rc.left() + rc.width() / 2 - lf.left()) / s;
+        const double dVor = nAchse > 0 ? f.GetAchsPosition(nAchse - 1) : 0.0;
+
+        const std::vector<std::uint8_t> vorher = FahrzeugRecordBytes(&f);
+        const double dStart = figur();
+        double dLetzt = dStart, dxLetzt = 0.0;
+        std::vector<double> werte;
+        const Qt::KeyboardModifiers mods = fall.bShift ? Qt::ShiftModifier : Qt::NoModifier;
+        Druecke(pt, mods);
+        for (int dx : {-2000, -30, 7, 3000, 400, -5000}) {
+            SCOPED_TRACE(dx);
+            Ziehe(pt + QPoint(dx, 0), mods);
+            double dOrt = 0.0;
+            if (fall.nKind == kVorn)
+                dOrt = dLetzt + (dx - dxLetzt) / s;
+            else if (fall.nKind == kAchse1)
+                dOrt = dRichtung * (xRad + dx / s);
+            else if (nAchse > 0)
+                dOrt = xRad + dx / s - dVor;
+            else
+                dOrt = dStart + dRichtung * dx / s;
+            const double dWert = figur();
+            EXPECT_NEAR(dWert, b.Klemme(dOrt), 1e-9) << "the place " << dOrt;
+            EXPECT_GE(dWert, b.bereich.dMin - 1e-9);
+            EXPECT_LE(dWert, b.bereich.dMax + 1e-9);
+            SIMPEXP_FZG r;
+            CopyFahrzeugToImpExp(&f, &r);
+            const auto verstoss = FahrzeugRecordPruefung::Pruefe(r);
+            EXPECT_FALSE(verstoss) << verstoss->nFigurText << " " << verstoss->dWert;
+            EXPECT_FALSE(D().IsModified());
+            werte.push_back(dWert);
+            dLetzt = dWert, dxLetzt = dx;
+        }
+        // The walk reached both ends of the range.
+        EXPECT_NEAR(*std::min_element(werte.begin(), werte.end()), b.bereich.dMin, 1e-9);
+        EXPECT_NEAR(*std::max_element(werte.begin(), werte.end()), std::max(b.bereich.dMin, b.bereich.dMax),
+                    1e-9);
         LasseLos(pt + QPoint(-5000, 0));
-        EXPECT_TRUE(D().IsModified());
-        EXPECT_TRUE(F().IsModified());
+        const bool bGeaendert = FahrzeugRecordBytes(&F()) != vorher;
+        EXPECT_EQ(D().IsModified(), bGeaendert);
+        // Each step was shown as it went.
         EXPECT_GT(host.Anzahl(UpdateHinweis::kBearbeitet), 0);
         view.reset();
     }
