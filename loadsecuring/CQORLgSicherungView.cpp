@@ -474,7 +474,7 @@ bool CQORLgSicherungView::QueryAction(LgSichgAktion eAktion, const LgSichgWert& 
         CLadeeinheit* le = einheit();
         if (!le || !Gesichert(*le))
             return true;
-        return (pExtra ? *pExtra : 0) < le->GetZurrParameter(nullptr, nullptr, nullptr);
+        return (pExtra ? *pExtra : 0) < m_snapshotStand.ZurrParameter(*le, nullptr);
     }
     case A::kEinheitPunkteZeigen:
     case A::kZurrungenZeigen: {

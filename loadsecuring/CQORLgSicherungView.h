@@ -83,8 +83,11 @@ public:
     // the active unit and the loads of units), into a picture of the load area plus 10 pixels left and
     // right and 20 above and below, and writes it as a BMP file. The file there before is removed
     // first; false (and no file) when the picture cannot be made or written. The zoom is restored.
-    // With pFahrzeug the picture shows that vehicle instead of the document's active one.
-    bool RenderSnapshot(int nZoomIndex, const QString& path, CFahrzeug* pFahrzeug = nullptr);
+    // With pFahrzeug the picture shows that vehicle instead of the document's active one; with a
+    // report's own result for one of its units (`stand`), that unit's lashings, count and mark are the
+    // result's.
+    bool RenderSnapshot(int nZoomIndex, const QString& path, CFahrzeug* pFahrzeug = nullptr,
+                        const LgSichgZurrStand& stand = {});
     bool IsSnapshot() const { return m_bSnapshot; }
     QSize LetzteSnapshotGroesse() const { return m_szSnapshot; }
     // The tool tips: over a load unit its loads, total mass and free distances (template 677); over a
@@ -101,7 +104,8 @@ public:
     // The zoom index of a report sketch variant.
     static int SkizzenZoomIndex(int nSketch);
     // A sketch renderer for CLgspReport drawing through this view.
-    std::function<bool(const std::string&, int, CFahrzeug&, CLadeeinheit&)> SkizzenRenderer();
+    std::function<bool(const std::string&, int, CFahrzeug&, CLadeeinheit&, const SicherungsErgebnis*)>
+    SkizzenRenderer();
 
     // The view protocol.
     void OnInitialUpdate() override;
@@ -268,9 +272,10 @@ private:
     void Meldung(int nText);
     void SetNeuenZurrpunkt(const ISecuringDialogs::ZurrpunktWerte& w);
 
-    // The report picture being made, its vehicle and the size of the last one.
+    // The report picture being made, its vehicle, the lashings it shows and the size of the last one.
     bool m_bSnapshot = false;
     CFahrzeug* m_pSnapshotFahrzeug = nullptr;
+    LgSichgZurrStand m_snapshotStand;
     QSize m_szSnapshot;
     // Scale and zoom.
     double m_dZoom = kBasisZoom;

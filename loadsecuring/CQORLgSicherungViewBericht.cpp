@@ -26,7 +26,8 @@ int CQORLgSicherungView::SkizzenZoomIndex(int nSketch)
     return std::clamp(nSketch, 0, static_cast<int>(kZoomStufen.size()) - 1);
 }
 
-bool CQORLgSicherungView::RenderSnapshot(int nZoomIndex, const QString& path, CFahrzeug* pFahrzeug)
+bool CQORLgSicherungView::RenderSnapshot(int nZoomIndex, const QString& path, CFahrzeug* pFahrzeug,
+                                         const LgSichgZurrStand& stand)
 {
     // An old picture must not stand in for one that could not be made.
     if (QFile::exists(path) && !QFile::remove(path))
@@ -37,6 +38,7 @@ bool CQORLgSicherungView::RenderSnapshot(int nZoomIndex, const QString& path, CF
     const QRect alteLadeflaeche = m_regionen.rcLadeflaeche;
     m_bSnapshot = true;
     m_pSnapshotFahrzeug = pFahrzeug;
+    m_snapshotStand = stand;
     VerbindeEinheiten();
     m_pAuswahlPunkt = nullptr;
     m_nZoomIndex = std::clamp(nZoomIndex, 0, static_cast<int>(kZoomStufen.size()) - 1);
@@ -65,6 +67,7 @@ bool CQORLgSicherungView::RenderSnapshot(int nZoomIndex, const QString& path, CF
     }
     m_bSnapshot = false;
     m_pSnapshotFahrzeug = nullptr;
+    m_snapshotStand = {};
     m_nZoomIndex = nAlterIndex;
     m_dZoom = dAlterZoom;
     m_ptUrsprung = alterUrsprung;
@@ -75,12 +78,14 @@ bool CQORLgSicherungView::RenderSnapshot(int nZoomIndex, const QString& path, CF
     return bOk;
 }
 
-std::function<bool(const std::string&, int, CFahrzeug&, CLadeeinheit&)> CQORLgSicherungView::SkizzenRenderer()
+std::function<bool(const std::string&, int, CFahrzeug&, CLadeeinheit&, const SicherungsErgebnis*)>
+CQORLgSicherungView::SkizzenRenderer()
 {
     QPointer<CQORLgSicherungView> self(this);
-    return [self](const std::string& path, int nSketch, CFahrzeug& fahrzeug, CLadeeinheit&) {
-        return self &&
-               self->RenderSnapshot(SkizzenZoomIndex(nSketch), QString::fromStdString(path), &fahrzeug);
+    return [self](const std::string& path, int nSketch, CFahrzeug& fahrzeug, CLadeeinheit& einheit,
+                  const SicherungsErgebnis* pErgebnis) {
+        return self && self->RenderSnapshot(SkizzenZoomIndex(nSketch), QString::fromStdString(path),
+                                            &fahrzeug, {&einheit, pErgebnis});
     };
 }
 

@@ -47,7 +47,10 @@ LgSichgSkizze::Auftrag CQORLgSicherungView::SkizzenAuftrag(const CFahrzeug& f)
     a.bSnapshot = m_bSnapshot;
     a.bSplitter = IsInVisibleSplitterPane();
     a.pAuswahlPunkt = m_pAuswahlPunkt;
-    a.antworten = LgSichgSkizze::Erfrage(SkizzenFrage(), f.GetQor());
+    // A report picture of a unit the report only read shows the report's lashings of it.
+    if (m_bSnapshot)
+        a.zurrStand = m_snapshotStand;
+    a.antworten = LgSichgSkizze::Erfrage(SkizzenFrage(), f.GetQor(), a.zurrStand);
     return a;
 }
 

@@ -18,6 +18,7 @@
 #include "model/plan/UnnutzbareZonen.h"
 #include "model/plan/sZPPtrTupel.h"
 #include "model/plan/tagLGINFO.h"
+#include "model/securing/SicherungsErgebnis.h"
 #include "model/securing/ZurrAbstand.h"
 #include "model/text/TextProvider.h"
 #include "model/vehicle/CFahrzeug.h"
@@ -275,10 +276,25 @@ SicherungsStand LgSichgSkizze::Kennzeichen(const CLadeeinheit& le, const CFahrze
     return GetSicherungsStand(le, f);
 }
 
-SicherungsStand LgSichgSkizze::Kennzeichen(const CLadeeinheit& le, const CFahrzeug& f,
-                                           const Antworten& antworten)
+SicherungsStand LgSichgSkizze::Kennzeichen(const CLadeeinheit& le, const CFahrzeug& f, const Auftrag& a)
 {
-    return antworten.Einheit(le).bKennzeichen ? GetSicherungsStand(le, f) : SicherungsStand::kKeine;
+    return a.antworten.Einheit(le).bKennzeichen ? a.zurrStand.Urteil(le, f) : SicherungsStand::kKeine;
+}
+
+const ZPPaarListe& LgSichgZurrStand::Paare(const CLadeeinheit& le) const
+{
+    return pErgebnis && &le == pEinheit ? pErgebnis->m_Paare : le.m_ZPPtrTupel;
+}
+
+int LgSichgZurrStand::ZurrParameter(const CLadeeinheit& le, int* pQuelle) const
+{
+    return pErgebnis && &le == pEinheit ? pErgebnis->GetZurrParameter(pQuelle, nullptr, nullptr)
+                                        : le.GetZurrParameter(pQuelle, nullptr, nullptr);
+}
+
+SicherungsStand LgSichgZurrStand::Urteil(const CLadeeinheit& le, const CFahrzeug& f) const
+{
+    return pErgebnis && &le == pEinheit ? GetSicherungsStand(le, f, *pErgebnis) : GetSicherungsStand(le, f);
 }
 
 LgSichgSkizze::EinheitAntworten LgSichgSkizze::Antworten::Einheit(const CLadeeinheit& le) const
@@ -287,7 +303,8 @@ LgSichgSkizze::EinheitAntworten LgSichgSkizze::Antworten::Einheit(const CLadeein
     return it != einheiten.end() ? it->second : EinheitAntworten{};
 }
 
-LgSichgSkizze::Antworten LgSichgSkizze::Erfrage(const Frage& frage, const CQOR* pPlan)
+LgSichgSkizze::Antworten LgSichgSkizze::Erfrage(const Frage& frage, const CQOR* pPlan,
+                                                const LgSichgZurrStand& stand)
 {
     Antworten a;
     const auto allgemein = [&frage](LgSichgAktion e) { return frage(e, std::intptr_t(0), false, nullptr); };
@@ -312,7 +329,7 @@ LgSichgSkizze::Antworten LgSichgSkizze::Erfrage(const Frage& frage, const CQOR* 
         e.bModusEcke = einheit(LgSichgAktion::kModusEckeZeigen) && einheit(LgSichgAktion::kModusEckeSeite);
         // The count is asked with the lashings in use.
         int nBenutzt = 0;
-        for (const auto& t : le->m_ZPPtrTupel)
+        for (const auto& t : stand.Paare(*le))
             nBenutzt += t->m_nAktiv && t->IsVollstaendig() ? 1 : 0;
         e.bZaehler = frage(LgSichgAktion::kZurrungZaehler, nId, false, &nBenutzt);
     }
@@ -639,7 +656,7 @@ void LgSichgSkizze::LegeBeschriftung(const Auftrag& a, const CQOR& q)
         }
     std::vector<QRect> zaehler;
     for (const CLadeeinheit* le : q.GetLadeeinheiten()) {
-        const QRect z = LegeZaehler(*le, EinheitRechteck(a.massstab, a.pFahrzeug, *le), linien);
+        const QRect z = LegeZaehler(a, *le, EinheitRechteck(a.massstab, a.pFahrzeug, *le), linien);
         if (z.isValid() && (le == pAktiv || !a.bSnapshot) && a.antworten.Einheit(*le).bZaehler)
             zaehler.push_back(z);
         m_zaehler[le] = z;
@@ -654,7 +671,7 @@ void LgSichgSkizze::LegeBeschriftung(const Auftrag& a, const CQOR& q)
     }
     const QFontMetrics fmLabel(m_fontLabel);
     for (const CLadeeinheit* le : q.GetLadeeinheiten()) {
-        if (!a.pFahrzeug || Kennzeichen(*le, *a.pFahrzeug, a.antworten) == SicherungsStand::kKeine)
+        if (!a.pFahrzeug || Kennzeichen(*le, *a.pFahrzeug, a) == SicherungsStand::kKeine)
             continue;
         const QRect rc = EinheitRechteck(a.massstab, a.pFahrzeug, *le);
         std::vector<QRect> texte;
@@ -777,7 +794,7 @@ void LgSichgSkizze::ZeichneLadeeinheit(QPainter& p, const Auftrag& a, const CLad
         ZeichneZurrungen(p, a, le);
     p.restore();
     if (f && antwort.bZurrungenZeigen && antwort.bZaehler)
-        ZeichneZaehler(p, le, r);
+        ZeichneZaehler(p, a, le, r);
     int nFlag = 0;
     const int nModus = le.GetSichgModus(&nFlag);
     const bool bModusEcke = antwort.bModusEcke;
@@ -788,33 +805,34 @@ void LgSichgSkizze::ZeichneLadeeinheit(QPainter& p, const Auftrag& a, const CLad
     const auto it = m_marken.find(&le);
     const QSize voll = m_bildGesichert.isNull() ? QSize(40, 40) : m_bildGesichert.size();
     SicherungsMarke::Zeichne(p, it != m_marken.end() ? it->second : SicherungsMarke::Ziel(rc, voll),
-                             f ? Kennzeichen(le, *f, a.antworten) : SicherungsStand::kKeine, m_bildGesichert);
+                             f ? Kennzeichen(le, *f, a) : SicherungsStand::kKeine, m_bildGesichert);
 }
 
 void LgSichgSkizze::ZeichneZurrungen(QPainter& p, const Auftrag& a, const CLadeeinheit& le)
 {
     int nQuelle = -1;
-    le.GetZurrParameter(&nQuelle, nullptr, nullptr);
+    a.zurrStand.ZurrParameter(le, &nQuelle);
     p.setPen(QPen(QColor::fromRgb(kFarbeZurrung), 2 + a.massstab.nZoomIndex / 3));
     // To points: a line from point to point; over the unit: one line across the load area per lashing.
-    for (const QLine& l : nQuelle == 0 ? PunktZurrungen(a.massstab, a.pFahrzeug, le) : UeberZurrungen(a, le))
+    for (const QLine& l : nQuelle == 0 ? PunktZurrungen(a.massstab, a.pFahrzeug, a.zurrStand.Paare(le))
+                                       : UeberZurrungen(a, le))
         p.drawLine(l);
 }
 
-void LgSichgSkizze::ZeichneZaehler(QPainter& p, const CLadeeinheit& le, LgSichgRegionen& r)
+void LgSichgSkizze::ZeichneZaehler(QPainter& p, const Auftrag& a, const CLadeeinheit& le, LgSichgRegionen& r)
 {
     const auto it = m_zaehler.find(&le);
     if (it == m_zaehler.end() || !it->second.isValid())
         return;
     // "used/required" in its box beside the lashings, the count red while too few.
-    const int nNoetig = le.GetZurrParameter(nullptr, nullptr, nullptr);
+    const int nNoetig = a.zurrStand.ZurrParameter(le, nullptr);
     int nBenutzt = 0;
-    for (const auto& t : le.m_ZPPtrTupel)
+    for (const auto& t : a.zurrStand.Paare(le))
         nBenutzt += t->m_nAktiv && t->IsVollstaendig() ? 1 : 0;
     p.setFont(m_fontLabel);
     const QFontMetrics fm(m_fontLabel);
     QString sa, sb;
-    ZaehlerRechteck(le, QRect(), &sa, &sb);
+    ZaehlerRechteck(a, le, QRect(), &sa, &sb);
     const QRect box = it->second;
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::white);
@@ -827,11 +845,11 @@ void LgSichgSkizze::ZeichneZaehler(QPainter& p, const CLadeeinheit& le, LgSichgR
 }
 
 std::vector<QLine> LgSichgSkizze::PunktZurrungen(const LgSichgMassstab& m, const CFahrzeug* f,
-                                                 const CLadeeinheit& le)
+                                                 const ZPPaarListe& paare)
 {
     std::vector<QLine> linien;
     const double L = f ? f->GetLFLaenge() : 0.0, W = f ? f->GetLFBreite() : 0.0;
-    for (const auto& t : le.m_ZPPtrTupel)
+    for (const auto& t : paare)
         if (t->m_nAktiv && t->IsVollstaendig())
             linien.emplace_back(m.Punkt(t->m_pZP1->GetPosX(L), t->m_pZP1->GetPosY(W)),
                                 m.Punkt(t->m_pZP2->GetPosX(L), t->m_pZP2->GetPosY(W)));
@@ -842,7 +860,7 @@ std::vector<QLine> LgSichgSkizze::UeberZurrungen(const Auftrag& a, const CLadeei
 {
     const LgSichgMassstab& m = a.massstab;
     const CFahrzeug& f = *a.pFahrzeug;
-    const int nNoetig = le.GetZurrParameter(nullptr, nullptr, nullptr);
+    const int nNoetig = a.zurrStand.ZurrParameter(le, nullptr);
     std::vector<QLine> linien;
     if (nNoetig <= 0)
         return linien;
@@ -891,18 +909,18 @@ std::vector<LgSichgSkizze::ZurrLinie> LgSichgSkizze::ZurrLinien(const Auftrag& a
             linien.push_back({l, nBreite});
     if (a.pFahrzeug && antwort.bZurrungenZeigen) {
         int nQuelle = -1;
-        le.GetZurrParameter(&nQuelle, nullptr, nullptr);
-        for (const QLine& l :
-             nQuelle == 0 ? PunktZurrungen(a.massstab, a.pFahrzeug, le) : UeberZurrungen(a, le))
+        a.zurrStand.ZurrParameter(le, &nQuelle);
+        for (const QLine& l : nQuelle == 0 ? PunktZurrungen(a.massstab, a.pFahrzeug, a.zurrStand.Paare(le))
+                                           : UeberZurrungen(a, le))
             linien.push_back({l, nBreite});
     }
     return linien;
 }
 
-QRect LgSichgSkizze::LegeZaehler(const CLadeeinheit& le, const QRect& rc,
+QRect LgSichgSkizze::LegeZaehler(const Auftrag& a, const CLadeeinheit& le, const QRect& rc,
                                  const std::vector<ZurrLinie>& linien) const
 {
-    const QRect ecke = ZaehlerRechteck(le, rc);
+    const QRect ecke = ZaehlerRechteck(a, le, rc);
     if (!ecke.isValid())
         return ecke;
     const auto frei = [&linien](const QRect& z) {
@@ -922,15 +940,15 @@ QRect LgSichgSkizze::LegeZaehler(const CLadeeinheit& le, const QRect& rc,
     return ecke;
 }
 
-QRect LgSichgSkizze::ZaehlerRechteck(const CLadeeinheit& le, const QRect& rc, QString* pBenutzt,
-                                     QString* pNoetig) const
+QRect LgSichgSkizze::ZaehlerRechteck(const Auftrag& a, const CLadeeinheit& le, const QRect& rc,
+                                     QString* pBenutzt, QString* pNoetig) const
 {
     int nQuelle = -1;
-    const int nNoetig = le.GetZurrParameter(&nQuelle, nullptr, nullptr);
+    const int nNoetig = a.zurrStand.ZurrParameter(le, &nQuelle);
     if (nQuelle != 0)
         return QRect();
     int nBenutzt = 0;
-    for (const auto& t : le.m_ZPPtrTupel)
+    for (const auto& t : a.zurrStand.Paare(le))
         nBenutzt += t->m_nAktiv && t->IsVollstaendig() ? 1 : 0;
     const QFontMetrics fm(m_fontLabel);
     const QString sa = QString::asprintf("%i", std::min(nBenutzt, nNoetig));

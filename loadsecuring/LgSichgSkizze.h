@@ -5,6 +5,7 @@
 #include "loadsecuring/LgSichgAktion.h"
 #include "loadsecuring/LgSichgMeldung.h"
 #include "model/plan/SicherungsStand.h"
+#include "model/plan/sZPPtrTupel.h"
 
 #include "draw2d/core/CBitmapEx.h"
 
@@ -30,6 +31,7 @@ class CQOR;
 class CZurrpunkt;
 class CZurrschiene;
 class QPainter;
+class SicherungsErgebnis;
 struct tagLGINFO;
 
 // The scale of a sketch and the place of its load area's corner, in picture coordinates.
@@ -60,6 +62,19 @@ struct LgSichgRegionen
     // The texts written over the loads: each load's name and each unit's lashing count.
     std::map<const tagLGINFO*, QRect> namen;
     std::map<const CLadeeinheit*, QRect> zaehler;
+};
+
+// A unit's lashings as a drawing shows them: for the unit of a report's own result (`SicherungsErgebnis`,
+// worked out for the report picture while the unit is only read) that result's, else each unit's own.
+struct LgSichgZurrStand
+{
+    const CLadeeinheit* pEinheit = nullptr;
+    const SicherungsErgebnis* pErgebnis = nullptr;
+
+    // The unit's lashing-point pairs, its count of lashings (its source of them to pQuelle) and its verdict.
+    const ZPPaarListe& Paare(const CLadeeinheit& le) const;
+    int ZurrParameter(const CLadeeinheit& le, int* pQuelle) const;
+    SicherungsStand Urteil(const CLadeeinheit& le, const CFahrzeug& f) const;
 };
 
 class LgSichgSkizze
@@ -123,11 +138,12 @@ public:
         bool bSplitter = false;
         const CZurrpunkt* pAuswahlPunkt = nullptr; // framed hatched
         Antworten antworten;
+        LgSichgZurrStand zurrStand;
     };
 
     // Asks `frage` everything a drawing of the plan `pPlan` (null: none) shows, as the drawing used to
-    // ask it while it drew.
-    static Antworten Erfrage(const Frage& frage, const CQOR* pPlan);
+    // ask it while it drew; a unit's lashings in use are counted as `stand` shows them.
+    static Antworten Erfrage(const Frage& frage, const CQOR* pPlan, const LgSichgZurrStand& stand = {});
 
     // Loads the fonts and pictures of the sketch.
     LgSichgSkizze();
@@ -141,8 +157,7 @@ public:
 
     // The mark drawn over a load unit on the vehicle `f`: its verdict where the rules show one, else none.
     static SicherungsStand Kennzeichen(const CLadeeinheit& le, const CFahrzeug& f, const Frage& frage);
-    static SicherungsStand Kennzeichen(const CLadeeinheit& le, const CFahrzeug& f,
-                                       const Antworten& antworten);
+    static SicherungsStand Kennzeichen(const CLadeeinheit& le, const CFahrzeug& f, const Auftrag& a);
 
     // Geometry in picture coordinates. A rail's rectangle (pass 0: the whole rail, 1: its usable
     // range; empty on no side or without length), a lashing point's square, a placed load's box, a
@@ -199,17 +214,18 @@ private:
     // The "used/required" count of a unit lashed to points, in the box at the upper right corner of the
     // unit's box `rc`; an empty box for a unit lashed otherwise. `pBenutzt` and `pNoetig` take the two
     // parts of the text.
-    QRect ZaehlerRechteck(const CLadeeinheit& le, const QRect& rc, QString* pBenutzt = nullptr,
-                          QString* pNoetig = nullptr) const;
+    QRect ZaehlerRechteck(const Auftrag& a, const CLadeeinheit& le, const QRect& rc,
+                          QString* pBenutzt = nullptr, QString* pNoetig = nullptr) const;
     // Where the count goes: at the upper right corner, else the rightmost place along the unit's top edge,
     // then along its bottom edge, where no lashing's line runs under it; at the corner where none is free.
-    QRect LegeZaehler(const CLadeeinheit& le, const QRect& rc, const std::vector<ZurrLinie>& linien) const;
+    QRect LegeZaehler(const Auftrag& a, const CLadeeinheit& le, const QRect& rc,
+                      const std::vector<ZurrLinie>& linien) const;
     // The lines of a unit's lashings as the sketch draws them (from point to point, or across the load
     // area over the unit) and of its lashing points joined to its corners, where the rules show them.
     std::vector<ZurrLinie> ZurrLinien(const Auftrag& a, const CLadeeinheit& le) const;
     // The lashings of a unit lashed to points: a line from point to point for each pair in use.
     static std::vector<QLine> PunktZurrungen(const LgSichgMassstab& m, const CFahrzeug* f,
-                                             const CLadeeinheit& le);
+                                             const ZPPaarListe& paare);
     // The lashings over a unit: as many lines across the load area as needed, spaced evenly along it.
     static std::vector<QLine> UeberZurrungen(const Auftrag& a, const CLadeeinheit& le);
     // The lines from the unit's lashing points to the corners they serve, with the corner of each.
@@ -221,7 +237,7 @@ private:
     // The unit's lashings, to points or over the unit.
     void ZeichneZurrungen(QPainter& p, const Auftrag& a, const CLadeeinheit& le);
     // The count of a unit lashed to points where it was laid out.
-    void ZeichneZaehler(QPainter& p, const CLadeeinheit& le, LgSichgRegionen& r);
+    void ZeichneZaehler(QPainter& p, const Auftrag& a, const CLadeeinheit& le, LgSichgRegionen& r);
     void ZeichneAnschlagpunkt(QPainter& p, const Auftrag& a, const CLadeeinheit& le, int nEcke,
                               bool bGefuellt, LgSichgRegionen& r);
 

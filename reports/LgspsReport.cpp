@@ -3,7 +3,6 @@
 
 #include "model/document/CQOR1Doc.h"
 #include "model/plan/SicherungsStand.h"
-#include "model/securing/BerichtsRechnung.h"
 #include "model/securing/CLgspReport.h"
 #include "model/text/TextFormat.h"
 
@@ -24,6 +23,9 @@ bool LgspsReport::BuildLgspsReport(CQOR1Doc* pDoc, const std::string& name, bool
     if (!pDoc || !pOut)
         return false;
     CLgspReport report(pDoc);
+    // The figures are worked out into the report's own result for each unit: printing only reads the
+    // units and changes nothing the file keeps.
+    report.SetEigenesErgebnis(true);
     if (skizze)
         report.SetSketchRenderer(skizze);
     // The sketches stand beside the report file, where the PDF converter may read them.
@@ -46,8 +48,6 @@ bool LgspsReport::BuildLgspsReport(CQOR1Doc* pDoc, const std::string& name, bool
             if (!report.GetLadeeinheit() ||
                 !HatSicherungsBericht(GetSicherungsStand(*report.GetLadeeinheit(), *report.GetFahrzeug())))
                 continue;
-            // The figures are worked out over the unit and given back: printing leaves what the file keeps.
-            const BerichtsRechnung rechnung(*report.GetLadeeinheit());
             char skizzenName[32];
             std::snprintf(skizzenName, sizeof skizzenName, "%s%02i", teil.prefix, ++nNummer);
             std::string html;

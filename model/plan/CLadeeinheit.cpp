@@ -150,16 +150,8 @@ void CLadeeinheit::AddLadung(const char* pszName, int nNr, tagLGINFO* p)
 
 void CLadeeinheit::AddMangel(CLgsMangel* p, bool bReplace)
 {
-    std::unique_ptr<CLgsMangel> neu(p);
-    auto it = std::find_if(m_Maengel.begin(), m_Maengel.end(),
-                           [&](const auto& m) { return m->m_nCode == neu->m_nCode; });
-    if (it != m_Maengel.end()) {
-        if (!bReplace)
-            return;
-        m_Maengel.erase(it);
-    }
-    neu->m_pEinheit = this;
-    m_Maengel.push_back(std::move(neu));
+    if (CLgsMangel* neu = FuegeMangelEin(m_Maengel, std::unique_ptr<CLgsMangel>(p), bReplace))
+        neu->m_pEinheit = this;
 }
 
 void CLadeeinheit::SetLgFlagBits(int nId)
@@ -314,57 +306,17 @@ bool CLadeeinheit::CalcSchwerpunkt(double* pX, double* pY, double* pZ) const
 
 double CLadeeinheit::GetMinZurrpunktWert(int nMode) const
 {
-    if (nMode != 0 && nMode != 1)
-        return -1.0;
-    double dMin = -1.0;
-    bool bErster = true;
-    for (const auto& t : m_ZPPtrTupel) {
-        if (!t->IsVollstaendig())
-            continue;
-        for (const CZurrpunkt* p : {t->m_pZP1, t->m_pZP2}) {
-            const double v = nMode == 0 ? p->m_dZulKraft : p->GetSchienenDaN();
-            if (bErster || v < dMin)
-                dMin = v;
-            bErster = false;
-        }
-    }
-    return dMin;
+    return MinZurrpunktWert(m_ZPPtrTupel, nMode);
 }
 
 double CLadeeinheit::GetMinZurrpunktWert2(int nMode) const
 {
-    if (nMode == 0) {
-        double dMin = -1.0;
-        bool bErster = true;
-        for (const auto& t : m_ZPPtrTupel) {
-            if (!t->IsVollstaendig())
-                continue;
-            for (const CZurrpunkt* p : {t->m_pZP1, t->m_pZP2}) {
-                if (bErster || p->m_dAbstandQuer < dMin)
-                    dMin = p->m_dAbstandQuer;
-                bErster = false;
-            }
-        }
-        return dMin;
-    }
-    if (nMode == 1 && !m_ZPPtrTupel.empty()) {
-        const sZPPtrTupel& t = *m_ZPPtrTupel.front();
-        if (t.m_pZP1 && t.m_pZP1->GetZurrschiene())
-            return t.m_pZP1->GetZurrschiene()->m_dPosition;
-    }
-    return -1.0;
+    return MinZurrpunktWert2(m_ZPPtrTupel, nMode);
 }
 
 int CLadeeinheit::GetZurrParameter(int* p2, int* p3, int* pCount) const
 {
-    if (p2)
-        *p2 = m_nZurrParam[1];
-    if (p3)
-        *p3 = m_nZurrParam[2];
-    if (pCount)
-        *pCount = static_cast<int>(std::count_if(m_ZPPtrTupel.begin(), m_ZPPtrTupel.end(),
-                                                 [](const auto& t) { return t->IsVollstaendig(); }));
-    return m_nZurrParam[0];
+    return ZurrParameter(m_nZurrParam, m_ZPPtrTupel, p2, p3, pCount);
 }
 
 const tagLGINFO* CLadeeinheit::GetNextLadung(std::size_t& pos) const

@@ -3,6 +3,7 @@
 
 class CFahrzeug;
 class CLadeeinheit;
+class SicherungsErgebnis;
 
 enum class SicherungsStand
 {
@@ -18,6 +19,9 @@ enum class SicherungsStand
 // calculated and has no such defect is not secured, whatever its (empty) defect list says. Asking changes
 // nothing.
 SicherungsStand GetSicherungsStand(const CLadeeinheit& le, const CFahrzeug& f);
+// The same with the figures of a calculation held apart from the unit (a report's) in place of the
+// unit's own.
+SicherungsStand GetSicherungsStand(const CLadeeinheit& le, const CFahrzeug& f, const SicherungsErgebnis& e);
 
 // True once the unit's securing was calculated (the calculation writes its first lashing parameter).
 bool IstBerechnet(const CLadeeinheit& le);

@@ -4,6 +4,9 @@
 #include "model/archive/ArchiveReader.h"
 #include "model/archive/ArchiveWriter.h"
 #include "model/vehicle/CZurrpunkt.h"
+#include "model/vehicle/CZurrschiene.h"
+
+#include <algorithm>
 
 QOR_IMPLEMENT_SERIAL(sZPPtrTupel, 2, true)
 
@@ -85,4 +88,63 @@ CZurrpunkt* sZPPtrTupel::LiesPunkt(ArchiveReader& ar, int i)
     }
     m_bGeliehen[i] = true;
     return p;
+}
+
+namespace {
+
+// The smallest figure `wert` of the points of the complete pairs; -1.0 without one.
+template <class Wert> double Kleinster(const ZPPaarListe& paare, Wert wert)
+{
+    double dMin = -1.0;
+    bool bErster = true;
+    for (const auto& t : paare) {
+        if (!t->IsVollstaendig())
+            continue;
+        for (const CZurrpunkt* p : {t->m_pZP1, t->m_pZP2}) {
+            const double v = wert(*p);
+            if (bErster || v < dMin)
+                dMin = v;
+            bErster = false;
+        }
+    }
+    return dMin;
+}
+
+} // namespace
+
+double MinZurrpunktWert(const ZPPaarListe& paare, int nMode)
+{
+    if (nMode != 0 && nMode != 1)
+        return -1.0;
+    return Kleinster(
+        paare, [nMode](const CZurrpunkt& p) { return nMode == 0 ? p.m_dZulKraft : p.GetSchienenDaN(); });
+}
+
+double MinZurrpunktWert2(const ZPPaarListe& paare, int nMode)
+{
+    if (nMode == 0)
+        return Kleinster(paare, [](const CZurrpunkt& p) { return p.m_dAbstandQuer; });
+    if (nMode == 1 && !paare.empty()) {
+        const sZPPtrTupel& t = *paare.front();
+        if (t.m_pZP1 && t.m_pZP1->GetZurrschiene())
+            return t.m_pZP1->GetZurrschiene()->m_dPosition;
+    }
+    return -1.0;
+}
+
+int ZaehleVollstaendigePaare(const ZPPaarListe& paare)
+{
+    return static_cast<int>(
+        std::count_if(paare.begin(), paare.end(), [](const auto& t) { return t && t->IsVollstaendig(); }));
+}
+
+int ZurrParameter(const int (&nParam)[3], const ZPPaarListe& paare, int* p2, int* p3, int* pCount)
+{
+    if (p2)
+        *p2 = nParam[1];
+    if (p3)
+        *p3 = nParam[2];
+    if (pCount)
+        *pCount = ZaehleVollstaendigePaare(paare);
+    return nParam[0];
 }

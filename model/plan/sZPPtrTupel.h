@@ -4,6 +4,7 @@
 #include "model/archive/PersistentObject.h"
 
 #include <memory>
+#include <vector>
 
 class CZurrpunkt;
 
@@ -50,3 +51,17 @@ private:
     // Reads point i (0 or 1) and shares in it; a reference to a point that no pair shares is refused.
     CZurrpunkt* LiesPunkt(ArchiveReader& ar, int i);
 };
+
+// The lashing-point pairs of a load unit (or of a calculation's result), asked for what they hold; only
+// the pairs that have both points count.
+using ZPPaarListe = std::vector<std::unique_ptr<sZPPtrTupel>>;
+// How many pairs have both points.
+int ZaehleVollstaendigePaare(const ZPPaarListe& paare);
+// The smallest permissible force (mode 0) or rail force (mode 1) of the pairs' points; -1.0 for another
+// mode or without a complete pair.
+double MinZurrpunktWert(const ZPPaarListe& paare, int nMode);
+// Mode 0: the smallest lateral distance of the pairs' points; mode 1: the position of the rail of the
+// first pair's first point; -1.0 otherwise or when there is none.
+double MinZurrpunktWert2(const ZPPaarListe& paare, int nMode);
+// The three lashing parameters nParam (the first as result) and the number of complete pairs.
+int ZurrParameter(const int (&nParam)[3], const ZPPaarListe& paare, int* p2, int* p3, int* pCount);

@@ -27,8 +27,14 @@ std::optional<CLgsMangel> GetAusserhalbMangel(const CLadeeinheit& le, const CFah
 
 std::vector<CLgsMangel> GetAktuelleMaengel(const CLadeeinheit& le, const CFahrzeug& f)
 {
+    return GetAktuelleMaengel(le, f, le.m_Maengel);
+}
+
+std::vector<CLgsMangel> GetAktuelleMaengel(const CLadeeinheit& le, const CFahrzeug& f,
+                                           const std::vector<std::unique_ptr<CLgsMangel>>& berechnet)
+{
     std::vector<CLgsMangel> maengel;
-    for (const auto& m : le.m_Maengel)
+    for (const auto& m : berechnet)
         if (m && m->m_nCode != kMangelAusserhalb)
             maengel.push_back(*m);
     if (auto aussen = GetAusserhalbMangel(le, f))

@@ -6,6 +6,7 @@
 
 #include "model/securing/CLgsMangel.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -25,6 +26,10 @@ std::optional<CLgsMangel> GetAusserhalbMangel(const CLadeeinheit& le, const CFah
 // code kMangelAusserhalb that an earlier version kept with the unit left out), then the defect of a
 // member outside the usable load area (GetAusserhalbMangel). Copies: asking changes nothing.
 std::vector<CLgsMangel> GetAktuelleMaengel(const CLadeeinheit& le, const CFahrzeug& f);
+// The same with the defects of a calculation held apart from the unit (`SicherungsErgebnis`) in place of
+// the unit's own.
+std::vector<CLgsMangel> GetAktuelleMaengel(const CLadeeinheit& le, const CFahrzeug& f,
+                                           const std::vector<std::unique_ptr<CLgsMangel>>& berechnet);
 
 // How many of those defects have the code nCode or above.
 int ZaehleAktuelleMaengel(const CLadeeinheit& le, const CFahrzeug& f, int nCode);

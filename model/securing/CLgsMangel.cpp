@@ -11,6 +11,7 @@
 #include "model/text/TextFormat.h"
 #include "model/vehicle/CZurrpunkt.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -284,4 +285,18 @@ std::string CLgsMangel::GetHtml() const
     default:
         return FormatS("$S", 1, 69u);
     }
+}
+
+CLgsMangel* FuegeMangelEin(std::vector<std::unique_ptr<CLgsMangel>>& liste, std::unique_ptr<CLgsMangel> p,
+                           bool bReplace)
+{
+    auto it =
+        std::find_if(liste.begin(), liste.end(), [&](const auto& m) { return m->m_nCode == p->m_nCode; });
+    if (it != liste.end()) {
+        if (!bReplace)
+            return nullptr;
+        liste.erase(it);
+    }
+    liste.push_back(std::move(p));
+    return liste.back().get();
 }

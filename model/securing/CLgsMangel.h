@@ -4,7 +4,9 @@
 #include "model/archive/PersistentObject.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 class CLadeeinheit;
 
@@ -50,3 +52,8 @@ public:
 // Bit n (0..63) of a 64-bit mask slot: set (n outside 0..63 is ignored) and test (-1 for n outside).
 void SetMaskenBit(std::uint8_t* pSlot, int n);
 int TestMaskenBit(const std::uint8_t* pSlot, int n);
+
+// Appends the defect p to a unit's (or a calculation's) defect list; one of the same code is replaced
+// (bReplace) or kept, dropping p. The defect in the list, or null when p was dropped.
+CLgsMangel* FuegeMangelEin(std::vector<std::unique_ptr<CLgsMangel>>& liste, std::unique_ptr<CLgsMangel> p,
+                           bool bReplace);

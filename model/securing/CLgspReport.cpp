@@ -10,6 +10,7 @@
 #include "model/securing/CLgsMangel.h"
 #include "model/securing/ILgspReportDokument.h"
 #include "model/securing/SNormParams.h"
+#include "model/securing/SicherungsErgebnis.h"
 #include "model/text/ResourceText.h"
 #include "model/text/TextFormat.h"
 #include "model/vehicle/CFahrzeug.h"
@@ -126,7 +127,7 @@ bool CLgspReport::SelectFahrzeug(int nWelches)
 {
     m_pFahrzeug = nullptr;
     m_nWelches = 0;
-    m_pEinheit = nullptr;
+    SetzeEinheit(nullptr);
     m_bCursor = false;
     if (!m_pDoc)
         return false;
@@ -151,13 +152,13 @@ void CLgspReport::SetFahrzeug(CFahrzeug* pFahrzeug)
 {
     m_pFahrzeug = pFahrzeug;
     m_nWelches = (m_pDoc && pFahrzeug && m_pDoc->GetAnhaenger() == pFahrzeug) ? 2 : 1;
-    m_pEinheit = nullptr;
+    SetzeEinheit(nullptr);
     m_bCursor = false;
 }
 
 int CLgspReport::GetFirstLadeeinheit()
 {
-    m_pEinheit = nullptr;
+    SetzeEinheit(nullptr);
     m_bCursor = false;
     if (!m_pFahrzeug || !m_pFahrzeug->GetQor())
         return 0;
@@ -170,27 +171,68 @@ int CLgspReport::GetFirstLadeeinheit()
 int CLgspReport::GetNextLadeeinheit()
 {
     if (!m_bCursor || !m_pFahrzeug || !m_pFahrzeug->GetQor()) {
-        m_pEinheit = nullptr;
+        SetzeEinheit(nullptr);
         return 0;
     }
     const auto& liste = m_pFahrzeug->GetQor()->m_Ladeeinheiten;
     while (m_itPos != liste.end() && !*m_itPos)
         ++m_itPos;
     if (m_itPos == liste.end()) {
-        m_pEinheit = nullptr;
+        SetzeEinheit(nullptr);
         m_bCursor = false;
         return 0;
     }
-    m_pEinheit = (m_itPos++)->get();
+    SetzeEinheit((m_itPos++)->get());
     return m_pEinheit->GetId();
 }
 
 bool CLgspReport::SetLadeeinheit(CLadeeinheit* pEinheit)
 {
-    m_pEinheit = pEinheit;
+    SetzeEinheit(pEinheit);
     m_bCursor = false;
     const CQOR* pPlan = m_pFahrzeug ? m_pFahrzeug->GetQor() : nullptr;
     return pEinheit && pPlan && pPlan->GetAktiveLadeeinheit() == pEinheit;
+}
+
+void CLgspReport::SetEigenesErgebnis(bool bEigen)
+{
+    m_bEigenesErgebnis = bEigen;
+    SetzeEinheit(m_pEinheit);
+}
+
+void CLgspReport::SetzeEinheit(CLadeeinheit* pEinheit)
+{
+    m_pEinheit = pEinheit;
+    m_pErgebnis.reset();
+    if (m_bEigenesErgebnis && pEinheit)
+        m_pErgebnis = std::make_unique<SicherungsErgebnis>(*pEinheit);
+}
+
+std::vector<std::unique_ptr<sZPPtrTupel>>& CLgspReport::Paare()
+{
+    return m_pErgebnis ? m_pErgebnis->m_Paare : m_pEinheit->m_ZPPtrTupel;
+}
+
+const std::vector<std::unique_ptr<sZPPtrTupel>>& CLgspReport::Paare() const
+{
+    return m_pErgebnis ? m_pErgebnis->m_Paare : m_pEinheit->m_ZPPtrTupel;
+}
+
+std::vector<std::unique_ptr<CLgsMangel>>& CLgspReport::Maengel()
+{
+    return m_pErgebnis ? m_pErgebnis->m_Maengel : m_pEinheit->m_Maengel;
+}
+
+int (&CLgspReport::ZurrParam())[3]
+{
+    return m_pErgebnis ? m_pErgebnis->m_nZurrParam : m_pEinheit->m_nZurrParam;
+}
+
+void CLgspReport::AddMangel(CLgsMangel* p)
+{
+    // A defect of the own result names the unit as one of the unit's own does.
+    if (CLgsMangel* neu = FuegeMangelEin(Maengel(), std::unique_ptr<CLgsMangel>(p), true))
+        neu->m_pEinheit = m_pEinheit;
 }
 
 CWizardParams* CLgspReport::GetWizardParams() const
@@ -283,16 +325,17 @@ bool CLgspReport::CalcLgsWerte()
 
     // From here the unit counts as calculated (GetSicherungsStand): the simple method writes its count
     // below, the detailed one keeps none.
-    if (!bEinfach && u.m_nZurrParam[0] < 0)
-        u.m_nZurrParam[0] = 0;
+    int(&nZurrParam)[3] = ZurrParam();
+    if (!bEinfach && nZurrParam[0] < 0)
+        nZurrParam[0] = 0;
     if (!bGrundlage) {
         for (SLgspRichtung& r : w.m_Richtung)
             r.m_bNichtBewertbar = 1;
         if (bEinfach) {
             // No count: none of an earlier calculation may stay behind in the unit.
-            u.m_nZurrParam[0] = 0;
-            u.m_nZurrParam[1] = wp.m_nQuerQuelle;
-            u.m_nZurrParam[2] = wp.m_nVorspannkraft;
+            nZurrParam[0] = 0;
+            nZurrParam[1] = wp.m_nQuerQuelle;
+            nZurrParam[2] = wp.m_nVorspannkraft;
         }
         MeldeNichtBewertbar(w);
         return true;
@@ -376,8 +419,8 @@ int CLgspReport::SammleZurrpunktPaare()
     double x = 0.0, y = 0.0, L = 0.0, W = 0.0, H = 0.0, dMasse = 0.0;
     u.GetAbmessungen(&x, &y, &L, &W, &H, &dMasse);
     m_pFahrzeug->AddRandabstand(&x, nullptr);
-    u.ClearZPPtrTupel();
-    return ZurrAusruestung::CollectZurrpunktPaare(*m_pFahrzeug, x, x + L, u.m_ZPPtrTupel);
+    Paare().clear(); // each pair deletes the points it owns
+    return ZurrAusruestung::CollectZurrpunktPaare(*m_pFahrzeug, x, x + L, Paare());
 }
 
 void CLgspReport::CalcEinfach(SLgspWerte& w, const CWizardParams& wp, double L, double W, double H, double xs)
@@ -503,24 +546,25 @@ void CLgspReport::CalcEinfach(SLgspWerte& w, const CWizardParams& wp, double L, 
     }
     w.m_nZurrmittel = bAlleOk ? RundeZurrmittel(n) : 0;
 
-    m_pEinheit->m_nZurrParam[0] = w.m_nZurrmittel;
-    m_pEinheit->m_nZurrParam[1] = wp.m_nQuerQuelle;
-    m_pEinheit->m_nZurrParam[2] = wp.m_nVorspannkraft;
+    int(&nZurrParam)[3] = ZurrParam();
+    nZurrParam[0] = w.m_nZurrmittel;
+    nZurrParam[1] = wp.m_nQuerQuelle;
+    nZurrParam[2] = wp.m_nVorspannkraft;
     if (w.m_nZurrmittel > 0)
         SetZurrpunkte(w, wp, L);
-    if (m_pDoc)
+    // The view shows the unit's lashings; an own result leaves them as they were.
+    if (m_pDoc && !m_pErgebnis)
         m_pDoc->InvalidateLgSicherungView();
 }
 
 void CLgspReport::SetZurrpunkte(const SLgspWerte& w, const CWizardParams& wp, double L)
 {
-    CLadeeinheit& u = *m_pEinheit;
     CFahrzeug& v = *m_pFahrzeug;
     const int n = w.m_nZurrmittel;
     double vorn = m_dX;
     v.AddRandabstand(&vorn, nullptr);
     const double hinten = vorn + L;
-    auto& paare = u.m_ZPPtrTupel;
+    auto& paare = Paare();
 
     if (wp.m_nQuerQuelle == 0) {
         if (static_cast<int>(paare.size()) > n) {
@@ -547,7 +591,7 @@ void CLgspReport::SetZurrpunkte(const SLgspWerte& w, const CWizardParams& wp, do
         return;
     }
 
-    u.ClearZPPtrTupel();
+    paare.clear(); // each pair deletes the points it owns
     CZurrschiene* pErste = v.m_Zurrschienen.empty() ? nullptr : v.GetZurrschienen().front();
     CZurrschiene* pLetzte = v.m_Zurrschienen.empty() ? nullptr : v.GetZurrschienen().back();
     const double dInset = pErste ? pErste->m_dPosition : -1.0;
@@ -765,7 +809,7 @@ void CLgspReport::MeldeNichtBewertbar(const SLgspWerte& w)
 {
     CLadeeinheit& u = *m_pEinheit;
     if (w.m_nNichtBewertbar == 0) {
-        std::erase_if(u.m_Maengel, [](const auto& p) { return p && p->m_nCode == kMangelNichtBewertbar; });
+        std::erase_if(Maengel(), [](const auto& p) { return p && p->m_nCode == kMangelNichtBewertbar; });
         return;
     }
     std::string text = "<p>" + FormatS("$S", 1, 4141u) + "</p><ul>";
@@ -775,5 +819,5 @@ void CLgspReport::MeldeNichtBewertbar(const SLgspWerte& w)
     text += "</ul>";
     auto* p = new CLgsMangel(kMangelNichtBewertbar, 1, &u);
     p->m_strText = text;
-    u.AddMangel(p, true);
+    AddMangel(p);
 }

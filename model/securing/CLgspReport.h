@@ -15,6 +15,8 @@ class CFahrzeug;
 class CLadeeinheit;
 class ILgspReportDokument;
 class CWizardParams;
+class CLgsMangel;
+class SicherungsErgebnis;
 class sZPPtrTupel;
 
 // The pair of the list that is not yet marked and whose first point's stored distance lies nearest to
@@ -48,6 +50,14 @@ public:
     // Reports this unit only; true when it is the plan's active unit.
     bool SetLadeeinheit(CLadeeinheit* pEinheit);
     CLadeeinheit* GetLadeeinheit() const { return m_pEinheit; }
+
+    // Where the figures worked out go (the lashing-point pairs, the three lashing parameters, the
+    // defects). Without an own result (the start), into the current unit, which keeps them: the wizard's
+    // result. With one (bEigen), into a result of the report's own made from each unit the cursor or
+    // SetLadeeinheit moves to, so that the unit is only read: a report or a picture of it changes
+    // nothing the file keeps. The result lives until the report moves on; null without one.
+    void SetEigenesErgebnis(bool bEigen);
+    const SicherungsErgebnis* GetErgebnis() const { return m_pErgebnis.get(); }
 
     // Settings in force: the ones set here, else the current unit's own.
     void SetWizardParams(CWizardParams* p) { m_pWizardParams = p; }
@@ -84,9 +94,10 @@ public:
     void FindMaengel();
 
     // Draws the securing sketch of `einheit` on `fahrzeug` (variant nSketch) into the BMP file `path`;
-    // set by the load-securing view. The unit is also its plan's active one while it runs.
-    using SketchRenderer =
-        std::function<bool(const std::string& path, int nSketch, CFahrzeug& fahrzeug, CLadeeinheit& einheit)>;
+    // set by the load-securing view. The unit is also its plan's active one while it runs. With the
+    // report's own result `pErgebnis` (else null) the unit's lashings, count and mark are drawn from it.
+    using SketchRenderer = std::function<bool(const std::string& path, int nSketch, CFahrzeug& fahrzeug,
+                                              CLadeeinheit& einheit, const SicherungsErgebnis* pErgebnis)>;
     void SetSketchRenderer(SketchRenderer f) { m_Sketch = std::move(f); }
     // The folder the sketches go to (the report's own folder, so the PDF converter may read them); the
     // picture folder while none is set.
@@ -122,6 +133,14 @@ private:
     void FindMaengelEinfach(const SLgspWerte& w);
     void FindMaengelDetail(const SLgspWerte& w);
     std::string ZeichneSkizze(const std::string& name, int nSketch);
+    // Makes pEinheit the current unit, with a fresh own result from it when the report keeps one.
+    void SetzeEinheit(CLadeeinheit* pEinheit);
+    // The figures' destination: the own result, else the current unit (which must be set).
+    std::vector<std::unique_ptr<sZPPtrTupel>>& Paare();
+    const std::vector<std::unique_ptr<sZPPtrTupel>>& Paare() const;
+    std::vector<std::unique_ptr<CLgsMangel>>& Maengel();
+    int (&ZurrParam())[3];
+    void AddMangel(CLgsMangel* p);
 
     SLgspWerte m_Einfach;
     SLgspWerte m_Detail;
@@ -135,6 +154,8 @@ private:
     CWizardParams* m_pWizardParams = nullptr;
     SketchRenderer m_Sketch;
     std::filesystem::path m_skizzenOrdner;
+    bool m_bEigenesErgebnis = false;
+    std::unique_ptr<SicherungsErgebnis> m_pErgebnis;
     // Position and box of the current unit in plan coordinates.
     double m_dX = 0.0, m_dY = 0.0;
 };

@@ -8,8 +8,10 @@
 #include "model/plan/CLadeeinheit.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/LoadUnitTypes.h"
+#include "model/plan/sZPPtrTupel.h"
 #include "model/securing/AusserhalbMangel.h"
 #include "model/securing/CLgsMangel.h"
+#include "model/securing/SicherungsErgebnis.h"
 #include "model/text/HtmlText.h"
 #include "model/text/NumberText.h"
 #include "model/text/TextFormat.h"
@@ -150,7 +152,7 @@ void FuelleRestkraefte(MarkerFueller& f, const SLgspWerte& w)
 }
 
 // The figures of the simple method.
-void FuelleEinfach(MarkerFueller& f, const SLgspWerte& w, const CLadeeinheit& u, const SkizzenBild& sk)
+void FuelleEinfach(MarkerFueller& f, const SLgspWerte& w, const ZPPaarListe& paare, const SkizzenBild& sk)
 {
     f.Fuelle("<!--$ZMTyp", EscapeHtml(GetZurrmittelTypText(w.m_nZurrmittelTyp)));
     f.Fuelle("<!--$RHMjn", Text(w.m_bAntirutschmatte ? 482 : 483));
@@ -162,8 +164,8 @@ void FuelleEinfach(MarkerFueller& f, const SLgspWerte& w, const CLadeeinheit& u,
     const int nQuelle = w.m_nQuerQuelle;
     f.Fuelle("<!--$ZStTyp", Text(nQuelle == 0 ? 575 : 576));
     f.Fuelle("<!--$ZStdaN_EH", nQuelle == 0 ? "daN" : "daN/m");
-    const double dMin = u.GetMinZurrpunktWert(nQuelle);
-    const double dMin2 = u.GetMinZurrpunktWert2(nQuelle);
+    const double dMin = MinZurrpunktWert(paare, nQuelle);
+    const double dMin2 = MinZurrpunktWert2(paare, nQuelle);
     f.Fuelle("<!--$ZStdaN", dMin < 0.0 ? "-" : Zahl(dMin));
     f.Fuelle("<!--$ZStY", dMin2 < 0.0 ? "-" : Zahl(dMin2 * 1000.0));
     FuelleSkizze(f, sk);
@@ -300,7 +302,7 @@ std::string CLgspReport::ZeichneSkizze(const std::string& name, int nSketch)
     const int nAktiveEinheit = pPlan ? pPlan->m_nAktiveLadeeinheit : 0;
     if (pPlan)
         pPlan->m_nAktiveLadeeinheit = m_pEinheit->GetId();
-    m_Sketch(path, nSketch, *m_pFahrzeug, *m_pEinheit);
+    m_Sketch(path, nSketch, *m_pFahrzeug, *m_pEinheit, m_pErgebnis.get());
     if (pPlan)
         pPlan->m_nAktiveLadeeinheit = nAktiveEinheit;
     return path;
@@ -334,7 +336,7 @@ bool CLgspReport::WriteHtml(const std::string& name, bool bFile, int nSketch, in
     u.GetAbmessungen(&x, &y, &L, &B, &H, &M);
 
     // The calculation's defects and where the members stand now.
-    const std::vector<CLgsMangel> maengel = GetAktuelleMaengel(u, v);
+    const std::vector<CLgsMangel> maengel = GetAktuelleMaengel(u, v, Maengel());
     const bool bOhneMaengel =
         std::none_of(maengel.begin(), maengel.end(), [](const CLgsMangel& m) { return m.m_nCode >= 1; });
     MarkerFueller f(html);
@@ -350,7 +352,7 @@ bool CLgspReport::WriteHtml(const std::string& name, bool bFile, int nSketch, in
     f.Fuelle("<!--$Abst_r", Zahl(y * 1000.0));
     f.Fuelle("<!--$Abst_l", Zahl((v.GetLFBreite() - v.GetRandabstand(5) - y - B) * 1000.0));
     if (bEinfach)
-        FuelleEinfach(f, w, u, sk);
+        FuelleEinfach(f, w, Paare(), sk);
     else
         FuelleDetail(f, w, u, v, sk);
     if (bOhneMaengel) {

@@ -44,8 +44,7 @@ void CLgspReport::FindMaengel()
     if (!m_pEinheit || !m_pWerte || m_pWerte->m_pEinheit != m_pEinheit)
         return;
     // The calculation's own defect says why figures are missing; it belongs to the same run.
-    std::erase_if(m_pEinheit->m_Maengel,
-                  [](const auto& p) { return !p || p->m_nCode != kMangelNichtBewertbar; });
+    std::erase_if(Maengel(), [](const auto& p) { return !p || p->m_nCode != kMangelNichtBewertbar; });
     if (m_pWerte->m_nVerfahren == 0)
         FindMaengelEinfach(*m_pWerte);
     else
@@ -56,7 +55,7 @@ void CLgspReport::FindMaengelEinfach(const SLgspWerte& w)
 {
     CLadeeinheit& u = *m_pEinheit;
     int nQuelle = 0, nSpannkraft = 0, nPaare = 0;
-    const int n = u.GetZurrParameter(&nQuelle, &nSpannkraft, &nPaare);
+    const int n = ZurrParameter(ZurrParam(), Paare(), &nQuelle, &nSpannkraft, &nPaare);
 
     if (nQuelle == 1) {
         // A vehicle without rails has nothing to check the lashings against.
@@ -71,7 +70,7 @@ void CLgspReport::FindMaengelEinfach(const SLgspWerte& w)
             p->SetPaar(1, n, 0);
             p->SetPaar(2, nSpannkraft, 0);
             p->SetPaar(3, nLast, 0);
-            u.AddMangel(p, true);
+            AddMangel(p);
         }
         return;
     }
@@ -80,12 +79,12 @@ void CLgspReport::FindMaengelEinfach(const SLgspWerte& w)
         auto* p = new CLgsMangel(4, 1, &u);
         p->SetPaar(0, nPaare, 0);
         p->SetPaar(1, n, 0);
-        u.AddMangel(p, true);
+        AddMangel(p);
     }
     const double dSTF = w.m_fSTF / 10.0;
     auto pMangel = std::make_unique<CLgsMangel>(2, 1, &u);
     bool bMangel = false;
-    for (const auto& t : u.m_ZPPtrTupel) {
+    for (const auto& t : Paare()) {
         if (!t)
             continue;
         const CZurrpunkt* zp[2] = {t->m_pZP1, t->m_pZP2};
@@ -97,7 +96,7 @@ void CLgspReport::FindMaengelEinfach(const SLgspWerte& w)
         }
     }
     if (bMangel)
-        u.AddMangel(pMangel.release(), true);
+        AddMangel(pMangel.release());
 }
 
 void CLgspReport::FindMaengelDetail(const SLgspWerte& w)
@@ -117,7 +116,7 @@ void CLgspReport::FindMaengelDetail(const SLgspWerte& w)
         }
     }
     if (bGeraet)
-        u.AddMangel(pGeraet.release(), true);
+        AddMangel(pGeraet.release());
 
     if (w.m_nQuerQuelle == 0) {
         auto pPunkt = std::make_unique<CLgsMangel>(1, 1, &u);
@@ -130,7 +129,7 @@ void CLgspReport::FindMaengelDetail(const SLgspWerte& w)
             }
         }
         if (bPunkt)
-            u.AddMangel(pPunkt.release(), true);
+            AddMangel(pPunkt.release());
         return;
     }
 
@@ -160,6 +159,6 @@ void CLgspReport::FindMaengelDetail(const SLgspWerte& w)
         p->SetPaar(0, bSeite[0] ? 1 : 0, 0);
         p->SetPaar(1, bSeite[1] ? 1 : 0, 0);
         p->SetDouble(2, P);
-        u.AddMangel(p, true);
+        AddMangel(p);
     }
 }

@@ -3,13 +3,20 @@
 #include "FarbBild.h"
 #include "LgSicherungViewSupport.h"
 
+#include "model/plan/CWizardParams.h"
 #include "model/securing/CLgsMangel.h"
 #include "model/securing/CLgspReport.h"
+#include "model/securing/SNormParams.h"
 #include "model/text/HtmlText.h"
+#include "tests/support/FahrzeugStand.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -295,4 +302,67 @@ TEST_F(LgSichgViewTest, ToolTipFollowsTheObjectUnderThePointer)
     EXPECT_TRUE(view->ToolTipText(Client(rcEinheit.center())).contains(QStringLiteral("Load unit")));
     EXPECT_TRUE(view->ToolTipText(Client(rcLadung.center())).contains(QStringLiteral("Marked loads")));
     EXPECT_TRUE(view->ToolTipText(Client(view->GetLadeflaeche().bottomRight() + QPoint(30, 30))).isEmpty());
+}
+
+// The report picture of a unit that a report only reads shows the report's lashings, count and mark, the
+// picture the calculation into the unit gives, and the unit keeps its record; the unit's own stored
+// lashings (worked out where it stood before) would show another picture.
+TEST_F(LgSichgViewTest, AReportPictureOfAUnitTheReportOnlyReadsShowsTheReportsLashings)
+{
+    Oeffne("LKW");
+    CFahrzeug& f = Fahrzeug();
+    for (bool bLinks : {false, true})
+        for (double x : {1.2, 1.6, 2.0}) {
+            auto* p = new CZurrpunkt(0);
+            p->m_nFlags = CZurrpunkt::kVonVorn | (bLinks ? CZurrpunkt::kLinks : 0);
+            p->m_dAbstandLaengs = x;
+            p->m_dAbstandQuer = 0.05;
+            p->m_dZulKraft = 2000.0;
+            f.m_Zurrpunkte.emplace_back(p);
+        }
+    tagLGINFO* a = Last("Pallet", 1.0, 0.85, 1.2, 0.8, 0.5);
+    CLadeeinheit* le = Einheit({a}, true);
+    CWizardParams& wp = le->m_Wizard;
+    ASSERT_TRUE(SNormParams::GetStandard(0, &wp.m_Norm));
+    wp.m_fReibungOhneMatte = 0.3f;
+    wp.m_nVorspannkraft = 250;
+    wp.m_nZurrkraft = 500;
+    wp.m_nQuerQuelle = 0;
+    // Calculated before, elsewhere: four lashings and no pairs beside it now.
+    le->m_nZurrParam[0] = 4;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto bild = [&](const char* name) {
+        return QImage(dir.filePath(QString::fromLatin1(name) + QStringLiteral(".bmp")))
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    Plan().m_nAktiveLadeeinheit = le->GetId();
+    ASSERT_TRUE(
+        view->RenderSnapshot(CQORLgSicherungView::SkizzenZoomIndex(3), dir.filePath("gespeichert.bmp")));
+    Plan().m_nAktiveLadeeinheit = 0;
+    // The page and its sketch, both under the same name.
+    const auto bericht = [&](bool bEigen) {
+        CLgspReport report(&doc);
+        report.SetSketchRenderer(view->SkizzenRenderer());
+        report.SetSkizzenOrdner(dir.path().toStdString());
+        report.SetFahrzeug(&f);
+        report.SetLadeeinheit(le);
+        report.SetEigenesErgebnis(bEigen);
+        report.SammleZurrpunktPaare();
+        std::string html;
+        EXPECT_TRUE(report.WriteHtml("skizze", false, 3, 800, false, &html));
+        return std::make_pair(html, bild("skizze"));
+    };
+    const std::vector<std::uint8_t> vorher = FahrzeugStand(f);
+    const auto [htmlEigen, eigen] = bericht(true);
+    EXPECT_TRUE(FahrzeugStand(f) == vorher) << "the report changed the unit";
+    EXPECT_EQ(le->m_nZurrParam[0], 4);
+    EXPECT_TRUE(le->m_ZPPtrTupel.empty());
+    const auto [htmlEinheit, einheit] = bericht(false);
+    ASSERT_FALSE(le->m_ZPPtrTupel.empty()) << "the calculation into the unit found the pairs beside it";
+    EXPECT_EQ(htmlEigen, htmlEinheit);
+    ASSERT_FALSE(eigen.isNull());
+    EXPECT_TRUE(eigen == einheit) << "the report picture differs from the calculation's";
+    EXPECT_FALSE(eigen == bild("gespeichert")) << "the case shows nothing the report worked out";
+    Speichere(eigen, QStringLiteral("report_picture_own_result.png"));
 }

@@ -380,13 +380,14 @@ TEST_F(LgspHtmlTest, SketchIsScaledToTheLargestWidth)
         int nVariante = -1;
         int nAktiv = -1;
         m_pPlan->m_nAktiveLadeeinheit = 0;
-        m_pReport->SetSketchRenderer([&](const std::string& path, int n, CFahrzeug&, CLadeeinheit&) {
-            gezeichnet = path;
-            nVariante = n;
-            nAktiv = m_pPlan->m_nAktiveLadeeinheit;
-            SchreibeBmpKopf(path, f.w, f.h);
-            return true;
-        });
+        m_pReport->SetSketchRenderer(
+            [&](const std::string& path, int n, CFahrzeug&, CLadeeinheit&, const SicherungsErgebnis*) {
+                gezeichnet = path;
+                nVariante = n;
+                nAktiv = m_pPlan->m_nAktiveLadeeinheit;
+                SchreibeBmpKopf(path, f.w, f.h);
+                return true;
+            });
         std::string html;
         ASSERT_TRUE(m_pReport->WriteHtml("skizze", false, 3, f.nMax, false, &html));
         EXPECT_EQ(gezeichnet, (m_ordner / "skizze.bmp").string());

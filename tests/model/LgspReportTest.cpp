@@ -2,8 +2,10 @@
 // assess.
 #include "FahrzeugTestSupport.h"
 
+#include "model/archive/ArchiveWriter.h"
 #include "model/document/CQOR1Doc.h"
 #include "model/document/DocumentHost.h"
+#include "model/document/DokumentBearbeitung.h"
 #include "model/plan/CAnschlagpunkt.h"
 #include "model/plan/CLadeeinheit.h"
 #include "model/plan/CQOR.h"
@@ -13,6 +15,7 @@
 #include "model/securing/CLgsMangel.h"
 #include "model/securing/CLgspReport.h"
 #include "model/securing/SNormParams.h"
+#include "model/securing/SicherungsErgebnis.h"
 #include "model/text/TextProvider.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/CZurrpunkt.h"
@@ -22,6 +25,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -758,5 +763,142 @@ TEST_F(LgspReportTest, PairsBesideTheUnitComeFromTheVehicleWhereTheUnitStands)
         EXPECT_EQ(std::count_if(m_pEinheit->m_ZPPtrTupel.begin(), m_pEinheit->m_ZPPtrTupel.end(),
                                 [](const auto& p) { return p->m_nAktiv != 0; }),
                   std::min(fall.nPaare, w.m_nZurrmittel));
+    }
+}
+
+namespace {
+
+// What a calculation left for a unit, comparable across two documents built alike: each pair's points
+// (place along, place across, side) and whether it is used, the three lashing parameters, and each
+// defect's code and text.
+struct Befund
+{
+    std::vector<std::vector<double>> paare;
+    std::vector<int> param;
+    std::vector<std::string> maengel;
+    bool operator==(const Befund&) const = default;
+};
+
+Befund BefundAus(const ZPPaarListe& paare, const int (&param)[3],
+                 const std::vector<std::unique_ptr<CLgsMangel>>& maengel)
+{
+    Befund b;
+    for (const auto& p : paare) {
+        std::vector<double> d = {double(p->m_nAktiv)};
+        for (const CZurrpunkt* z : {p->m_pZP1, p->m_pZP2})
+            if (z)
+                d.insert(d.end(), {z->m_dAbstandLaengs, z->m_dAbstandQuer, double(z->m_nFlags)});
+        b.paare.push_back(d);
+    }
+    b.param.assign(std::begin(param), std::end(param));
+    for (const auto& m : maengel)
+        b.maengel.push_back(std::to_string(m->m_nCode) + " " + m->m_strText);
+    return b;
+}
+
+// The figures a report shows of a block.
+std::vector<double> Zahlen(const SLgspWerte& w)
+{
+    std::vector<double> z = {double(w.m_nZurrmittel), double(w.m_nNichtBewertbar), double(w.m_bGueltig),
+                             w.m_fMasse, w.m_fAlphaLaengs};
+    for (int i = 0; i < 4; ++i)
+        z.insert(z.end(), {w.m_Richtung[i].m_fFr, w.m_Richtung[i].m_fMt, w.m_fNRutschen[i], w.m_fNKippen[i],
+                           w.m_Zusammenfassung[i].m_fLcMax, w.m_Ecke[i].m_fAlpha});
+    return z;
+}
+
+std::vector<std::uint8_t> EinheitBytes(const CLadeeinheit& le)
+{
+    ArchiveWriter ar;
+    le.Write(ar);
+    return ar.Data();
+}
+
+} // namespace
+
+// A report that keeps its own result works out what the calculation into the unit works out, the same
+// figures, pairs, parameters, defects and page, and leaves the unit's record, the vehicle's and the
+// document's marks as they were: on a unit secured before, one never calculated, one whose inputs cannot
+// be assessed and one with defects, by each method.
+TEST_F(LgspReportTest, OwnResultMatchesTheUnitsPathAndLeavesTheUnit)
+{
+    struct Fall
+    {
+        const char* name;
+        const Einheit* pEinheit;
+        void (*setze)(LgspReportTest&);
+    };
+    static const Fall faelle[] = {
+        {"top-over to points, secured before, with defects", &kPalette,
+         [](LgspReportTest& t) {
+             t.ZurrpunkteBeidseitig();
+             // Weak points, one pair for more lashings than that; the unit was calculated before and
+             // keeps a pair of its own and a defect from then.
+             for (CZurrpunkt* p : t.m_pFahrzeug->GetZurrpunktListe())
+                 p->m_dZulKraft = 100.0;
+             auto* a = new CZurrpunkt(0);
+             a->m_dAbstandLaengs = 6.0;
+             t.m_pEinheit->m_ZPPtrTupel.push_back(std::make_unique<sZPPtrTupel>(a, new CZurrpunkt(*a), 1));
+             t.m_pEinheit->m_ZPPtrTupel.back()->m_nAktiv = 1;
+             t.m_pEinheit->m_nZurrParam[0] = 5;
+             t.m_pEinheit->AddMangel(new CLgsMangel(6, 1, t.m_pEinheit), true);
+         }},
+        {"top-over to rails, never calculated", &kPalette,
+         [](LgspReportTest& t) {
+             auto* s = new CZurrschiene;
+             s->m_dPosition = 0.05;
+             s->m_nZulKraft = 100;
+             t.m_pFahrzeug->m_Zurrschienen.emplace_back(s);
+             t.wp().m_nQuerQuelle = 1;
+         }},
+        {"direct lashing", &kKiste, [](LgspReportTest& t) { t.DirektZurrung(0.5); }},
+        {"cannot be assessed", &kPalette,
+         [](LgspReportTest& t) {
+             t.ZurrpunkteBeidseitig();
+             t.m_pPlan->m_LgInfos.front()->m_dSPMasse = 0.0;
+             t.m_pEinheit->m_nZurrParam[0] = 3;
+         }},
+    };
+    const std::string seite = "<!--$nZM--> <!--$ZStdaN--> <!--$ZStY--> <!--$LC_vl--> <!--$Maengel-->";
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        // The calculation into the unit, as the wizard's result page runs it.
+        Baue(*fall.pEinheit);
+        fall.setze(*this);
+        m_pReport->m_strEinfach = m_pReport->m_strDetail = seite;
+        m_pReport->SammleZurrpunktPaare();
+        std::string htmlEinheit;
+        ASSERT_TRUE(m_pReport->WriteHtml("a", false, 1, 400, false, &htmlEinheit));
+        const SLgspWerte werteEinheit = *m_pReport->GetWerte();
+        const Befund erwartet =
+            BefundAus(m_pEinheit->m_ZPPtrTupel, m_pEinheit->m_nZurrParam, m_pEinheit->m_Maengel);
+        ASSERT_FALSE(erwartet.maengel.empty() && erwartet.paare.empty()) << "the case shows nothing";
+
+        // The same unit again, reported with a result of the report's own.
+        Baue(*fall.pEinheit);
+        fall.setze(*this);
+        m_pReport->m_strEinfach = m_pReport->m_strDetail = seite;
+        m_pDoc->LoescheMarken();
+        m_host.m_nInvalidiert = 0;
+        const std::vector<std::uint8_t> vorher = EinheitBytes(*m_pEinheit);
+        const unsigned nStand = m_pDoc->GetStand();
+        m_pReport->SetEigenesErgebnis(true);
+        m_pReport->SammleZurrpunktPaare();
+        std::string html;
+        ASSERT_TRUE(m_pReport->WriteHtml("a", false, 1, 400, false, &html));
+        EXPECT_EQ(html, htmlEinheit);
+        EXPECT_EQ(Zahlen(*m_pReport->GetWerte()), Zahlen(werteEinheit));
+        const SicherungsErgebnis* e = m_pReport->GetErgebnis();
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(BefundAus(e->m_Paare, e->m_nZurrParam, e->m_Maengel), erwartet);
+        EXPECT_EQ(EinheitBytes(*m_pEinheit), vorher) << "the report changed the unit's record";
+        EXPECT_EQ(m_pDoc->GetStand(), nStand);
+        // An edit that closes now finds the vehicle's record as it was: nothing to mark.
+        {
+            DokumentBearbeitung bearbeitung(*m_pDoc);
+            bearbeitung.Geaendert(*m_pFahrzeug, Nachrechnung::kKeine);
+        }
+        EXPECT_FALSE(m_pDoc->IstGeaendert());
+        EXPECT_EQ(m_host.m_nInvalidiert, 0) << "the securing view was told of a change";
     }
 }

@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -108,7 +109,7 @@ protected:
     std::vector<std::string> skizzen;
     CLgspReport::SketchRenderer Skizze()
     {
-        return [this](const std::string& path, int, CFahrzeug&, CLadeeinheit&) {
+        return [this](const std::string& path, int, CFahrzeug&, CLadeeinheit&, const SicherungsErgebnis*) {
             skizzen.push_back(fs::path(path).stem().string());
             return false;
         };
@@ -231,4 +232,19 @@ TEST_F(LgspsReportTest, EachUnitIsLashedToThePairsBesideItOnTruckAndTrailer)
     const std::string keine = FormatResChecked(590, {0, 2});
     EXPECT_EQ(seite.find(keine.substr(0, keine.find(';'))), std::string::npos)
         << "no unit is left without pairs";
+}
+
+TEST_F(LgspsReportTest, AReportThatFailsHalfWayLeavesTheUnitsAsTheFileKeepsThem)
+{
+    // The sketch of the first unit cannot be made and throws, after its figures were worked out.
+    auto doc = Dokument(0, 2);
+    CFahrzeug& f = *doc->GetFahrzeug();
+    const std::vector<std::uint8_t> vorher = FahrzeugStand(f);
+    const auto wirft = [](const std::string&, int, CFahrzeug&, CLadeeinheit&,
+                          const SicherungsErgebnis*) -> bool { throw std::runtime_error("no picture"); };
+    std::string seite;
+    EXPECT_THROW(LgspsReport::BuildLgspsReport(doc.get(), "x", true, false, false, 3, 800, &seite, {}, wirft),
+                 std::runtime_error);
+    EXPECT_TRUE(FahrzeugStand(f) == vorher) << "the report changed a unit";
+    EXPECT_TRUE(seite.empty());
 }

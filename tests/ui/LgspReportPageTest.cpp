@@ -274,12 +274,12 @@ TEST_F(LgspReportPageTest, ReportsOfACodeBuiltTruckShowTheirFigures)
     for (Seite& s : seiten) {
         SCOPED_TRACE(s.name);
         report.SetLadeeinheit(s.u);
-        report.SetSketchRenderer(
-            [&](const std::string& path, int, CFahrzeug& fahrzeug, CLadeeinheit& einheit) {
-                EXPECT_EQ(&fahrzeug, &v);
-                EXPECT_EQ(&einheit, s.u);
-                return ZeichneSkizze(path, fahrzeug, einheit);
-            });
+        report.SetSketchRenderer([&](const std::string& path, int, CFahrzeug& fahrzeug, CLadeeinheit& einheit,
+                                     const SicherungsErgebnis*) {
+            EXPECT_EQ(&fahrzeug, &v);
+            EXPECT_EQ(&einheit, s.u);
+            return ZeichneSkizze(path, fahrzeug, einheit);
+        });
         std::string pfad;
         ASSERT_TRUE(report.WriteHtml(s.name, true, 0, 800, true, &pfad));
         EXPECT_EQ(pfad, m_ordner.filePath(QString::fromLatin1(s.name) + ".html").toStdString());
@@ -367,9 +367,8 @@ TEST_F(LgspReportPageTest, EverySampleVehicleEndToEnd)
             SCOPED_TRACE(bEinfach ? "top-over lashing" : "direct lashing");
             report.SetLadeeinheit(u);
             report.SetSketchRenderer(
-                [](const std::string& path, int, CFahrzeug& fahrzeug, CLadeeinheit& einheit) {
-                    return ZeichneSkizze(path, fahrzeug, einheit);
-                });
+                [](const std::string& path, int, CFahrzeug& fahrzeug, CLadeeinheit& einheit,
+                   const SicherungsErgebnis*) { return ZeichneSkizze(path, fahrzeug, einheit); });
             const std::string name =
                 datei.section(QLatin1Char('.'), 0, 0).toStdString() + (bEinfach ? "_simple" : "_direct");
             std::string pfad;
