@@ -3,14 +3,13 @@
 
 #include "catalogue/CDlgSelectFolder.h"
 #include "catalogue/CFileTreeCtrlFilter.h"
+#include "catalogue/FigurFeld.h"
 #include "catalogue/FileTreeTemplates.h"
 #include "catalogue/FolderPaths.h"
 #include "model/text/TextFormat.h"
 #include "model/text/TextProvider.h"
-#include "model/vehicle/FahrzeugGrenzen.h"
 #include "ui/CommandUpdateEvent.h"
 #include "ui/ControlId.h"
-#include "ui/FieldRange.h"
 #include "ui/FileNameValidator.h"
 #include "ui/IMessageBoxService.h"
 #include "ui/NumberRefusal.h"
@@ -38,7 +37,7 @@ QString Text(quint32 id)
 
 QString CDlgKombiNeu::PruefeKupplung(const QString& typed, int& nMm)
 {
-    const NumberRange range = ToNumberRange(FahrzeugGrenzen::kKombiKupplungMm);
+    const NumberRange range = ToNumberRange(FeldBereich({Figur::kKombiKupplung}));
     const NumberEntry entry = ReadNumberEntry(typed, true, range);
     if (entry.IsTaken()) {
         nMm = static_cast<int>(entry.value);
@@ -62,7 +61,7 @@ CDlgKombiNeu::CDlgKombiNeu(const VehicleFolders& folders, QWidget* parent)
     // No validator: what is typed stays, and OK refuses what the field does not take.
     if (QLineEdit* integer = Field(kIdInteger)) {
         integer->setText(QString::number(kKupplungVorschlagMm));
-        SetFieldRange(integer, ToNumberRange(FahrzeugGrenzen::kKombiKupplungMm));
+        BindeFeld(*integer, {Figur::kKombiKupplung});
     }
     if (m_pZugTree)
         connect(m_pZugTree, &QTreeWidget::currentItemChanged, this,

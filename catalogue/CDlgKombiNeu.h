@@ -27,10 +27,10 @@ public:
     static constexpr int kIdFolder = 1324;
     static constexpr int kIdInteger = 1325;
     static constexpr int kIdChooseFolder = 1273;
-    // The coupling distance the integer field proposes (it takes FahrzeugGrenzen::kKombiKupplungMm).
+    // The coupling distance the integer field proposes; the field is bound to Figur::kKombiKupplung.
     static constexpr int kKupplungVorschlagMm = 1000;
-    // Reads a typed coupling distance into `nMm`; the message naming the range when it is refused
-    // (empty, not a number, a decimal, outside), else an empty text.
+    // Reads a typed coupling distance into `nMm`, within its figure's range; the message naming the range
+    // when it is refused (empty, not a number, a decimal, outside), else an empty text.
     static QString PruefeKupplung(const QString& typed, int& nMm);
 
     CDlgKombiNeu(const VehicleFolders& folders, QWidget* parent = nullptr);

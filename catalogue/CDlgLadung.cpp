@@ -1,12 +1,11 @@
 // The load-unit editor: fields, presets, centre of gravity, picture frame and saving.
 #include "catalogue/CDlgLadung.h"
 
+#include "catalogue/FigurFeld.h"
 #include "catalogue/QImageItemPicture.h"
-#include "model/files/LadungGrenzen.h"
 #include "model/text/TextProvider.h"
 #include "platform/LanguageNumbers.h"
 #include "ui/ControlId.h"
-#include "ui/FieldRange.h"
 #include "ui/IMessageBoxService.h"
 #include "ui/ResourcePictures.h"
 
@@ -19,6 +18,7 @@
 #include <QRegularExpressionValidator>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 QString Text(std::uint32_t id)
@@ -28,7 +28,6 @@ QString Text(std::uint32_t id)
 
 // The number fields in the order of LadungField.
 constexpr int kFieldIds[kFieldCount] = {1041, 1015, 1043, 1018, 1042, 1016, 1019};
-constexpr int kNameId = 1014;
 constexpr int kPresetId = 1345;
 constexpr int kApplyId = 1342;
 constexpr int kCentredId = 1094;
@@ -72,7 +71,7 @@ bool CDlgLadung::OnInitDialog()
     CDlgBase::OnInitDialog();
     m_standardBild = LoadCxImageFromResource(kStandardBildId, PICTURE_FORMAT_PNG);
     setWindowTitle(Text(m_mode == 1 ? 478 : m_mode == 2 ? 481 : 282));
-    if (QLineEdit* name = Field(kNameId)) {
+    if (QLineEdit* name = Field(kIdName)) {
         // Names become file names: no path characters and no dot.
         name->setValidator(
             new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\\\\/:*?\"<>|.]*")), name));
@@ -98,7 +97,7 @@ bool CDlgLadung::OnInitDialog()
                        FormatLadungField(r.m_dHoehe), FormatLadungField(r.m_dMasse),
                        FormatLadungField(r.m_dSPLaenge), FormatLadungField(r.m_dSPBreite),
                        FormatLadungField(r.m_dSPHoehe)});
-        if (QLineEdit* name = Field(kNameId)) {
+        if (QLineEdit* name = Field(kIdName)) {
             name->setFocus();
             name->selectAll();
         }
@@ -120,19 +119,21 @@ bool CDlgLadung::OnInitDialog()
 
 void CDlgLadung::MarkRanges()
 {
-    const double kGroesseMax[3] = {LadungGrenzen::kMaxLaengeMm, LadungGrenzen::kMaxBreiteMm,
-                                   LadungGrenzen::kMaxHoeheMm};
-    for (int i = kFieldLength; i <= kFieldHeight; ++i) {
-        SetFieldRange(Field(kFieldIds[i]), NumberRange{LadungGrenzen::kMinGroesseMm, kGroesseMax[i]});
+    for (int i = kFieldLength; i <= kFieldCogZ; ++i) {
+        QLineEdit* field = Field(kFieldIds[i]);
+        if (!field)
+            continue;
+        const Figur eFigur = LadungFeldFigur(static_cast<LadungField>(i));
         // A centre of gravity lies within the size typed, or any size while that is no size.
-        double dGroesse = kGroesseMax[i];
-        if (QLineEdit* groesse = Field(kFieldIds[i]))
-            if (const NumberReading r = ReadNumberText(groesse->text());
-                r.IsNumber() && r.value >= LadungGrenzen::kMinGroesseMm && r.value <= kGroesseMax[i])
-                dGroesse = std::trunc(r.value);
-        SetFieldRange(Field(kFieldIds[kFieldCogX + i]), NumberRange{0.0, dGroesse});
+        std::optional<WertBereich> grenzen;
+        if (i >= kFieldCogX)
+            if (QLineEdit* groesse = Field(kFieldIds[i - kFieldCogX]))
+                if (const NumberReading r = ReadNumberText(groesse->text());
+                    r.IsNumber() && FeldBereich({LadungFeldFigur(static_cast<LadungField>(i - kFieldCogX))})
+                                        .Enthaelt(r.value))
+                    grenzen = WertBereich{0.0, std::trunc(r.value)};
+        BindeFeld(*field, {eFigur}, grenzen);
     }
-    SetFieldRange(Field(kFieldIds[kFieldMass]), ToNumberRange(LadungGrenzen::kMasseKg));
 }
 
 void CDlgLadung::UpdateControls()
@@ -232,11 +233,11 @@ void CDlgLadung::Tell(const QString& text)
 
 bool CDlgLadung::Save()
 {
-    const QString name = Field(kNameId) ? Field(kNameId)->text().trimmed() : QString();
+    const QString name = Field(kIdName) ? Field(kIdName)->text().trimmed() : QString();
     const LadungRefusal refusal = ValidateLadung(FieldTexts(), name.toStdString(), m_work);
     if (refusal.field >= 0) {
         Tell(QString::fromStdString(refusal.text));
-        QLineEdit* field = Field(refusal.field == kFieldName ? kNameId : kFieldIds[refusal.field]);
+        QLineEdit* field = Field(refusal.field == kFieldName ? kIdName : kFieldIds[refusal.field]);
         if (field) {
             field->setFocus();
             field->selectAll();

@@ -17,6 +17,7 @@ class CDlgLadung : public CDlgBase
 public:
     static constexpr quint32 kTemplateId = 9122;
     static constexpr int kIdSave = 714;
+    static constexpr int kIdName = 1014;
     // Shown in the picture frame while the unit has no picture of its own.
     static constexpr quint32 kStandardBildId = 868;
 

@@ -2,6 +2,7 @@
 #include "catalogue/FigurFeld.h"
 
 #include "ui/CEditLast.h"
+#include "ui/FieldRange.h"
 
 #include <QVariant>
 
@@ -22,20 +23,23 @@ WertBereich FeldBereich(const FeldBindung& bindung)
     return {b.dMin * bindung.dFaktor, b.dMax * bindung.dFaktor};
 }
 
-void BindeFeld(CEditLast& feld, const FeldBindung& bindung, std::optional<WertBereich> grenzen)
+void BindeFeld(QLineEdit& feld, const FeldBindung& bindung, std::optional<WertBereich> grenzen)
 {
     WertBereich b = FeldBereich(bindung);
     if (grenzen) {
         b.dMin = std::max(b.dMin, grenzen->dMin);
         b.dMax = std::max(b.dMin, std::min(b.dMax, grenzen->dMax));
     }
-    feld.SetRange(b);
+    if (auto* edit = qobject_cast<CEditLast*>(&feld))
+        edit->SetRange(b);
+    else
+        SetFieldRange(&feld, ToNumberRange(b));
     feld.setProperty(kFigur, static_cast<int>(bindung.eFigur));
     feld.setProperty(kRand, static_cast<int>(bindung.eRand));
     feld.setProperty(kFaktor, bindung.dFaktor);
 }
 
-std::optional<FeldBindung> GebundeneFigur(const CEditLast& feld)
+std::optional<FeldBindung> GebundeneFigur(const QWidget& feld)
 {
     const QVariant figur = feld.property(kFigur);
     if (!figur.isValid())

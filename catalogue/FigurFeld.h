@@ -6,7 +6,8 @@
 
 #include <optional>
 
-class CEditLast;
+class QLineEdit;
+class QWidget;
 
 struct FeldBindung
 {
@@ -17,9 +18,11 @@ struct FeldBindung
 
 // Binds `feld` to the figure: it takes the figure's range as the description gives it for every vehicle,
 // in the unit the field shows, narrowed to `grenzen` (in the field's unit) where the form keeps to less.
-void BindeFeld(CEditLast& feld, const FeldBindung& bindung,
+// An edit field of the toolkit (CEditLast) refuses by that range itself; a plain line edit is marked
+// with it (FieldRange), and its dialog checks what is typed against that mark.
+void BindeFeld(QLineEdit& feld, const FeldBindung& bindung,
                std::optional<WertBereich> grenzen = std::nullopt);
 // The figure a field is bound to; none for a field bound to none.
-std::optional<FeldBindung> GebundeneFigur(const CEditLast& feld);
+std::optional<FeldBindung> GebundeneFigur(const QWidget& feld);
 // The range of a bound figure in the field's unit, as BindeFeld gives it without narrower limits.
 WertBereich FeldBereich(const FeldBindung& bindung);

@@ -119,7 +119,8 @@ std::optional<FigurAmFahrzeug> CVorlageRegler::FigurDerArt(int nKind) const
         return FigurAmFahrzeug{e, f, FigurStelle{.nRecord = von}};
     }
     case ReglerArt::kMindestanteil:
-        return FigurAmFahrzeug{Figur::kMindestanteil, f, {}};
+        return FigurAmFahrzeug{Figur::kMindestanteil, f,
+                               FigurStelle{m_bAnteil1 ? Rand::kVorn : Rand::kHinten}};
     case ReglerArt::kAchsabstand:
         return FigurAmFahrzeug{Figur::kAchsAbstand, f, FigurStelle{.nRecord = rec}};
     case ReglerArt::kAchsabstandDahinter:
@@ -432,7 +433,9 @@ bool CVorlageRegler::Nachricht(int nMsg, double dWert)
     case 0x806C:
     case 0x806D: {
         // Shares are whole percent, cut towards zero, as their description says.
-        const double dAnteil = BeschreibeFigur(Figur::kMindestanteil, f).Runde(dWert);
+        const double dAnteil =
+            BeschreibeFigur(Figur::kMindestanteil, f, nMsg == 0x806C ? Rand::kVorn : Rand::kHinten)
+                .Runde(dWert);
         const auto n = static_cast<unsigned>(std::clamp(static_cast<int>(dAnteil), 0, 100));
         if (nMsg == 0x806C)
             f->SetMinAnteilVorn(n);

@@ -1,13 +1,13 @@
 // The load-unit editor's checks, presets and save sequence.
 #include "model/files/LadungEditing.h"
 
-#include "model/files/LadungGrenzen.h"
 #include "model/files/VehicleFiles.h"
 #include "model/plan/LoadUnitTypes.h"
 #include "model/text/NumberText.h"
 #include "model/text/TextFormat.h"
 #include "model/text/TextProvider.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -50,6 +50,15 @@ std::string GanzzahlBereich(double min, double max)
 }
 } // namespace
 
+Figur LadungFeldFigur(LadungField feld)
+{
+    static constexpr Figur kFiguren[kFieldCount] = {
+        Figur::kLadungLaenge,   Figur::kLadungBreite,   Figur::kLadungHoehe,   Figur::kLadungMasse,
+        Figur::kLadungSPLaenge, Figur::kLadungSPBreite, Figur::kLadungSPHoehe,
+    };
+    return kFiguren[std::clamp(static_cast<int>(feld), 0, kFieldCount - 1)];
+}
+
 std::string FormatLadungField(double value)
 {
     char buffer[64];
@@ -66,16 +75,10 @@ LadungRefusal ValidateLadung(const LadungFieldTexts& fields, const std::string& 
         int textId;
         int grenzenTextId;
         bool bNurObergrenze; // the text names the upper bound only
-        double min, max;
     };
     static constexpr Regel kRegeln[kFieldCount] = {
-        {469, 290, false, LadungGrenzen::kMinGroesseMm, LadungGrenzen::kMaxLaengeMm},
-        {470, 99, false, LadungGrenzen::kMinGroesseMm, LadungGrenzen::kMaxBreiteMm},
-        {471, 340, false, LadungGrenzen::kMinGroesseMm, LadungGrenzen::kMaxHoeheMm},
-        {141, 291, false, LadungGrenzen::kMinMasseKg, LadungGrenzen::kMaxMasseKg},
-        {472, 61990, true, 0.0, 0.0},
-        {473, 61991, true, 0.0, 0.0},
-        {474, 61992, true, 0.0, 0.0},
+        {469, 290, false},  {470, 99, false},   {471, 340, false},  {141, 291, false},
+        {472, 61990, true}, {473, 61991, true}, {474, 61992, true},
     };
     double werte[kFieldCount] = {};
     double* targets[kFieldCount] = {&item.m_dLaenge,   &item.m_dBreite,   &item.m_dHoehe,  &item.m_dMasse,
@@ -84,23 +87,26 @@ LadungRefusal ValidateLadung(const LadungFieldTexts& fields, const std::string& 
         const Regel& r = kRegeln[i];
         const std::string& typed = fields[static_cast<std::size_t>(i)];
         const NumberReading reading = ReadNumber(typed);
-        const double max = i >= kFieldCogX ? werte[i - kFieldCogX] : r.max;
+        const WertBereich bereich =
+            BeschreibeFigur(LadungFeldFigur(static_cast<LadungField>(i)), nullptr).bereich;
+        const double min = bereich.dMin;
+        const double max = i >= kFieldCogX ? std::min(werte[i - kFieldCogX], bereich.dMax) : bereich.dMax;
         // The fields show whole millimetres and kilograms: what cannot be read, or a decimal, is refused
         // with the whole numbers the field takes, never cut to one.
         if (!reading.IsNumber())
             return {i, r.textId,
-                    LoadResString(static_cast<std::uint32_t>(r.textId)) + " " + GanzzahlBereich(r.min, max)};
+                    LoadResString(static_cast<std::uint32_t>(r.textId)) + " " + GanzzahlBereich(min, max)};
         const double value = reading.value;
         if (value != std::trunc(value)) {
             const std::string text =
                 FormatChecked(Text(kTextKeineGanzeZahl, "\u201c%s\u201d is not a whole number."), {typed});
-            return {i, static_cast<int>(kTextKeineGanzeZahl), text + " " + GanzzahlBereich(r.min, max)};
+            return {i, static_cast<int>(kTextKeineGanzeZahl), text + " " + GanzzahlBereich(min, max)};
         }
-        if (value < r.min || value > max) {
+        if (value < min || value > max) {
             const auto id = static_cast<std::uint32_t>(r.grenzenTextId);
             const int bis = static_cast<int>(std::lround(max));
             const std::string text = r.bNurObergrenze ? FormatResChecked(id, {bis})
-                                                      : FormatResChecked(id, {static_cast<int>(r.min), bis});
+                                                      : FormatResChecked(id, {static_cast<int>(min), bis});
             return {i, r.grenzenTextId, text + "."};
         }
         werte[i] = value;

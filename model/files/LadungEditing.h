@@ -4,6 +4,7 @@
 
 #include "model/files/CatalogueFolders.h"
 #include "model/files/tagItemData.h"
+#include "model/vehicle/FigurBeschreibung.h"
 
 #include <array>
 #include <filesystem>
@@ -26,6 +27,9 @@ enum LadungField
 };
 using LadungFieldTexts = std::array<std::string, kFieldCount>;
 
+// The figure a number field of the editor edits; its description gives the field's range and unit.
+Figur LadungFeldFigur(LadungField feld);
+
 struct LadungRefusal
 {
     int field = -1;   // LadungField of the first refused value, -1 when all are accepted
@@ -35,9 +39,9 @@ struct LadungRefusal
 
 // Reads the fields into the record (value / 1000) and answers the first refusal in field order: a field
 // that is empty or no number (texts 469-471, 141, 472-474) or a decimal (text 61714), each followed by
-// the whole numbers the field takes (text 61715), a value outside the bounds of a real load
-// unit (LadungGrenzen: a size from 1 mm to its largest, texts 290, 99 and 340; a mass from 0 to
-// 99,990 kg, text 291; a centre of gravity from 0 to its size, texts 61990-61992), then an empty name.
+// the whole numbers the field takes (text 61715), a value outside the range of the field's figure
+// (LadungFeldFigur: a size from 1 mm to its largest, texts 290, 99 and 340; a mass from 0 to 99,990 kg,
+// text 291; a centre of gravity from 0 to its size, texts 61990-61992), then an empty name.
 LadungRefusal ValidateLadung(const LadungFieldTexts& fields, const std::string& name, tagItemData& item);
 
 // A value of the record as a field shows it: "%.0f" of value x 1000.

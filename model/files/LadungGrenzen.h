@@ -9,10 +9,10 @@ class LadungGrenzen
 public:
     // The editor's bounds in its units (millimetres, kilograms): no real load unit lies outside them.
     // Sizes from 1 mm, the mass from 0 kg; the largest mass is the one bound of a load's mass.
-    static constexpr int kMinGroesseMm = 1;
-    static constexpr int kMaxLaengeMm = 25000;
-    static constexpr int kMaxBreiteMm = 5000;
-    static constexpr int kMaxHoeheMm = 5000;
+    static constexpr int kMinGroesseMm = static_cast<int>(kLadungLaengeMm.dMin);
+    static constexpr int kMaxLaengeMm = static_cast<int>(kLadungLaengeMm.dMax);
+    static constexpr int kMaxBreiteMm = static_cast<int>(kLadungBreiteMm.dMax);
+    static constexpr int kMaxHoeheMm = static_cast<int>(kLadungHoeheMm.dMax);
     static constexpr int kMinMasseKg = 0;
     static constexpr int kMaxMasseKg = kLadungMasseGrenzeKg;
     static constexpr WertBereich kMasseKg = kLadungMasseKg;

@@ -43,6 +43,11 @@ inline constexpr int kLadungMasseGrenzeKg = 99990;
 inline constexpr double kLadungMasseGrenzeT = kLadungMasseGrenzeKg / 1000.0;
 // The one bound of a load's mass in kilograms, as every field that takes it takes it.
 inline constexpr WertBereich kLadungMasseKg{0.0, kLadungMasseGrenzeKg};
+// The sizes of a load in millimetres, as the load-unit editor takes them: from 1 mm, no longer than
+// the longest load area, no wider or higher than the widest load area is wide.
+inline constexpr WertBereich kLadungLaengeMm{1.0, 25000.0};
+inline constexpr WertBereich kLadungBreiteMm{1.0, 5000.0};
+inline constexpr WertBereich kLadungHoeheMm{1.0, 5000.0};
 // How many loads of one kind the plan adds at once.
 inline constexpr WertBereich kLadungenAufEinmal{1.0, 100.0};
 

@@ -168,8 +168,9 @@ FigurBeschreibung BeschreibeFigur(Figur eFigur, const CFahrzeug* pFahrzeug, cons
     case Figur::kZuggesamtgewicht:
         return {61550, "t", G::kZuggesamtgewichtT, 0.001};
     case Figur::kMindestanteil:
-        // Whole per cent, cut towards zero; from 1 % to 99 % (the other group keeps a share).
-        return {61533, "%", {1.0, 99.0}, 1.0, Rundung::kAbwaerts};
+        // Whole per cent, cut towards zero; from 1 % to 99 % (the other group keeps a share). The front
+        // and the rear share are named each by its own text.
+        return {eRand == Rand::kHinten ? 61534u : 61533u, "%", {1.0, 99.0}, 1.0, Rundung::kAbwaerts};
     case Figur::kLadeflaecheLaenge:
         return {61521, "m", vom(LaengenBereich), 0.001};
     case Figur::kAchse1Abstand:
@@ -225,6 +226,22 @@ FigurBeschreibung BeschreibeFigur(Figur eFigur, const CFahrzeug* pFahrzeug, cons
             return PlanPositionsBereich(f, stelle.nRasterSeite, bX, dExtent);
         };
         return {bX ? 61556u : 61558u, "m", vom(lage), 0.001};
+    }
+    case Figur::kKombiKupplung:
+        return {61564, "mm", G::kKombiKupplungMm, 1.0};
+    case Figur::kLadungLaenge:
+        return {61565, "mm", kLadungLaengeMm, 1.0};
+    case Figur::kLadungBreite:
+        return {61566, "mm", kLadungBreiteMm, 1.0};
+    case Figur::kLadungHoehe:
+        return {61567, "mm", kLadungHoeheMm, 1.0};
+    case Figur::kLadungSPLaenge:
+    case Figur::kLadungSPBreite:
+    case Figur::kLadungSPHoehe: {
+        // From the unit's edge to no farther than its size reaches; a form narrows it to the size typed.
+        const int i = static_cast<int>(eFigur) - static_cast<int>(Figur::kLadungSPLaenge);
+        const WertBereich groesse[] = {kLadungLaengeMm, kLadungBreiteMm, kLadungHoeheMm};
+        return {61568u + static_cast<std::uint32_t>(i), "mm", {0.0, groesse[i].dMax}, 1.0};
     }
     }
     return {};

@@ -25,7 +25,8 @@ enum class Figur
     kSattelVersatz,       // a semi-trailer tractor's fifth-wheel offset, m (the template's slider, drag)
     kSattellast,          // a semi-trailer tractor's permissible fifth-wheel load, t (the template's slider)
     kZuggesamtgewicht,    // the towing vehicle's permissible train mass, t (the template's slider)
-    kMindestanteil,       // the least share of the total mass on the front or rear axles, % (the slider)
+    kMindestanteil,       // the least share of the total mass on the front (Rand::kVorn) or the rear axles
+                          // (Rand::kHinten), % (the slider)
     kLadeflaecheLaenge,   // the load area's length, m (a tractor's: up to its fifth wheel with the first
                           // axle's distance); the template's slider and the end's drag
     kAchse1Abstand,       // the first axle's distance from the load area's front or the coupling, m
@@ -44,6 +45,13 @@ enum class Figur
     kLadungAnzahl,        // the number of loads added at once (the plan's popup)
     kLadungLageX,         // a load's place along the load area, m (the plan's position slider; of a load)
     kLadungLageY,         // a load's place across it, m, from the side the plan's grid counts from
+    kKombiKupplung,       // the coupling distance a new combination's trailer keeps, mm (the form)
+    kLadungLaenge,        // a load unit's length, mm (the load-unit editor)
+    kLadungBreite,        // a load unit's width, mm (the load-unit editor)
+    kLadungHoehe,         // a load unit's height, mm (the load-unit editor)
+    kLadungSPLaenge,      // its centre of gravity along its length, mm, within the length
+    kLadungSPBreite,      // its centre of gravity across its width, mm, within the width
+    kLadungSPHoehe,       // the height of its centre of gravity, mm, within the height
 };
 
 inline constexpr Figur kAlleFiguren[] = {
@@ -56,8 +64,11 @@ inline constexpr Figur kAlleFiguren[] = {
     Figur::kZLMasse,          Figur::kZLLaenge,          Figur::kZLBreite,
     Figur::kZLHoehe,          Figur::kZLAbstand,         Figur::kLadungMasse,
     Figur::kLadungAnzahl,     Figur::kLadungLageX,       Figur::kLadungLageY,
+    Figur::kKombiKupplung,    Figur::kLadungLaenge,      Figur::kLadungBreite,
+    Figur::kLadungHoehe,      Figur::kLadungSPLaenge,    Figur::kLadungSPBreite,
+    Figur::kLadungSPHoehe,
 };
-static_assert(std::size(kAlleFiguren) == static_cast<std::size_t>(Figur::kLadungLageY) + 1,
+static_assert(std::size(kAlleFiguren) == static_cast<std::size_t>(Figur::kLadungSPHoehe) + 1,
               "every figure is listed, in the order of its enumerator");
 
 // The borders of the load area, numbered as the usable area's record and CFahrzeug::GetRandabstand.
@@ -91,9 +102,10 @@ struct FigurBeschreibung
     double Klemme(double dWert) const;
 };
 
-// Where on the vehicle a figure that stands more than once is meant: at a border of the load area, of an
-// axle record (0: the first axle or the coupling point), of a fitted item, or of a load on the plan (with
-// the side the plan's grid counts across from, CPlanAnzeige's grid side).
+// Where on the vehicle a figure that stands more than once is meant: at a border of the load area (for
+// the least share: the front or the rear axles), of an axle record (0: the first axle or the coupling
+// point), of a fitted item, or of a load on the plan (with the side the plan's grid counts across from,
+// CPlanAnzeige's grid side).
 struct FigurStelle
 {
     Rand eRand = Rand::kVorn;

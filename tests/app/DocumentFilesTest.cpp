@@ -33,6 +33,7 @@
 #include "model/vehicle/CAuflieger.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/FahrzeugArt.h"
+#include "model/vehicle/FigurBeschreibung.h"
 #include "model/vehicle/tagZLINFO.h"
 #include "platform/CCmdUI.h"
 #include "platform/ResourceModule.h"
@@ -1811,6 +1812,53 @@ TEST_F(DocumentFilesTest, ANewCombinationOfSampleVehiclesOpens)
     ASSERT_NE(Doc()->GetAnhaenger(), nullptr);
     EXPECT_DOUBLE_EQ(Doc()->GetAnhaenger()->m_dKupplungswert[0], 0.9);
     EXPECT_EQ(ReadAll(truck), truckBefore) << "the sample stays as it was";
+}
+
+// The coupling distance typed in millimetres at either end of its figure's range is what the trailer of
+// the new combination keeps, in metres; the combination's file, saved and opened again, holds each
+// vehicle's record as the new combination made it (the distance itself only holds while the window is
+// open: the file has no field for it).
+TEST_F(DocumentFilesTest, ANewCombinationsCouplingDistanceAtItsBoundsIsKeptAndItsVehiclesComeBack)
+{
+    Start();
+    const QString samples = m_app->UserRoot() + QStringLiteral("Samples/vehicles/") +
+                            QString::fromStdString(LoadResString(259)) + QLatin1Char('/');
+    const QString truck = samples + QString::fromStdString(LoadResString(kTruck)) + QStringLiteral(".qor");
+    const QString trailer =
+        samples + QString::fromStdString(LoadResString(kDrawbarTrailer)) + QStringLiteral(".qor");
+    const WertBereich bereich = BeschreibeFigur(Figur::kKombiKupplung, nullptr).bereich;
+    EXPECT_STREQ(BeschreibeFigur(Figur::kKombiKupplung, nullptr).pEinheit, "mm");
+    for (const double dMm : {bereich.dMin, bereich.dMax}) {
+        SCOPED_TRACE(dMm);
+        bool done = false;
+        QString newPath;
+        WhenModal<CDlgKombiNeu>(
+            [&](CDlgKombiNeu& dialog) {
+                dialog.ZugTree()->SelectPath(truck);
+                dialog.AnhTree()->SelectPath(trailer);
+                qobject_cast<QLineEdit*>(ControlId::Find(&dialog, CDlgKombiNeu::kIdName))
+                    ->setText(QStringLiteral("Train %1").arg(dMm));
+                qobject_cast<QLineEdit*>(ControlId::Find(&dialog, CDlgKombiNeu::kIdInteger))
+                    ->setText(QString::number(dMm));
+                Press(dialog, CDlgBase::kIdOk);
+                newPath = dialog.NewPath();
+            },
+            &done);
+        ASSERT_TRUE(Frame()->OnCommand(Befehle::kCmdNeueKombination));
+        ASSERT_TRUE(done);
+        ASSERT_NE(Doc(), nullptr);
+        ASSERT_NE(Doc()->GetAnhaenger(), nullptr);
+        EXPECT_DOUBLE_EQ(Doc()->GetAnhaenger()->m_dKupplungswert[0], dMm / 1000.0);
+        const std::vector<std::uint8_t> zug = FahrzeugRecordBytes(Doc()->GetFirstFahrzeug());
+        const std::vector<std::uint8_t> anh = FahrzeugRecordBytes(Doc()->GetAnhaenger());
+        ASSERT_TRUE(Frame()->CloseActiveChild());
+        ASSERT_TRUE(Frame()->OpenFile(newPath, -1, false));
+        ASSERT_NE(Doc(), nullptr);
+        ASSERT_NE(Doc()->GetAnhaenger(), nullptr);
+        EXPECT_EQ(FahrzeugRecordBytes(Doc()->GetFirstFahrzeug()), zug);
+        EXPECT_EQ(FahrzeugRecordBytes(Doc()->GetAnhaenger()), anh);
+        ASSERT_TRUE(Frame()->CloseActiveChild());
+    }
 }
 
 // --- the window's views: the tab kept per file, dragging a view, the 3D render flag, axle commands ----

@@ -3,6 +3,7 @@
 #include "catalogue/QImageItemPicture.h"
 #include "model/files/VehicleFiles.h"
 #include "model/text/TextFormat.h"
+#include "model/vehicle/FigurBeschreibung.h"
 #include "ui/ResourcePictures.h"
 
 #include "../ui/UiTestModule.h"
@@ -15,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
+#include <string>
 #include <tuple>
 
 namespace fs = std::filesystem;
@@ -235,6 +238,54 @@ TEST_F(DlgLadungTest, ValuesOutsideTheBoundsAreRefusedWithTheBoundsNamed)
     Type(dialog, {{1042, "600"}});
     EXPECT_TRUE(dialog.Save());
     EXPECT_DOUBLE_EQ(caller.m_dLaenge, 1.2);
+}
+
+// What each number field takes at either end of its figure's range is what the saved unit holds, in the
+// figure's unit (millimetres and kilograms into metres and tonnes), and what the editor shows again when
+// the unit is opened from its file.
+TEST_F(DlgLadungTest, EachFieldsFigureAtItsBoundsIsSavedAndComesBack)
+{
+    const int ids[kFieldCount] = {1041, 1015, 1043, 1018, 1042, 1016, 1019};
+    for (const bool bOben : {false, true}) {
+        SCOPED_TRACE(bOben ? "upper bounds" : "lower bounds");
+        fs::remove_all(folders.loadUnits);
+        fs::create_directories(folders.loadUnits);
+        tagItemData caller;
+        CDlgLadung dialog(caller, 1, folders);
+        dialog.SetNotice([this](const QString&, const QString& text) { notices.push_back(text); });
+        dialog.InitDialog();
+        dialog.findChild<QCheckBox*>(QStringLiteral("id_1094"))->setChecked(false);
+        dialog.Field(CDlgLadung::kIdName)->setText(QStringLiteral("Grenze"));
+        LadungFieldTexts getippt;
+        for (int i = 0; i < kFieldCount; ++i) {
+            const WertBereich b =
+                BeschreibeFigur(LadungFeldFigur(static_cast<LadungField>(i)), nullptr).bereich;
+            getippt[std::size_t(i)] = std::to_string(std::lround(bOben ? b.dMax : b.dMin));
+        }
+        // The centre of gravity at the far end of the size typed.
+        for (int i = kFieldCogX; i <= kFieldCogZ; ++i)
+            if (bOben)
+                getippt[std::size_t(i)] = getippt[std::size_t(i - kFieldCogX)];
+        for (int i = 0; i < kFieldCount; ++i)
+            dialog.Field(ids[i])->setText(QString::fromStdString(getippt[std::size_t(i)]));
+        ASSERT_TRUE(dialog.Save()) << (notices.empty() ? "" : notices.back().toStdString());
+        tagItemData gelesen;
+        ASSERT_TRUE(LoadItemDataFile(folders.loadUnits / "Grenze.lgs", gelesen));
+        const double werte[kFieldCount] = {gelesen.m_dLaenge, gelesen.m_dBreite,   gelesen.m_dHoehe,
+                                           gelesen.m_dMasse,  gelesen.m_dSPLaenge, gelesen.m_dSPBreite,
+                                           gelesen.m_dSPHoehe};
+        for (int i = 0; i < kFieldCount; ++i) {
+            SCOPED_TRACE(i);
+            const FigurBeschreibung b =
+                BeschreibeFigur(LadungFeldFigur(static_cast<LadungField>(i)), nullptr);
+            EXPECT_TRUE(std::string(b.pEinheit) == "mm" || std::string(b.pEinheit) == "kg");
+            EXPECT_DOUBLE_EQ(werte[i] * 1000.0, std::stod(getippt[std::size_t(i)]));
+        }
+        gelesen.m_strPfad = (folders.loadUnits / "Grenze.lgs").string();
+        CDlgLadung wieder(gelesen, 0, folders);
+        wieder.InitDialog();
+        EXPECT_EQ(wieder.FieldTexts(), getippt);
+    }
 }
 
 TEST_F(DlgLadungTest, CopyAndEditShowTheRecord)

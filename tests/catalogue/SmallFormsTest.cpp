@@ -4,6 +4,8 @@
 #include "catalogue/CDlgDataOnNewFzg.h"
 #include "catalogue/CDlgDsr.h"
 #include "catalogue/CDlgEditGewicht.h"
+#include "catalogue/CDlgKombiNeu.h"
+#include "catalogue/CDlgLadung.h"
 #include "catalogue/CDlgLgRename.h"
 #include "catalogue/CDlgLgUeberstand.h"
 #include "catalogue/CDlgNutzbareLF.h"
@@ -19,6 +21,7 @@
 #include "model/vehicle/FigurBeschreibung.h"
 #include "platform/ResourceModule.h"
 #include "ui/CEditLast.h"
+#include "ui/FieldRange.h"
 #include "ui/NumberRefusal.h"
 
 #include <QAbstractButton>
@@ -31,6 +34,7 @@
 #include <QValidator>
 
 #include <cmath>
+#include <filesystem>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -217,8 +221,10 @@ TEST_F(SmallFormsTest, EveryFormFieldTakesTheRangeOfItsFiguresDescription)
     }
 }
 
-// Every number field of the vehicle's and the plan's forms is bound to a figure and takes its range from
-// that figure's description: a field bound to none, or with a range of its own, fails here.
+// Every number field of the vehicle's and the plan's forms, of the new combination's form and of the
+// load-unit editor is bound to a figure and takes its range from that figure's description: a field
+// bound to none, or with a range of its own, fails here. A plain line edit is a number field unless its
+// form keeps a name or a folder in it.
 TEST_F(SmallFormsTest, EveryNumberFieldOfTheFormsIsBoundToADescribedFigure)
 {
     QWidget besitzer;
@@ -227,15 +233,29 @@ TEST_F(SmallFormsTest, EveryNumberFieldOfTheFormsIsBoundToADescribedFigure)
     CDlgZL zl;
     CDlgDataOnNewFzg neu;
     CDlgEditGewicht masse;
-    for (CDlgBase* dlg : std::initializer_list<CDlgBase*>{&ueber, &nutz, &zl, &neu, &masse})
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    CDlgKombiNeu kombi(VehicleFolders::Below(ordner.path() + QLatin1Char('/')));
+    tagItemData einheit;
+    const std::filesystem::path basis = ordner.path().toStdString();
+    CDlgLadung ladung(einheit, 1, CatalogueFolders{basis / "lu", basis / "fsm", basis / "pic", basis / "s"});
+    for (CDlgBase* dlg : std::initializer_list<CDlgBase*>{&ueber, &nutz, &zl, &neu, &masse, &kombi, &ladung})
         dlg->InitDialog();
     CDlgTooltipLgAusrichten ausrichten(&besitzer, nullptr);
     CDlgTooltipAddMultiLg mehrere(&besitzer, nullptr);
+    QList<const QWidget*> textFelder;
+    for (int id :
+         {CDlgKombiNeu::kIdZugName, CDlgKombiNeu::kIdAnhName, CDlgKombiNeu::kIdName, CDlgKombiNeu::kIdFolder})
+        textFelder.append(ControlId::Find(&kombi, id));
+    textFelder.append(ladung.Field(CDlgLadung::kIdName));
+    textFelder.append(ControlId::Find(&neu, CDlgDataOnNewFzg::kIdName));
     int nFelder = 0;
-    for (QWidget* form :
-         std::initializer_list<QWidget*>{&ueber, &nutz, &zl, &neu, &masse, &ausrichten, &mehrere}) {
-        for (const CEditLast* feld : form->findChildren<CEditLast*>()) {
-            if (feld->Mode() == EditValue::kText)
+    for (QWidget* form : std::initializer_list<QWidget*>{&ueber, &nutz, &zl, &neu, &masse, &ausrichten,
+                                                         &mehrere, &kombi, &ladung}) {
+        for (const QLineEdit* feld : form->findChildren<QLineEdit*>()) {
+            const auto* edit = qobject_cast<const CEditLast*>(feld);
+            if ((edit && edit->Mode() == EditValue::kText) || (!edit && textFelder.contains(feld)) ||
+                qobject_cast<const QComboBox*>(feld->parent()))
                 continue;
             SCOPED_TRACE(form->metaObject()->className() + std::string(" field ") +
                          feld->objectName().toStdString());
@@ -243,13 +263,13 @@ TEST_F(SmallFormsTest, EveryNumberFieldOfTheFormsIsBoundToADescribedFigure)
             const std::optional<FeldBindung> bindung = GebundeneFigur(*feld);
             ASSERT_TRUE(bindung) << "a number field bound to no figure";
             const WertBereich b = FeldBereich(*bindung);
-            const std::optional<NumberRange> r = feld->Range();
+            const std::optional<NumberRange> r = FieldRange(feld);
             ASSERT_TRUE(r);
             EXPECT_EQ(r->first, b.dMin);
             EXPECT_EQ(r->second, b.dMax);
         }
     }
-    EXPECT_GE(nFelder, 26) << "the walk reached the forms' fields";
+    EXPECT_GE(nFelder, 34) << "the walk reached the forms' fields";
 }
 
 TEST_F(SmallFormsTest, MassFormRefusesWhatLiesOutsideItsLimitsAndAnEmptyField)

@@ -121,3 +121,22 @@ TEST(FigurBeschreibung, ATrucksLengthFiguresFollowItsAxlesAndItsCoupling)
     // A figure whose range follows from the vehicle has none without one.
     EXPECT_EQ(BeschreibeFigur(Figur::kLadeflaecheLaenge, nullptr).bereich.dMax, 0.0);
 }
+
+// A figure that stands twice on a vehicle names each place by its own text: the least share of the front
+// axles and the one of the rear axles are two entries of the language module.
+TEST(FigurBeschreibung, TheFrontAndTheRearLeastShareEachNameTheirOwnFigure)
+{
+    struct Fall
+    {
+        Rand eRand;
+        std::uint32_t nName;
+    };
+    for (const Fall& fall : {Fall{Rand::kVorn, 61533}, Fall{Rand::kHinten, 61534}}) {
+        SCOPED_TRACE(static_cast<int>(fall.eRand));
+        const FigurBeschreibung b = BeschreibeFigur(Figur::kMindestanteil, nullptr, fall.eRand);
+        EXPECT_EQ(b.nName, fall.nName);
+        EXPECT_STREQ(b.pEinheit, "%");
+        EXPECT_EQ(b.bereich.dMin, 1.0);
+        EXPECT_EQ(b.bereich.dMax, 99.0);
+    }
+}

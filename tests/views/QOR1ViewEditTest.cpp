@@ -869,6 +869,37 @@ TEST_F(TemplateEditTest, SliderMessagesCommitAsTheirKindSays)
     EXPECT_DOUBLE_EQ(f.m_Achsen[0].dLeerlast, 3.125);
 }
 
+// The front share's label and the rear share's label each open the slider on their own figure, named by
+// its own text, and the slider sets that share and leaves the other as it was.
+TEST_F(TemplateEditTest, EachLeastShareLabelOpensTheSliderOnItsOwnFigure)
+{
+    struct Fall
+    {
+        int nLabel;
+        std::uint32_t nName;
+        bool bVorn;
+    };
+    Oeffne("LKW");
+    CFahrzeug& f = F();
+    SliderValueEvent zu(SliderValueEvent::kClosed, 0.0);
+    for (const Fall& fall : {Fall{41, 61533, true}, Fall{42, 61534, false}}) {
+        SCOPED_TRACE(fall.nLabel);
+        Male();
+        const QRect label = view->GetHotRect(fall.nLabel);
+        ASSERT_FALSE(label.isEmpty());
+        Klicke(Mitte(label));
+        ASSERT_EQ(sliders.m_nLastKind, ReglerArt::kMindestanteil);
+        const std::optional<FigurAmFahrzeug> figur = view->Regler().FigurDerArt(ReglerArt::kMindestanteil);
+        ASSERT_TRUE(figur);
+        EXPECT_EQ(BeschreibeFigur(figur->eFigur, figur->pFahrzeug, figur->stelle).nName, fall.nName);
+        const unsigned nVorn = f.m_nMinAnteilVorn, nHinten = f.m_nMinAnteilHinten;
+        sliders.m_pLast->Move(fall.bVorn ? 31.6 : 23.2);
+        EXPECT_EQ(f.m_nMinAnteilVorn, fall.bVorn ? 31u : nVorn);
+        EXPECT_EQ(f.m_nMinAnteilHinten, fall.bVorn ? nHinten : 23u);
+        QCoreApplication::sendEvent(view.get(), &zu);
+    }
+}
+
 // A figure a slider gives at either end of its range is one the vehicle file's reader takes back: the
 // sliders take their bounds from the reader's table.
 TEST_F(TemplateEditTest, EachSlidersEndsAreFiguresTheReaderTakes)
