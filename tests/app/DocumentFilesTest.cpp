@@ -213,12 +213,42 @@ protected:
     CQOR1Doc* Doc() const { return CMainFrame::GetActiveDoc(); }
     int ChildCount() const { return int(Frame()->MdiArea()->subWindowList().size()); }
 
+    // The program's own sample vehicle (by the string id of its name), where its vehicle trees list it.
+    QString ProgramSample(quint32 nameId) const
+    {
+        return m_app->UserRoot() + QStringLiteral("Samples/vehicles/") +
+               QString::fromStdString(LoadResString(259)) + QLatin1Char('/') +
+               QString::fromStdString(LoadResString(nameId)) + QStringLiteral(".qor");
+    }
+
+    // New combination run as the user does: the two vehicles chosen in the form's trees, the coupling
+    // distance typed (and the name, when given), OK pressed. The new file's path; empty when the form
+    // did not end.
+    QString NewCombinationByForm(const QString& truck, const QString& trailer, const QString& coupling,
+                                 const QString& name = QString())
+    {
+        bool done = false;
+        QString newPath;
+        WhenModal<CDlgKombiNeu>(
+            [&](CDlgKombiNeu& dialog) {
+                dialog.ZugTree()->SelectPath(truck);
+                dialog.AnhTree()->SelectPath(trailer);
+                if (!name.isEmpty())
+                    qobject_cast<QLineEdit*>(ControlId::Find(&dialog, CDlgKombiNeu::kIdName))->setText(name);
+                qobject_cast<QLineEdit*>(ControlId::Find(&dialog, CDlgKombiNeu::kIdInteger))
+                    ->setText(coupling);
+                Press(dialog, CDlgBase::kIdOk);
+                newPath = dialog.NewPath();
+            },
+            &done);
+        EXPECT_TRUE(Frame()->OnCommand(Befehle::kCmdNeueKombination));
+        return done ? newPath : QString();
+    }
+
     // A fresh copy of a sample vehicle (by the string id of its name) in the test's own folder.
     QString Sample(quint32 nameId, const QString& copyName = QString())
     {
-        const QString source = m_app->UserRoot() + QStringLiteral("Samples/vehicles/") +
-                               QString::fromStdString(LoadResString(259)) + QLatin1Char('/') +
-                               QString::fromStdString(LoadResString(nameId)) + QStringLiteral(".qor");
+        const QString source = ProgramSample(nameId);
         QDir().mkpath(m_sandbox.Path(QStringLiteral("work")));
         const QString target = m_sandbox.Path(QStringLiteral("work/") +
                                               (copyName.isEmpty() ? QString::number(nameId) : copyName) +
@@ -1784,26 +1814,10 @@ TEST_F(DocumentFilesTest, AnUnnamedVehicleIsSavedWhereTheUserChose)
 TEST_F(DocumentFilesTest, ANewCombinationOfSampleVehiclesOpens)
 {
     Start();
-    const QString samples = m_app->UserRoot() + QStringLiteral("Samples/vehicles/") +
-                            QString::fromStdString(LoadResString(259)) + QLatin1Char('/');
-    const QString truck = samples + QString::fromStdString(LoadResString(kTruck)) + QStringLiteral(".qor");
-    const QString trailer =
-        samples + QString::fromStdString(LoadResString(kDrawbarTrailer)) + QStringLiteral(".qor");
+    const QString truck = ProgramSample(kTruck);
+    const QString trailer = ProgramSample(kDrawbarTrailer);
     const QByteArray truckBefore = ReadAll(truck);
-    bool done = false;
-    QString newPath;
-    WhenModal<CDlgKombiNeu>(
-        [&](CDlgKombiNeu& dialog) {
-            dialog.ZugTree()->SelectPath(truck);
-            dialog.AnhTree()->SelectPath(trailer);
-            qobject_cast<QLineEdit*>(ControlId::Find(&dialog, CDlgKombiNeu::kIdInteger))
-                ->setText(QStringLiteral("900"));
-            Press(dialog, CDlgBase::kIdOk);
-            newPath = dialog.NewPath();
-        },
-        &done);
-    ASSERT_TRUE(Frame()->OnCommand(Befehle::kCmdNeueKombination));
-    EXPECT_TRUE(done);
+    const QString newPath = NewCombinationByForm(truck, trailer, QStringLiteral("900"));
     ASSERT_FALSE(newPath.isEmpty());
     EXPECT_TRUE(newPath.startsWith(m_app->UserRoot() + QStringLiteral("combinations/")));
     EXPECT_TRUE(QFile::exists(newPath));
@@ -1821,31 +1835,15 @@ TEST_F(DocumentFilesTest, ANewCombinationOfSampleVehiclesOpens)
 TEST_F(DocumentFilesTest, ANewCombinationsCouplingDistanceAtItsBoundsIsKeptAndItsVehiclesComeBack)
 {
     Start();
-    const QString samples = m_app->UserRoot() + QStringLiteral("Samples/vehicles/") +
-                            QString::fromStdString(LoadResString(259)) + QLatin1Char('/');
-    const QString truck = samples + QString::fromStdString(LoadResString(kTruck)) + QStringLiteral(".qor");
-    const QString trailer =
-        samples + QString::fromStdString(LoadResString(kDrawbarTrailer)) + QStringLiteral(".qor");
+    const QString truck = ProgramSample(kTruck);
+    const QString trailer = ProgramSample(kDrawbarTrailer);
     const WertBereich bereich = BeschreibeFigur(Figur::kKombiKupplung, nullptr).bereich;
     EXPECT_STREQ(BeschreibeFigur(Figur::kKombiKupplung, nullptr).pEinheit, "mm");
     for (const double dMm : {bereich.dMin, bereich.dMax}) {
         SCOPED_TRACE(dMm);
-        bool done = false;
-        QString newPath;
-        WhenModal<CDlgKombiNeu>(
-            [&](CDlgKombiNeu& dialog) {
-                dialog.ZugTree()->SelectPath(truck);
-                dialog.AnhTree()->SelectPath(trailer);
-                qobject_cast<QLineEdit*>(ControlId::Find(&dialog, CDlgKombiNeu::kIdName))
-                    ->setText(QStringLiteral("Train %1").arg(dMm));
-                qobject_cast<QLineEdit*>(ControlId::Find(&dialog, CDlgKombiNeu::kIdInteger))
-                    ->setText(QString::number(dMm));
-                Press(dialog, CDlgBase::kIdOk);
-                newPath = dialog.NewPath();
-            },
-            &done);
-        ASSERT_TRUE(Frame()->OnCommand(Befehle::kCmdNeueKombination));
-        ASSERT_TRUE(done);
+        const QString newPath =
+            NewCombinationByForm(truck, trailer, QString::number(dMm), QStringLiteral("Train %1").arg(dMm));
+        ASSERT_FALSE(newPath.isEmpty());
         ASSERT_NE(Doc(), nullptr);
         ASSERT_NE(Doc()->GetAnhaenger(), nullptr);
         EXPECT_DOUBLE_EQ(Doc()->GetAnhaenger()->m_dKupplungswert[0], dMm / 1000.0);
