@@ -12,6 +12,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
+
 CDIBSattelzugmaschine::CDIBSattelzugmaschine(const CFahrzeug* pFahrzeug)
     : CDIBZugmaschine(pFahrzeug), m_fontSattel(FontTable::MakeFont("Segoe UI", 15))
 {
@@ -30,14 +32,17 @@ void CDIBSattelzugmaschine::DrawFahrerhaus(QPainter& painter, int x, int y, cons
                                            double dZoom, IPlanDrawView* /*pView*/)
 {
     const CMemBm& cab = m_bm[kBmFahrerhaus];
+    m_rcFahrerhaus = QRect();
     if (!cab.IsLoaded())
         return;
     // As the truck's: the picture's front wheel on axle 1, grown with the zoom.
     const double sx = pKoordSys->m_nPixProMeter;
     const double k = BildFaktor(sx, dZoom);
     const int achse1 = x + PixelZahl(sx * m_pFahrzeug->GetAchsPosition(0) * dZoom);
-    cab.StretchDraw(painter, achse1 - PixelZahl(kLkwRadX * k), y - PixelZahl(kLkwOben * k),
-                    PixelZahl(cab.GetWidth() * k), PixelZahl(cab.GetHeight() * k), SRCAND, COLORONCOLOR);
+    const QRect rc(achse1 - PixelZahl(kLkwRadX * k), y - PixelZahl(kLkwOben * k),
+                   PixelZahl(cab.GetWidth() * k), PixelZahl(cab.GetHeight() * k));
+    cab.StretchDraw(painter, rc.x(), rc.y(), rc.width(), rc.height(), SRCAND, COLORONCOLOR);
+    m_rcFahrerhaus = painter.worldTransform().mapRect(rc);
 }
 
 void CDIBSattelzugmaschine::DrawKupplung(QPainter& painter, int x, int y, const CKoordSys* pKoordSys,
@@ -80,7 +85,11 @@ void CDIBSattelzugmaschine::DrawKupplung(QPainter& painter, int x, int y, const 
         int ty = y - fm.height();
         if (!v->GetDokAnhaenger())
             ty += pView->MetresToPixels(0.35);
-        const QRect rcText(x + pView->MetresToPixels(dX) - tw / 2, ty, tw, fm.height());
+        // Centred over the fifth wheel, but not over the cab of a fifth wheel moved far forwards.
+        int tx = x + pView->MetresToPixels(dX) - tw / 2;
+        if (!m_rcFahrerhaus.isEmpty())
+            tx = std::max(tx, painter.worldTransform().inverted().mapRect(m_rcFahrerhaus).right() + 1);
+        const QRect rcText(tx, ty, tw, fm.height());
         painter.fillRect(rcText, Qt::white);
         painter.setPen(Qt::black);
         painter.drawText(rcText, Qt::AlignLeft | Qt::AlignTop, value);

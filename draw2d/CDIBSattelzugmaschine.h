@@ -13,6 +13,8 @@ public:
     static int SattelPixel(const CFahrzeug* pFahrzeug, double dPixProMeter, double dZoom, double s1);
     // The rectangle of the last drawn fifth wheel, in device coordinates; empty when none was drawn.
     const QRect& GetSattelRect() const { return m_rcSattel; }
+    // The rectangle of the last drawn cab, in device coordinates; empty when none was drawn.
+    const QRect& GetFahrerhausRect() const { return m_rcFahrerhaus; }
 
 protected:
     void DrawFahrerhaus(QPainter& painter, int x, int y, const CKoordSys* pKoordSys, double dZoom,
@@ -23,4 +25,5 @@ protected:
 private:
     QFont m_fontSattel;
     QRect m_rcSattel;
+    QRect m_rcFahrerhaus;
 };

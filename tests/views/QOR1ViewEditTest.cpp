@@ -6,6 +6,7 @@
 #include "ViewTestSupport.h"
 
 #include "draw2d/CDIBAuflieger.h"
+#include "draw2d/CDIBSattelzugmaschine.h"
 #include "tests/support/SampleDocument.h"
 #include "views/Befehle.h"
 #include "views/CQOR1View.h"
@@ -640,6 +641,22 @@ TEST_F(TemplateEditTest, TractorFifthWheelOffsetTakesTheRangeOfItsAxles)
         EXPECT_DOUBLE_EQ(s->m_dSattelVersatz, dx < 0 ? b.dMax : b.dMin);
     }
     LasseLos(pt + QPoint(3000, 0));
+
+    // However far forwards the fifth wheel stands, its load's label keeps off the cab.
+    for (double v : {b.dMin, b.dMax}) {
+        SCOPED_TRACE(v);
+        s->m_dSattelVersatz = v;
+        D().OnFahrzeugChanged(false);
+        Male();
+        const auto* dib = dynamic_cast<const CDIBSattelzugmaschine*>(view->GetDIBFahrzeug());
+        ASSERT_TRUE(dib);
+        const QRect label = view->GetHotRect(55);
+        ASSERT_FALSE(label.isEmpty());
+        ASSERT_FALSE(dib->GetFahrerhausRect().isEmpty());
+        EXPECT_FALSE(label.intersects(dib->GetFahrerhausRect()))
+            << "label " << label.left() << ".." << label.right() << ", cab to "
+            << dib->GetFahrerhausRect().right();
+    }
 }
 
 // Every slider the template view opens, of every kind and axle-load mode on every vehicle kind, edits a
