@@ -94,8 +94,15 @@ void CDlgTooltipLgAusrichten::Anwenden()
     if (!m_pAbstand)
         return;
     m_pAbstand->CommitText(false);
-    const double dMeter = m_pAbstand->GetDoubleOr(-1.0) / 1000.0;
-    if (dMeter < 0.0 || !m_pOwner)
+    const double dMm = m_pAbstand->GetDoubleOr(-1.0);
+    if (dMm < 0.0 || !m_pOwner)
         return;
-    m_pOwner->Ausrichten(m_pSeite ? m_pSeite->currentIndex() : m_nEintrag, dMeter);
+    // The move puts the loads on the step of a load's place: the field shows the figure it takes so,
+    // and once the selection moved, the distance it then has.
+    const double dMeter = PlanAusrichtWert(dMm);
+    m_pAbstand->SetDouble(PlanAusrichtAbstandMm(dMeter));
+    const int nSeite = m_pSeite ? m_pSeite->currentIndex() : m_nEintrag;
+    m_pOwner->Ausrichten(nSeite, dMeter);
+    if (const int nJetzt = m_pOwner->AusrichtenAbstand(nSeite) - 1; nJetzt >= 0)
+        m_pAbstand->SetDouble(nJetzt);
 }

@@ -11,6 +11,7 @@
 #include "model/plan/CPlanAnzeige.h"
 #include "model/plan/CPlanPlatzierung.h"
 #include "model/plan/PlanEingabe.h"
+#include "model/plan/PlanGrid.h"
 #include "model/plan/tagLGINFO.h"
 #include "model/vehicle/CFahrzeug.h"
 
@@ -19,16 +20,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-
-namespace {
-
-// A position in metres rounded to whole centimetres.
-double AufZentimeter(double v)
-{
-    return std::floor(v * 100.0 + 0.5) / 100.0;
-}
-
-} // namespace
 
 CPlanGesten::CPlanGesten(CQOR2View& view, PlanGestenZustand& zustand) : m_view(view), m_zustand(zustand) {}
 
@@ -854,8 +845,8 @@ void CPlanGesten::LoslassenZiehen()
     if (m_bNeuVonRampe) {
         m_view.ClearAktuell(true);
         tagLGINFO* pNeu = m_pNeu.get();
-        pNeu->m_dPosX = AufZentimeter(pNeu->m_dPosX + dx);
-        pNeu->m_dPosY = AufZentimeter(pNeu->m_dPosY + dy);
+        pNeu->m_dPosX = PlanLageAufSchritt(pNeu->m_dPosX + dx);
+        pNeu->m_dPosY = PlanLageAufSchritt(pNeu->m_dPosY + dy);
         q->AddLgInfo(std::move(m_pNeu), true);
         pNeu->m_bSelected = 1;
         m_view.SetAuswahl(pNeu);
@@ -898,8 +889,8 @@ void CPlanGesten::LoslassenZiehen()
                 m_view.SetAuswahl(pZiel);
             kopien.push_back(pZiel);
         }
-        pZiel->m_dPosX = AufZentimeter(pQuelle->m_dPosX + dx);
-        pZiel->m_dPosY = AufZentimeter(pQuelle->m_dPosY + dy);
+        pZiel->m_dPosX = PlanLageAufSchritt(pQuelle->m_dPosX + dx);
+        pZiel->m_dPosY = PlanLageAufSchritt(pQuelle->m_dPosY + dy);
         bewegt.push_back(pZiel);
     }
     m_view.ClearAktuell(false);

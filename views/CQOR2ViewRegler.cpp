@@ -20,6 +20,7 @@
 #include "model/document/FormularBearbeitung.h"
 #include "model/plan/CPlanAnzeige.h"
 #include "model/plan/PlanEingabe.h"
+#include "model/plan/PlanGrid.h"
 #include "model/plan/tagLGINFO.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/FahrzeugArt.h"
@@ -275,12 +276,19 @@ void CQOR2View::SetPosition(bool bX, double dWert)
     CQOR1Doc* pDoc = GetDocument();
     if (!p || !q || !f || !pDoc)
         return;
-    // One edit for the slider's value, opened before the load moves.
+    // One edit for the slider's value, opened before the load moves. The load stands on the step of a
+    // load's place, and the slider shows where.
     DokumentBearbeitung bearbeitung(*pDoc);
-    if (bX)
-        p->m_dPosX = dWert;
-    else
-        p->m_dPosY = PlanYVonSeite(*f, CPlanAnzeigeLeser(*q).GetRasterSeite(), dWert, p->GetDimY());
+    const int nSeite = CPlanAnzeigeLeser(*q).GetRasterSeite();
+    if (bX) {
+        p->m_dPosX = PlanLageAufSchritt(dWert);
+        if (m_pSliderX)
+            m_pSliderX->SetValue(p->m_dPosX);
+    } else {
+        p->m_dPosY = PlanLageAufSchritt(PlanYVonSeite(*f, nSeite, dWert, p->GetDimY()));
+        if (m_pSlider && m_nReglerArt == ReglerArt::kLadungY)
+            m_pSlider->SetValue(PlanYVonSeite(*f, nSeite, p->m_dPosY, p->GetDimY()));
+    }
     m_platz.SetPlan(q);
     double x = p->m_dPosX, y = p->m_dPosY;
     const double dx = p->GetDimX(), dy = p->GetDimY();

@@ -264,8 +264,8 @@ void CPlanPlatzierung::CommitVersatz()
         tagLGINFO* p = r.pLg;
         if (!p)
             continue;
-        p->m_dPosX = std::floor((p->m_dPosX + m_dVersatzX) * 100.0 + 0.5) / 100.0;
-        p->m_dPosY = std::floor((p->m_dPosY + m_dVersatzY) * 100.0 + 0.5) / 100.0;
+        p->m_dPosX = PlanLageAufSchritt(p->m_dPosX + m_dVersatzX);
+        p->m_dPosY = PlanLageAufSchritt(p->m_dPosY + m_dVersatzY);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "model/plan/CQOR.h"
 #include "model/plan/NutzbareFlaeche.h"
+#include "model/plan/PlanGrid.h"
 #include "model/plan/tagLGINFO.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/FahrzeugGrenzen.h"
@@ -33,11 +34,6 @@ Ausdehnung AuswahlAusdehnung(const CQOR& plan)
         a.maxY = std::max(a.maxY, p->GetEndY());
     }
     return a;
-}
-
-double AufZentimeter(double v)
-{
-    return std::floor(v * 100.0 + 0.5) / 100.0;
 }
 
 } // namespace
@@ -85,12 +81,17 @@ double PlanAusrichtAbstandMm(double dAbstand)
     return BeschreibeFigur(Figur::kAusrichtAbstand, nullptr).Runde(dAbstand * 1000.0);
 }
 
+double PlanAusrichtWert(double dMm)
+{
+    return BeschreibeFigur(Figur::kAusrichtAbstand, nullptr).Klemme(dMm) / 1000.0;
+}
+
 bool PlanAusrichtVersatz(int nSeite, double dWert, double dAbstand, int out[2])
 {
     out[0] = out[1] = 0;
     // The distance as the popup shows it, taken back unchanged, is where the selection stands.
     const bool bGezeigt = PlanAusrichtAbstandMm(dWert) == PlanAusrichtAbstandMm(dAbstand);
-    const int d = bGezeigt ? 0 : static_cast<int>(std::lround((dWert - dAbstand) * 100.0));
+    const int d = bGezeigt ? 0 : static_cast<int>(std::lround((dWert - dAbstand) * kLageSchritteJeMeter));
     switch (nSeite) {
     case 0:
         out[0] = d;
@@ -126,7 +127,7 @@ bool PlanMitteQuerVersatz(const CQOR& plan, const CFahrzeug& f, int* pDy)
     // The width is a 4-byte real: what it carries beyond a micrometre is not a shift.
     if (std::fabs(d) <= 0.01 + 1e-6)
         return false;
-    *pDy = static_cast<int>(std::floor(d * 100.0));
+    *pDy = static_cast<int>(std::floor(d * kLageSchritteJeMeter));
     return true;
 }
 
@@ -194,10 +195,10 @@ bool PlanSetLadeflaechenBreiteUngeklemmt(CFahrzeug& f, double dBreite, int nRast
     f.m_fLFBreite = fNeu;
     CQOR* plan = f.GetQor();
     if (nRasterSeite != 0 && plan) {
-        // Whole centimetres, so that the loads stay on the plan's grid.
-        const double d = AufZentimeter(static_cast<double>(fNeu) - static_cast<double>(fAlt));
+        // On the step of a load's place, so that the loads stay on the plan's grid.
+        const double d = PlanLageAufSchritt(static_cast<double>(fNeu) - static_cast<double>(fAlt));
         for (tagLGINFO* p : plan->GetLgInfos())
-            p->m_dPosY = AufZentimeter(p->m_dPosY + d);
+            p->m_dPosY = PlanLageAufSchritt(p->m_dPosY + d);
     }
     return true;
 }

@@ -20,19 +20,22 @@ int PlanVierteldrehungen(double dWinkel);
 // selected load or for another mode.
 double GetAbstand(const CQOR& plan, const CFahrzeug& f, int nModus);
 
-// A distance (metres) as the align popup shows and takes it: in millimetres rounded as its description
-// (Figur::kAusrichtAbstand) says.
+// A distance (metres) as the align popup shows it: in millimetres on the step of a load's place
+// (kLageSchritteJeMeter), the nearest, as its description (Figur::kAusrichtAbstand) rounds it.
 double PlanAusrichtAbstandMm(double dAbstand);
+// The distance (metres) the align popup takes for dMm typed millimetres: on the step of a load's place
+// and within its range, as its description rounds and bounds it; the popup shows this figure back.
+double PlanAusrichtWert(double dMm);
 // The move that brings the selection's distance to border `nSeite` (0 front, 1 side A, 2 rear, 3 side
-// B) from dAbstand to dWert metres, in whole centimetres, the nearest; none when dWert is dAbstand as
-// the popup shows it. False for another side.
+// B) from dAbstand to dWert metres, in steps of a load's place, the nearest; none when dWert is dAbstand
+// as the popup shows it. False for another side.
 bool PlanAusrichtVersatz(int nSeite, double dWert, double dAbstand, int out[2]);
 // The align popup's answer for a distance: 0 when it is negative (no selection gives -1), else 1 + the
 // distance as the popup shows it (PlanAusrichtAbstandMm).
 int PlanAusrichtAntwort(double dAbstand);
 
-// The move across (centimetres) that centres the selection between side A and side B; false when the
-// selection is off centre by 0.01 m or less (or nothing is selected).
+// The move across (in steps of a load's place) that centres the selection between side A and side B; false
+// when the selection is off centre by 0.01 m or less (or nothing is selected).
 bool PlanMitteQuerVersatz(const CQOR& plan, const CFahrzeug& f, int* pDy);
 
 // The largest mass of one load in kilograms, the same for every entry of it: the plan's mass slider,
@@ -58,7 +61,8 @@ double PlanMasseNachTaste(double dMasse, bool bSchwerer);
 double PlanMasseFuerRegler(double dMasse);
 // Whether the mass slider's value is taken: 0 <= value <= kLadungMasseGrenzeT.
 bool PlanMasseGueltig(double dMasse);
-// The step of an arrow key in centimetres: 1, with Shift 10, with Shift and Ctrl 100.
+// The step of an arrow key in steps of a load's place (kLageSchritteJeMeter): 1, with Shift 10, with
+// Shift and Ctrl 100.
 int PlanPfeilSchritt(bool bShift, bool bCtrl);
 
 // y of a load as the position slider shows and takes it: from side A, or with grid side 2 the distance

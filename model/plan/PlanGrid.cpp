@@ -8,7 +8,7 @@ namespace {
 
 int Zentimeter(double m)
 {
-    return static_cast<int>(std::floor((m + kPlanGridRundung) * 100.0));
+    return static_cast<int>(std::floor((m + kPlanGridRundung) * kLageSchritteJeMeter));
 }
 
 } // namespace
@@ -20,7 +20,13 @@ PlanGridRect PlanToGridRect(double x, double y, double dx, double dy)
 
 double SnapToPlanGrid(double m)
 {
-    return Zentimeter(m) / 100.0;
+    return Zentimeter(m) / static_cast<double>(kLageSchritteJeMeter);
+}
+
+double PlanLageAufSchritt(double m)
+{
+    const double k = kLageSchritteJeMeter;
+    return std::floor(m * k + 0.5) / k;
 }
 
 bool IntersectGridRect(const PlanGridRect& a, const PlanGridRect& b, PlanGridRect* pOut)

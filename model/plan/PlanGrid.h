@@ -13,6 +13,14 @@ struct PlanGridRect
     bool operator==(const PlanGridRect&) const = default;
 };
 
+// The step of a load's place on the plan, along and across: the grid's whole centimetre. Every way that
+// sets a place ends on it (a move, an arrow key, a drag's release, the align popup, the position
+// sliders); the descriptions of a load's place and of the align distance (FigurBeschreibung) take their
+// step from here.
+inline constexpr int kLageSchritteJeMeter = 100;
+// `m` metres on the step of a load's place, the nearest (half a step goes up).
+double PlanLageAufSchritt(double m);
+
 // One micrometre, added before rounding down so that a value a hair below a whole centimetre counts as
 // that centimetre.
 inline constexpr double kPlanGridRundung = 1e-6;

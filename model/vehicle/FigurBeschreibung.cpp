@@ -2,6 +2,7 @@
 #include "model/vehicle/FigurBeschreibung.h"
 
 #include "model/plan/PlanEingabe.h"
+#include "model/plan/PlanGrid.h"
 #include "model/plan/tagLGINFO.h"
 #include "model/vehicle/CSattelzugmaschine.h"
 #include "model/vehicle/FahrzeugArt.h"
@@ -153,8 +154,9 @@ FigurBeschreibung BeschreibeFigur(Figur eFigur, const CFahrzeug* pFahrzeug, cons
     case Figur::kNutzbareLFRaster:
         return {61548, "", G::kNutzbareLFRasterAnzahl, 1.0};
     case Figur::kAusrichtAbstand:
-        // No farther than the longest load area; shown and taken to the nearest millimetre.
-        return {61553, "mm", {0.0, 25000.0}, 1.0};
+        // No farther than the longest load area; shown and taken in millimetres on the step of a load's
+        // place, the nearest, since the move puts the loads there.
+        return {61553, "mm", {0.0, 25000.0}, 1000.0 / kLageSchritteJeMeter};
     case Figur::kLadeflaecheBreite:
         return {61522, "mm", G::kLadeflaecheBreiteMm, 1.0};
     case Figur::kSattelVersatz: {
@@ -225,7 +227,7 @@ FigurBeschreibung BeschreibeFigur(Figur eFigur, const CFahrzeug* pFahrzeug, cons
                 stelle.pLadung ? (bX ? stelle.pLadung->GetDimX() : stelle.pLadung->GetDimY()) : 0.0;
             return PlanPositionsBereich(f, stelle.nRasterSeite, bX, dExtent);
         };
-        return {bX ? 61556u : 61558u, "m", vom(lage), 0.001};
+        return {bX ? 61556u : 61558u, "m", vom(lage), 1.0 / kLageSchritteJeMeter};
     }
     case Figur::kKombiKupplung:
         return {61564, "mm", G::kKombiKupplungMm, 1.0};

@@ -12,6 +12,9 @@
 #include "model/files/VehicleFiles.h"
 #include "model/plan/CPlanAnzeige.h"
 #include "model/plan/CQOR.h"
+#include "model/plan/NutzbareFlaeche.h"
+#include "model/plan/PlanEingabe.h"
+#include "model/plan/PlanGrid.h"
 #include "model/plan/tagLGINFO.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "ui/CEditLast.h"
@@ -436,6 +439,61 @@ TEST_F(LaderampeViewTest, AlignAppliedUnchangedLeavesTheRecord)
             QTest::mouseClick(popup->AnwendenKnopf(), Qt::LeftButton);
             EXPECT_EQ(stand(), vorher);
             EXPECT_FALSE(doc.IsModified());
+            popup->hide();
+        }
+    }
+}
+
+// A distance typed into the align popup is taken on the step of a load's place: the popup shows the
+// figure it took, the selection then stands at that distance, and the popup shows it back; a distance past
+// the area's edge leaves the load at the edge, and the popup says so.
+TEST_F(LaderampeViewTest, TheAlignPopupShowsTheDistanceTheLoadThenHas)
+{
+    CFahrzeug& f = *doc.GetFahrzeug();
+    const SErlaubteFlaeche a = GetErlaubteFlaeche(f);
+    const double dLaenge = 1.2, dBreite = 0.8;
+    // A box on the plan, selected; at (x, y) when given.
+    const auto stelle = [&](double x, double y) {
+        while (!Plan().GetLgInfos().empty())
+            Plan().RemoveLgInfo(*Plan().GetLgInfos().begin());
+        tagLGINFO* p = SetzeLadung(Plan(), "Box", x, y, dLaenge, dBreite, 0.4);
+        p->m_bSelected = 1;
+        doc.OnLadungChanged(false);
+        return p;
+    };
+    // The distance to side s of the box standing at the opposite edge of the area, as the popup shows it.
+    const auto kante = [&](int s) {
+        const double x = s == 2 ? a.xmin : a.xmax - dLaenge, y = s == 3 ? a.ymin : a.ymax - dBreite;
+        stelle(s == 0 || s == 2 ? x : 1.0, s == 1 || s == 3 ? y : 0.3);
+        return view->AntwortAusrichten(s) - 1;
+    };
+    struct Fall
+    {
+        QString getippt;
+        int nErwartet; // the distance taken and the box's then, mm; -1: the area's edge
+    };
+    for (int s = 0; s < 4; ++s) {
+        const int nKante = kante(s);
+        ASSERT_GT(nKante, 1300);
+        const QString kanteText = QString::number(nKante);
+        for (const Fall& fall : {Fall{"1234", 1230}, Fall{"1235", 1240}, Fall{kanteText, -1},
+                                 Fall{QString::number(nKante + 10), -1}, Fall{"0", 0}}) {
+            SCOPED_TRACE("side " + std::to_string(s) + ", " + fall.getippt.toStdString());
+            const int nErwartet = fall.nErwartet < 0 ? nKante : fall.nErwartet;
+            tagLGINFO* p = stelle(1.0, 0.3);
+            ASSERT_TRUE(view->OnBefehl(Befehle::kCmdAusrichten));
+            CDlgTooltipLgAusrichten* popup = CRampenDialogs::AlignPopup(view.get());
+            ASSERT_NE(popup, nullptr);
+            popup->SeitenListe()->setCurrentIndex(s == 0 ? 1 : 0);
+            popup->SeitenListe()->setCurrentIndex(s);
+            popup->AbstandFeld()->setText(fall.getippt);
+            QTest::mouseClick(popup->AnwendenKnopf(), Qt::LeftButton);
+            EXPECT_EQ(popup->AbstandFeld()->text(), QString::number(nErwartet));
+            EXPECT_EQ(view->AntwortAusrichten(s) - 1, nErwartet);
+            // The box stands there to well within the step, on the plan's centimetres.
+            EXPECT_NEAR(GetAbstand(Plan(), f, s), nErwartet / 1000.0, 0.0005);
+            EXPECT_EQ(p->m_dPosX, PlanLageAufSchritt(p->m_dPosX));
+            EXPECT_EQ(p->m_dPosY, PlanLageAufSchritt(p->m_dPosY));
             popup->hide();
         }
     }

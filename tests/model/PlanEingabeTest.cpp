@@ -106,7 +106,7 @@ TEST(PlanEingabe, AlignMovesAndAnswers)
                            {1, 0.3, 0.1, true, 0, 20},
                            {3, 0.3, 0.1, true, 0, -20},
                            {4, 0.3, 0.1, false, 0, 0},
-                           // The distance as the popup shows it (to the nearest millimetre) moves nothing,
+                           // The distance as the popup shows it (to the nearest step) moves nothing,
                            // however the figure falls beside it; a centimetre typed off moves one.
                            {2, 4.69, 4.69 - 1e-12, true, 0, 0},
                            {0, 1.235, 1.2346, true, 0, 0},
@@ -121,6 +121,17 @@ TEST(PlanEingabe, AlignMovesAndAnswers)
         EXPECT_EQ(PlanAusrichtVersatz(c.seite, c.wert, c.abstand, v), c.ok);
         EXPECT_EQ(v[0], c.dx);
         EXPECT_EQ(v[1], c.dy);
+    }
+    // A typed distance is taken on the step of a load's place, the nearest, and within the range.
+    struct Getippt
+    {
+        double dMm, dMeter;
+    };
+    for (const Getippt& g : {Getippt{1234.0, 1.23}, Getippt{1235.0, 1.24}, Getippt{1230.0, 1.23},
+                             Getippt{4.9, 0.0}, Getippt{30000.0, 25.0}}) {
+        SCOPED_TRACE(g.dMm);
+        EXPECT_NEAR(PlanAusrichtWert(g.dMm), g.dMeter, 1e-12);
+        EXPECT_EQ(PlanAusrichtAbstandMm(PlanAusrichtWert(g.dMm)), std::round(g.dMeter * 1000.0));
     }
     EXPECT_EQ(PlanAusrichtAntwort(0.5004), 501);
     EXPECT_EQ(PlanAusrichtAntwort(4.69 - 1e-12), 4691) << "the popup shows 4690";

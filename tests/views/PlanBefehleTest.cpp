@@ -29,6 +29,7 @@
 #include "model/plan/FsmAnlage.h"
 #include "model/plan/LoadUnitTypes.h"
 #include "model/plan/PlanEingabe.h"
+#include "model/plan/PlanGrid.h"
 #include "model/plan/tagLGINFO.h"
 #include "model/text/HtmlText.h"
 #include "model/text/TextFormat.h"
@@ -825,6 +826,43 @@ TEST_F(PlanBefehleTest, PositionSlidersMoveTheCurrentLoadAndColourByTheResult)
     QCoreApplication::sendEvent(view.get(), &yEv);
     EXPECT_NEAR(p->m_dPosY, W - 0.2 - 0.8, 1e-6);
     EXPECT_NEAR(view->GetAuswahlY(), 0.2, 1e-6);
+}
+
+// A figure typed into a position slider puts the load on the step of a load's place, the nearest, and
+// the slider shows where it then stands, along and across, from either side the grid counts from.
+TEST_F(PlanBefehleTest, PositionSlidersPutTheLoadOnItsStepAndShowItBack)
+{
+    ScriptedSliderFactory regler{run};
+    tagLGINFO* p = Last("Box", 3.0, 0.5, 0.5);
+    Aktuell(p);
+    const CFahrzeug& f = *doc.GetFahrzeug();
+    struct Fall
+    {
+        int nSeite;
+        bool bX;
+        double dGetippt, dGezeigt;
+    };
+    for (const Fall& fall : {Fall{0, true, 1.234, 1.23}, Fall{0, true, 1.235, 1.24}, Fall{0, true, 1.2, 1.2},
+                             Fall{0, false, 0.456, 0.46}, Fall{2, false, 0.234, 0.23}}) {
+        SCOPED_TRACE(std::to_string(fall.nSeite) + (fall.bX ? " along " : " across ") +
+                     std::to_string(fall.dGetippt));
+        CPlanAnzeige(Plan()).SetRasterSeite(fall.nSeite);
+        p->m_dPosX = 3.0;
+        p->m_dPosY = 0.5;
+        const double x = p->m_dPosX, y = view->GetAuswahlY();
+        view->ShowPositionsSlider(fall.bX ? &x : nullptr, fall.bX ? nullptr : &y, fall.bX ? 1 : 2);
+        const IValueSlider* s = fall.bX ? view->GetReglerX() : view->GetRegler();
+        ASSERT_TRUE(s);
+        SliderValueEvent getippt(fall.bX ? 0x807B : 0x807C, fall.dGetippt);
+        QCoreApplication::sendEvent(view.get(), &getippt);
+        EXPECT_EQ(p->m_dPosX, PlanLageAufSchritt(p->m_dPosX));
+        EXPECT_EQ(p->m_dPosY, PlanLageAufSchritt(p->m_dPosY));
+        const double dSteht = fall.bX ? p->m_dPosX : PlanYVonSeite(f, fall.nSeite, p->m_dPosY, p->GetDimY());
+        EXPECT_NEAR(dSteht, fall.dGezeigt, 1e-6);
+        EXPECT_NEAR(s->GetValue(), dSteht, 1e-12);
+        SliderValueEvent zu(SliderValueEvent::kClosed, 0.0);
+        QCoreApplication::sendEvent(view.get(), &zu);
+    }
 }
 
 TEST_F(PlanBefehleTest, WidthSliderClampsAndRecalculatesOncePerChange)
