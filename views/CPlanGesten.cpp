@@ -688,12 +688,13 @@ bool CPlanGesten::DragLadungFromRampe(const SLadungVorlage& item, QPoint pt, int
         return false;
     CPlanPlatzierung& pl = m_view.GetPlatzierung();
     pl.SetPlan(q);
-    OeffneBearbeitung();
     // The load's corner as a plan point.
     const QPointF ecke = m_view.GetMassstab().PlanPunkt(pt - griff + m_view.GetScrollPosition());
     m_pNeu = pl.DragLadungFromRampe(item, ecke.x(), ecke.y(), nRotation, dMasse, m_bOhneKollision);
     if (!m_pNeu)
         return false;
+    // The drag's one edit, from before its first step shows the load on the plan to its end.
+    OeffneBearbeitung();
     m_bNeuVonRampe = true;
     m_bZiehen = true;
     m_bZiehenMoeglich = true;
@@ -819,7 +820,6 @@ void CPlanGesten::Klick(bool bStrg)
 void CPlanGesten::LoslassenZiehen()
 {
     CQOR* q = m_view.GetPlan();
-    CQOR1Doc* pDoc = m_view.GetDocument();
     if (!q)
         return;
     CPlanPlatzierung& pl = m_view.GetPlatzierung();
@@ -852,16 +852,12 @@ void CPlanGesten::LoslassenZiehen()
         m_view.SetAuswahl(pNeu);
         m_view.viewport()->update();
         if (pNeu->m_nTyp > 4 && m_view.EditFsm(pNeu) == kFsmAbbruch) {
-            // The new item was never wanted: it goes, and nothing else does.
+            // The new item was never wanted: it goes, and nothing else does. The drag's one edit then
+            // closes as any other drop's, finds the plan as it was and marks nothing.
             for (tagLGINFO* p : q->GetLgInfos())
                 p->m_bSelected = p == pNeu ? 1 : 0;
             m_view.LoescheLadungen();
-            if (pDoc && !pDoc->IsModified()) {
-                pl.RestoreSchwerpunkt();
-                m_zustand.nPlatzStatus = CPlanPlatzierung::kFrei;
-                m_nZiehCode = -1;
-                return;
-            }
+            m_zustand.nPlatzStatus = CPlanPlatzierung::kFrei;
         }
         SchliesseAbgelegt();
         m_nZiehCode = -1;

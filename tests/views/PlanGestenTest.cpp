@@ -15,6 +15,7 @@
 #include "SampleVehicles.h"
 #include "model/document/CQOR1Doc.h"
 #include "model/document/DocumentHost.h"
+#include "model/document/DokumentBearbeitung.h"
 #include "model/files/FahrzeugImpExp.h"
 #include "model/plan/CLadeeinheit.h"
 #include "model/plan/CPlanAnzeige.h"
@@ -26,6 +27,7 @@
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/FahrzeugGrenzen.h"
 #include "tests/support/LadungBau.h"
+#include "tests/support/MarkenTestZugang.h"
 #include "tests/support/ZaehlenderHost.h"
 
 #include <QApplication>
@@ -679,6 +681,67 @@ TEST_F(PlanGestenTest, ASpecialItemFromTheRampGoesWhenItsEditIsCancelled)
     EXPECT_EQ(Plan().GetLgInfos().size(), n);
     EXPECT_EQ(Plan().GetAktuell(), nullptr);
     EXPECT_EQ(view->GetAuswahl(), nullptr);
+}
+
+// However a drag from the ramp ends, its one edit closes once at its end: the views are told once, and
+// the plan is marked when a load stays on it and only then (whatever was marked before stays marked).
+TEST_F(PlanGestenTest, ADragFromTheRampClosesItsEditOnceAndMarksOnlyALoadThatStays)
+{
+    enum class Ende
+    {
+        kLoslassen,
+        kZurRampe,
+    };
+    struct Fall
+    {
+        const char* name;
+        int nArt; // the ramp item's kind: above 4 a form-fit item, whose form opens at the drop
+        double x; // where the drag ends, metres from the front
+        Ende eEnde;
+        int nFsm; // the form-fit form's answer
+        bool bBleibt;
+    };
+    const Fall faelle[] = {
+        {"a box dropped on free floor", 0, 4.0, Ende::kLoslassen, CPlanGesten::kFsmOk, true},
+        {"a box with no room between the walls", 0, 6.05, Ende::kLoslassen, CPlanGesten::kFsmOk, false},
+        {"a form-fit item confirmed", 6, 4.0, Ende::kLoslassen, CPlanGesten::kFsmOk, true},
+        {"a form-fit item cancelled", 6, 4.0, Ende::kLoslassen, CPlanGesten::kFsmAbbruch, false},
+        {"a box taken back to the ramp", 0, 4.0, Ende::kZurRampe, CPlanGesten::kFsmOk, false},
+    };
+    for (const bool bMarkiert : {false, true})
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(std::string(fall.name) + (bMarkiert ? ", the plan marked before" : ""));
+            Leeren();
+            DreiLasten();
+            Waende();
+            {
+                // What the test set up is the file's; the marks start as the case says.
+                DokumentBearbeitung stand(doc);
+                stand.Geaendert(Fahrzeug(), Nachrechnung::kLadungen);
+            }
+            doc.LoescheMarken();
+            if (bMarkiert)
+                MarkenTestZugang::Setze(Plan(), true);
+            const size_t n = Plan().GetLgInfos().size();
+            SLadungVorlage item = RampenLast("Ramp item", 1.0, 1.0);
+            item.nArt = fall.nArt;
+            view->nFsmAntwort = fall.nFsm;
+            const QPoint u = view->GetMassstab().GetUrsprung();
+            const QPoint start(u.x() + Pixel(3.5), u.y() + Pixel(1.3));
+            ASSERT_TRUE(view->DragLadungFromRampe(item, start, 0, 0.5));
+            const QPoint ende(u.x() + Pixel(fall.x), start.y());
+            Bewegen(start + (ende - start) / 2);
+            Bewegen(ende);
+            host.nNeuGezeichnet = 0;
+            if (fall.eEnde == Ende::kZurRampe)
+                view->RampenZurueck(ende);
+            else
+                Loslassen(ende);
+            EXPECT_EQ(Plan().GetLgInfos().size(), n + (fall.bBleibt ? 1 : 0));
+            EXPECT_EQ(host.nNeuGezeichnet, 1);
+            EXPECT_EQ(doc.IstGeaendert(), bMarkiert || fall.bBleibt);
+            EXPECT_EQ(Plan().IsModified(), bMarkiert || fall.bBleibt);
+        }
 }
 
 TEST_F(PlanGestenTest, ItemsOfKindFiveStayWhereTheyAre)
