@@ -4,6 +4,7 @@
 
 #include "views/PlanBereich.h"
 #include "views/PlanEinheitMarken.h"
+#include "views/PlanFesteAufzeichnung.h"
 #include "views/PlanLadungsBeschriftung.h"
 #include "views/PlanRaster.h"
 
@@ -120,7 +121,7 @@ struct CPlanPainter::PlanExport
     int nRandOben = 10;
 };
 
-CPlanPainter::CPlanPainter()
+CPlanPainter::CPlanPainter() : m_feste(std::make_unique<PlanFesteAufzeichnung>())
 {
     m_fontKlein = FontTable::MakeFont("Arial", 10, 400);
     m_fontTitel = FontTable::MakeFont("Segoe UI", 18, 600);
@@ -144,6 +145,8 @@ void CPlanPainter::LadeBilder()
     m_bmDeichsel.LoadBitmap(468);
     m_musterLadeflaeche = LoadCxImageFromResource(kMusterLadeflaeche, PICTURE_FORMAT_BITMAP);
 }
+
+CPlanPainter::~CPlanPainter() = default;
 
 void CPlanPainter::SetTool(int nId, const QRect& rc, const QString& text)
 {
@@ -180,7 +183,7 @@ void CPlanPainter::ZeichneMit(QPainter* painter, const SEingabe& ein, SErgebnis&
     m_rcSchwerpunktZiel = QRect();
     m_pAuswahl = ein.pAuswahl;
     m_massstab = ein.massstab;
-    erg.ladungen.clear();
+    m_feste->Beginne(erg);
     erg.bLadungenVerworfen = false;
     erg.bPlan = false;
     erg.exportBild = QImage();
@@ -191,6 +194,7 @@ void CPlanPainter::ZeichneMit(QPainter* painter, const SEingabe& ein, SErgebnis&
     if (ein.pFahrzeug)
         ZeichnePlan(painter);
     erg.massstab = m_massstab;
+    m_feste->Ende();
     m_pEin = nullptr;
     m_pErg = nullptr;
     m_pAuswahl = nullptr;
@@ -344,6 +348,7 @@ PlanGrundbild::SLage CPlanPainter::GrundbildLage(const QPainter& p, const PlanLa
     PlanGrundbild::SLage k;
     k.geraet = static_cast<const QImage*>(p.device())->size();
     k.versatz = QPoint(static_cast<int>(p.transform().dx()), static_cast<int>(p.transform().dy()));
+    k.scroll = m_pEin->scroll;
     k.stift = p.pen();
     k.pinsel = p.brush();
     k.schrift = p.font();
@@ -396,49 +401,65 @@ bool CPlanPainter::ZeichneMitGrundbild(QPainter& p, const PlanLage& g)
 {
     if (g.bExport || !GrundbildMoeglich(p))
         return false;
-    // The loads that stay, in their order; the moving ones are drawn after them, which gives the same
-    // picture as long as none of them lies under a later one that stays. A load's drawing may reach
-    // beyond its box (labels, the centre-of-gravity mark): the boxes are compared widened.
-    std::vector<PlanGrundbild::SLadung> feste;
+    // The loads that stay, in their order, with their boxes: the kept picture's, while each is as it was
+    // drawn there at this scale (read in place); worked out anew otherwise.
+    PlanGrundbild::SLage lage = GrundbildLage(p, g);
+    const std::vector<PlanGrundbild::SLadung>& alt = m_grundbild.Ladungen();
+    std::vector<PlanGrundbild::SLadung> neu;
+    bool bGleich = m_grundbild.IstGueltig() && m_grundbild.Lage().massstab == m_massstab;
+    std::size_t i = 0;
+    std::vector<QRect> bewegte;
+    m_bewegte.clear();
     if (g.pPlan && m_pErg->anzeige.bLadungenZeigen) {
         const tagLGINFO* pHover = m_pEin->pHover;
         const bool bGedrueckt = IstGedrueckt(pHover);
-        const int nSchrift = std::max(
-            {m_labels.Height(m_fontLabel), m_labels.Height(m_fontSchmal), m_labels.Height(m_fontSenkrecht)});
-        const int nRand =
-            3 * nSchrift + std::max(m_bmLgSchwerpunkt.GetWidth(), m_bmLgSchwerpunkt.GetHeight()) + 4;
-        auto Reichweite = [&](const tagLGINFO& lg) {
-            const QRect rc = LadungRect(lg);
-            const int d = std::max(rc.width(), rc.height()) + nRand;
-            return rc.adjusted(-d, -d, d, d);
-        };
-        std::vector<QRect> bewegte;
+        int k = 0;
         for (const tagLGINFO* lg : g.pPlan->GetLgInfos()) {
             if (!WirdGezeichnet(lg, pHover))
                 continue;
             if (IstBewegt(lg, pHover, bGedrueckt)) {
-                bewegte.push_back(Reichweite(*lg));
-                continue;
+                m_bewegte.emplace_back(lg, k);
+                bewegte.push_back(LadungRect(*lg));
+            } else if (bGleich && i < alt.size() && PlanGrundbild::Gleich(alt[i], *lg, k))
+                ++i;
+            else {
+                if (std::exchange(bGleich, false))
+                    neu.assign(alt.begin(), alt.begin() + static_cast<std::ptrdiff_t>(i));
+                neu.push_back(PlanGrundbild::Stand(*lg, LadungRect(*lg), k));
             }
-            if (!bewegte.empty()) {
-                const QRect r = Reichweite(*lg);
-                for (const QRect& b : bewegte)
-                    if (b.intersects(r))
-                        return false;
-            }
-            feste.push_back(PlanGrundbild::Stand(*lg));
+            ++k;
         }
     }
-    PlanGrundbild::SLage lage = GrundbildLage(p, g);
+    bGleich = bGleich && i == alt.size();
+    const std::vector<PlanGrundbild::SLadung>& feste = bGleich ? alt : neu;
+    // The moving ones are drawn after them, which gives the same picture as long as none of them lies
+    // under a later one that stays. A load's drawing may reach beyond its box (labels, the
+    // centre-of-gravity mark): the boxes are compared widened.
+    if (!bewegte.empty()) {
+        const int nSchrift = std::max(
+            {m_labels.Height(m_fontLabel), m_labels.Height(m_fontSchmal), m_labels.Height(m_fontSenkrecht)});
+        const int nRand =
+            3 * nSchrift + std::max(m_bmLgSchwerpunkt.GetWidth(), m_bmLgSchwerpunkt.GetHeight()) + 4;
+        auto Reichweite = [&](const QRect& rc) {
+            const int d = std::max(rc.width(), rc.height()) + nRand;
+            return rc.adjusted(-d, -d, d, d);
+        };
+        for (std::size_t j = 0; j < bewegte.size(); ++j) {
+            const QRect b = Reichweite(bewegte[j]);
+            for (const PlanGrundbild::SLadung& s : feste)
+                if (s.k > m_bewegte[j].second && b.intersects(Reichweite(s.rc)))
+                    return false;
+        }
+    }
     // The target moves with every load moved; the labels of the kept loads it reaches move aside from it.
     if (m_pEin->bBeschriftung)
         for (const PlanGrundbild::SLadung& s : feste)
-            if (const QRect rc = s.pLg ? LadungRect(*s.pLg) : QRect(); rc.intersects(m_rcSchwerpunktZiel)) {
-                const SLgBeschriftung b = LegeLgBeschriftung(rc, *s.pLg, LgMarke(rc, *s.pLg));
+            if (s.rc.intersects(m_rcSchwerpunktZiel)) {
+                const SLgBeschriftung b = LegeLgBeschriftung(s.rc, *s.pLg, LgMarke(s.rc, *s.pLg));
                 lage.zielTexte.insert(lage.zielTexte.end(), {b.rcName, b.rcKg});
                 lage.zielNamen.push_back(b.name);
             }
-    if (!m_grundbild.Passt(lage, feste)) {
+    if (!m_grundbild.Passt(lage, bGleich)) {
         QImage bild(lage.geraet, QImage::Format_RGB32);
         bild.fill(Qt::white);
         {
@@ -451,7 +472,9 @@ bool CPlanPainter::ZeichneMitGrundbild(QPainter& p, const PlanLage& g)
             ZeichneUnterlage(q, g);
             ZeichneLadungen(q, g, Ladungsteil::kFeste);
         }
-        m_grundbild.Setze(lage, std::move(feste), std::move(bild));
+        if (bGleich)
+            neu = alt;
+        m_grundbild.Setze(lage, std::move(neu), std::move(bild));
         ++m_nGrundbildNeu;
     }
     m_grundbild.Zeichne(p);
@@ -751,32 +774,39 @@ void CPlanPainter::ZeichneLadungen(QPainter& p, const PlanLage& g, Ladungsteil t
         return;
     const tagLGINFO* pHover = m_pEin->pHover;
     const bool bGedrueckt = IstGedrueckt(pHover);
-    int n = 0, k = 0;
-    for (const tagLGINFO* lg : g.pPlan->GetLgInfos()) {
+    auto Zeichne = [&](const tagLGINFO* lg, int k) {
         QRect rc;
-        if (g.bExport) {
-            ZeichneLadung(p, lg, &rc, ++n, false, false);
-            continue;
-        }
-        if (!WirdGezeichnet(lg, pHover))
-            continue;
-        const bool bBewegt = IstBewegt(lg, pHover, bGedrueckt);
-        if (teil == Ladungsteil::kFeste) {
-            if (!bBewegt)
-                ZeichneLadung(p, lg, &rc, -1, false, false);
-            continue;
-        }
-        if (teil == Ladungsteil::kBewegte && !bBewegt)
-            m_pErg->ladungen[lg].rc = LadungRect(*lg).translated(-m_pEin->scroll);
-        else
-            ZeichneLadung(p, lg, &rc, -1, bGedrueckt && lg == pHover,
-                          m_pEin->gesten.bZiehen ? false : lg->m_bSelected != 0);
+        ZeichneLadung(p, lg, &rc, -1, bGedrueckt && lg == pHover,
+                      m_pEin->gesten.bZiehen ? false : lg->m_bSelected != 0);
         auto it = m_pErg->ladungen.find(lg);
         if (it != m_pErg->ladungen.end()) {
             it->second.nToolId = LadungsTool(k);
             SetTool(LadungsTool(k), it->second.rc, QString());
         }
-        ++k;
+    };
+    if (teil == Ladungsteil::kBewegte) {
+        // Over the kept layers: the loads that stay have their records from them, the moving ones (in
+        // the plan's order, with their places among the drawn loads) are drawn.
+        m_feste->Feste(*m_pErg, m_grundbild, this, m_pEin->scroll);
+        for (const auto& [lg, k] : m_bewegte) {
+            Zeichne(lg, k);
+            m_pErg->bewegte.push_back(lg);
+        }
+    } else {
+        int n = 0, k = 0;
+        for (const tagLGINFO* lg : g.pPlan->GetLgInfos()) {
+            QRect rc;
+            if (g.bExport) {
+                ZeichneLadung(p, lg, &rc, ++n, false, false);
+                continue;
+            }
+            if (!WirdGezeichnet(lg, pHover))
+                continue;
+            if (teil == Ladungsteil::kAlle)
+                Zeichne(lg, k++);
+            else if (!IstBewegt(lg, pHover, bGedrueckt))
+                ZeichneLadung(p, lg, &rc, -1, false, false);
+        }
     }
     if (teil == Ladungsteil::kFeste)
         return;
@@ -1097,11 +1127,17 @@ void CPlanPainter::ZeichneTexteUeberZiel(QPainter& p, const PlanLage& g)
 {
     if (!m_pEin->bBeschriftung || !g.pPlan || m_rcSchwerpunktZiel.isEmpty())
         return;
+    // The loads under the moving ones have their boxes in the kept layers' list, in the plan's order.
+    const std::vector<PlanGrundbild::SLadung>& feste = m_grundbild.Ladungen();
+    std::size_t i = 0;
     for (const tagLGINFO* lg : g.pPlan->GetLgInfos()) {
-        const QRect rc = LadungRect(*lg);
+        const bool bFest = m_bAusGrundbild && i < feste.size() && feste[i].pLg == lg;
+        const QRect rc = bFest ? feste[i++].rc : LadungRect(*lg);
+        if (!rc.intersects(m_rcSchwerpunktZiel))
+            continue;
         const int r = lg->m_nDrehung;
         if (lg->m_nTyp >= tagLGINFO::kFsmTyp || (r != 0 && r != 90 && r != 180 && r != 270) ||
-            !WirdGezeichnet(lg, nullptr) || !rc.intersects(m_rcSchwerpunktZiel))
+            !WirdGezeichnet(lg, nullptr))
             continue;
         if (const SLgBeschriftung b = LegeLgBeschriftung(rc, *lg, LgMarke(rc, *lg)); b.bUeberZiel) {
             const QColor grund(lg->GetLeId() == 0 && lg->m_bSelected ? kFarbeAuswahl : kFarbeLadung);

@@ -24,12 +24,14 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 class CFahrzeug;
 class CLadeeinheit;
+class PlanFesteAufzeichnung;
 class CQOR;
 class QFontMetrics;
 class QPainter;
@@ -210,9 +212,23 @@ public:
         // The hatched part of each unusable zone of the vehicle (GetUnnutzbareZonen) over its usable area,
         // in the same pixels; empty for a zone with no part there.
         std::vector<QRect> zonen;
+        // The records and tool areas of the loads that stay under the moving ones are those of the kept
+        // picture numbered nFeste (0: none) of the painter pFesteMaler; bFesteBehalten: the paint left
+        // them as the paint before wrote them and wrote those of `bewegte` alone.
+        unsigned nFeste = 0;
+        const void* pFesteMaler = nullptr;
+        bool bFesteBehalten = false;
+        std::vector<const tagLGINFO*> bewegte;
+        // Drops the loads' tool areas: the next paint sets them all again.
+        void VerwirfLadungsTools()
+        {
+            CPlanPainter::VerwirfLadungsTools(tools);
+            nFeste = 0;
+        }
     };
 
     CPlanPainter();
+    ~CPlanPainter();
 
     // Draws the plan by `ein` (not an export) into `painter`, moved by the scroll position, and brings
     // `erg` up to date.
@@ -375,6 +391,9 @@ private:
     QFont m_fontKlein, m_fontTitel, m_fontNormal, m_fontMittel, m_fontLabel, m_fontSenkrecht, m_fontSchmal;
     LabelLayoutCache m_labels;
     PlanGrundbild m_grundbild;
+    std::unique_ptr<PlanFesteAufzeichnung> m_feste;
+    // The moving loads of the paint over the kept layers, with their places among the drawn loads.
+    std::vector<std::pair<const tagLGINFO*, int>> m_bewegte;
     bool m_bGrundbildSpeicher = true;
     bool m_bAusGrundbild = false;
     int m_nGrundbildNeu = 0;

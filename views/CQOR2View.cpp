@@ -440,7 +440,7 @@ void CQOR2View::ClearPtrMap()
 {
     m_aufzeichnung.Verwirf();
     m_pGuiKontext = nullptr;
-    CPlanPainter::VerwirfLadungsTools(m_zeichnung.tools);
+    m_zeichnung.VerwirfLadungsTools();
 }
 
 // --- export --------------------------------------------------------------------------------------
@@ -500,7 +500,7 @@ void CQOR2View::Zeichnen(QPainter& painter)
     if (m_zeichnung.bLadungenVerworfen)
         m_aufzeichnung.Verwirf();
     if (const CQOR* q = pV->GetQor())
-        m_aufzeichnung.Uebernimm(*q, m_zeichnung.ladungen);
+        m_aufzeichnung.Uebernimm(*q, m_zeichnung);
     // The host hears of the insets when the load area's corner moved on the screen.
     if (m_massstab.GetUrsprungKorr() != m_ursprungGemeldet) {
         m_ursprungGemeldet = m_massstab.GetUrsprungKorr();

@@ -17,7 +17,7 @@ bool PlanAufzeichnung::Gilt(const CQOR& plan) const
     return it == m_stand.end();
 }
 
-void PlanAufzeichnung::Uebernimm(const CQOR& plan, const Ladungen& gezeichnet)
+void PlanAufzeichnung::Uebernimm(const CQOR& plan, const CPlanPainter::SErgebnis& erg)
 {
     if (!Gilt(plan)) {
         Verwirf();
@@ -25,8 +25,16 @@ void PlanAufzeichnung::Uebernimm(const CQOR& plan, const Ladungen& gezeichnet)
         for (const tagLGINFO* lg : plan.GetLgInfos())
             m_stand.push_back(lg);
     }
-    for (const auto& [lg, gui] : gezeichnet)
+    if (erg.bFesteBehalten && erg.nFeste != 0 && erg.nFeste == m_nFeste && erg.pFesteMaler == m_pFesteMaler) {
+        for (const tagLGINFO* lg : erg.bewegte)
+            if (const auto it = erg.ladungen.find(lg); it != erg.ladungen.end())
+                m_ladungen[lg] = it->second;
+        return;
+    }
+    for (const auto& [lg, gui] : erg.ladungen)
         m_ladungen[lg] = gui;
+    m_nFeste = erg.nFeste;
+    m_pFesteMaler = erg.pFesteMaler;
 }
 
 const PlanAufzeichnung::Ladungen& PlanAufzeichnung::Fuer(const CQOR* pPlan) const
@@ -39,4 +47,6 @@ void PlanAufzeichnung::Verwirf()
     m_pPlan = nullptr;
     m_stand.clear();
     m_ladungen.clear();
+    m_nFeste = 0;
+    m_pFesteMaler = nullptr;
 }

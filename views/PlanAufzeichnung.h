@@ -14,10 +14,11 @@ class PlanAufzeichnung
 public:
     using Ladungen = std::map<const tagLGINFO*, CPlanPainter::SGuiLg>;
 
-    // Takes over the records of the loads a paint of `plan` drew. Those of earlier paints stay for the
-    // loads this one did not draw (the loads being dragged) while the plan holds the loads it held then;
-    // of another plan, or once a load came or went, they go.
-    void Uebernimm(const CQOR& plan, const Ladungen& gezeichnet);
+    // Takes over the records of the loads a paint of `plan` drew into `erg`. Those of earlier paints stay
+    // for the loads this one did not draw (the loads being dragged) while the plan holds the loads it held
+    // then; of another plan, or once a load came or went, they go. When the paint kept the records of
+    // the loads under the moving ones as they were taken last, those of the moving ones alone are taken.
+    void Uebernimm(const CQOR& plan, const CPlanPainter::SErgebnis& erg);
     // The records, when they are of `pPlan` holding the loads it held when they were drawn; none
     // otherwise (another plan, or a load came or went since), until a paint draws them anew: a deleted
     // load is never reached.
@@ -33,4 +34,7 @@ private:
     std::vector<const tagLGINFO*> m_stand;
     Ladungen m_ladungen;
     Ladungen m_keine;
+    // The kept picture (see SErgebnis::nFeste) whose loads' records were taken last.
+    unsigned m_nFeste = 0;
+    const void* m_pFesteMaler = nullptr;
 };

@@ -35,9 +35,11 @@ QRect NichtWeiss(const QImage& bild)
 
 } // namespace
 
-PlanGrundbild::SLadung PlanGrundbild::Stand(const tagLGINFO& lg)
+PlanGrundbild::SLadung PlanGrundbild::Stand(const tagLGINFO& lg, const QRect& rc, int k)
 {
     SLadung s;
+    s.rc = rc;
+    s.k = k;
     s.pLg = &lg;
     s.x = lg.m_dPosX;
     s.y = lg.m_dPosY;
@@ -54,9 +56,17 @@ PlanGrundbild::SLadung PlanGrundbild::Stand(const tagLGINFO& lg)
     return s;
 }
 
-bool PlanGrundbild::Passt(const SLage& lage, const std::vector<SLadung>& ladungen) const
+bool PlanGrundbild::Gleich(const SLadung& s, const tagLGINFO& lg, int k)
 {
-    return m_bGueltig && lage == m_lage && ladungen == m_ladungen;
+    return s.pLg == &lg && s.k == k && s.x == lg.m_dPosX && s.y == lg.m_dPosY && s.l == lg.m_dLaenge &&
+           s.b == lg.m_dBreite && s.t == lg.m_dMasse && s.spl == lg.m_dSPLaenge && s.spb == lg.m_dSPBreite &&
+           s.nDrehung == lg.m_nDrehung && s.nTyp == lg.m_nTyp && s.nLe == lg.GetLeId() &&
+           s.nNummer == lg.m_nNummer && s.name == lg.m_strName;
+}
+
+bool PlanGrundbild::Passt(const SLage& lage, bool bLadungenGleich) const
+{
+    return m_bGueltig && bLadungenGleich && lage == m_lage;
 }
 
 void PlanGrundbild::Setze(const SLage& lage, std::vector<SLadung> ladungen, QImage bild)
@@ -67,6 +77,9 @@ void PlanGrundbild::Setze(const SLage& lage, std::vector<SLadung> ladungen, QIma
     m_rcInhalt = NichtWeiss(bild);
     m_bild = m_rcInhalt.isEmpty() ? QImage() : bild.copy(m_rcInhalt);
     m_bGueltig = true;
+    // Never 0, which stands for no picture.
+    if (++m_nNummer == 0)
+        ++m_nNummer;
 }
 
 void PlanGrundbild::Zeichne(QPainter& p) const

@@ -27,7 +27,7 @@ public:
     struct SLage
     {
         QSize geraet;
-        QPoint versatz;
+        QPoint versatz, scroll;
         // The painter's state at the start.
         QPen stift;
         QBrush pinsel;
@@ -68,22 +68,32 @@ public:
         std::vector<QString> zielNamen;
         bool operator==(const SLage&) const = default;
     };
-    // A load drawn into the layers, with every value its drawing reads.
+    // A load drawn into the layers, with every value its drawing reads, its box in content pixels (at
+    // the scale of the picture) and its place k among the loads the paint draws (its tool area's).
     struct SLadung
     {
         const tagLGINFO* pLg = nullptr;
         double x = 0.0, y = 0.0, l = 0.0, b = 0.0, t = 0.0, spl = 0.0, spb = 0.0;
         int nDrehung = 0, nTyp = 0, nLe = 0, nNummer = 0;
         std::string name;
+        QRect rc;
+        int k = 0;
         bool operator==(const SLadung&) const = default;
     };
-    static SLadung Stand(const tagLGINFO& lg);
+    static SLadung Stand(const tagLGINFO& lg, const QRect& rc, int k);
+    // Whether `s` is `lg` as it stands now, drawn as the k-th load (read in place, nothing copied).
+    static bool Gleich(const SLadung& s, const tagLGINFO& lg, int k);
 
-    // Whether the kept picture was drawn from exactly this.
-    bool Passt(const SLage& lage, const std::vector<SLadung>& ladungen) const;
+    // Whether the kept picture was drawn for `lage`, with loads that are all as they were drawn.
+    bool Passt(const SLage& lage, bool bLadungenGleich) const;
     // Keeps the drawn part of `bild` (a white RGB32 picture with the layers drawn on it) for `lage` and
-    // `ladungen`.
+    // `ladungen`, under a number no picture of this object had before.
     void Setze(const SLage& lage, std::vector<SLadung> ladungen, QImage bild);
+    // The loads of the kept picture in their order, and what it was drawn for.
+    const std::vector<SLadung>& Ladungen() const { return m_ladungen; }
+    const SLage& Lage() const { return m_lage; }
+    // The number of the kept picture; 0 while there is none.
+    unsigned Nummer() const { return m_bGueltig ? m_nNummer : 0; }
     // Copies the drawn part of the kept picture onto `p`'s device, at the same device pixels.
     void Zeichne(QPainter& p) const;
     void Verwirf();
@@ -93,6 +103,7 @@ public:
 
 private:
     bool m_bGueltig = false;
+    unsigned m_nNummer = 0;
     SLage m_lage;
     std::vector<SLadung> m_ladungen;
     QImage m_bild;

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -96,6 +97,23 @@ protected:
         pl.FindFreiePosition(dx, 0);
         pl.CommitVersatz();
         view->SchliesseBearbeitung(bearbeitung);
+    }
+
+    // What the paints left for the hit tests and the tool tips: each load's box and tool id, the tool areas.
+    struct Aufzeichnung
+    {
+        std::map<const tagLGINFO*, std::pair<QRect, int>> ladungen;
+        std::map<int, std::pair<QRect, QString>> tools;
+        bool operator==(const Aufzeichnung&) const = default;
+    };
+    Aufzeichnung Aufgezeichnet() const
+    {
+        Aufzeichnung a;
+        for (const auto& [p, gui] : view->GetGuiLg())
+            a.ladungen[p] = {gui.rc, gui.nToolId};
+        for (const auto& [nId, tool] : view->GetTools())
+            a.tools[nId] = {tool.rc, tool.text};
+        return a;
     }
 
     EnglishModule module;
@@ -245,6 +263,80 @@ TEST_F(PlanGrundbildTest, OtherChangesDrawTheLayersAnew)
         const QImage bild = Bild();
         EXPECT_TRUE(view->WarAusGrundbild());
         EXPECT_EQ(view->GetGrundbildNeu(), nNeu + 1);
+        const Aufzeichnung aufgezeichnet = Aufgezeichnet();
         EXPECT_EQ(bild, Voll());
+        EXPECT_TRUE(aufgezeichnet == Aufgezeichnet()) << "the loads' boxes and tool areas";
+    }
+}
+
+// While the kept layers serve the steps of a mouse drag, each paint writes the records of what it draws over
+// them alone; a change to a load that stays, to the scale or to the tool areas in the middle of the drag
+// draws the layers or writes the records again. Every frame, box and tool area equals a direct drawing's.
+TEST_F(PlanGrundbildTest, ChangesInTheMiddleOfAMouseDragKeepNothingStale)
+{
+    auto Erste = [&] { return Plan().GetLgInfos().front(); };
+    struct Fall
+    {
+        const char* name;
+        std::function<void()> aendern;
+        bool bNeu;      // the layers are drawn again
+        bool bBehalten; // the records of the loads that stay are kept from the paint before
+    };
+    const Fall faelle[] = {
+        {"nothing", [] {}, false, true},
+        {"the mass (label) of a load that stays", [&] { Erste()->m_dMasse = 0.75; }, true, false},
+        {"the name of a load that stays", [&] { Erste()->m_strName = "Barrel"; }, true, false},
+        {"a load that stays turned", [&] { Erste()->m_nDrehung = 90; }, true, false},
+        {"a load that stays moved", [&] { Erste()->m_dPosY += 0.05; }, true, false},
+        {"the zoom", [&] { CPlanAnzeige(Plan()).SetZoom(2.0); }, true, false},
+        {"the tool areas dropped", [&] { view->ClearPtrMap(); }, false, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Oeffne("LKW", nullptr, 30);
+        view->show();
+        view->RenderFrame();
+        tagLGINFO* pLg = Plan().GetLgInfos().back();
+        const QPoint von = view->GetGuiLg().at(pLg).rc.center();
+        auto Maus = [&](QEvent::Type t, QPoint pt) {
+            const Qt::MouseButton knopf = t == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent e(t, QPointF(pt), QPointF(view->viewport()->mapToGlobal(pt)), knopf, Qt::LeftButton,
+                          Qt::NoModifier);
+            QApplication::sendEvent(view->viewport(), &e);
+        };
+        auto VollesFrame = [&] {
+            view->SetGrundbildSpeicher(false);
+            QImage frame = view->RenderFrame();
+            view->SetGrundbildSpeicher(true);
+            return frame;
+        };
+        Maus(QEvent::MouseButtonPress, von);
+        for (int i = 1; i <= 3; ++i) {
+            Maus(QEvent::MouseMove, von + QPoint(12 * i, 0));
+            view->RenderFrame();
+        }
+        ASSERT_TRUE(view->GetGestenZustand().bZiehen);
+        const int nNeu = view->GetGrundbildNeu();
+        f.aendern();
+        Maus(QEvent::MouseMove, von + QPoint(48, 0));
+        const QImage frame = view->RenderFrame();
+        EXPECT_TRUE(view->WarAusGrundbild());
+        EXPECT_EQ(view->GetGrundbildNeu(), nNeu + (f.bNeu ? 1 : 0));
+        EXPECT_EQ(view->GetZeichnung().bFesteBehalten, f.bBehalten);
+        const Aufzeichnung aufgezeichnet = Aufgezeichnet();
+        EXPECT_EQ(frame, VollesFrame());
+        EXPECT_TRUE(aufgezeichnet == Aufgezeichnet()) << "the loads' boxes and tool areas";
+        // The next step over the layers drawn again keeps the records of the loads that stay.
+        view->RenderFrame();
+        Maus(QEvent::MouseMove, von + QPoint(60, 0));
+        EXPECT_EQ(view->RenderFrame(), VollesFrame());
+        Maus(QEvent::MouseMove, von + QPoint(72, 0));
+        view->RenderFrame();
+        EXPECT_TRUE(view->GetZeichnung().bFesteBehalten);
+        EXPECT_TRUE(view->GetZeichnung().bewegte.empty()) << "the dragged load is not drawn into the plan";
+        const Aufzeichnung spaeter = Aufgezeichnet();
+        VollesFrame();
+        EXPECT_TRUE(spaeter == Aufgezeichnet());
+        Maus(QEvent::MouseButtonRelease, von + QPoint(72, 0));
     }
 }
