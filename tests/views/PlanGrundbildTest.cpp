@@ -99,6 +99,34 @@ protected:
         view->SchliesseBearbeitung(bearbeitung);
     }
 
+    // A press, move or release of the left button at `pt` on the shown view.
+    void Maus(QEvent::Type t, QPoint pt)
+    {
+        const Qt::MouseButton knopf = t == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        const Qt::MouseButtons gedrueckt =
+            t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+        QMouseEvent e(t, QPointF(pt), QPointF(view->viewport()->mapToGlobal(pt)), knopf, gedrueckt,
+                      Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &e);
+    }
+    // The truck with 30 loads shown and the button pressed on the last one, the selected: its centre.
+    QPoint DrueckeAufDieLetzte()
+    {
+        Oeffne("LKW", nullptr, 30);
+        view->show();
+        view->RenderFrame();
+        const QPoint von = view->GetGuiLg().at(Plan().GetLgInfos().back()).rc.center();
+        Maus(QEvent::MouseButtonPress, von);
+        return von;
+    }
+    // The shown view's frame with every layer drawn directly.
+    QImage VollesFrame()
+    {
+        view->SetGrundbildSpeicher(false);
+        QImage frame = view->RenderFrame();
+        view->SetGrundbildSpeicher(true);
+        return frame;
+    }
     // What the paints left for the hit tests and the tool tips: each load's box and tool id, the tool areas.
     struct Aufzeichnung
     {
@@ -173,26 +201,8 @@ TEST_F(PlanGrundbildTest, DragStepsOverTheKeptLayersEqualAFullDrawing)
 // step's frame comes from the same kept layers, and equals the frame drawn directly.
 TEST_F(PlanGrundbildTest, MouseDragFramesComeFromTheKeptLayers)
 {
-    Oeffne("LKW", nullptr, 30);
-    view->show();
-    view->RenderFrame();
+    const QPoint von = DrueckeAufDieLetzte();
     tagLGINFO* pLg = Plan().GetLgInfos().back();
-    const QPoint von = view->GetGuiLg().at(pLg).rc.center();
-    auto Maus = [&](QEvent::Type t, QPoint pt) {
-        const Qt::MouseButton knopf = t == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        const Qt::MouseButtons gedrueckt =
-            t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
-        QMouseEvent e(t, QPointF(pt), QPointF(view->viewport()->mapToGlobal(pt)), knopf, gedrueckt,
-                      Qt::NoModifier);
-        QApplication::sendEvent(view->viewport(), &e);
-    };
-    auto VollesFrame = [&] {
-        view->SetGrundbildSpeicher(false);
-        QImage frame = view->RenderFrame();
-        view->SetGrundbildSpeicher(true);
-        return frame;
-    };
-    Maus(QEvent::MouseButtonPress, von);
     int nNeu = -1;
     for (int i = 1; i <= 5; ++i) {
         SCOPED_TRACE(i);
@@ -293,24 +303,7 @@ TEST_F(PlanGrundbildTest, ChangesInTheMiddleOfAMouseDragKeepNothingStale)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        Oeffne("LKW", nullptr, 30);
-        view->show();
-        view->RenderFrame();
-        tagLGINFO* pLg = Plan().GetLgInfos().back();
-        const QPoint von = view->GetGuiLg().at(pLg).rc.center();
-        auto Maus = [&](QEvent::Type t, QPoint pt) {
-            const Qt::MouseButton knopf = t == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-            QMouseEvent e(t, QPointF(pt), QPointF(view->viewport()->mapToGlobal(pt)), knopf, Qt::LeftButton,
-                          Qt::NoModifier);
-            QApplication::sendEvent(view->viewport(), &e);
-        };
-        auto VollesFrame = [&] {
-            view->SetGrundbildSpeicher(false);
-            QImage frame = view->RenderFrame();
-            view->SetGrundbildSpeicher(true);
-            return frame;
-        };
-        Maus(QEvent::MouseButtonPress, von);
+        const QPoint von = DrueckeAufDieLetzte();
         for (int i = 1; i <= 3; ++i) {
             Maus(QEvent::MouseMove, von + QPoint(12 * i, 0));
             view->RenderFrame();
