@@ -287,10 +287,11 @@ void CVorlageRegler::SetAchse1Abstand(DokumentBearbeitung& bearbeitung, double d
     CFahrzeug* f = m_Quelle.GetAktivFahrzeug();
     if (!f)
         return;
-    // Axle 2 keeps its place.
-    const double alt = f->m_Achsen[0].dAbstand;
+    // Axle 2 keeps its place, whichever way the vehicle counts its first axle's distance (a trailer's and
+    // a semi-trailer's backwards from the load area's front, the others' forwards).
+    const double dAchse2 = f->GetAchsPosition(1);
     f->SetAchsAbstand(0, dWert);
-    f->SetAchsAbstand(1, f->m_Achsen[1].dAbstand + dWert - alt);
+    f->SetAchsAbstand(1, dAchse2 - f->GetAchsPosition(0));
     CommitChange(bearbeitung, *f);
 }
 

@@ -55,6 +55,11 @@ WertBereich Achse1Bereich(const CFahrzeug& f)
             dMin = partner->IsArt5() ? 0.5 : partner->m_dKupplungsabstand + 0.5;
         return {dMin, f.m_Achsen[1].dAbstand};
     }
+    case FahrzeugArt::kAnhaenger:
+    case FahrzeugArt::kAuflieger:
+        // Counted backwards from the load area's front: axle 1 moves towards axle 2, which keeps its place,
+        // no nearer than an axle distance may be.
+        return {0.5, std::max(0.5, std::min(a1 + o, a1 + f.m_Achsen[1].dAbstand - KleinsterAchsAbstand(f)))};
     default:
         return {0.5, a1 + o};
     }

@@ -888,6 +888,51 @@ TEST_F(TemplateEditTest, SliderMessagesCommitAsTheirKindSays)
 
 // The front share's label and the rear share's label each open the slider on their own figure, named by
 // its own text, and the slider sets that share and leaves the other as it was.
+// The axle-1 offset's slider moves axle 1 alone, whichever way the vehicle counts the offset: a trailer
+// and a semi-trailer count it backwards from the load area's front, so growing it brings axle 1 nearer
+// to axle 2, and no nearer than an axle distance may be.
+TEST_F(TemplateEditTest, TheAxle1OffsetSliderKeepsAxle2InPlaceOnEveryKind)
+{
+    const std::pair<const char*, const char*> faelle[] = {
+        {"LKW", nullptr}, {"KEP", nullptr}, {"GDA", nullptr}, {"SDA", nullptr}, {"SAH", nullptr},
+        {"SZM", nullptr}, {"GDA", "LKW"},   {"SDA", "LKW"},   {"SAH", "SZM"}};
+    for (const auto& [name, zug] : faelle) {
+        for (const bool bOben : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (zug ? std::string("+") + zug : "") + (bOben ? " up" : " down"));
+            Neu();
+            Oeffne(name, zug);
+            CFahrzeug& f = F();
+            // Where the axles behind the first stand.
+            const auto hinten = [&f] {
+                std::vector<double> v;
+                for (int i = 1; i < f.GetRecordAnzahl(); ++i)
+                    v.push_back(f.GetAchsPosition(i));
+                return v;
+            };
+            const double a1 = f.GetAchse1Abstand();
+            const std::vector<double> vorher = hinten();
+            view->OpenSlider(QPoint(20, 20), ReglerArt::kAchse1Abstand, true);
+            ASSERT_TRUE(view->GetSlider());
+            const double dZiel = bOben ? sliders.m_dMax : sliders.m_dMin;
+            sliders.m_pLast->Move(dZiel);
+            SliderValueEvent zu(SliderValueEvent::kClosed, 0.0);
+            QCoreApplication::sendEvent(view.get(), &zu);
+            if (std::abs(dZiel - a1) < 1e-6)
+                continue; // already at this end
+            EXPECT_NE(f.GetAchse1Abstand(), a1);
+            const std::vector<double> nachher = hinten();
+            ASSERT_EQ(nachher.size(), vorher.size());
+            for (std::size_t i = 0; i < vorher.size(); ++i)
+                EXPECT_NEAR(nachher[i], vorher[i], 1e-9) << "record " << i + 1 << " moved";
+            EXPECT_GE(f.m_Achsen[1].dAbstand, 0.7 - 1e-9);
+            SIMPEXP_FZG r;
+            CopyFahrzeugToImpExp(&f, &r);
+            const auto verstoss = FahrzeugRecordPruefung::Pruefe(r);
+            EXPECT_FALSE(verstoss) << verstoss->nFigurText << " " << verstoss->dWert;
+        }
+    }
+}
+
 TEST_F(TemplateEditTest, EachLeastShareLabelOpensTheSliderOnItsOwnFigure)
 {
     struct Fall
