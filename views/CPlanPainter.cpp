@@ -6,6 +6,7 @@
 #include "views/PlanEinheitMarken.h"
 #include "views/PlanFesteAufzeichnung.h"
 #include "views/PlanLadungsBeschriftung.h"
+#include "views/PlanPfeile.h"
 #include "views/PlanRaster.h"
 
 #include "draw2d/AusgerichteterText.h"
@@ -51,21 +52,6 @@ void Rahmen(QPainter& p, const QRect& rc)
 QString Zahl(double v)
 {
     return QString::number(std::round(v), 'f', 0);
-}
-
-// The triangle that points to the front of a load turned by nDrehung, in its box `rc`.
-QPolygon RichtungsDreieck(const QRect& rc, int nDrehung)
-{
-    const int left = rc.left(), top = rc.top(), right = rc.left() + rc.width(),
-              bottom = rc.top() + rc.height();
-    const int mx = (left + right) / 2, my = (top + bottom) / 2;
-    if (nDrehung == 0)
-        return QPolygon({{left + 4, my}, {left + 8, my - 4}, {left + 8, my + 4}});
-    if (nDrehung == 180)
-        return QPolygon({{right - 4, my}, {right - 8, my + 4}, {right - 8, my - 4}});
-    if (nDrehung == 90)
-        return QPolygon({{mx, top + 4}, {mx + 4, top + 8}, {mx - 4, top + 8}});
-    return QPolygon({{mx, bottom - 4}, {mx - 4, bottom - 8}, {mx + 4, bottom - 8}});
 }
 
 // Height of the button strips above the plan when they could not be made.
@@ -873,7 +859,8 @@ void CPlanPainter::ZeichneBereichMass(QPainter& p, const PlanLage& g)
     p.setPen(QPen(Qt::black, 2));
     p.drawLine(xa, yb, xa, yb + 16);
     p.drawLine(xb, yb, xb, yb + 16);
-    const int gap = ZeichneMassPfeil(p, QPoint(xa, yb + 8), QPoint(xb - 1, yb + 8), false) ? 5 : 17;
+    const int gap =
+        PlanPfeile::ZeichneMassPfeil(p, QPoint(xa, yb + 8), QPoint(xb - 1, yb + 8), false) ? 5 : 17;
     p.setFont(m_fontMittel);
     p.setPen(Qt::black);
     const auto [tVon, tBis] = BereichMassTexte(g);
@@ -1052,7 +1039,7 @@ void CPlanPainter::ZeichneLgBox(QPainter& p, const QRect& rc, const tagLGINFO* p
     }
     if (m_pErg->anzeige.bRichtungZeigen) {
         p.setBrush(Qt::NoBrush);
-        p.drawPolygon(RichtungsDreieck(rc, r));
+        p.drawPolygon(PlanPfeile::RichtungsDreieck(rc, r));
     }
     // The mark of the load's centre of gravity on the screen; the labels keep clear of it.
     const QRect rcMarke = LgMarke(rc, *pLg);
@@ -1099,7 +1086,7 @@ CPlanPainter::SLgBeschriftung CPlanPainter::LegeLgBeschriftung(const QRect& rc, 
 {
     std::vector<QRect> marken;
     if (m_pErg->anzeige.bRichtungZeigen)
-        marken.push_back(RichtungsDreieck(rc, lg.m_nDrehung).boundingRect());
+        marken.push_back(PlanPfeile::RichtungsDreieck(rc, lg.m_nDrehung).boundingRect());
     if (!rcMarke.isNull())
         marken.push_back(rcMarke);
     // The units' marks and the centre of gravity's target go over the loads: the labels keep clear of
@@ -1115,7 +1102,7 @@ void CPlanPainter::ZeichneLgBeschriftung(QPainter& p, const QRect& rc, const tag
 {
     const int r = lg.m_nDrehung;
     if (m_pErg->anzeige.bRichtungZeigen)
-        m_pErg->marken.push_back(RichtungsDreieck(rc, r).boundingRect());
+        m_pErg->marken.push_back(PlanPfeile::RichtungsDreieck(rc, r).boundingRect());
     if (!rcMarke.isNull())
         m_pErg->marken.push_back(rcMarke);
     // A label on the target is drawn once, over it (ZeichneTexteUeberZiel).
@@ -1225,29 +1212,6 @@ int CPlanPainter::SchwerpunktBild(SchwerpunktLage eLage)
         break;
     }
     return 267;
-}
-
-bool CPlanPainter::ZeichneMassPfeil(QPainter& p, QPoint a, QPoint b, bool bSenkrecht)
-{
-    // Along the arrow: u; across it: v. Points are built as (u, v) and turned for a vertical arrow.
-    const int u0 = bSenkrecht ? a.y() : a.x(), u1 = bSenkrecht ? b.y() : b.x();
-    const int v = bSenkrecht ? a.x() : a.y();
-    const int lo = std::min(u0, u1), hi = std::max(u0, u1);
-    auto Pt = [&](int u, int dv) { return bSenkrecht ? QPoint(v + dv, u) : QPoint(u, v + dv); };
-    p.save();
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(Qt::black);
-    bool bInnen = true;
-    if (hi - lo >= 15) {
-        p.drawPolygon(QPolygon({Pt(lo, 0), Pt(lo + 5, -5), Pt(lo + 5, -1), Pt(hi - 5, -1), Pt(hi - 5, -5),
-                                Pt(hi, 0), Pt(hi - 5, 5), Pt(hi - 5, 1), Pt(lo + 5, 1), Pt(lo + 5, 5)}));
-    } else {
-        bInnen = false;
-        p.drawPolygon(QPolygon({Pt(lo, 0), Pt(lo - 10, -5), Pt(lo - 10, 5)}));
-        p.drawPolygon(QPolygon({Pt(hi, 0), Pt(hi + 10, -5), Pt(hi + 10, 5)}));
-    }
-    p.restore();
-    return bInnen;
 }
 
 void CPlanPainter::ZeichnePositionsLinien(QPainter& p, const PlanMassstab& m, double x, double y)

@@ -237,8 +237,6 @@ public:
     // load area.
     void ZeichneExport(const SEingabe& ein, SErgebnis& erg);
 
-    // A filled double arrow from a to b; false when they are too close and the heads point outward.
-    static bool ZeichneMassPfeil(QPainter& painter, QPoint a, QPoint b, bool bSenkrecht);
     // Guide lines on the rulers at the plan position (x, y) in metres, for the scale `m`.
     static void ZeichnePositionsLinien(QPainter& painter, const PlanMassstab& m, double x, double y);
     // The centre-of-gravity marker for the model's verdict: 260, 268 or 267.

@@ -17,6 +17,7 @@
 #include "views/IPlanDialogs.h"
 #include "views/LabelLayoutCache.h"
 #include "views/PlanLadungsBeschriftung.h"
+#include "views/PlanPfeile.h"
 
 #include "PlanPicturePainter.h"
 #include "SampleVehicles.h"
@@ -988,7 +989,7 @@ TEST(QOR2ViewArrow, DimensionArrowPointsOutwardWhenShort)
         QImage img(200, 40, QImage::Format_RGB32);
         img.fill(Qt::white);
         QPainter p(&img);
-        EXPECT_EQ(CPlanPainter::ZeichneMassPfeil(p, QPoint(80, 20), QPoint(80 + f.abstand, 20), false),
+        EXPECT_EQ(PlanPfeile::ZeichneMassPfeil(p, QPoint(80, 20), QPoint(80 + f.abstand, 20), false),
                   f.innen);
         p.end();
         // Outward heads lie beyond the points; inward ones between them.
