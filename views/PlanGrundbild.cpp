@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
+#include <tuple>
 
 namespace {
 
@@ -33,6 +35,22 @@ QRect NichtWeiss(const QImage& bild)
     return rechts < 0 ? QRect() : QRect(QPoint(links, oben), QPoint(rechts, unten));
 }
 
+// Every value of a load that its drawing reads, read in place: the one list by which a load is kept and
+// compared with what was kept.
+auto LadungsWerte(const tagLGINFO& lg)
+{
+    return std::tuple<const double&, const double&, const double&, const double&, const double&,
+                      const double&, const double&, const int&, const int&, int, const int&,
+                      const std::string&>(lg.m_dPosX, lg.m_dPosY, lg.m_dLaenge, lg.m_dBreite, lg.m_dMasse,
+                                          lg.m_dSPLaenge, lg.m_dSPBreite, lg.m_nDrehung, lg.m_nTyp,
+                                          lg.GetLeId(), lg.m_nNummer, lg.m_strName);
+}
+
+template <class Ladung> auto LadungsWerte(Ladung& s)
+{
+    return std::tie(s.x, s.y, s.l, s.b, s.t, s.spl, s.spb, s.nDrehung, s.nTyp, s.nLe, s.nNummer, s.name);
+}
+
 } // namespace
 
 PlanGrundbild::SLadung PlanGrundbild::Stand(const tagLGINFO& lg, const QRect& rc, int k)
@@ -41,27 +59,13 @@ PlanGrundbild::SLadung PlanGrundbild::Stand(const tagLGINFO& lg, const QRect& rc
     s.rc = rc;
     s.k = k;
     s.pLg = &lg;
-    s.x = lg.m_dPosX;
-    s.y = lg.m_dPosY;
-    s.l = lg.m_dLaenge;
-    s.b = lg.m_dBreite;
-    s.t = lg.m_dMasse;
-    s.spl = lg.m_dSPLaenge;
-    s.spb = lg.m_dSPBreite;
-    s.nDrehung = lg.m_nDrehung;
-    s.nTyp = lg.m_nTyp;
-    s.nLe = lg.GetLeId();
-    s.nNummer = lg.m_nNummer;
-    s.name = lg.m_strName;
+    LadungsWerte(s) = LadungsWerte(lg);
     return s;
 }
 
 bool PlanGrundbild::Gleich(const SLadung& s, const tagLGINFO& lg, int k)
 {
-    return s.pLg == &lg && s.k == k && s.x == lg.m_dPosX && s.y == lg.m_dPosY && s.l == lg.m_dLaenge &&
-           s.b == lg.m_dBreite && s.t == lg.m_dMasse && s.spl == lg.m_dSPLaenge && s.spb == lg.m_dSPBreite &&
-           s.nDrehung == lg.m_nDrehung && s.nTyp == lg.m_nTyp && s.nLe == lg.GetLeId() &&
-           s.nNummer == lg.m_nNummer && s.name == lg.m_strName;
+    return s.pLg == &lg && s.k == k && LadungsWerte(s) == LadungsWerte(lg);
 }
 
 bool PlanGrundbild::Passt(const SLage& lage, bool bLadungenGleich) const
