@@ -186,9 +186,9 @@ void CVorlageZiehen::ZieheAchse1(CFahrzeug& f, int nKind, double x, double d, bo
                                 (bKupplung ? f.m_dKupplungsabstand : 0.0));
     }
     FigurBeschreibung b = Beschreibung(Figur::kAchse1Abstand, f);
-    // How axle 2's distance follows axle 1's: -1 when axle 2 keeps its place against axle 1 moving
-    // towards it, +1 when both grow together, 0 when every axle moves with the first.
-    int nMit12 = 0;
+    // Axle 2 keeps its place, as the axle-1 offset's slider keeps it, or moves with axle 1 (every axle
+    // does).
+    bool bAchse2Fest = false;
     double a1Neu = a1;
     if (nKind == kHitAchse1Vorn) {
         // The front of the axle-1 offset moves; with it axle 1. A semi-trailer shown coupled counts the
@@ -196,7 +196,7 @@ void CVorlageZiehen::ZieheAchse1(CFahrzeug& f, int nKind, double x, double d, bo
         const bool bGegen = art == FahrzeugArt::kAuflieger && bGekoppelt;
         a1Neu = bGegen ? a1 - d : a1 + d;
         if (!bShift) {
-            nMit12 = bGegen ? -1 : 1;
+            bAchse2Fest = true;
         } else if (art == FahrzeugArt::kZugmaschine || art == FahrzeugArt::kStarrdeichsel) {
             // Every axle moves: the last no farther back than the load area's end.
             b.bereich.dMin = std::max(b.bereich.dMin, m_dAchse1Hinten);
@@ -204,8 +204,11 @@ void CVorlageZiehen::ZieheAchse1(CFahrzeug& f, int nKind, double x, double d, bo
     } else {
         // Axle 1 itself; with Shift against axle 2, which keeps its place.
         a1Neu = Achse1Vorn(&f) ? -x : x;
-        nMit12 = bShift ? -1 : 0;
+        bAchse2Fest = bShift;
     }
+    // Where axle 2 keeps its place, its distance grows with an offset counted forwards (axle 1 ahead of
+    // the load area's front) and shrinks with one counted backwards.
+    const int nMit12 = !bAchse2Fest ? 0 : (Achse1Vorn(&f) ? 1 : -1);
     // Axle 2 no nearer to axle 1 than an axle distance may be.
     if (nMit12 > 0)
         b.bereich.dMin = std::max(b.bereich.dMin, a1 + m_dKleinsterAbstand12 - d12);

@@ -22,12 +22,14 @@
 #include "views/VorlageZiel.h"
 
 #include "SampleVehicles.h"
+#include "model/base/LockedFile.h"
 #include "model/document/CQOR1Doc.h"
 #include "model/document/DocumentHost.h"
 #include "model/document/DokumentBearbeitung.h"
 #include "model/files/FahrzeugImpExp.h"
 #include "model/files/FahrzeugRecordPruefung.h"
 #include "model/files/SIMPEXP_FZG.h"
+#include "model/files/VehicleFiles.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/tagLGINFO.h"
 #include "model/text/TextFormat.h"
@@ -58,6 +60,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
 
@@ -65,6 +68,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -267,6 +271,56 @@ protected:
         D().OnFahrzeugChanged(false);
         Male();
         return p;
+    }
+
+    // Saves the document's vehicles into one file, opens them again coupled as they were and compares
+    // every figure: the records the file holds (the axles, the loads' places, the lashing points, the
+    // units), where each axle stands and the axle loads worked out.
+    void VergleicheNachSpeichernUndOeffnen()
+    {
+        std::vector<CFahrzeug*> fahrzeuge;
+        for (CFahrzeug* v : {D().GetFirstFahrzeug(), D().GetAnhaenger()})
+            if (v)
+                fahrzeuge.push_back(v);
+        ASSERT_FALSE(fahrzeuge.empty());
+        QTemporaryDir ordner;
+        ASSERT_TRUE(ordner.isValid());
+        const std::filesystem::path pfad = ordner.path().toStdString();
+        const std::string name = fahrzeuge.size() > 1 ? "edited.kmb" : "edited.qor";
+        std::vector<int> indizes(fahrzeuge.size(), -1);
+        std::vector<FahrzeugEintrag> eintraege;
+        for (std::size_t i = 0; i < fahrzeuge.size(); ++i)
+            eintraege.push_back({fahrzeuge[i], &indizes[i], fahrzeuge[i]->m_strName});
+        std::unique_ptr<LockedFile> datei;
+        ASSERT_TRUE(WriteFahrzeugeToFile(eintraege, pfad, name, &datei, 0));
+        datei.reset();
+        std::vector<std::unique_ptr<CFahrzeug>> wieder;
+        for (std::size_t i = 0; i < fahrzeuge.size(); ++i) {
+            wieder.push_back(LoadFahrzeugFromFile(pfad / name, indizes[i], nullptr, nullptr, false, nullptr));
+            ASSERT_TRUE(wieder.back());
+            wieder.back()->m_strName = fahrzeuge[i]->m_strName;
+        }
+        CQOR1Doc doc;
+        std::unique_ptr<CFahrzeug> aktiv = std::move(wieder.back());
+        if (fahrzeuge.size() > 1)
+            CoupleInFront(*aktiv, std::move(wieder.front()));
+        doc.SetFahrzeug(aktiv.release());
+        doc.OnDocumentOpened();
+        doc.OnFahrzeugChanged(false);
+        CFahrzeug* geoeffnet[] = {doc.GetFirstFahrzeug(), doc.GetAnhaenger()};
+        for (std::size_t i = 0; i < fahrzeuge.size(); ++i) {
+            SCOPED_TRACE(fahrzeuge[i]->m_strName);
+            CFahrzeug* g = geoeffnet[i];
+            ASSERT_TRUE(g);
+            EXPECT_EQ(FahrzeugRecordBytes(g), FahrzeugRecordBytes(fahrzeuge[i])) << "the file's figures";
+            for (int a = 0; a < fahrzeuge[i]->GetRecordAnzahl(); ++a)
+                EXPECT_EQ(g->GetAchsPosition(a), fahrzeuge[i]->GetAchsPosition(a)) << "axle record " << a;
+            float fVorn = 0.0f, fHinten = 0.0f, gVorn = 0.0f, gHinten = 0.0f;
+            fahrzeuge[i]->CalcAchslasten(&fVorn, &fHinten);
+            g->CalcAchslasten(&gVorn, &gHinten);
+            EXPECT_EQ(gVorn, fVorn);
+            EXPECT_EQ(gHinten, fHinten);
+        }
     }
 
     EnglishModule module;
@@ -930,6 +984,67 @@ TEST_F(TemplateEditTest, TheAxle1OffsetSliderKeepsAxle2InPlaceOnEveryKind)
             const auto verstoss = FahrzeugRecordPruefung::Pruefe(r);
             EXPECT_FALSE(verstoss) << verstoss->nFigurText << " " << verstoss->dWert;
         }
+    }
+}
+
+// Where axle 2 stands while the axle-1 offset's front or axle 1 itself is dragged, kind by kind. The
+// front without Shift and axle 1 with Shift move axle 1 alone, as the offset's slider does, whichever way
+// the kind counts the offset (a drawbar trailer's, a semi-trailer's and a tractor's as a truck's); the
+// front with Shift and axle 1 without it move every axle together. The axles behind axle 2 keep their
+// distances either way, and the vehicle comes back from its file as the drag left it.
+TEST_F(TemplateEditTest, EachAxle1DragSaysWhetherAxle2KeepsItsPlace)
+{
+    struct Fall
+    {
+        const char* fahrzeug;
+        const char* zug; // the towing vehicle coupled in front, or null
+        bool bVorn;      // the offset's front (hot rectangle 0), else axle 1's wheel
+        bool bShift;
+        bool bAchse2Fest; // axle 2 keeps its place, else it moves as far as axle 1
+    };
+    const Fall faelle[] = {
+        {"LKW", nullptr, true, false, true},   {"LKW", nullptr, true, true, false},
+        {"KEP", nullptr, true, false, true},   {"KEP", nullptr, true, true, false},
+        {"SDA", nullptr, true, false, true},   {"SDA", nullptr, true, true, false},
+        {"SDA", "LKW", true, false, true},     {"SDA", "KEP", true, true, false},
+        {"GDA", "LKW", true, false, true},     {"GDA", "LKW", true, true, false},
+        {"GDA", nullptr, false, false, false}, {"GDA", nullptr, false, true, true},
+        {"SAH", nullptr, false, false, false}, {"SAH", nullptr, false, true, true},
+        {"SZM", nullptr, false, false, false}, {"SZM", nullptr, false, true, true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.fahrzeug) + (fall.zug ? std::string("+") + fall.zug : "") +
+                     (fall.bVorn ? " front" : " axle 1") + (fall.bShift ? " Shift" : ""));
+        Neu();
+        Oeffne(fall.fahrzeug, fall.zug);
+        const QPoint pt = fall.bVorn ? Mitte(view->GetHotRect(0)) : AchsMitte(0);
+        ASSERT_FALSE(fall.bVorn && view->GetHotRect(0).isEmpty());
+        view->HitTest(pt);
+        ASSERT_EQ(view->GetHitKind(), fall.bVorn ? CQOR1View::kHitAchse1Vorn : CQOR1View::kHitAchse1);
+        CFahrzeug& f = F();
+        const double p1 = f.GetAchsPosition(0), p2 = f.GetAchsPosition(1);
+        std::vector<double> dahinter;
+        for (int i = 2; i < f.GetRecordAnzahl(); ++i)
+            dahinter.push_back(f.m_Achsen[i].dAbstand);
+        const Qt::KeyboardModifiers mods = fall.bShift ? Qt::ShiftModifier : Qt::NoModifier;
+        bool bBewegt = false;
+        Druecke(pt, mods);
+        for (int dx : {-40, -15, 20, 45, 12}) {
+            SCOPED_TRACE(dx);
+            Ziehe(pt + QPoint(dx, 0), mods);
+            const double d1 = f.GetAchsPosition(0) - p1;
+            bBewegt = bBewegt || std::abs(d1) > 1e-9;
+            EXPECT_NEAR(f.GetAchsPosition(1) - p2, fall.bAchse2Fest ? 0.0 : d1, 1e-9)
+                << "axle 1 moved by " << d1;
+            for (int i = 2; i < f.GetRecordAnzahl(); ++i)
+                EXPECT_EQ(f.m_Achsen[i].dAbstand, dahinter[static_cast<std::size_t>(i - 2)])
+                    << "record " << i;
+        }
+        LasseLos(pt + QPoint(12, 0));
+        EXPECT_TRUE(bBewegt) << "the drag moved axle 1";
+        EXPECT_TRUE(D().IsModified());
+        VergleicheNachSpeichernUndOeffnen();
+        view.reset();
     }
 }
 
