@@ -140,14 +140,10 @@ bool CVorlageZiehen::Schritt(int nKind, double x, bool bShift, bool bKombi)
                              bZurueck ? v0 : Beschreibung(Figur::kLadeflaecheLaenge, *f).Klemme(v));
         return ZeigeSchritt();
     } else if (nKind >= 4 && nKind <= 8) {
-        // Axles 2 to 6: the distance from the axle before, as its description rounds and bounds it; a
-        // sub-type truck's axle 2 stands on its load area besides.
+        // Axles 2 to 6: the distance from the axle before, as its description rounds and bounds it.
         const int i = nKind - 3;
         const double p = f->GetAchsPosition(i - 1);
-        const double xa = nKind == 4 && f->GetArt() == FahrzeugArt::kZugmaschine && f->IsArt5()
-                              ? std::clamp(x, 0.35, std::max(0.35, f->GetLFLaenge() - 0.35))
-                              : x;
-        const double d = Beschreibung(Figur::kAchsAbstand, *f, FigurStelle{.nRecord = i}).Klemme(xa - p);
+        const double d = Beschreibung(Figur::kAchsAbstand, *f, FigurStelle{.nRecord = i}).Klemme(x - p);
         f->SetAchsAbstand(i, bZurueck ? m_StartAbstaende[i] : d);
     } else if (nKind == kHitKupplung) {
         if (!f->IsArt5())

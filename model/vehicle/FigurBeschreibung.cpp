@@ -40,6 +40,9 @@ double KleinsterAchsAbstand(const CFahrzeug& f)
     return f.GetArt() == FahrzeugArt::kStarrdeichsel && partner && partner->IsArt5() ? 0.7 : 1.0;
 }
 
+// The farthest a first axle counted forwards stands ahead of the load area's front, m.
+constexpr double kAchse1VornMax = 5.0;
+
 WertBereich Achse1Bereich(const CFahrzeug& f)
 {
     const double a1 = f.GetAchse1Abstand(), o = Ueberhang(f);
@@ -48,7 +51,7 @@ WertBereich Achse1Bereich(const CFahrzeug& f)
     case FahrzeugArt::kZugmaschine:
         return {f.IsArt5() ? 1.2
                            : std::max(0.25, a1 - o + (HatHeckkupplung(f) ? f.m_dKupplungsabstand : 0.0)),
-                5.0};
+                kAchse1VornMax};
     case FahrzeugArt::kStarrdeichsel: {
         double dMin = std::max(0.5, a1 - o);
         if (partner)
@@ -60,6 +63,12 @@ WertBereich Achse1Bereich(const CFahrzeug& f)
         // Counted backwards from the load area's front: axle 1 moves towards axle 2, which keeps its place,
         // no nearer than an axle distance may be.
         return {0.5, std::max(0.5, std::min(a1 + o, a1 + f.m_Achsen[1].dAbstand - KleinsterAchsAbstand(f)))};
+    case FahrzeugArt::kSattelzugmaschine:
+        // Counted forwards, as a truck's: axle 1 stands ahead of the point the tractor's lengths count
+        // from. A tractor has no load area whose room behind the last axle would bound it; growing, axle 1
+        // moves away from axle 2 as far as a truck's may, and shrinking, no nearer to it than an axle
+        // distance may be.
+        return {std::max(0.5, a1 - f.m_Achsen[1].dAbstand + KleinsterAchsAbstand(f)), kAchse1VornMax};
     default:
         return {0.5, a1 + o};
     }
@@ -92,6 +101,9 @@ WertBereich KupplungsBereich(const CFahrzeug& f)
     return {0.0, dMax};
 }
 
+// How near a sub-type truck's second axle stands to either end of its load area, m.
+constexpr double kUntertypAchse2Rand = 0.35;
+
 // Record nRecord's distance from the record before: from the least distance to as far as the room
 // behind the last axle lets it grow; record 0 is the first axle's.
 WertBereich AchsAbstandBereich(const CFahrzeug& f, int nRecord)
@@ -104,7 +116,15 @@ WertBereich AchsAbstandBereich(const CFahrzeug& f, int nRecord)
     // the drawbar's coupling (record 0) is as far ahead of it as the coupling's own range lets it be.
     if (i == 1 && f.GetArt() == FahrzeugArt::kStarrdeichsel)
         dMin = std::max(dMin, f.GetAchse1Abstand());
-    return {dMin, f.m_Achsen[i].dAbstand + Ueberhang(f)};
+    double dMax = f.m_Achsen[i].dAbstand + Ueberhang(f);
+    // A sub-type truck's second axle stands under its load area, kUntertypAchse2Rand from either end
+    // (its first axle stands ahead of the front).
+    if (i == 1 && f.GetArt() == FahrzeugArt::kZugmaschine && f.IsArt5()) {
+        const double a1 = f.GetAchse1Abstand();
+        dMin = std::max(dMin, a1 + kUntertypAchse2Rand);
+        dMax = std::min(dMax, a1 + f.GetLFLaenge() - kUntertypAchse2Rand);
+    }
+    return {dMin, dMax};
 }
 
 // The range a figure of the vehicle takes, kept so that the figure the vehicle holds stays within reach.

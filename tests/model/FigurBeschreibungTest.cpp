@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 TEST(FigurBeschreibung, RoundsToItsStepAsItsFigureRoundsAndKeepsWithinItsRange)
@@ -120,6 +121,52 @@ TEST(FigurBeschreibung, ATrucksLengthFiguresFollowItsAxlesAndItsCoupling)
     }
     // A figure whose range follows from the vehicle has none without one.
     EXPECT_EQ(BeschreibeFigur(Figur::kLadeflaecheLaenge, nullptr).bereich.dMax, 0.0);
+}
+
+// A tractor counts its first axle forwards as a truck does, ahead of the point its lengths count from,
+// with no load area to bound it: up to a truck's 5 m, and down to half a metre or as near axle 2 as an
+// axle distance may be. A sub-type truck's second axle stands under its load area, 0.35 m from either
+// end, whether or not it has a coupling.
+TEST(FigurBeschreibung, ATractorsFirstAxleAndASubTypeTrucksSecondAxleTakeTheirKindsRange)
+{
+    struct Fall
+    {
+        int nArt;
+        bool bArt5;
+        double a1, d12, dLaenge, dKupplungslast;
+        Figur eFigur;
+        int nRecord;
+        double dMin, dMax;
+    };
+    const Fall faelle[] = {
+        {FahrzeugArt::kSattelzugmaschine, false, 1.0, 3.6, 0.0, 0.0, Figur::kAchse1Abstand, 0, 0.5, 5.0},
+        // A short wheelbase: axle 1 no nearer to axle 2 than 1 m.
+        {FahrzeugArt::kSattelzugmaschine, false, 1.0, 1.2, 0.0, 0.0, Figur::kAchse1Abstand, 0, 0.8, 5.0},
+        {FahrzeugArt::kZugmaschine, true, 1.2, 2.0, 3.4, 0.0, Figur::kAchsAbstand, 1, 1.55, 4.25},
+        {FahrzeugArt::kZugmaschine, true, 1.2, 2.0, 3.4, 0.5, Figur::kAchsAbstand, 1, 1.55, 4.25},
+        // Axle 1 near the front: the least axle distance keeps axle 2 more than 0.35 m behind it.
+        {FahrzeugArt::kZugmaschine, true, 0.5, 2.0, 3.4, 0.0, Figur::kAchsAbstand, 1, 1.0, 3.55},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::to_string(fall.nArt) + " axle 1 " + std::to_string(fall.a1) + " axle 2 " +
+                     std::to_string(fall.d12) + " support load " + std::to_string(fall.dKupplungslast));
+        std::unique_ptr<CFahrzeug> f;
+        if (fall.nArt == FahrzeugArt::kSattelzugmaschine)
+            f = std::make_unique<CSattelzugmaschine>();
+        else
+            f = std::make_unique<CZugmaschine>();
+        f->m_nArt = fall.nArt;
+        f->m_nAchsanzahl = 2;
+        f->m_nAchsFlags[9] = fall.bArt5 ? 1 : 0;
+        f->m_Achsen[0].dAbstand = fall.a1;
+        f->m_Achsen[1].dAbstand = fall.d12;
+        f->SetLFLaenge(fall.dLaenge);
+        f->m_dKupplungslast1 = fall.dKupplungslast;
+        const WertBereich b =
+            BeschreibeFigur(fall.eFigur, f.get(), FigurStelle{.nRecord = fall.nRecord}).bereich;
+        EXPECT_NEAR(b.dMin, fall.dMin, 1e-9);
+        EXPECT_NEAR(b.dMax, fall.dMax, 1e-9);
+    }
 }
 
 // A figure that stands twice on a vehicle names each place by its own text: the least share of the front

@@ -1048,6 +1048,88 @@ TEST_F(TemplateEditTest, EachAxle1DragSaysWhetherAxle2KeepsItsPlace)
     }
 }
 
+// The tractor's first axle and the sub-type truck's second axle reach the same ends by the slider's
+// field and by a drag, and nothing beyond them: the tractor's axle 1 from half a metre to 5 m ahead of
+// the point its lengths count from (as a truck's, moving away from axle 2 as well as towards it), the
+// sub-type truck's axle 2 under its load area, 0.35 m from either end. The vehicle comes back from its
+// file as the last drag left it.
+TEST_F(TemplateEditTest, TheSliderTheFieldAndTheDragReachTheSameEnds)
+{
+    CWndSliderFactory echte;
+    ServiceInstallation<ISliderFactory> installiert(run, echte);
+    const SliderHint::Services hinweisVorher = SliderHint::SetServices({[] { return QStringLiteral("EN"); },
+                                                                        [](bool* checked) {
+                                                                            *checked = false;
+                                                                            return 668;
+                                                                        },
+                                                                        {},
+                                                                        {}});
+    struct Fall
+    {
+        const char* fahrzeug;
+        int nAchse; // the axle the figure moves: the tractor's first, the sub-type truck's second
+        bool bShift;
+    };
+    for (const Fall& fall : {Fall{"SZM", 0, false}, Fall{"SZM", 0, true}, Fall{"KEP", 1, false}}) {
+        SCOPED_TRACE(std::string(fall.fahrzeug) + (fall.bShift ? " Shift" : ""));
+        Neu();
+        Oeffne(fall.fahrzeug);
+        view->show();
+        view->activateWindow();
+        QCoreApplication::processEvents();
+        Male();
+        CFahrzeug& f = F();
+        const double a1 = f.GetAchse1Abstand(), L = f.GetLFLaenge();
+        // The figure (the axle-1 offset, or axle 2's distance from axle 1) at its ends.
+        const double dMin = fall.nAchse == 0 ? 0.5 : a1 + 0.35;
+        const double dMax = fall.nAchse == 0 ? 5.0 : a1 + L - 0.35;
+        const auto figur = [&f, &fall] { return f.m_Achsen[fall.nAchse].dAbstand; };
+        const auto oeffne = [&] {
+            if (fall.nAchse == 0)
+                view->OpenSlider(QPoint(20, 20), ReglerArt::kAchse1Abstand, true);
+            else
+                Klicke(Mitte(view->GetHotRect(12)));
+            auto* regler = dynamic_cast<CWndValueSlider*>(view->GetSlider());
+            return QPointer<CWndSlider>(regler ? regler->Window() : nullptr);
+        };
+        for (const double dEnde : {dMin, dMax}) {
+            SCOPED_TRACE(dEnde);
+            QPointer<CWndSlider> s = oeffne();
+            ASSERT_TRUE(s);
+            const double vorher = figur();
+            const long nEnde = std::lround(dEnde * 1000.0);
+            s->FocusEdit();
+            QTest::keyClicks(s->Edit(), QString::number(dEnde == dMin ? nEnde - 1 : nEnde + 1));
+            QTest::keyPress(s->Edit(), Qt::Key_Return);
+            ASSERT_TRUE(s) << "a figure beyond the end is refused";
+            EXPECT_EQ(figur(), vorher);
+            s->FocusEdit();
+            QTest::keyClicks(s->Edit(), QString::number(nEnde));
+            QTest::keyPress(s->Edit(), Qt::Key_Return);
+            EXPECT_FALSE(s) << "the end itself is taken";
+            EXPECT_NEAR(figur(), dEnde, 1e-9);
+            if (s)
+                s->close();
+            Male();
+        }
+        // The drag: pointer to the left brings the tractor's axle 1 forwards and the truck's axle 2 towards
+        // axle 1.
+        const QPoint pt = AchsMitte(static_cast<std::size_t>(fall.nAchse));
+        view->HitTest(pt);
+        ASSERT_EQ(view->GetHitKind(), fall.nAchse == 0 ? CQOR1View::kHitAchse1 : 4);
+        const Qt::KeyboardModifiers mods = fall.bShift ? Qt::ShiftModifier : Qt::NoModifier;
+        Druecke(pt, mods);
+        Ziehe(pt + QPoint(-5000, 0), mods);
+        EXPECT_NEAR(figur(), fall.nAchse == 0 ? dMax : dMin, 1e-9);
+        Ziehe(pt + QPoint(5000, 0), mods);
+        EXPECT_NEAR(figur(), fall.nAchse == 0 ? dMin : dMax, 1e-9);
+        LasseLos(pt + QPoint(5000, 0));
+        VergleicheNachSpeichernUndOeffnen();
+        view.reset();
+    }
+    SliderHint::SetServices(hinweisVorher);
+}
+
 TEST_F(TemplateEditTest, EachLeastShareLabelOpensTheSliderOnItsOwnFigure)
 {
     struct Fall
