@@ -1,6 +1,7 @@
 // The FSM item editor: fields, placed mode, picture frame, checks and the name look-up.
 #include "loadsecuring/CDlgFSM.h"
 
+#include "catalogue/FigurFeld.h"
 #include "model/plan/LoadUnitTypes.h"
 #include "model/text/TextProvider.h"
 #include "ui/CEditLast.h"
@@ -113,12 +114,6 @@ bool CDlgFSM::OnInitDialog()
         if (!field)
             continue;
         field->SetFormat(3, QStringLiteral("%.0f"), fragezeichen, fragezeichen);
-        // Whole millimetres and kilograms up to the editor's bounds; 0 stands for an empty length and
-        // height, which the save refuses with its own message.
-        field->SetRange(0, id == kLaengeId   ? FsmGrenzen::kMaxLaengeMm
-                           : id == kBreiteId ? FsmGrenzen::kMaxBreiteMm
-                           : id == kHoeheId  ? FsmGrenzen::kMaxHoeheMm
-                                             : FsmGrenzen::kMaxMasseKg);
         // Length and height count 0 as empty; a width of 0 is a width, only an empty width field is none.
         if (id == kLaengeId || id == kHoeheId)
             field->SetEmptyValueDouble(0.0);
@@ -139,8 +134,12 @@ bool CDlgFSM::OnInitDialog()
     if (CEditLast* zellen = Edit(kZellenId)) {
         zellen->SetFormat(1, QStringLiteral("%i"), na);
         zellen->SetEmptyValueInt(0);
-        zellen->SetRange(FsmGrenzen::kZellen);
     }
+    // Each number field takes the range of the figure it edits, whole millimetres, kilograms and cells.
+    for (int feld = kFsmFeldName; feld <= kFsmFeldKontakt; ++feld)
+        if (const std::optional<Figur> figur = FsmFeldFigur(static_cast<FsmFeld>(feld)))
+            if (auto* field = qobject_cast<CEditLast*>(FieldOf(static_cast<FsmFeld>(feld))))
+                BindeFeld(*field, {*figur});
     // What the plan found is shown, never typed.
     for (int id : {kKraftId, kKatZellenId, kKatSeiteId})
         if (CEditLast* field = Edit(id))

@@ -1,57 +1,76 @@
 // The FSM item editor's checks, its placed-mode start value, and the file of an entry.
 #include "model/files/FsmEditing.h"
 
+#include "model/plan/LoadUnitTypes.h"
 #include "model/text/TextFormat.h"
 #include "model/text/TextProvider.h"
+
+#include <iterator>
 
 namespace fs = std::filesystem;
 
 namespace {
-// The bounds' messages: "between %d and %d" (length, width, mass) or "above 0 and at most %d" (height).
-constexpr int kTextLaengeGrenzen = 290;
-constexpr int kTextBreiteGrenzen = 99;
-constexpr int kTextHoeheGrenzen = 340;
-constexpr int kTextMasseGrenzen = 291;
-
-FsmAblehnung Grenzen(FsmFeld feld, int textId, std::initializer_list<FormatArg> grenzen)
+// A number field's rule: whether it counts 0 as empty (length and height), what an empty field stores,
+// and the texts of a value missing and of one outside the figure's range ("... between %d and %d ...").
+struct ZahlRegel
 {
-    return {feld, textId, FormatResChecked(static_cast<std::uint32_t>(textId), grenzen) + "."};
-}
-
-// A value in the editor's unit beyond its largest or below 0.
-bool Ausserhalb(double wertMm, int max)
-{
-    return !(wertMm >= 0.0 && wertMm <= max);
-}
+    FsmFeld feld;
+    bool bNullLeer;
+    double dLeer;
+    int nTextFehlt;
+    int nTextGrenzen;
+};
+constexpr ZahlRegel kZahlRegeln[] = {
+    {kFsmFeldLaenge, true, 0.0, 469, 290},
+    {kFsmFeldBreite, false, -1.0, 470, 99},
+    {kFsmFeldHoehe, true, 0.0, 471, 340},
+    {kFsmFeldMasse, false, -1.0, 141, 291},
+};
 } // namespace
+
+std::optional<Figur> FsmFeldFigur(FsmFeld feld)
+{
+    switch (feld) {
+    case kFsmFeldLaenge:
+        return Figur::kFsmLaenge;
+    case kFsmFeldBreite:
+        return Figur::kFsmBreite;
+    case kFsmFeldHoehe:
+        return Figur::kFsmHoehe;
+    case kFsmFeldMasse:
+        return Figur::kFsmMasse;
+    case kFsmFeldZellen:
+        return Figur::kFsmZellen;
+    default:
+        return std::nullopt;
+    }
+}
 
 FsmAblehnung ValidateFsm(const FsmEingabe& eingabe, FsmEditorWerte& werte)
 {
     werte.strName = eingabe.strName;
     if (werte.strName.empty())
         return {kFsmFeldName, 219, {}};
-    const double dLaengeMm = eingabe.dLaengeMm.value_or(0.0);
-    if (Ausserhalb(dLaengeMm, FsmGrenzen::kMaxLaengeMm))
-        return Grenzen(kFsmFeldLaenge, kTextLaengeGrenzen, {1, FsmGrenzen::kMaxLaengeMm});
-    werte.dLaenge = dLaengeMm / 1000.0;
-    if (werte.dLaenge == 0.0)
-        return {kFsmFeldLaenge, 469, {}};
-    if (eingabe.dBreiteMm && Ausserhalb(*eingabe.dBreiteMm, FsmGrenzen::kMaxBreiteMm))
-        return Grenzen(kFsmFeldBreite, kTextBreiteGrenzen, {0, FsmGrenzen::kMaxBreiteMm});
-    werte.dBreite = eingabe.dBreiteMm ? *eingabe.dBreiteMm / 1000.0 : -1.0;
-    if (werte.dBreite < 0.0)
-        return {kFsmFeldBreite, 470, {}};
-    const double dHoeheMm = eingabe.dHoeheMm.value_or(0.0);
-    if (Ausserhalb(dHoeheMm, FsmGrenzen::kMaxHoeheMm))
-        return Grenzen(kFsmFeldHoehe, kTextHoeheGrenzen, {0, FsmGrenzen::kMaxHoeheMm});
-    werte.dHoehe = dHoeheMm / 1000.0;
-    if (werte.dHoehe == 0.0 && werte.nTyp != 5)
-        return {kFsmFeldHoehe, 471, {}};
-    if (eingabe.dMasseKg && Ausserhalb(*eingabe.dMasseKg, FsmGrenzen::kMaxMasseKg))
-        return Grenzen(kFsmFeldMasse, kTextMasseGrenzen, {0, FsmGrenzen::kMaxMasseKg});
-    werte.dMasse = eingabe.dMasseKg ? *eingabe.dMasseKg / 1000.0 : -1.0;
-    if (werte.dMasse < 0.0)
-        return {kFsmFeldMasse, 141, {}};
+    const std::optional<double>* eingaben[] = {&eingabe.dLaengeMm, &eingabe.dBreiteMm, &eingabe.dHoeheMm,
+                                               &eingabe.dMasseKg};
+    double* ziele[] = {&werte.dLaenge, &werte.dBreite, &werte.dHoehe, &werte.dMasse};
+    for (std::size_t i = 0; i < std::size(kZahlRegeln); ++i) {
+        const ZahlRegel& r = kZahlRegeln[i];
+        const std::optional<double>& typed = *eingaben[i];
+        const bool bLeer = !typed || (r.bNullLeer && *typed == 0.0);
+        // Anything typed lies within the range of the field's figure; the message names that range.
+        const WertBereich bereich = BeschreibeFigur(*FsmFeldFigur(r.feld), nullptr).bereich;
+        if (!bLeer && !bereich.Enthaelt(*typed)) {
+            const auto id = static_cast<std::uint32_t>(r.nTextGrenzen);
+            return {r.feld, r.nTextGrenzen,
+                    FormatResChecked(id, {static_cast<int>(bereich.dMin), static_cast<int>(bereich.dMax)}) +
+                        "."};
+        }
+        *ziele[i] = (bLeer ? r.dLeer : *typed) / 1000.0;
+        // The program's own item type may have no height.
+        if (bLeer && !(r.feld == kFsmFeldHoehe && werte.nTyp == LADUNGTYP_FSM_FIRST))
+            return {r.feld, r.nTextFehlt, {}};
+    }
     werte.strText = eingabe.strText;
     if (!werte.bPlatziert)
         return {};

@@ -4,6 +4,7 @@
 
 #include "model/files/LadungEditing.h"
 #include "model/files/tagItemData.h"
+#include "model/plan/FsmGrenzen.h"
 #include "model/plan/PlanEingabe.h"
 
 #include <filesystem>
@@ -34,19 +35,6 @@ struct FsmEditorWerte
     int nSeite = 0;   // 0..4, texts by FormatFsmEnumText
     int nKontakt = 0; // 0 none, 1 against the load-area edge, 2 against a neighbour
     int nZellen = 0;
-};
-
-// The largest values the editor takes, in its units (millimetres, kilograms): no form-fit item is
-// larger or heavier (an item made from a load unit keeps that unit's sizes and mass), and every value
-// inside lies within what the file readers take for an item.
-struct FsmGrenzen
-{
-    static constexpr int kMaxLaengeMm = 25000;
-    static constexpr int kMaxBreiteMm = 5000;
-    static constexpr int kMaxHoeheMm = 5000;
-    static constexpr int kMaxMasseKg = kLadungMasseGrenzeKg;
-    // The cells an item fills, a whole count.
-    static constexpr WertBereich kZellen{0.0, 999.0};
 };
 
 // The fields in the order they are checked.
@@ -86,11 +74,16 @@ struct FsmAblehnung
     std::string text; // the message with the bounds it names filled in; empty: the text of textId
 };
 
+// The figure a number field of the editor edits (length, width, height, mass, cells); its description
+// gives the field's range and the bounds the check below names. None for the other fields.
+std::optional<Figur> FsmFeldFigur(FsmFeld feld);
+
 // Checks the fields in order and stores each value as it is read, also when a later one is refused:
-// an empty name (219); a length of 0, an empty field being 0 (469); a width below 0, an empty field
-// being -1 (470); a height of 0 unless the type is 5 (471); a mass below 0, an empty field being -1
-// (141); a value beyond FsmGrenzen or a negative size, with a message naming the bounds (290, 99, 340,
-// 291); in placed mode side index 0 (570) and a cell count of 0 (448). Answers the first refusal.
+// an empty name (219); an empty length, or 0 (469); an empty width, stored as -1 (470); an empty
+// height, or 0, unless the type is 5 (471); an empty mass, stored as -1 (141); a value outside the range
+// of the field's figure (FsmFeldFigur), with a message naming the range (290, 99, 340, 291), storing
+// nothing of it; in placed mode side index 0 (570) and a cell count of 0 (448). Answers the first
+// refusal.
 FsmAblehnung ValidateFsm(const FsmEingabe& eingabe, FsmEditorWerte& werte);
 
 // The cell count the placed-mode field starts with: the chosen count when the found side differs from

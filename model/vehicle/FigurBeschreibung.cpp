@@ -1,6 +1,7 @@
 // The descriptions of the figures a planner edits: names, units, ranges, steps and roundings.
 #include "model/vehicle/FigurBeschreibung.h"
 
+#include "model/plan/FsmGrenzen.h"
 #include "model/plan/PlanEingabe.h"
 #include "model/plan/PlanGrid.h"
 #include "model/plan/tagLGINFO.h"
@@ -270,6 +271,16 @@ FigurBeschreibung BeschreibeFigur(Figur eFigur, const CFahrzeug* pFahrzeug, cons
         const WertBereich groesse[] = {kLadungLaengeMm, kLadungBreiteMm, kLadungHoeheMm};
         return {61568u + static_cast<std::uint32_t>(i), "mm", {0.0, groesse[i].dMax}, 1.0};
     }
+    case Figur::kFsmLaenge:
+        return {61590, "mm", FsmGrenzen::kLaengeMm, 1.0};
+    case Figur::kFsmBreite:
+        return {61591, "mm", FsmGrenzen::kBreiteMm, 1.0};
+    case Figur::kFsmHoehe:
+        return {61592, "mm", FsmGrenzen::kHoeheMm, 1.0};
+    case Figur::kFsmMasse:
+        return {61593, "kg", FsmGrenzen::kMasseKg, 1.0};
+    case Figur::kFsmZellen:
+        return {61594, "", FsmGrenzen::kZellen, 1.0};
     }
     return {};
 }

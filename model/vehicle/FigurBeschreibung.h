@@ -52,6 +52,11 @@ enum class Figur
     kLadungSPLaenge,      // its centre of gravity along its length, mm, within the length
     kLadungSPBreite,      // its centre of gravity across its width, mm, within the width
     kLadungSPHoehe,       // the height of its centre of gravity, mm, within the height
+    kFsmLaenge,           // a form-fit item's length, mm (the form-fit item editor)
+    kFsmBreite,           // a form-fit item's width, mm (the form-fit item editor)
+    kFsmHoehe,            // a form-fit item's height, mm (the form-fit item editor)
+    kFsmMasse,            // a form-fit item's mass, kg (the form-fit item editor)
+    kFsmZellen,           // the cells a placed form-fit item covers (the form-fit item editor)
 };
 
 inline constexpr Figur kAlleFiguren[] = {
@@ -66,9 +71,10 @@ inline constexpr Figur kAlleFiguren[] = {
     Figur::kLadungAnzahl,     Figur::kLadungLageX,       Figur::kLadungLageY,
     Figur::kKombiKupplung,    Figur::kLadungLaenge,      Figur::kLadungBreite,
     Figur::kLadungHoehe,      Figur::kLadungSPLaenge,    Figur::kLadungSPBreite,
-    Figur::kLadungSPHoehe,
+    Figur::kLadungSPHoehe,    Figur::kFsmLaenge,         Figur::kFsmBreite,
+    Figur::kFsmHoehe,         Figur::kFsmMasse,          Figur::kFsmZellen,
 };
-static_assert(std::size(kAlleFiguren) == static_cast<std::size_t>(Figur::kLadungSPHoehe) + 1,
+static_assert(std::size(kAlleFiguren) == static_cast<std::size_t>(Figur::kFsmZellen) + 1,
               "every figure is listed, in the order of its enumerator");
 
 // The borders of the load area, numbered as the usable area's record and CFahrzeug::GetRandabstand.

@@ -15,6 +15,7 @@
 #include "catalogue/FigurFeld.h"
 
 #include "FormTestSupport.h"
+#include "tests/support/GebundeneFelder.h"
 
 #include "model/plan/NutzbareFlaeche.h"
 #include "model/vehicle/FahrzeugArt.h"
@@ -224,7 +225,7 @@ TEST_F(SmallFormsTest, EveryFormFieldTakesTheRangeOfItsFiguresDescription)
 // Every number field of the vehicle's and the plan's forms, of the new combination's form and of the
 // load-unit editor is bound to a figure and takes its range from that figure's description: a field
 // bound to none, or with a range of its own, fails here. A plain line edit is a number field unless its
-// form keeps a name or a folder in it.
+// form keeps a name or a folder in it. The form-fit item editor's fields are walked with its own tests.
 TEST_F(SmallFormsTest, EveryNumberFieldOfTheFormsIsBoundToADescribedFigure)
 {
     QWidget besitzer;
@@ -252,22 +253,9 @@ TEST_F(SmallFormsTest, EveryNumberFieldOfTheFormsIsBoundToADescribedFigure)
     int nFelder = 0;
     for (QWidget* form : std::initializer_list<QWidget*>{&ueber, &nutz, &zl, &neu, &masse, &ausrichten,
                                                          &mehrere, &kombi, &ladung}) {
-        for (const QLineEdit* feld : form->findChildren<QLineEdit*>()) {
-            const auto* edit = qobject_cast<const CEditLast*>(feld);
-            if ((edit && edit->Mode() == EditValue::kText) || (!edit && textFelder.contains(feld)) ||
-                qobject_cast<const QComboBox*>(feld->parent()))
-                continue;
-            SCOPED_TRACE(form->metaObject()->className() + std::string(" field ") +
-                         feld->objectName().toStdString());
-            ++nFelder;
-            const std::optional<FeldBindung> bindung = GebundeneFigur(*feld);
-            ASSERT_TRUE(bindung) << "a number field bound to no figure";
-            const WertBereich b = FeldBereich(*bindung);
-            const std::optional<NumberRange> r = FieldRange(feld);
-            ASSERT_TRUE(r);
-            EXPECT_EQ(r->first, b.dMin);
-            EXPECT_EQ(r->second, b.dMax);
-        }
+        PruefeGebundeneFelder(*form, textFelder, nFelder);
+        if (HasFatalFailure())
+            return;
     }
     EXPECT_GE(nFelder, 34) << "the walk reached the forms' fields";
 }

@@ -1,14 +1,26 @@
 // The FSM item editor: the checks in order, the name look-up, placed mode through the plan, pictures.
 #include "loadsecuring/CDlgFSM.h"
 #include "loadsecuring/LgsFsmEditors.h"
+#include "model/base/LockedFile.h"
+#include "model/files/FahrzeugImpExp.h"
+#include "model/files/FsmEditing.h"
+#include "model/files/VehicleFiles.h"
+#include "model/plan/CPlanPlatzierung.h"
+#include "model/plan/SLadungVorlage.h"
+#include "model/plan/tagLGINFO.h"
 #include "ui/CEditLast.h"
 #include "ui/CommandEvent.h"
 #include "ui/ControlId.h"
 #include "ui/ProgramRun.h"
 #include "ui/ScriptedMessageBoxService.h"
 #include "views/IPlanDialogs.h"
+#include "views/PlanDialogWerte.h"
+
+#include "FahrzeugTestSupport.h"
 
 #include "../ui/UiTestModule.h"
+#include "tests/support/GebundeneFelder.h"
+#include "tests/support/ScopedLanguageModule.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -24,6 +36,7 @@
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -167,7 +180,7 @@ TEST_F(DlgFsmTest, SizesAndMassBeyondTheBoundsAreRefusedNamingThem)
         const char* named; // what the message must name
     };
     const Case cases[] = {
-        {1018, "2000000", true, "from 0 to 99990"},    {1041, "25001", true, "from 0 to 25000"},
+        {1018, "2000000", true, "from 0 to 99990"},    {1041, "25001", true, "from 1 to 25000"},
         {1015, "5001", true, "from 0 to 5000"},        {1043, "5001", true, "from 0 to 5000"},
         {1018, "-1", true, "from 0 to 99990"},         {1018, "2000000", false, "between 0 and 99990 kg"},
         {1041, "30000", false, "between 1 and 25000"}, {1043, "5001", false, "between 0 and 5000 mm"},
@@ -203,6 +216,276 @@ TEST_F(DlgFsmTest, SizesAndMassBeyondTheBoundsAreRefusedNamingThem)
         }
         EXPECT_EQ(dialog.focusWidget(), field);
         EXPECT_DOUBLE_EQ(dialog.m_werte.dMasse, 0.005);
+    }
+}
+
+// Every number field of the editor is bound by name to the figure it edits and takes that figure's
+// range, in both modes; the walk stops at a field bound to none or with a range of its own. The fields
+// that show what the plan found are typed into by nobody.
+TEST_F(DlgFsmTest, EveryNumberFieldIsBoundToItsDescribedFigure)
+{
+    const std::pair<int, Figur> felder[] = {{1041, Figur::kFsmLaenge},
+                                            {1015, Figur::kFsmBreite},
+                                            {1043, Figur::kFsmHoehe},
+                                            {1018, Figur::kFsmMasse},
+                                            {1150, Figur::kFsmZellen}};
+    for (const bool placed : {false, true}) {
+        SCOPED_TRACE(placed ? "placed" : "entry");
+        CDlgFSM dialog;
+        if (placed)
+            Placed(dialog);
+        else
+            Fill(dialog, 0, 6);
+        dialog.InitDialog();
+        int nFelder = 0;
+        PruefeGebundeneFelder(dialog, {dialog.findChild<QLineEdit*>(QStringLiteral("id_1050"))}, nFelder);
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(nFelder, static_cast<int>(std::size(felder)));
+        for (const auto& [id, figur] : felder) {
+            const std::optional<FeldBindung> bindung = GebundeneFigur(*dialog.Edit(id));
+            ASSERT_TRUE(bindung) << id;
+            EXPECT_EQ(bindung->eFigur, figur) << id;
+        }
+    }
+}
+
+// A typed figure is taken at its bounds and refused past them, as letters and a decimal are (in German
+// with its decimal comma), the text kept and the message naming the whole numbers the field takes. A
+// length or a cell count of 0 is none: the field refuses it as it refuses a figure past its bounds, with
+// the bounds the save's check names.
+TEST_F(DlgFsmTest, TypedFiguresAreTakenAtTheirBoundsAndRefusedPastThem)
+{
+    struct Fall
+    {
+        const char* sprache;
+        int id;
+        const char* text;
+        const char* named; // nullptr: taken
+    };
+    const Fall faelle[] = {
+        {"EN", 1041, "1", nullptr},
+        {"EN", 1041, "25000", nullptr},
+        {"EN", 1041, "0", "from 1 to 25000"},
+        {"EN", 1041, "25001", "from 1 to 25000"},
+        {"EN", 1041, "12a", "from 1 to 25000"},
+        {"EN", 1015, "0", nullptr},
+        {"EN", 1015, "5000", nullptr},
+        {"EN", 1015, "-1", "from 0 to 5000"},
+        {"EN", 1015, "5001", "from 0 to 5000"},
+        {"EN", 1043, "1", nullptr},
+        {"EN", 1043, "5000", nullptr},
+        {"EN", 1043, "5001", "from 0 to 5000"},
+        {"EN", 1018, "0", nullptr},
+        {"EN", 1018, "99990", nullptr},
+        {"EN", 1018, "99991", "from 0 to 99990"},
+        {"EN", 1018, "250.5", "from 0 to 99990"},
+        {"EN", 1150, "1", nullptr},
+        {"EN", 1150, "999", nullptr},
+        {"EN", 1150, "0", "from 1 to 999"},
+        {"EN", 1150, "1000", "from 1 to 999"},
+        {"DE", 1041, "250,5", "von 1 bis 25000"},
+        {"DE", 1018, "99991", "von 0 bis 99990"},
+        {"DE", 1150, "0", "von 1 bis 999"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.sprache) + " " + std::to_string(f.id) + " " + f.text);
+        const ScopedLanguageModule sprache(QString::fromLatin1(f.sprache));
+        boxes.Clear();
+        CDlgFSM dialog;
+        Placed(dialog);
+        dialog.InitDialog();
+        CEditLast* field = dialog.Edit(f.id);
+        ASSERT_NE(field, nullptr);
+        const QString text = QString::fromLatin1(f.text);
+        field->setText(text);
+        field->CommitText(false);
+        EXPECT_EQ(field->IsRefused(), f.named != nullptr);
+        if (f.named) {
+            EXPECT_EQ(field->text(), text);
+            EXPECT_TRUE(field->RefusalMessage().contains(QString::fromUtf8(f.named)))
+                << field->RefusalMessage().toStdString();
+        } else {
+            EXPECT_EQ(field->GetDouble(), text.toDouble());
+        }
+    }
+}
+
+// A catalogue entry typed with each figure at its bounds is saved, read back from its file and shown by
+// the editor again with the same figures, which a second save keeps.
+TEST_F(DlgFsmTest, AnEntryAtItsBoundsIsSavedAndReopenedWithTheSameFigures)
+{
+    struct Satz
+    {
+        int typ;
+        const char* felder[4]; // length, width, height, mass as typed
+    };
+    const Satz saetze[] = {
+        {6, {"1", "0", "1", "0"}},
+        {6, {"25000", "5000", "5000", "99990"}},
+        {5, {"1", "0", "0", "0"}}, // the program's own type has no height
+    };
+    const int ids[] = {1041, 1015, 1043, 1018};
+    const PictureWriter writer = [](const ItemPicture&, const fs::path&) { return true; };
+    int n = 0;
+    for (const Satz& satz : saetze) {
+        const std::string name = "Keil" + std::to_string(++n);
+        SCOPED_TRACE(name);
+        CDlgFSM dialog;
+        dialog.m_werte.nModus = 1;
+        dialog.m_werte.nTyp = satz.typ;
+        dialog.m_fnItemPfad = [this](const std::string& s) { return FsmItemPath(root, s); };
+        dialog.show();
+        dialog.Edit(1014)->SetText(QString::fromStdString(name));
+        for (int i = 0; i < 4; ++i) {
+            CEditLast* field = dialog.Edit(ids[i]);
+            field->setText(QString::fromLatin1(satz.felder[i]));
+            ASSERT_TRUE(field->CommitText(false)) << ids[i];
+        }
+        Press(&dialog, 714);
+        ASSERT_EQ(dialog.result(), 714);
+        ASSERT_FALSE(dialog.m_ergebnisPfad.empty());
+        tagItemData item;
+        item.m_nArt = satz.typ;
+        FsmWerteInItem(dialog.m_werte, item);
+        const double werte[] = {item.m_dLaenge, item.m_dBreite, item.m_dHoehe, item.m_dMasse};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(werte[i], std::stod(satz.felder[i]) / 1000.0) << ids[i];
+        }
+        fs::create_directories(dialog.m_ergebnisPfad.parent_path());
+        ASSERT_TRUE(SaveFsmItem(item, {}, dialog.m_ergebnisPfad, false, root / "pic", writer));
+
+        tagItemData gelesen;
+        ASSERT_TRUE(LoadItemDataFile(dialog.m_ergebnisPfad, gelesen));
+        const double wieder[] = {gelesen.m_dLaenge, gelesen.m_dBreite, gelesen.m_dHoehe, gelesen.m_dMasse};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(wieder[i], werte[i]) << ids[i];
+        }
+        EXPECT_EQ(gelesen.m_nArt, satz.typ);
+        EXPECT_EQ(gelesen.m_strName, name);
+
+        CDlgFSM editor;
+        FsmItemInWerte(gelesen, editor.m_werte);
+        editor.m_werte.nModus = 0;
+        editor.show();
+        for (int i = 0; i < 4; ++i) {
+            // A height of 0 shows as the empty height it stands for.
+            const bool leer = ids[i] == 1043 && werte[i] == 0.0;
+            EXPECT_EQ(editor.Edit(ids[i])->text(),
+                      leer ? QStringLiteral("?") : QString::fromLatin1(satz.felder[i]))
+                << ids[i];
+        }
+        Press(&editor, 714);
+        ASSERT_EQ(editor.result(), 714);
+        EXPECT_TRUE(boxes.Records().isEmpty());
+        tagItemData nochmals = gelesen;
+        FsmWerteInItem(editor.m_werte, nochmals);
+        const double zweite[] = {nochmals.m_dLaenge, nochmals.m_dBreite, nochmals.m_dHoehe,
+                                 nochmals.m_dMasse};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(zweite[i], werte[i]) << ids[i];
+        }
+    }
+}
+
+// A form-fit item on the plan of each vehicle kind, given its mass and its cells at their bounds through
+// the editor, is saved with its vehicle and comes back with the same figures, the same place and the
+// same axle loads.
+TEST_F(DlgFsmTest, APlacedItemAtItsBoundsIsSavedAndReopenedOnEachVehicleKind)
+{
+    using fahrzeugtest::Daten;
+    const std::pair<const char*, Daten> arten[] = {
+        {"rigid truck", {0, {{1.0, 4.0, 7.5}, {4.0, 4.0, 11.5}}, 18.0, 7.0, 2.5f, 20, 25}},
+        {"drawbar trailer", {1, {{1.0, 2.0, 9.0}, {5.0, 2.0, 9.0}}, 18.0, 7.0, 2.5f, 0, 0}},
+        {"rigid-drawbar trailer",
+         {2, {{2.0, 0.5, 1.5}, {5.0, 1.5, 9.0}, {1.0, 1.5, 9.0}}, 18.0, 6.0, 2.5f, 0, 0}},
+        {"semi-trailer",
+         {3,
+          {{1.5, 2.5, 12.0}, {6.0, 1.5, 8.0}, {1.31, 1.5, 8.0}, {1.31, 1.5, 8.0}},
+          36.0,
+          13.6,
+          2.48f,
+          0,
+          0}},
+    };
+    const std::pair<const char*, const char*> grenzen[] = {{"0", "1"}, {"99990", "999"}};
+    LgsFsmEditors::Install(run);
+    for (const auto& [art, daten] : arten) {
+        for (const auto& [masse, zellen] : grenzen) {
+            SCOPED_TRACE(std::string(art) + " " + masse + " kg, " + zellen + " cells");
+            std::unique_ptr<CFahrzeug> f = fahrzeugtest::Erzeuge(daten);
+            CQOR* q = fahrzeugtest::GibLast(*f, 2.0, 3.0, 1.25);
+            SLadungVorlage keil;
+            keil.nArt = 6;
+            keil.strName = "Wedge";
+            keil.dLaenge = 0.2;
+            keil.dBreite = 0.8;
+            keil.dHoehe = 0.85;
+            keil.dMasse = 0.004;
+            keil.strText = "Air bag 400";
+            std::unique_ptr<tagLGINFO> neu = CPlanPlatzierung::NeueLadung(keil, 0, keil.dMasse);
+            neu->m_dPosX = 0.0;
+            neu->m_dPosY = 0.05;
+            neu->m_nZusatzInt = 2;
+            neu->m_nState = (3 << 9) | (1 << 12);
+            tagLGINFO* fsm = neu.get();
+            q->AddLgInfo(std::move(neu), false);
+
+            LgsFsmEditors::SetRunner([&, masse = masse, zellen = zellen](CDlgFSM& dialog) {
+                dialog.InitDialog();
+                for (const auto& [id, text] : {std::pair{1018, masse}, std::pair{1150, zellen}}) {
+                    CEditLast* field = dialog.Edit(id);
+                    field->setText(QString::fromLatin1(text));
+                    EXPECT_TRUE(field->CommitText(false)) << id;
+                }
+                Press(&dialog, 714);
+                return dialog.result();
+            });
+            IPlanDialogs::FsmValues werte = PlanDialogWerte::FsmWerte(*fsm, f.get(), q);
+            ASSERT_TRUE(IPlanDialogs::Of(nullptr).EditFsm(nullptr, werte));
+            PlanDialogWerte::UebernimmFsm(*fsm, werte);
+            EXPECT_EQ(fsm->m_dMasse, std::stod(masse) / 1000.0);
+            EXPECT_EQ(fsm->m_nZusatzInt, std::stoi(zellen));
+            q->UpdateSchwerpunkt();
+            fahrzeugtest::Berechne(*f);
+            const std::vector<double> vorher = fahrzeugtest::Ergebnis(*f);
+
+            const fs::path ordner = root / art / masse;
+            fs::create_directories(ordner);
+            int index = -1;
+            std::unique_ptr<LockedFile> datei;
+            ASSERT_TRUE(WriteFahrzeugToFile(f.get(), ordner, &index, "fsm.qor", &datei, 0, "fsm"));
+            datei.reset();
+            std::unique_ptr<CFahrzeug> wieder =
+                LoadFahrzeugFromFile(ordner / "fsm.qor", 0, nullptr, nullptr, false, nullptr);
+            ASSERT_TRUE(wieder);
+            ASSERT_TRUE(wieder->GetQor());
+            wieder->GetQor()->UpdateSchwerpunkt();
+            fahrzeugtest::Berechne(*wieder);
+            EXPECT_ERGEBNIS_GLEICH(vorher, fahrzeugtest::Ergebnis(*wieder), "the axle loads");
+            std::vector<const tagLGINFO*> a, b;
+            for (const tagLGINFO* lg : std::as_const(*q).GetLgInfos())
+                a.push_back(lg);
+            for (const tagLGINFO* lg : std::as_const(*wieder->GetQor()).GetLgInfos())
+                b.push_back(lg);
+            ASSERT_EQ(a.size(), b.size());
+            for (std::size_t i = 0; i < a.size(); ++i) {
+                const tagLGINFO& x = *a[i];
+                const tagLGINFO& y = *b[i];
+                SCOPED_TRACE(x.m_strName);
+                EXPECT_EQ(y.m_strName, x.m_strName);
+                EXPECT_EQ(y.m_nTyp, x.m_nTyp);
+                EXPECT_EQ(y.m_dMasse, x.m_dMasse);
+                EXPECT_EQ(y.m_nZusatzInt, x.m_nZusatzInt);
+                EXPECT_EQ(y.m_nState, x.m_nState);
+                EXPECT_EQ(y.m_strZusatzText, x.m_strZusatzText);
+                for (const auto& [u, v] :
+                     {std::pair{x.m_dPosX, y.m_dPosX}, std::pair{x.m_dPosY, y.m_dPosY},
+                      std::pair{x.m_dLaenge, y.m_dLaenge}, std::pair{x.m_dBreite, y.m_dBreite},
+                      std::pair{x.m_dHoehe, y.m_dHoehe}})
+                    EXPECT_EQ(v, u);
+            }
+        }
     }
 }
 

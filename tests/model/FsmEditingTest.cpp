@@ -2,10 +2,14 @@
 #include "model/files/FsmEditing.h"
 #include "model/files/VehicleFiles.h"
 #include "model/text/TextProvider.h"
+#include "model/vehicle/FigurBeschreibung.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <limits>
+#include <optional>
 #include <random>
 
 namespace fs = std::filesystem;
@@ -72,6 +76,104 @@ TEST(FsmEditing, RenamedEntryIsWrittenWhereThePathSaysAndTheOldFileGoes)
     // Nowhere to write: refused, nothing touched.
     EXPECT_FALSE(SaveFsmItem(item, {}, {}, false, root / "pic", writer));
     fs::remove_all(root);
+}
+
+// Each size and the mass are taken at the bounds of their figure's description and refused past them
+// with a message naming those bounds, storing nothing of the value; an empty field, and a length or a
+// height of 0 (which the fields count as empty), is asked for with its own message.
+TEST(FsmEditing, SizesAndMassAreTakenAtTheirFiguresBoundsAndRefusedPastThem)
+{
+    CTableTextProvider texts{{{290, "The length must lie between %d and %d mm"},
+                              {99, "The width must lie between %d and %d mm"},
+                              {340, "The height must lie between %d and %d mm"},
+                              {291, "The mass must lie between %d and %d kg"}}};
+    ScopedTextProvider scope(&texts);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    // Every field holding a value the check takes.
+    const auto gueltig = [] {
+        FsmEingabe e;
+        e.strName = "Keil";
+        e.dLaengeMm = 200.0;
+        e.dBreiteMm = 300.0;
+        e.dHoeheMm = 400.0;
+        e.dMasseKg = 5.0;
+        return e;
+    };
+    const std::string laenge = "The length must lie between 1 and 25000 mm.";
+    const std::string breite = "The width must lie between 0 and 5000 mm.";
+    const std::string hoehe = "The height must lie between 0 and 5000 mm.";
+    const std::string masse = "The mass must lie between 0 and 99990 kg.";
+    struct Case
+    {
+        FsmFeld feld;
+        std::optional<double> wert;
+        int typ;
+        int textId; // 0: taken
+        std::string message;
+    };
+    const Case cases[] = {
+        {kFsmFeldLaenge, 1.0, 6, 0, ""},
+        {kFsmFeldLaenge, 25000.0, 6, 0, ""},
+        {kFsmFeldLaenge, 25001.0, 6, 290, laenge},
+        {kFsmFeldLaenge, -1.0, 6, 290, laenge},
+        {kFsmFeldLaenge, 0.0, 6, 469, ""},
+        {kFsmFeldLaenge, std::nullopt, 6, 469, ""},
+        {kFsmFeldBreite, 0.0, 6, 0, ""},
+        {kFsmFeldBreite, 5000.0, 6, 0, ""},
+        {kFsmFeldBreite, 5001.0, 6, 99, breite},
+        {kFsmFeldBreite, -1.0, 6, 99, breite},
+        {kFsmFeldBreite, std::nullopt, 6, 470, ""},
+        {kFsmFeldHoehe, 5000.0, 6, 0, ""},
+        {kFsmFeldHoehe, 5001.0, 6, 340, hoehe},
+        {kFsmFeldHoehe, -1.0, 5, 340, hoehe},
+        {kFsmFeldHoehe, 0.0, 6, 471, ""},
+        {kFsmFeldHoehe, std::nullopt, 6, 471, ""},
+        {kFsmFeldHoehe, 0.0, 5, 0, ""},
+        {kFsmFeldHoehe, std::nullopt, 5, 0, ""},
+        {kFsmFeldMasse, 0.0, 6, 0, ""},
+        {kFsmFeldMasse, 99990.0, 6, 0, ""},
+        {kFsmFeldMasse, 99991.0, 6, 291, masse},
+        {kFsmFeldMasse, nan, 6, 291, masse},
+        {kFsmFeldMasse, std::nullopt, 6, 141, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.feld) + " " + (c.wert ? std::to_string(*c.wert) : "empty"));
+        FsmEingabe eingabe = gueltig();
+        std::optional<double>* felder[] = {&eingabe.dLaengeMm, &eingabe.dBreiteMm, &eingabe.dHoeheMm,
+                                           &eingabe.dMasseKg};
+        *felder[c.feld - kFsmFeldLaenge] = c.wert;
+        FsmEditorWerte werte;
+        werte.nTyp = c.typ;
+        werte.dLaenge = werte.dBreite = werte.dHoehe = werte.dMasse = 7.0;
+        const FsmAblehnung a = ValidateFsm(eingabe, werte);
+        EXPECT_EQ(a.textId, c.textId);
+        EXPECT_EQ(a.feld, c.textId == 0 ? kFsmFeldKeines : c.feld);
+        EXPECT_EQ(a.text, c.message);
+        const double gespeichert[] = {werte.dLaenge, werte.dBreite, werte.dHoehe, werte.dMasse};
+        const double wert = gespeichert[c.feld - kFsmFeldLaenge];
+        if (c.textId == 0) {
+            EXPECT_DOUBLE_EQ(wert, c.wert.value_or(0.0) / 1000.0);
+        } else if (!c.message.empty()) {
+            EXPECT_EQ(wert, 7.0) << "nothing is stored of a value past the bounds";
+        }
+    }
+    // The bounds are the descriptions' own: the largest of each figure is taken, the next refused.
+    for (FsmFeld feld : {kFsmFeldLaenge, kFsmFeldBreite, kFsmFeldHoehe, kFsmFeldMasse}) {
+        const std::optional<Figur> figur = FsmFeldFigur(feld);
+        ASSERT_TRUE(figur);
+        const double dMax = BeschreibeFigur(*figur, nullptr).bereich.dMax;
+        for (const double wert : {dMax, dMax + 1.0}) {
+            FsmEingabe eingabe = gueltig();
+            std::optional<double>* felder[] = {&eingabe.dLaengeMm, &eingabe.dBreiteMm, &eingabe.dHoeheMm,
+                                               &eingabe.dMasseKg};
+            *felder[feld - kFsmFeldLaenge] = wert;
+            FsmEditorWerte werte;
+            werte.nTyp = 6;
+            EXPECT_EQ(ValidateFsm(eingabe, werte).feld, wert > dMax ? feld : kFsmFeldKeines) << feld;
+        }
+    }
+    EXPECT_FALSE(FsmFeldFigur(kFsmFeldName));
+    EXPECT_EQ(FsmFeldFigur(kFsmFeldZellen), Figur::kFsmZellen);
 }
 
 } // namespace
