@@ -383,6 +383,9 @@ protected:
     int m_nPickXOld = -1;
     double m_dPickPos = 0.0;
     QPoint m_ptGrab;
+    // The load area's left edge as the drag's press found it: every step measures from there, since the
+    // picture of a vehicle drawn from its first axle moves its load area as that axle's offset changes.
+    int m_nZiehLFLinks = 0;
     QRect m_rcFocus;
     bool m_bFocus = false;
     bool m_bDragging = false;

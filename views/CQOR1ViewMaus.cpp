@@ -377,10 +377,10 @@ void CQOR1View::Druecken(const QPoint& pt, Qt::KeyboardModifiers mods)
         m_Ziehen.Beginne();
         // The first step measures from where the object stands; each step takes the pointer's place as it
         // is, and the figure it moves rounds it as its description says.
-        const QRect lf = AktivLFClient();
+        m_nZiehLFLinks = AktivLFClient().left();
         const double s = m_Maler.GetKoordSys().m_nPixProMeter * m_dZoom;
         if (s > 0.0)
-            m_Ziehen.Beginne((anker.x() - lf.left()) / s);
+            m_Ziehen.Beginne((anker.x() - m_nZiehLFLinks) / s);
         return;
     }
     if (mods & Qt::ShiftModifier)
@@ -408,12 +408,12 @@ void CQOR1View::Bewegen(const QPoint& pt, Qt::MouseButtons buttons, Qt::Keyboard
     }
     if (bZiehen) {
         m_bDragging = true;
-        const QRect lf = AktivLFClient();
         const double s = m_Maler.GetKoordSys().m_nPixProMeter * m_dZoom;
         const bool bShift = mods & Qt::ShiftModifier;
         // A step on a tractor's coupling edits its offset.
         if (s > 0.0 &&
-            m_Ziehen.Schritt(m_nHitKind, (pt.x() - m_ptGrab.x() - lf.left()) / s, bShift, HasTowingPair()) &&
+            m_Ziehen.Schritt(m_nHitKind, (pt.x() - m_ptGrab.x() - m_nZiehLFLinks) / s, bShift,
+                             HasTowingPair()) &&
             m_nHitKind == kHitSattel)
             m_nTarget = VorlageZiel::kSattelVersatz;
         return;

@@ -1048,6 +1048,52 @@ TEST_F(TemplateEditTest, EachAxle1DragSaysWhetherAxle2KeepsItsPlace)
     }
 }
 
+// A drag gives the figure of where the pointer is, however often the picture was painted on the way: a
+// tractor's and a truck's picture stand on their first axle, so their load area moves on the screen as
+// the axle-1 offset changes, and a drag that measured from the load area as last painted ran away to the
+// end of the range (the tractor's axle 1) or followed the pointer at half its pace (the truck's front).
+TEST_F(TemplateEditTest, ADragFollowsThePointerHoweverOftenThePictureIsPaintedOnTheWay)
+{
+    struct Fall
+    {
+        const char* fahrzeug;
+        bool bVorn; // the offset's front, else axle 1's wheel
+        bool bShift;
+    };
+    for (const Fall& fall : {Fall{"SZM", false, false}, Fall{"SZM", false, true}, Fall{"LKW", true, false}}) {
+        for (const int nSchritt : {-6, 6}) {
+            SCOPED_TRACE(std::string(fall.fahrzeug) + (fall.bShift ? " Shift" : "") + " by " +
+                         std::to_string(nSchritt));
+            const Qt::KeyboardModifiers mods = fall.bShift ? Qt::ShiftModifier : Qt::NoModifier;
+            // The offset after four steps of the pointer, with or without a paint after each.
+            const auto ziehe = [&](bool bMalen) {
+                Neu();
+                Oeffne(fall.fahrzeug);
+                const QPoint pt = fall.bVorn ? Mitte(view->GetHotRect(0)) : AchsMitte(0);
+                view->HitTest(pt);
+                EXPECT_EQ(view->GetHitKind(), fall.bVorn ? CQOR1View::kHitAchse1Vorn : CQOR1View::kHitAchse1);
+                Druecke(pt, mods);
+                for (int i = 1; i <= 4; ++i) {
+                    Ziehe(pt + QPoint(i * nSchritt, 0), mods);
+                    if (bMalen)
+                        Male();
+                }
+                LasseLos(pt + QPoint(4 * nSchritt, 0));
+                return F().GetAchse1Abstand();
+            };
+            const double a1 = [&] {
+                Neu();
+                Oeffne(fall.fahrzeug);
+                return F().GetAchse1Abstand();
+            }();
+            const double dOhne = ziehe(false);
+            EXPECT_NE(dOhne, a1) << "the drag moved axle 1";
+            EXPECT_NEAR(ziehe(true), dOhne, 1e-9);
+            view.reset();
+        }
+    }
+}
+
 // The tractor's first axle and the sub-type truck's second axle reach the same ends by the slider's
 // field and by a drag, and nothing beyond them: the tractor's axle 1 from half a metre to 5 m ahead of
 // the point its lengths count from (as a truck's, moving away from axle 2 as well as towards it), the
