@@ -48,6 +48,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -519,9 +520,10 @@ TEST_F(SecuringWizardFrameTest, TheLoadOfADissolvedUnitIsDrawnAsAPlainLoadAgain)
 }
 
 // A secured unit's verdict follows where its pallet stands, in the model, on the plan and in the securing
-// view, through every way the load area's borders move under it (a margin, the plan's width handle, the
-// length) and from the moment its file opens; the defect is never written into the unit. A securing report
-// printed with no edit around it leaves what the file keeps: no mark, and Close writes nothing.
+// view, through every way the load area's borders move under it (a margin, an overhang, the plan's width
+// handle, the length) and from the moment its file opens; the defect is never written into the unit. A
+// securing report printed with no edit around it leaves what the file keeps: no mark, and Close writes
+// nothing.
 TEST_F(SecuringWizardFrameTest, AUnitsVerdictFollowsWhereItsPalletStandsAndAReportWritesNothing)
 {
     ASSERT_NO_FATAL_FAILURE(SavedWithASecuredUnit());
@@ -551,6 +553,13 @@ TEST_F(SecuringWizardFrameTest, AUnitsVerdictFollowsWhereItsPalletStandsAndARepo
     SNutzbareLF breit = alt;
     breit.m_dRand[1] += 0.5; // side A's margin over the pallet, 0.3 m from it
     const double dBreite = f->GetLFBreite(), dLaenge = f->GetLFLaenge();
+    // The overhangs (front, rear, side B, side A) as the plan view's form takes them: one at side A frees
+    // that border of its margin.
+    double ueberstaende[4] = {};
+    std::copy(std::begin(f->m_Ueberstand.m_dWert), std::end(f->m_Ueberstand.m_dWert), ueberstaende);
+    const bool bUeberstaende =
+        std::any_of(std::begin(ueberstaende), std::end(ueberstaende), [](double d) { return d != 0.0; });
+    const double ueberstandA[4] = {ueberstaende[0], ueberstaende[1], ueberstaende[2], 0.2};
     struct Fall
     {
         const char* name;
@@ -560,6 +569,10 @@ TEST_F(SecuringWizardFrameTest, AUnitsVerdictFollowsWhereItsPalletStandsAndARepo
     // The pallet stands 0.5 to 1.7 m from the front and 0.3 to 1.1 m from side A's margin.
     const Fall faelle[] = {
         {"side A's margin over the pallet", [&] { EXPECT_TRUE(BearbeiteNutzbareLF(*doc, *f, breit)); }, true},
+        {"an overhang at side A, which frees that margin",
+         [&] { EXPECT_TRUE(BearbeiteUeberstaende(*doc, *f, ueberstandA, true)); }, false},
+        {"the overhang taken away",
+         [&] { EXPECT_TRUE(BearbeiteUeberstaende(*doc, *f, ueberstaende, bUeberstaende)); }, true},
         {"the margin given back", [&] { EXPECT_TRUE(BearbeiteNutzbareLF(*doc, *f, alt)); }, false},
         {"the plan's width handle under the pallet",
          [&] { EXPECT_TRUE(Host()->FindView<CQOR2View>()->SetLadeflaechenBreite(1.0)); }, true},

@@ -391,9 +391,9 @@ TEST_F(LgsMangelHtmlTest, SlotAccess)
 
 // A member standing outside the usable load area (in a margin or off the load area) is a defect of its unit
 // whatever its lashings hold, asked of where the member stands whenever the verdict is asked: after a move,
-// a margin, a narrower or a shorter load area, with no calculation between. The defect names the member,
-// the verdict is "with defects", the load area given back takes it away, and asking writes nothing into
-// the defects the calculation keeps with the unit.
+// a turn, a margin, an overhang, a narrower or a shorter load area, with no calculation between. The defect
+// names the member, the verdict is "with defects", the load area given back takes it away, and asking writes
+// nothing into the defects the calculation keeps with the unit.
 TEST_F(LgsMaengelTest, AMemberOutsideTheUsableAreaIsADefectOfItsUnitAtOnce)
 {
     CTableTextProvider texte{{{61720, "Outside"}, {61721, "<ul>%s</ul>"}}};
@@ -415,6 +415,11 @@ TEST_F(LgsMaengelTest, AMemberOutsideTheUsableAreaIsADefectOfItsUnitAtOnce)
         lf.m_dRand[1] = d;
         AenderNutzbareLF(*m_pFahrzeug, lf);
     };
+    // An overhang at side A (the overhangs' order: front, rear, side B, side A), none when 0.
+    const auto ueberstandA = [this](double d) {
+        const double werte[4] = {0.0, 0.0, 0.0, d};
+        ASSERT_TRUE(AenderUeberstaende(*m_pFahrzeug, werte, d > 0.0));
+    };
     struct Fall
     {
         const char* name;
@@ -425,6 +430,8 @@ TEST_F(LgsMaengelTest, AMemberOutsideTheUsableAreaIsADefectOfItsUnitAtOnce)
     const Fall faelle[] = {
         {"on the usable area", [] {}, false},
         {"moved off the load area at side A", [&] { palette->m_dPosY = -0.3; }, true},
+        {"an overhang at side A given under it", [&] { ueberstandA(0.5); }, false},
+        {"the overhang taken away", [&] { ueberstandA(0.0); }, true},
         {"moved back", [&] { palette->m_dPosY = 0.85; }, false},
         {"in a margin widened under it", [&] { rand(dRandA + 1.0); }, true},
         {"the margin narrowed again", [&] { rand(dRandA); }, false},
@@ -432,6 +439,16 @@ TEST_F(LgsMaengelTest, AMemberOutsideTheUsableAreaIsADefectOfItsUnitAtOnce)
         {"the width given back", [&] { m_pFahrzeug->m_fLFBreite = fBreite; }, false},
         {"the load area shortened under it", [&] { m_pFahrzeug->SetLFLaenge(2.0); }, true},
         {"the length given back", [&] { m_pFahrzeug->SetLFLaenge(dLaenge); }, false},
+        {"moved towards side B, 0.1 m from it", [&] { palette->m_dPosY = fBreite - 0.9; }, false},
+        {"turned a quarter there, across side B", [&] { palette->m_nDrehung = 90; }, true},
+        {"turned half, along again", [&] { palette->m_nDrehung = 180; }, false},
+        {"turned three quarters, across side B", [&] { palette->m_nDrehung = 270; }, true},
+        {"turned back and moved back",
+         [&] {
+             palette->m_nDrehung = 0;
+             palette->m_dPosY = 0.85;
+         },
+         false},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
