@@ -121,14 +121,11 @@ TEST_F(DialogTextFitTest, EveryTemplateShowsTheWholeTextOfEveryControl)
 {
     const QStringList codes = ModuleCodes();
     ASSERT_TRUE(codes.contains(QStringLiteral("EN")));
-    const ResourceModule* before = ResourceModule::Current();
     for (const QString& code : codes) {
         SCOPED_TRACE(code.toStdString());
-        QString error;
-        const std::unique_ptr<ResourceModule> module =
-            ResourceModule::Load(code, QCoreApplication::applicationDirPath(), &error);
-        ASSERT_TRUE(module) << error.toStdString();
-        ResourceModule::SetCurrent(module.get());
+        const ScopedLanguageModule language(code);
+        const ResourceModule* module = language.Module();
+        ASSERT_TRUE(module);
         FileTreeTemplates::Registered(0);
         const QStringList files = QDir(module->ItemPath(QStringLiteral("dialogs")))
                                       .entryList({QStringLiteral("*.ui")}, QDir::Files);
@@ -157,7 +154,6 @@ TEST_F(DialogTextFitTest, EveryTemplateShowsTheWholeTextOfEveryControl)
             dialog.hide();
         }
     }
-    ResourceModule::SetCurrent(before);
 }
 
 } // namespace

@@ -534,13 +534,11 @@ TEST_F(Page10Test, PointQueriesTakePointsOnly)
 // module's language: every name typed there is taken, and every point named is what one of them gives.
 TEST(Page10HintTest, ThePointsTheHintNamesAreThoseItsTypedNamesGiveInEachLanguage)
 {
-    const ResourceModule* vorher = ResourceModule::Current();
     for (const char* code : {"EN", "DE"}) {
         SCOPED_TRACE(code);
-        const std::unique_ptr<ResourceModule> modul =
-            ResourceModule::Load(QString::fromLatin1(code), QCoreApplication::applicationDirPath(), nullptr);
+        const ScopedLanguageModule sprache(QString::fromLatin1(code));
+        const ResourceModule* modul = sprache.Module();
         ASSERT_TRUE(modul);
-        ResourceModule::SetCurrent(modul.get());
         QFile datei(modul->ItemPath(QStringLiteral("html/%1.html").arg(CPgLgSichgPage10::kHint)));
         ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
         QString html = QString::fromUtf8(datei.readAll());
@@ -561,5 +559,4 @@ TEST(Page10HintTest, ThePointsTheHintNamesAreThoseItsTypedNamesGiveInEachLanguag
         }
         EXPECT_GT(nGenannt, 0);
     }
-    ResourceModule::SetCurrent(vorher);
 }
