@@ -309,7 +309,11 @@ void CPlanGesten::Bewegen(QPoint pt, bool bStrg)
         // width's limits by the setter.
         const int yRel = pt.y() - (m.GetUrsprung().y() - m_view.GetScrollPosition().y());
         const int nRand = m.Pixel(f->GetRandabstand(1));
-        m_view.SetLadeflaechenBreite(BreiteAusGriff(yRel, nRand, m));
+        // One edit from the first step to the release, as for a load's drag: a drag let go at the width it
+        // began with marks nothing.
+        OeffneBearbeitung();
+        if (m_Bearbeitung)
+            m_view.SetLadeflaechenBreite(*m_Bearbeitung, BreiteAusGriff(yRel, nRand, m));
         return;
     }
     const bool bUeberSchwelle =

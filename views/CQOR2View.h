@@ -216,8 +216,11 @@ public:
     // a width slider (kind 14) keeps it.
     void TabZwischenReglern(const QObject* pSender, int nArt);
     void ShowBreitenSlider();
-    // Sets the load-area width (kept within 0.8 and 4.0 m); false when it equals the vehicle's width.
+    // Sets the load-area width (kept within 0.8 and 4.0 m); false when it equals the vehicle's width. The
+    // value is an edit of its own; a step of the width handle's drag is shown in the drag's edit
+    // `ziehen`, which its release closes.
     bool SetLadeflaechenBreite(double dBreite);
+    bool SetLadeflaechenBreite(DokumentBearbeitung& ziehen, double dBreite);
     // Closes the sliders; a position left refused or shifted switches the conflict display on.
     void SchliesseRegler();
     // The mass slider of `pLg` (a load of the plan) with the value t; an open slider just takes it.
@@ -355,6 +358,9 @@ private:
     void Zeichnen(QPainter& painter);
     // Display toggles and grid options of the plan; false for another command.
     bool OnAnzeigeBefehl(CQOR& plan, int nId);
+    // The width set in `bearbeitung`: a step of a drag (bSchritt) is shown at once, a slider's value
+    // closes its edit.
+    bool SetzeBreite(DokumentBearbeitung& bearbeitung, bool bSchritt, double dBreite);
     void MeldeAnzeige(CFahrzeug* pV);
     // The loading ramp shows in ramp mode only: shown or hidden before a paint of the screen.
     void ZeigeLaderampe();

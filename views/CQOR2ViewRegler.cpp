@@ -165,20 +165,36 @@ void CQOR2View::ShowBreitenSlider()
 
 bool CQOR2View::SetLadeflaechenBreite(double dBreite)
 {
-    CFahrzeug* f = GetFahrzeug();
-    CQOR* q = GetPlan();
     CQOR1Doc* pDoc = GetDocument();
-    if (!f || !pDoc)
+    if (!GetFahrzeug() || !pDoc)
         return false;
-    const int nSeite = q ? CPlanAnzeigeLeser(*q).GetRasterSeite() : 0;
     // One edit for the slider's value: its close works the vehicle out and tells every view.
     DokumentBearbeitung bearbeitung(*pDoc);
+    return SetzeBreite(bearbeitung, false, dBreite);
+}
+
+bool CQOR2View::SetLadeflaechenBreite(DokumentBearbeitung& ziehen, double dBreite)
+{
+    // A step of the drag: worked out and shown at once; the drag's release compares and marks.
+    return SetzeBreite(ziehen, true, dBreite);
+}
+
+bool CQOR2View::SetzeBreite(DokumentBearbeitung& bearbeitung, bool bSchritt, double dBreite)
+{
+    CFahrzeug* f = GetFahrzeug();
+    CQOR* q = GetPlan();
+    if (!f)
+        return false;
+    const int nSeite = q ? CPlanAnzeigeLeser(*q).GetRasterSeite() : 0;
     const bool bGeaendert = PlanSetLadeflaechenBreite(*f, dBreite, nSeite);
     if (bGeaendert) {
         // The lateral curve depends on the width.
         f->GetDiagramm().BuildCurve(0.0f);
         bearbeitung.Geaendert(*f, Nachrechnung::kFahrzeug);
-        bearbeitung.Schliesse();
+        if (bSchritt)
+            bearbeitung.Zwischenstand();
+        else
+            bearbeitung.Schliesse();
         NachBearbeitung();
         // The template view and the 3D view show the new width too.
         InvalidateNachbarn(true, true);

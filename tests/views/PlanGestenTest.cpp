@@ -40,6 +40,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -950,6 +951,54 @@ TEST_F(PlanGestenTest, TouchingTheWidthHandleOfAWideVehicleKeepsItsWidth)
     Bewegen(QPoint(x, yKante));
     Loslassen(QPoint(x, yKante));
     EXPECT_NEAR(Fahrzeug().GetLFBreite(), 4.5, 2.0 / (97 * 1.5) + 0.01);
+}
+
+// The width handle's drag is one edit from its first step to the release, as a load's drag is: each step
+// shows its width at once and marks nothing, the release compares the vehicle once, so a drag let go at the
+// width it began with leaves the vehicle unmarked and one that changed the width marks it.
+TEST_F(PlanGestenTest, TheWidthHandlesDragIsOneEditMarkedAtTheRelease)
+{
+    ScriptedSliderFactory regler{run};
+    DreiLasten();
+    const int yKante = view->m_treffer.rcLadeflaeche.top() + Pixel(Fahrzeug().GetLFBreite());
+    const int x = view->m_treffer.rcLadeflaeche.right() + 20;
+    view->GetGesten().m_rcBreitenGriff = QRect(x - 4, yKante - 4, 9, 9);
+    // The handle touched first puts the width on the centimetre its pixel gives; from there the file's
+    // state and clean marks.
+    Druecken(QPoint(x, yKante));
+    Bewegen(QPoint(x, yKante));
+    Loslassen(QPoint(x, yKante));
+    {
+        DokumentBearbeitung stand(doc);
+        stand.Geaendert(Fahrzeug(), Nachrechnung::kFahrzeug);
+    }
+    doc.LoescheMarken();
+    const double W = Fahrzeug().GetLFBreite();
+    const std::vector<std::uint8_t> record = FahrzeugRecordBytes(&Fahrzeug());
+    struct Fall
+    {
+        const char* name;
+        int dyEnde; // where the drag ends, in pixels below where it began
+        bool bMarkiert;
+    };
+    const Fall faelle[] = {
+        {"let go where it began", 0, false},
+        {"let go 0.3 m wider", Pixel(0.3), true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        host.nNeuGezeichnet = 0;
+        Druecken(QPoint(x, yKante));
+        Bewegen(QPoint(x, yKante + Pixel(0.3)));
+        EXPECT_GT(Fahrzeug().GetLFBreite(), W + 0.25) << "the step shows the new width at once";
+        EXPECT_GE(host.nNeuGezeichnet, 1) << "and the views show it";
+        Bewegen(QPoint(x, yKante + fall.dyEnde));
+        EXPECT_FALSE(doc.IstGeaendert()) << "a step marks nothing";
+        Loslassen(QPoint(x, yKante + fall.dyEnde));
+        EXPECT_EQ(doc.IstGeaendert(), fall.bMarkiert);
+        EXPECT_EQ(Fahrzeug().IsModified(), fall.bMarkiert);
+        EXPECT_EQ(FahrzeugRecordBytes(&Fahrzeug()) == record, !fall.bMarkiert);
+    }
 }
 
 // The plan fitted to its window fits a changed room (the ramp hidden or shown, the window resized) in the
