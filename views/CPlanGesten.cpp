@@ -171,6 +171,8 @@ void CPlanGesten::Druecken(QPoint pt, bool bStrg, bool bShift)
     }
     if (m_nTrefferCode == kTrefferBreite) {
         m_bBreitenGriff = true;
+        m_nBreitenGriffY = pt.y();
+        m_dBreiteBeimDruck = m_view.GetFahrzeug() ? m_view.GetFahrzeug()->GetLFBreite() : 0.0;
         m_nCursor = kCursorBreite;
         return;
     }
@@ -309,11 +311,14 @@ void CPlanGesten::Bewegen(QPoint pt, bool bStrg)
         // width's limits by the setter.
         const int yRel = pt.y() - (m.GetUrsprung().y() - m_view.GetScrollPosition().y());
         const int nRand = m.Pixel(f->GetRandabstand(1));
-        // One edit from the first step to the release, as for a load's drag: a drag let go at the width it
-        // began with marks nothing.
+        // One edit from the first step to the release, as for a load's drag; the pointer back where it
+        // pressed gives the width the load area had, not the width of the pixel under it, so a drag let go
+        // where it began marks nothing.
+        const double dBreite =
+            pt.y() == m_nBreitenGriffY ? m_dBreiteBeimDruck : BreiteAusGriff(yRel, nRand, m);
         OeffneBearbeitung();
         if (m_Bearbeitung)
-            m_view.SetLadeflaechenBreite(*m_Bearbeitung, BreiteAusGriff(yRel, nRand, m));
+            m_view.SetLadeflaechenBreite(*m_Bearbeitung, dBreite);
         return;
     }
     const bool bUeberSchwelle =

@@ -207,6 +207,9 @@ private:
     bool m_bBandRahmen = true;
     bool m_bZoomGriff = false;
     bool m_bBreitenGriff = false;
+    // Where the width handle was pressed and the width then: the pointer back there gives that width.
+    int m_nBreitenGriffY = 0;
+    double m_dBreiteBeimDruck = 0.0;
     bool m_bBereichZeigen = false;
     bool m_bZulBereichAlt = false;
 };

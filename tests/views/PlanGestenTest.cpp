@@ -954,31 +954,29 @@ TEST_F(PlanGestenTest, TouchingTheWidthHandleOfAWideVehicleKeepsItsWidth)
 }
 
 // The width handle's drag is one edit from its first step to the release, as a load's drag is: each step
-// shows its width at once and marks nothing, the release compares the vehicle once, so a drag let go at the
-// width it began with leaves the vehicle unmarked and one that changed the width marks it.
+// shows its width at once and marks nothing, the release compares the vehicle once. The pointer back where
+// it pressed gives the width the load area had (not the width of the pixel under it), so a drag let go
+// where it began leaves the vehicle as it was and unmarked; one that changed the width marks it.
 TEST_F(PlanGestenTest, TheWidthHandlesDragIsOneEditMarkedAtTheRelease)
 {
     ScriptedSliderFactory regler{run};
     DreiLasten();
-    const int yKante = view->m_treffer.rcLadeflaeche.top() + Pixel(Fahrzeug().GetLFBreite());
-    const int x = view->m_treffer.rcLadeflaeche.right() + 20;
-    view->GetGesten().m_rcBreitenGriff = QRect(x - 4, yKante - 4, 9, 9);
-    // The handle touched first puts the width on the centimetre its pixel gives; from there the file's
-    // state and clean marks.
-    Druecken(QPoint(x, yKante));
-    Bewegen(QPoint(x, yKante));
-    Loslassen(QPoint(x, yKante));
     {
+        // What the test set up is the file's, with clean marks.
         DokumentBearbeitung stand(doc);
-        stand.Geaendert(Fahrzeug(), Nachrechnung::kFahrzeug);
+        stand.Geaendert(Fahrzeug(), Nachrechnung::kLadungen);
     }
     doc.LoescheMarken();
     const double W = Fahrzeug().GetLFBreite();
     const std::vector<std::uint8_t> record = FahrzeugRecordBytes(&Fahrzeug());
+    // Pressed inside the handle 3 pixels off the edge, whose pixel gives a wider load area than it has.
+    const int yDruck = view->m_treffer.rcLadeflaeche.top() + Pixel(W) + 3;
+    const int x = view->m_treffer.rcLadeflaeche.right() + 20;
+    view->GetGesten().m_rcBreitenGriff = QRect(x - 4, yDruck - 4, 9, 9);
     struct Fall
     {
         const char* name;
-        int dyEnde; // where the drag ends, in pixels below where it began
+        int dyEnde; // where the drag ends, in pixels below the press
         bool bMarkiert;
     };
     const Fall faelle[] = {
@@ -988,13 +986,16 @@ TEST_F(PlanGestenTest, TheWidthHandlesDragIsOneEditMarkedAtTheRelease)
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         host.nNeuGezeichnet = 0;
-        Druecken(QPoint(x, yKante));
-        Bewegen(QPoint(x, yKante + Pixel(0.3)));
+        Druecken(QPoint(x, yDruck));
+        Bewegen(QPoint(x, yDruck + Pixel(0.3)));
         EXPECT_GT(Fahrzeug().GetLFBreite(), W + 0.25) << "the step shows the new width at once";
         EXPECT_GE(host.nNeuGezeichnet, 1) << "and the views show it";
-        Bewegen(QPoint(x, yKante + fall.dyEnde));
+        Bewegen(QPoint(x, yDruck + fall.dyEnde));
         EXPECT_FALSE(doc.IstGeaendert()) << "a step marks nothing";
-        Loslassen(QPoint(x, yKante + fall.dyEnde));
+        Loslassen(QPoint(x, yDruck + fall.dyEnde));
+        if (!fall.bMarkiert) {
+            EXPECT_EQ(Fahrzeug().GetLFBreite(), W);
+        }
         EXPECT_EQ(doc.IstGeaendert(), fall.bMarkiert);
         EXPECT_EQ(Fahrzeug().IsModified(), fall.bMarkiert);
         EXPECT_EQ(FahrzeugRecordBytes(&Fahrzeug()) == record, !fall.bMarkiert);
