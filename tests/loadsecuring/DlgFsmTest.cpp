@@ -5,8 +5,6 @@
 #include "model/files/FahrzeugImpExp.h"
 #include "model/files/FsmEditing.h"
 #include "model/files/VehicleFiles.h"
-#include "model/plan/CPlanPlatzierung.h"
-#include "model/plan/SLadungVorlage.h"
 #include "model/plan/tagLGINFO.h"
 #include "ui/CEditLast.h"
 #include "ui/CommandEvent.h"
@@ -20,6 +18,7 @@
 
 #include "../ui/UiTestModule.h"
 #include "tests/support/GebundeneFelder.h"
+#include "tests/support/LadungBau.h"
 #include "tests/support/ScopedLanguageModule.h"
 
 #include <QComboBox>
@@ -415,21 +414,7 @@ TEST_F(DlgFsmTest, APlacedItemAtItsBoundsIsSavedAndReopenedOnEachVehicleKind)
             SCOPED_TRACE(std::string(art) + " " + masse + " kg, " + zellen + " cells");
             std::unique_ptr<CFahrzeug> f = fahrzeugtest::Erzeuge(daten);
             CQOR* q = fahrzeugtest::GibLast(*f, 2.0, 3.0, 1.25);
-            SLadungVorlage keil;
-            keil.nArt = 6;
-            keil.strName = "Wedge";
-            keil.dLaenge = 0.2;
-            keil.dBreite = 0.8;
-            keil.dHoehe = 0.85;
-            keil.dMasse = 0.004;
-            keil.strText = "Air bag 400";
-            std::unique_ptr<tagLGINFO> neu = CPlanPlatzierung::NeueLadung(keil, 0, keil.dMasse);
-            neu->m_dPosX = 0.0;
-            neu->m_dPosY = 0.05;
-            neu->m_nZusatzInt = 2;
-            neu->m_nState = (3 << 9) | (1 << 12);
-            tagLGINFO* fsm = neu.get();
-            q->AddLgInfo(std::move(neu), false);
+            tagLGINFO* fsm = SetzeFuellmittel(*q, 0.0, 0.05, 6);
 
             LgsFsmEditors::SetRunner([&, masse = masse, zellen = zellen](CDlgFSM& dialog) {
                 dialog.InitDialog();

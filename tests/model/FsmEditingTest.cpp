@@ -89,14 +89,16 @@ TEST(FsmEditing, SizesAndMassAreTakenAtTheirFiguresBoundsAndRefusedPastThem)
                               {291, "The mass must lie between %d and %d kg"}}};
     ScopedTextProvider scope(&texts);
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    // Every field holding a value the check takes.
-    const auto gueltig = [] {
+    // Every field holding a value the check takes but `feld`, which holds `wert`.
+    const auto eingabeMit = [](FsmFeld feld, std::optional<double> wert) {
         FsmEingabe e;
         e.strName = "Keil";
         e.dLaengeMm = 200.0;
         e.dBreiteMm = 300.0;
         e.dHoeheMm = 400.0;
         e.dMasseKg = 5.0;
+        std::optional<double>* felder[] = {&e.dLaengeMm, &e.dBreiteMm, &e.dHoeheMm, &e.dMasseKg};
+        *felder[feld - kFsmFeldLaenge] = wert;
         return e;
     };
     const std::string laenge = "The length must lie between 1 and 25000 mm.";
@@ -138,14 +140,10 @@ TEST(FsmEditing, SizesAndMassAreTakenAtTheirFiguresBoundsAndRefusedPastThem)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.feld) + " " + (c.wert ? std::to_string(*c.wert) : "empty"));
-        FsmEingabe eingabe = gueltig();
-        std::optional<double>* felder[] = {&eingabe.dLaengeMm, &eingabe.dBreiteMm, &eingabe.dHoeheMm,
-                                           &eingabe.dMasseKg};
-        *felder[c.feld - kFsmFeldLaenge] = c.wert;
         FsmEditorWerte werte;
         werte.nTyp = c.typ;
         werte.dLaenge = werte.dBreite = werte.dHoehe = werte.dMasse = 7.0;
-        const FsmAblehnung a = ValidateFsm(eingabe, werte);
+        const FsmAblehnung a = ValidateFsm(eingabeMit(c.feld, c.wert), werte);
         EXPECT_EQ(a.textId, c.textId);
         EXPECT_EQ(a.feld, c.textId == 0 ? kFsmFeldKeines : c.feld);
         EXPECT_EQ(a.text, c.message);
@@ -163,13 +161,10 @@ TEST(FsmEditing, SizesAndMassAreTakenAtTheirFiguresBoundsAndRefusedPastThem)
         ASSERT_TRUE(figur);
         const double dMax = BeschreibeFigur(*figur, nullptr).bereich.dMax;
         for (const double wert : {dMax, dMax + 1.0}) {
-            FsmEingabe eingabe = gueltig();
-            std::optional<double>* felder[] = {&eingabe.dLaengeMm, &eingabe.dBreiteMm, &eingabe.dHoeheMm,
-                                               &eingabe.dMasseKg};
-            *felder[feld - kFsmFeldLaenge] = wert;
             FsmEditorWerte werte;
             werte.nTyp = 6;
-            EXPECT_EQ(ValidateFsm(eingabe, werte).feld, wert > dMax ? feld : kFsmFeldKeines) << feld;
+            EXPECT_EQ(ValidateFsm(eingabeMit(feld, wert), werte).feld, wert > dMax ? feld : kFsmFeldKeines)
+                << feld;
         }
     }
     EXPECT_FALSE(FsmFeldFigur(kFsmFeldName));
