@@ -146,10 +146,8 @@ void CQOR2View::OnUpdate(CGetAnsView* /*pSender*/, UpdateHinweis eHinweis)
         RecalcSchwerpunkt();
         break;
     case UpdateHinweis::kNeuBerechnet:
-        GetFahrzeug()->CalcNutzbarerBereich();
-        break;
+        break; // the recalculation worked the usable range out with the rest; a redraw follows
     case UpdateHinweis::kBearbeitet:
-        GetFahrzeug()->CalcNutzbarerBereich();
         if (m_pLaderampe && m_pLaderampe->CalcExtent(-1, -1))
             m_pLaderampe->Reposition(-1);
         viewport()->update();

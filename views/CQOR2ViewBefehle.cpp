@@ -14,6 +14,7 @@
 #include "views/SliderValueEvent.h"
 
 #include "model/document/CQOR1Doc.h"
+#include "model/document/DokumentBearbeitung.h"
 #include "model/document/FormularBearbeitung.h"
 #include "model/plan/CPlanAnzeige.h"
 #include "model/plan/LoadUnitTypes.h"
@@ -122,13 +123,11 @@ bool CQOR2View::OnAnzeigeBefehl(CQOR& q, int nId)
     CPlanAnzeige anz(q);
     if (nId != kCmdSchwerpunktZeigen)
         return PlanAnzeigeBefehl::Fuehre(anz, nId);
-    const bool b = !anz.GetSchwerpunktZeigen();
-    if (b)
-        RecalcSchwerpunkt();
-    anz.SetSchwerpunktZeigen(b);
-    // The template view shows the marker too.
+    // A display option, kept in no file; the centre of gravity itself is worked out with every edit.
+    // The template view shows the marker too: the views are drawn anew, nothing is marked.
+    anz.SetSchwerpunktZeigen(!anz.GetSchwerpunktZeigen());
     if (CQOR1Doc* pDoc = GetDocument())
-        pDoc->UpdateOtherViews(UpdateHinweis::kNeuZeichnen);
+        DokumentBearbeitung(*pDoc).AnsichtGeaendert();
     return true;
 }
 

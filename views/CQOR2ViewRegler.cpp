@@ -316,7 +316,6 @@ void CQOR2View::SetPosition(bool bX, double dWert)
             s->SetEditBkColor(GetStatusFarbe(m_geste.nPlatzStatus));
     bearbeitung.Geaendert(*f, Nachrechnung::kLadungen);
     bearbeitung.Schliesse();
-    f->CalcNutzbarerBereich();
     viewport()->update();
 }
 

@@ -126,6 +126,8 @@ bool CVorlageZiehen::Schritt(int nKind, double x, bool bShift, bool bKombi)
         m_bAbstaendeGueltig = true;
     }
     const bool bZurueck = m_bStartGueltig && x == m_dStartX;
+    if (nKind == kHitAchse1Vorn || nKind == kHitAchse1 || (nKind >= 4 && nKind <= 8))
+        Bearbeitung(*pDoc); // the axles' edit is open before the step moves them
 
     if (nKind == kHitAchse1Vorn || nKind == kHitAchse1) {
         ZieheAchse1(*f, nKind, x, x - xAlt, bShift, bKombi && pDoc->GetZugfahrzeug());

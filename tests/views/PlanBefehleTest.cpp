@@ -442,6 +442,13 @@ TEST_F(PlanBefehleTest, DisplayCommandsWriteThePlansOptions)
         view->OnBefehl(f.nId);
         EXPECT_EQ(f.lesen(), vorher);
     }
+    // The centre of gravity's option is shown by the template view too: both views are drawn anew
+    // through the document, which a display option does not mark.
+    const int nVorher = host.nNeuGezeichnet;
+    view->OnBefehl(Befehle::kCmdSchwerpunktZeigen);
+    EXPECT_EQ(host.nNeuGezeichnet, nVorher + 1);
+    EXPECT_FALSE(doc.IstGeaendert());
+    view->OnBefehl(Befehle::kCmdSchwerpunktZeigen);
     // The grid toggle sets its labels alike; labels on switch the grid on.
     anz.SetRasterZeigen(false);
     anz.SetRasterBeschriftung(true);
