@@ -10,7 +10,7 @@ enum Ziel
     kAchse1Abstand = 1,     // the first axle's distance from the load area's front
     kLFLaenge = 2,          // the load area's length
     kAchse1 = 3,            // the first axle
-    kKupplungsabstand = 14, // the rear coupling's distance behind the load area
+    kKupplungsabstand = 14, // the rear coupling's distance ahead of the load area's end
     kSattelVersatz = 15,    // the fifth wheel's position ahead of the rear axle
     kZulGesamtgewicht = 16, // the permissible total weight
     kSattellast = 17,       // the permissible fifth-wheel load

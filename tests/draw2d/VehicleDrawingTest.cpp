@@ -93,7 +93,7 @@ TEST_F(VehicleDrawingTest, DrawLengthOfEveryKind)
         int expected;
     } cases[] = {
         {"LKW", "", -99, 125},                         // (1.0 + 1.58) m
-        {"KEP", "", -99, 168},                         // (0.7 + 0.98) m at 400 pixels per metre
+        {"KEP", "", -99, 217},                         // (1.2 + 0.98) m at 400 pixels per metre
         {"SZM", "", -99, 125},                         // the tractor measures as the truck
         {"GDA", "", -99, 32},                          // 1.87 - 1.2 m
         {"GDA", "", 1.87, 0},                          // nothing ahead from 1.87 m on

@@ -10,9 +10,11 @@
 #include "tests/support/SampleDocument.h"
 #include "views/Befehle.h"
 #include "views/CQOR1View.h"
+#include "views/CQORMultiView.h"
 #include "views/CTTFrameAnimation.h"
 #include "views/CTabbedViewView.h"
 #include "views/CViewsDocumentHost.h"
+#include "views/CVorlagePainter.h"
 #include "views/CWndSliderFactory.h"
 #include "views/CWndValueSlider.h"
 #include "views/IFrameAnimation.h"
@@ -40,6 +42,7 @@
 #include "model/vehicle/FahrzeugGrenzen.h"
 #include "model/vehicle/FigurBeschreibung.h"
 #include "model/vehicle/SNutzbareLF.h"
+#include "model/vehicle/UeberstandRand.h"
 #include "model/vehicle/tagZLINFO.h"
 #include "platform/MenuResource.h"
 #include "tests/support/MarkenTestZugang.h"
@@ -70,6 +73,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -1641,6 +1645,150 @@ TEST_F(TemplateEditTest, LengthRangesHoldTheVehicleAsItStands)
     ASSERT_TRUE(view->GetLaengenRange(VorlageZiel::kLFLaenge, &lo, &hi));
     EXPECT_DOUBLE_EQ(lo, FahrzeugGrenzen::kLadeflaecheLaengeM.dMin);
     view.reset();
+}
+
+// Every sample vehicle, alone and in each combination the samples make, with either vehicle of it worked
+// on, holds each figure the template shows within the range its description gives there: a figure beyond
+// it would jump at its first drag or slider step. Each value label is clicked as a planner clicks it (on
+// the split view for a towing vehicle), and each handle a drag moves opens its figure's slider directly
+// (the coupling has a drag and no slider of its own); the slider's value is
+// the figure the vehicle holds. Opened and closed again, the slider changes nothing. The load area's
+// width, its usable area's borders and the overhangs, which forms edit, are read from the vehicle.
+TEST_F(TemplateEditTest, EverySampleHoldsEachFigureItShowsWithinItsDescriptionsRange)
+{
+    struct Fall
+    {
+        const char* fahrzeug;
+        const char* zug;
+        bool bZugAktiv;
+    };
+    std::vector<Fall> faelle;
+    for (const char* name : {"LKW", "KEP", "SZM", "GDA", "GDA_2", "SDA", "SAH", "SAH_2"})
+        faelle.push_back({name, nullptr, false});
+    const std::pair<const char*, const char*> kombinationen[] = {
+        {"GDA", "LKW"},   {"GDA_2", "LKW"}, {"SDA", "LKW"}, {"GDA", "KEP"},
+        {"GDA_2", "KEP"}, {"SDA", "KEP"},   {"SAH", "SZM"}, {"SAH_2", "SZM"}};
+    for (const auto& [anh, zug] : kombinationen)
+        for (const bool bZugAktiv : {false, true})
+            faelle.push_back({anh, zug, bZugAktiv});
+    using P = SVorlageErgebnis;
+    int nGeprueft = 0;
+    for (const Fall& fall : faelle) {
+        const std::string name = std::string(fall.fahrzeug) + (fall.zug ? std::string("+") + fall.zug : "") +
+                                 (fall.bZugAktiv ? ", towing vehicle worked on" : "");
+        SCOPED_TRACE(name);
+        Neu();
+        Oeffne(fall.fahrzeug, fall.zug);
+        if (fall.bZugAktiv) {
+            // The split view draws the labels of the towing vehicle worked on.
+            view.reset();
+            ASSERT_TRUE(D().SetAktivIndex(CQOR1Doc::kAktivZugfahrzeug, false, false));
+            view = std::make_unique<CQORMultiView>(&D());
+            view->SetProgramRun(&run);
+            view->resize(1400, 700);
+            view->OnInitialUpdate();
+            Male();
+        }
+        CFahrzeug& f = F();
+        const std::vector<std::uint8_t> vorher = FahrzeugRecordBytes(&f);
+        // The figure a slider just opened edits, against its description's range.
+        const auto pruefe = [&](const std::string& was) {
+            const std::optional<FigurAmFahrzeug> figur = view->Regler().FigurDerArt(sliders.m_nLastKind);
+            ASSERT_TRUE(figur) << was;
+            const WertBereich b = BeschreibeFigur(figur->eFigur, figur->pFahrzeug, figur->stelle).bereich;
+            const auto inRegler = [&figur](double d) {
+                return CVorlageRegler::WertInReglerEinheit(figur->eFigur, d);
+            };
+            const double v = sliders.m_pLast->GetValue();
+            EXPECT_GE(v, inRegler(b.dMin) - 1e-9) << was << ": below its least";
+            EXPECT_LE(v, inRegler(b.dMax) + 1e-9) << was << ": beyond its most";
+            SliderValueEvent zu(SliderValueEvent::kClosed, 0.0);
+            QCoreApplication::sendEvent(view.get(), &zu);
+            EXPECT_FALSE(view->GetSlider()) << was;
+            ++nGeprueft;
+        };
+        const int n = std::min(f.GetRecordAnzahl(), 10);
+        std::vector<std::pair<int, std::string>> labels;
+        for (int i = 0; i + 1 < n; ++i)
+            labels.push_back({P::kHotAbstand + i, "distance behind record " + std::to_string(i)});
+        for (int i = 0; i < n; ++i) {
+            labels.push_back({P::kHotLeerlast + i, "empty load of record " + std::to_string(i)});
+            labels.push_back({P::kHotZulLast + i, "permissible load of record " + std::to_string(i)});
+        }
+        for (const auto& [nHot, was] :
+             std::initializer_list<std::pair<int, const char*>>{{41, "front share"},
+                                                                {42, "rear share"},
+                                                                {45, "axle-1 offset"},
+                                                                {46, "load-area length"},
+                                                                {48, "fifth-wheel offset"},
+                                                                {55, "fifth-wheel load"},
+                                                                {49, "permissible total mass"},
+                                                                {50, "permissible train mass"}})
+            labels.push_back({nHot, was});
+        for (const auto& [nHot, was] : labels) {
+            const QRect rc = view->GetHotRect(nHot);
+            if (rc.isEmpty())
+                continue;
+            sliders.m_nLastKind = 0;
+            Klicke(Mitte(rc));
+            if (!view->GetSlider())
+                continue; // a label that opens no slider here (the rear share of a centre-axle trailer)
+            pruefe(was);
+        }
+        // The handles a drag moves, also where no label opens the figure's slider (the coupling, a
+        // tractor's load-area end): each figure's slider opened directly.
+        struct Griff
+        {
+            int nHot, nKind;
+            const char* was;
+        };
+        for (const Griff& g : {Griff{0, ReglerArt::kAchse1Abstand, "axle-1 offset's front"},
+                               Griff{1, ReglerArt::kLFLaenge, "load-area end"},
+                               Griff{9, ReglerArt::kKupplungsabstand, "coupling"},
+                               Griff{10, ReglerArt::kSattelVersatz, "fifth wheel"}}) {
+            // A sub-type truck's coupling is not dragged; the fifth wheel is a figure of the tractor. A
+            // tractor holds no load area (a length of 0, which the reader takes), while its length's range
+            // starts at its last axle: the tractor's end is left out here.
+            const bool bSattel = f.GetArt() == FahrzeugArt::kSattelzugmaschine;
+            if (view->GetHotRect(g.nHot).isEmpty() || (g.nHot == 9 && f.IsArt5()) ||
+                (g.nHot == 10 && !bSattel) || (g.nHot == 1 && bSattel))
+                continue;
+            ASSERT_TRUE(view->OpenSlider(QPoint(20, 20), g.nKind, true)) << g.was;
+            pruefe(g.was);
+        }
+        EXPECT_EQ(FahrzeugRecordBytes(&f), vorher) << "a slider opened and closed changed the vehicle";
+        EXPECT_FALSE(D().IsModified());
+        // The figures the forms edit, where the vehicle has a load area.
+        if (f.GetArt() != FahrzeugArt::kSattelzugmaschine) {
+            struct FormFigur
+            {
+                Figur eFigur;
+                Rand eRand;
+                double dWert;
+            };
+            std::vector<FormFigur> formFiguren{
+                {Figur::kLadeflaecheBreite, Rand::kVorn, std::round(f.GetLFBreite() * 1000.0)}};
+            for (const Rand r : kAlleRaender) {
+                const auto i = static_cast<std::size_t>(r);
+                formFiguren.push_back({Figur::kNutzbareLFRand, r, f.m_NutzLF.m_dRand[i] * 1000.0});
+                formFiguren.push_back({Figur::kNutzbareLFUnnutzbar, r, f.m_NutzLF.m_fWert[i] * 1000.0});
+                formFiguren.push_back({Figur::kNutzbareLFRaster, r, double(f.m_NutzLF.m_nRaster[i])});
+                formFiguren.push_back(
+                    {Figur::kUeberstand, r,
+                     f.m_Ueberstand.m_dWert[static_cast<std::size_t>(kUeberstandVonRand[i])] * 1000.0});
+            }
+            for (const FormFigur& ff : formFiguren) {
+                const WertBereich b = BeschreibeFigur(ff.eFigur, &f, ff.eRand).bereich;
+                EXPECT_GE(ff.dWert, b.dMin - 1e-6)
+                    << static_cast<int>(ff.eFigur) << " border " << static_cast<int>(ff.eRand);
+                EXPECT_LE(ff.dWert, b.dMax + 1e-6)
+                    << static_cast<int>(ff.eFigur) << " border " << static_cast<int>(ff.eRand);
+                ++nGeprueft;
+            }
+        }
+        view.reset();
+    }
+    EXPECT_GT(nGeprueft, 400) << "the walk reached the figures";
 }
 
 // --- adding axles -------------------------------------------------------------------------------------

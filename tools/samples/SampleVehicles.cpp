@@ -13,7 +13,7 @@ const std::vector<SampleVehicle>& SampleVehicles()
 {
     static const std::vector<SampleVehicle> samples = {
         // 18 t two-axle rigid truck, 7.0 m body, front axle 1.0 m ahead of the body, wheelbase 4.8 m;
-        // coupling 0.5 m behind the body for a support load of up to 1.0 t.
+        // coupling under the body, 0.5 m ahead of its end, for a support load of up to 1.0 t.
         {"LKW",
          "Rigid truck 18 t",
          0,
@@ -24,15 +24,16 @@ const std::vector<SampleVehicle>& SampleVehicles()
          2.48f,
          20,
          25,
-         -0.5,
+         0.5,
          1.0,
          0.0},
-        // 3.5 t van, load space 3.4 m x 1.75 m.
+        // 3.5 t van, load space 3.4 m x 1.75 m behind the cab's seats: front axle 1.2 m ahead of it,
+        // wheelbase 3.7 m.
         {"KEP",
          "Van 3.5 t",
          0,
          true,
-         {{0.7, 1.25, 1.75}, {3.2, 0.95, 2.0}},
+         {{1.2, 1.25, 1.75}, {3.7, 0.95, 2.0}},
          3.5,
          3.4,
          1.75f,
@@ -55,6 +56,8 @@ const std::vector<SampleVehicle>& SampleVehicles()
          0.0,
          10.0,
          0.5},
+        // The trailers' least axle-load shares are 1 %, the least a share may be: no share of their own
+        // binds them.
         // Two-axle drawbar trailer, 7.2 m body.
         {"GDA",
          "Drawbar trailer 2 axles",
@@ -64,8 +67,8 @@ const std::vector<SampleVehicle>& SampleVehicles()
          18.0,
          7.2,
          2.48f,
-         0,
-         0,
+         1,
+         1,
          0.0,
          0.0,
          0.0},
@@ -78,8 +81,8 @@ const std::vector<SampleVehicle>& SampleVehicles()
          24.0,
          8.2,
          2.48f,
-         0,
-         0,
+         1,
+         1,
          0.0,
          0.0,
          0.0},
@@ -92,8 +95,8 @@ const std::vector<SampleVehicle>& SampleVehicles()
          18.0,
          7.2,
          2.48f,
-         0,
-         0,
+         1,
+         1,
          0.0,
          0.0,
          0.0},
@@ -106,8 +109,8 @@ const std::vector<SampleVehicle>& SampleVehicles()
          36.0,
          13.6,
          2.48f,
-         0,
-         0,
+         1,
+         1,
          0.0,
          0.0,
          0.0},
@@ -120,8 +123,8 @@ const std::vector<SampleVehicle>& SampleVehicles()
          36.0,
          13.3,
          2.46f,
-         0,
-         0,
+         1,
+         1,
          0.0,
          0.0,
          0.0},
