@@ -203,7 +203,6 @@ bool CVorlageRegler::OpenSlider(const QPoint& anchor, int nKind, bool bCompact)
                 v = m_nLastMode == 2 ? std::max(v, f->m_Achsen[i].dLeerlast)
                                      : std::min(v, f->m_Achsen[i].dZulLast);
             }
-            lo = std::min(lo, v), hi = std::max(hi, v);
         }
         break;
     case ReglerArt::kMindestanteil:
@@ -245,6 +244,9 @@ bool CVorlageRegler::OpenSlider(const QPoint& anchor, int nKind, bool bCompact)
     default:
         return false;
     }
+    // The figure as the vehicle holds it stays within reach, also one a file holds beyond its range (from
+    // before the range was narrowed): the slider's first step moves it by a step, not to the range's end.
+    lo = std::min(lo, v), hi = std::max(hi, v);
     m_pSlider = ISliderFactory::Of(&m_Quelle.GetReglerProgramRun())
                     .Create(nKind, v, lo, std::max(lo, hi), anchor, m_pOwner, bCompact);
     m_nSliderKind = m_pSlider ? nKind : 0;

@@ -98,11 +98,16 @@ double CVorlageZiehen::StartWert(double dJetzt)
     return m_dStartWert;
 }
 
-const FigurBeschreibung& CVorlageZiehen::Beschreibung(Figur eFigur, const CFahrzeug& f,
+const FigurBeschreibung& CVorlageZiehen::Beschreibung(Figur eFigur, const CFahrzeug& f, double dJetzt,
                                                       const FigurStelle& stelle)
 {
     if (!m_Beschreibung) {
         m_Beschreibung = BeschreibeFigur(eFigur, &f, stelle);
+        // A figure a file holds beyond its range (one from before the range was narrowed) moves from where
+        // it stands: the drag takes it no farther out, and towards the range without a jump.
+        WertBereich& b = m_Beschreibung->bereich;
+        b.dMin = std::min(b.dMin, dJetzt);
+        b.dMax = std::max(b.dMax, dJetzt);
         m_dKleinsterAbstand12 =
             BeschreibeFigur(Figur::kAchsAbstand, &f, FigurStelle{.nRecord = 1}).bereich.dMin;
     }
@@ -139,13 +144,15 @@ bool CVorlageZiehen::Schritt(int nKind, double x, bool bShift, bool bKombi)
         const double v0 = StartWert(f->GetLFLaenge() + dVorn);
         const double v = m_bStartGueltig ? v0 + (x - m_dStartX) : x + dVorn;
         m_Regler.SetLFLaenge(Bearbeitung(*pDoc),
-                             bZurueck ? v0 : Beschreibung(Figur::kLadeflaecheLaenge, *f).Klemme(v));
+                             bZurueck ? v0 : Beschreibung(Figur::kLadeflaecheLaenge, *f, v0).Klemme(v));
         return ZeigeSchritt();
     } else if (nKind >= 4 && nKind <= 8) {
         // Axles 2 to 6: the distance from the axle before, as its description rounds and bounds it.
         const int i = nKind - 3;
         const double p = f->GetAchsPosition(i - 1);
-        const double d = Beschreibung(Figur::kAchsAbstand, *f, FigurStelle{.nRecord = i}).Klemme(x - p);
+        const double d =
+            Beschreibung(Figur::kAchsAbstand, *f, f->m_Achsen[i].dAbstand, FigurStelle{.nRecord = i})
+                .Klemme(x - p);
         f->SetAchsAbstand(i, bZurueck ? m_StartAbstaende[i] : d);
     } else if (nKind == kHitKupplung) {
         if (!f->IsArt5())
@@ -183,7 +190,7 @@ void CVorlageZiehen::ZieheAchse1(CFahrzeug& f, int nKind, double x, double d, bo
         m_dAchse1Hinten = a1 - (std::max(0.0, f.GetLFLaenge() - f.GetPosLetzteAchse()) -
                                 (bKupplung ? f.m_dKupplungsabstand : 0.0));
     }
-    FigurBeschreibung b = Beschreibung(Figur::kAchse1Abstand, f);
+    FigurBeschreibung b = Beschreibung(Figur::kAchse1Abstand, f, a1);
     // Axle 2 keeps its place, as the axle-1 offset's slider keeps it, or moves with axle 1 (every axle
     // does).
     bool bAchse2Fest = false;
@@ -223,7 +230,8 @@ void CVorlageZiehen::ZieheKupplung(DokumentBearbeitung& bearbeitung, CFahrzeug& 
     // bounds it.
     const double k0 = StartWert(f.m_dKupplungsabstand);
     const double k = m_bStartGueltig ? k0 - (x - m_dStartX) : f.GetLFLaenge() - x;
-    m_Regler.SetKupplung(bearbeitung, bZurueck ? k0 : Beschreibung(Figur::kKupplungsAbstand, f).Klemme(k));
+    m_Regler.SetKupplung(bearbeitung,
+                         bZurueck ? k0 : Beschreibung(Figur::kKupplungsAbstand, f, k0).Klemme(k));
 }
 
 void CVorlageZiehen::ZieheZL(DokumentBearbeitung& bearbeitung, CFahrzeug& f, double x, bool bZurueck)
@@ -245,7 +253,7 @@ void CVorlageZiehen::ZieheZL(DokumentBearbeitung& bearbeitung, CFahrzeug& f, dou
     const bool bSattel = f.GetArt() == FahrzeugArt::kSattelzugmaschine;
     const double v = m_bStartGueltig ? v0 + (x - m_dStartX) : x + (bSattel ? f.m_Achsen[0].dAbstand : 0.0);
     // The place as the item's description rounds and bounds it.
-    const FigurBeschreibung& b = Beschreibung(Figur::kZLPosition, f, FigurStelle{.pZL = p});
+    const FigurBeschreibung& b = Beschreibung(Figur::kZLPosition, f, v0, FigurStelle{.pZL = p});
     m_Regler.SetZLPosition(bearbeitung, bZurueck ? f.GetZLPosition(*p) : b.Klemme(v));
 }
 
@@ -258,5 +266,5 @@ void CVorlageZiehen::ZieheSattel(DokumentBearbeitung& bearbeitung, CFahrzeug& f,
     const double v0 = StartWert(f.m_dSattelVersatz);
     const double v = m_bStartGueltig ? v0 - (x - m_dStartX) : f.GetPosLetzteAchse() - x;
     m_Regler.SetKupplungsversatz(bearbeitung,
-                                 bZurueck ? v0 : Beschreibung(Figur::kSattelVersatz, f).Klemme(v));
+                                 bZurueck ? v0 : Beschreibung(Figur::kSattelVersatz, f, v0).Klemme(v));
 }

@@ -55,8 +55,10 @@ private:
     void ZieheKupplung(DokumentBearbeitung& bearbeitung, CFahrzeug& f, double x, bool bZurueck);
     void ZieheZL(DokumentBearbeitung& bearbeitung, CFahrzeug& f, double x, bool bZurueck);
     void ZieheSattel(DokumentBearbeitung& bearbeitung, CFahrzeug& f, double x, bool bZurueck);
-    // The description of the figure the drag moves, taken at its first step.
-    const FigurBeschreibung& Beschreibung(Figur eFigur, const CFahrzeug& f, const FigurStelle& stelle = {});
+    // The description of the figure the drag moves, taken at its first step, where the figure stands at
+    // dJetzt; its range reaches to a figure the vehicle holds beyond it.
+    const FigurBeschreibung& Beschreibung(Figur eFigur, const CFahrzeug& f, double dJetzt,
+                                          const FigurStelle& stelle = {});
     // A step of a drag of the axle-1 offset's front (kHitAchse1Vorn) or of axle 1 itself to x, moved by d
     // since the last step; bGekoppelt: a combination is shown and the document has a towing vehicle.
     void ZieheAchse1(CFahrzeug& f, int nKind, double x, double d, bool bShift, bool bGekoppelt);

@@ -528,7 +528,11 @@ TEST_F(TemplateEditTest, DragsKeepTheClampsAndMarkTheDocumentOnlyAtTheRelease)
             eFigur = nAchse > 0 ? Figur::kAchsAbstand : Figur::kAchse1Abstand;
             break;
         }
-        const FigurBeschreibung b = BeschreibeFigur(eFigur, &f, FigurStelle{.nRecord = nAchse, .pZL = pZL});
+        // The description as the drag starts, its range reaching to the figure the vehicle holds beyond it
+        // (a tractor's length of 0), from which the figure then moves.
+        FigurBeschreibung b = BeschreibeFigur(eFigur, &f, FigurStelle{.nRecord = nAchse, .pZL = pZL});
+        b.bereich.dMin = std::min(b.bereich.dMin, figur());
+        b.bereich.dMax = std::max(b.bereich.dMax, figur());
         // Metres per pixel, and where on the load area the wheel of an axle is held.
         const double s = view->GetKoordSys().m_nPixProMeter * view->GetZoom();
         ASSERT_GT(s, 0.0);
@@ -754,8 +758,11 @@ TEST_F(TemplateEditTest, EverySliderTakesTheRangeAndStepOfItsFiguresDescription)
                     return CVorlageRegler::WertInReglerEinheit(figur->eFigur, d);
                 };
                 if (nModus < 2) {
-                    EXPECT_DOUBLE_EQ(sliders.m_dMin, inRegler(b.bereich.dMin));
-                    EXPECT_DOUBLE_EQ(sliders.m_dMax, inRegler(b.bereich.dMax));
+                    // The description's range, reaching to a figure the vehicle holds beyond it (a
+                    // tractor's length of 0; the distance behind an axle that has none behind it).
+                    const double v = sliders.m_pLast->GetValue();
+                    EXPECT_DOUBLE_EQ(sliders.m_dMin, std::min(inRegler(b.bereich.dMin), v));
+                    EXPECT_DOUBLE_EQ(sliders.m_dMax, std::max(inRegler(b.bereich.dMax), v));
                 } else {
                     // A group's one value keeps within the range of every record of the group that
                     // holds the group's value.
@@ -1789,6 +1796,73 @@ TEST_F(TemplateEditTest, EverySampleHoldsEachFigureItShowsWithinItsDescriptionsR
         view.reset();
     }
     EXPECT_GT(nGeprueft, 400) << "the walk reached the figures";
+}
+
+// A file from before a figure's range was narrowed (a copy of an older sample) holds figures beyond their
+// ranges: the view shows each as it stands, and the first touch moves it from there. The slider opened on
+// it reaches it and, closed again, changes nothing; a drag of a few pixels away from the range leaves the
+// figure as it is, and one towards the range moves it as far as the pointer went, not to the range's end.
+TEST_F(TemplateEditTest, AFigureAFileHoldsBeyondItsRangeMovesFromWhereItStands)
+{
+    struct Fall
+    {
+        const char* fahrzeug;
+        std::function<double&(CFahrzeug&)> figur;
+        double dAlt;       // the figure the older file holds
+        double dKleinste;  // the least of its range
+        int nKind;         // its slider
+        int nHot;          // where its drag starts, or -1 for none
+        int nZurBereichPx; // the pointer's way towards the range
+    };
+    const Fall faelle[] = {
+        // The rigid truck's coupling half a metre behind the load area, which the coupling's range, from
+        // the load area's end forwards, does not take: a drag to the left brings it forwards.
+        {"LKW", [](CFahrzeug& f) -> double& { return f.m_dKupplungsabstand; }, -0.5, 0.0,
+         ReglerArt::kKupplungsabstand, 9, -5},
+        // The van's first axle 0.7 m ahead of the load space, nearer than the least, 1.2 m.
+        {"KEP", [](CFahrzeug& f) -> double& { return f.m_Achsen[0].dAbstand; }, 0.7, 1.2,
+         ReglerArt::kAchse1Abstand, 0, 5},
+    };
+    for (const Fall& fall : faelle) {
+        for (const int nPx : {0, -fall.nZurBereichPx, fall.nZurBereichPx}) {
+            SCOPED_TRACE(std::string(fall.fahrzeug) + " " + std::to_string(nPx) + " px");
+            Neu();
+            Oeffne(fall.fahrzeug);
+            fall.figur(F()) = fall.dAlt;
+            D().OnFahrzeugChanged(false);
+            D().LoescheMarken();
+            Male();
+            const std::vector<std::uint8_t> vorher = FahrzeugRecordBytes(&F());
+            if (nPx == 0) {
+                // The slider opened and closed.
+                ASSERT_TRUE(view->OpenSlider(QPoint(20, 20), fall.nKind, true));
+                EXPECT_DOUBLE_EQ(sliders.m_pLast->GetValue(), fall.dAlt);
+                EXPECT_LE(sliders.m_dMin, fall.dAlt) << "the slider's first step would jump";
+                EXPECT_GE(sliders.m_dMax, fall.dKleinste);
+                SliderValueEvent zu(SliderValueEvent::kClosed, 0.0);
+                QCoreApplication::sendEvent(view.get(), &zu);
+                EXPECT_EQ(FahrzeugRecordBytes(&F()), vorher);
+                EXPECT_FALSE(D().IsModified());
+                continue;
+            }
+            const QRect rc = view->GetHotRect(fall.nHot);
+            ASSERT_FALSE(rc.isEmpty());
+            const QPoint pt = Mitte(rc);
+            Druecke(pt);
+            Ziehe(pt + QPoint(nPx, 0));
+            LasseLos(pt + QPoint(nPx, 0));
+            const double d = fall.figur(F());
+            if (nPx != fall.nZurBereichPx) {
+                EXPECT_DOUBLE_EQ(d, fall.dAlt) << "dragged away from its range, it stays";
+                continue;
+            }
+            // Towards the range by the pointer's five pixels, a tenth of a metre or so: no jump.
+            const double dWeg = (d - fall.dAlt) / (fall.dKleinste - fall.dAlt);
+            EXPECT_GT(dWeg, 0.0);
+            EXPECT_LT(dWeg, 0.5) << d;
+            EXPECT_TRUE(D().IsModified());
+        }
+    }
 }
 
 // --- adding axles -------------------------------------------------------------------------------------
