@@ -45,6 +45,8 @@ bool CPgLgSichgPage8::OnInitDialog()
     CPgLgSichgBase2::OnInitDialog();
     SetTitel();
     m_pReport = std::make_unique<CLgspReport>(GetWizard() ? GetWizard()->GetDocument() : nullptr);
+    // The page only reads the unit: what the file keeps changes when the wizard keeps the result.
+    m_pReport->SetEigenesErgebnis(true);
     // The sketch is the load-securing view's report picture.
     if (ILgSicherungView* pView = GetView())
         if (auto* pSichtung = dynamic_cast<CQORLgSicherungView*>(pView->GetViewWindow()))
@@ -61,8 +63,17 @@ void CPgLgSichgPage8::Stelle()
     m_pReport->SetLadeeinheit(GetLadeeinheit());
     m_pReport->SetWizardParams(&GetWizard()->GetParams());
     // Lashed over the unit to the vehicle's lashing points: the pairs beside the unit where it stands,
-    // whichever pages led here, so that the result, the unit's defects and the view count the same.
+    // whichever pages led here, so that the result counts them as the unit holds them once it is kept.
     m_pReport->SammleZurrpunktPaare();
+}
+
+bool CPgLgSichgPage8::UebergibErgebnis()
+{
+    Stelle();
+    if (!m_pReport || !m_pReport->GetLadeeinheit() || !m_pReport->CalcLgsWerte())
+        return false;
+    m_pReport->FindMaengel();
+    return m_pReport->UebergibErgebnis();
 }
 
 bool CPgLgSichgPage8::OnSetActive()

@@ -13,7 +13,8 @@
 class CLgspReport;
 class CQOR1Doc;
 
-// The report of the active unit under the wizard's working settings, shown in the hint pane.
+// The report of the active unit under the wizard's working settings, shown in the hint pane. It is worked
+// out into a result of the report's own: the unit only gets it when the wizard keeps it.
 class CPgLgSichgPage8 : public CPgLgSichgBase2
 {
     Q_OBJECT
@@ -31,6 +32,9 @@ public:
     int BuildHintHtml(std::intptr_t nArg, QString* pHtml) override;
 
     CLgspReport* Report() const { return m_pReport.get(); }
+    // Works the result out afresh under the working settings and hands it to the unit, inside the edit
+    // the wizard opened for keeping it; false when the page has no result to hand (never built).
+    bool UebergibErgebnis();
 
     // The report command (770) on this page: the report is written with its sketch into the report
     // folder as "$S '%s' $S [%i]" (texts 234 and 232, the unit's name and number) and handed to the PDF

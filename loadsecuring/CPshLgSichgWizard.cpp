@@ -753,9 +753,12 @@ void CPshLgSichgWizard::MarkiereEinheit(const std::function<void(CLadeeinheit&)>
 
 bool CPshLgSichgWizard::CloseWizard(int nCode)
 {
-    // The securing worked out up to the result page is kept in the unit unless it was discarded.
+    // The securing worked out up to the result page is kept in the unit unless it was discarded: the
+    // result page's figures and the settings they were worked out with, in one edit.
     if (m_bErgebnisGezeigt && !m_bVerworfen)
         MarkiereEinheit([this](CLadeeinheit& einheit) {
+            if (auto* pErgebnis = static_cast<CPgLgSichgPage8*>(GetPage(kResultPage)))
+                pErgebnis->UebergibErgebnis();
             einheit.m_Wizard = m_params;
             einheit.m_Wizard.m_nNummer = einheit.GetId();
         });

@@ -114,10 +114,11 @@ public:
     // Closes the wizard with 705 or 714 (714 saves the vehicle files first; a failed save keeps the
     // wizard open and answers false).
     bool CloseWizard(int nCode);
-    // Changes the wizard's unit in one edit of the document, which marks it at once.
+    // Changes the wizard's unit in one edit of the document, which marks the document when the unit's
+    // vehicle's file record changed.
     void MarkiereEinheit(const std::function<void(CLadeeinheit&)>& aendere);
-    // The result page was shown: closing the wizard (other than by discarding) keeps the working
-    // settings in the unit, and in mode 2 the close button no longer reads "Discard".
+    // The result page was shown: closing the wizard (other than by discarding) keeps the result and the
+    // working settings in the unit, and in mode 2 the close button no longer reads "Discard".
     void SetErgebnisGezeigt();
     bool IsErgebnisGezeigt() const { return m_bErgebnisGezeigt; }
 

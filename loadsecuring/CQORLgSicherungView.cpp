@@ -446,6 +446,10 @@ bool CQORLgSicherungView::QueryAction(LgSichgAktion eAktion, const LgSichgWert& 
     auto einheit = [&]() -> CLadeeinheit* {
         return q ? q->FindLadeeinheit(static_cast<int>(nValue)) : nullptr;
     };
+    // A report picture shows its own unit as the active one; the plan's active unit stays as it is.
+    const int nAktiv = m_bSnapshot && m_snapshotStand.pEinheit ? m_snapshotStand.pEinheit->GetId()
+                       : q                                     ? q->m_nAktiveLadeeinheit
+                                                               : 0;
     // The wizard's answer: nonzero refuses.
     auto wizard = [&](bool bOhne) {
         if (!m_pWizard)
@@ -487,13 +491,13 @@ bool CQORLgSicherungView::QueryAction(LgSichgAktion eAktion, const LgSichgWert& 
     case A::kEinheitMenue:
         if (m_pWizard)
             return false;
-        return q && nValue != 0 && q->m_nAktiveLadeeinheit == static_cast<int>(nValue);
+        return q && nValue != 0 && nAktiv == static_cast<int>(nValue);
     case A::kEinheitKennzeichen:
     case A::kGesichertKennzeichen: {
         CLadeeinheit* le = einheit();
         if (!le || !Gesichert(*le))
             return false;
-        if (q->m_nAktiveLadeeinheit != le->GetId())
+        if (nAktiv != le->GetId())
             return true;
         return !(m_pWizard && m_pWizard->GetStartMode() == 2);
     }

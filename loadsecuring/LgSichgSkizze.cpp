@@ -303,6 +303,13 @@ LgSichgSkizze::EinheitAntworten LgSichgSkizze::Antworten::Einheit(const CLadeein
     return it != einheiten.end() ? it->second : EinheitAntworten{};
 }
 
+const CLadeeinheit* LgSichgSkizze::Auftrag::AktiveEinheit(const CQOR* pPlan) const
+{
+    if (bSnapshot && zurrStand.pEinheit)
+        return zurrStand.pEinheit;
+    return pPlan ? pPlan->GetAktiveLadeeinheit() : nullptr;
+}
+
 LgSichgSkizze::Antworten LgSichgSkizze::Erfrage(const Frage& frage, const CQOR* pPlan,
                                                 const LgSichgZurrStand& stand)
 {
@@ -567,7 +574,7 @@ void LgSichgSkizze::ZeichneLadeflaecheMitZurrmitteln(QPainter& p, const Auftrag&
     const bool bSichgWahl = a.antworten.bSichgWahl;
     ZeichneSchienen(p, a, r, bSchienenBlass || (!f.m_Zurrschienen.empty() && !bSchienenBlass && bSichgWahl));
     ZeichnePunkte(p, a, r, bPunkteBlass, bPunkteBlass, bSichgWahl);
-    const CLadeeinheit* le = q ? q->GetAktiveLadeeinheit() : nullptr;
+    const CLadeeinheit* le = a.AktiveEinheit(q);
     if (le && a.antworten.Einheit(*le).bPunkteZeigen)
         ZeichneEinheitPunkte(p, a, r, *le, bPunkteBlass, bSchienenBlass);
 }
@@ -648,7 +655,7 @@ void LgSichgSkizze::LegeBeschriftung(const Auftrag& a, const CQOR& q)
     m_zaehler.clear();
     // The lashings of the units drawn, and their counts beside them.
     std::vector<ZurrLinie> linien;
-    const CLadeeinheit* pAktiv = q.GetAktiveLadeeinheit();
+    const CLadeeinheit* pAktiv = a.AktiveEinheit(&q);
     for (const CLadeeinheit* le : q.GetLadeeinheiten())
         if (le == pAktiv || !a.bSnapshot) {
             const std::vector<ZurrLinie> l = ZurrLinien(a, *le);
@@ -748,7 +755,7 @@ void LgSichgSkizze::ZeichneLadungen(QPainter& p, const Auftrag& a, const CQOR& q
 
 void LgSichgSkizze::ZeichneEinheiten(QPainter& p, const Auftrag& a, const CQOR& q, LgSichgRegionen& r)
 {
-    const CLadeeinheit* pAktiv = q.GetAktiveLadeeinheit();
+    const CLadeeinheit* pAktiv = a.AktiveEinheit(&q);
     for (const CLadeeinheit* le : q.GetLadeeinheiten())
         r.einheiten[le] = EinheitRechteck(a.massstab, a.pFahrzeug, *le);
     for (const CLadeeinheit* le : q.GetLadeeinheiten())
@@ -968,7 +975,7 @@ void LgSichgSkizze::ZeichneAnschlagpunkt(QPainter& p, const Auftrag& a, const CL
     if (rc.isEmpty())
         return;
     const CQOR* q = a.pFahrzeug->GetQor();
-    if (q && q->GetAktiveLadeeinheit() == &le)
+    if (a.AktiveEinheit(q) == &le)
         r.ecken[static_cast<std::size_t>(nEcke)] = rc;
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(bGefuellt ? QBrush(Qt::black) : QBrush(Qt::white));

@@ -139,6 +139,9 @@ public:
         const CZurrpunkt* pAuswahlPunkt = nullptr; // framed hatched
         Antworten antworten;
         LgSichgZurrStand zurrStand;
+
+        // The unit drawn as the active one: a report picture's own unit, else the plan's active unit.
+        const CLadeeinheit* AktiveEinheit(const CQOR* pPlan) const;
     };
 
     // Asks `frage` everything a drawing of the plan `pPlan` (null: none) shows, as the drawing used to

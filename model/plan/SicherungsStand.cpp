@@ -10,6 +10,13 @@
 
 namespace {
 
+// A calculation writes its first lashing parameter (the lashings' count, -1 until then), into the unit or
+// into a result held apart from it: 0 or more means calculated.
+template <class T> bool Berechnet(const T& gerechnet)
+{
+    return gerechnet.GetZurrParameter(nullptr, nullptr, nullptr) >= 0;
+}
+
 SicherungsStand Urteil(const CLadeeinheit& le, const std::vector<CLgsMangel>& maengel, bool bBerechnet)
 {
     if (le.m_bVorhanden == 0)
@@ -30,12 +37,15 @@ SicherungsStand GetSicherungsStand(const CLadeeinheit& le, const CFahrzeug& f)
 
 SicherungsStand GetSicherungsStand(const CLadeeinheit& le, const CFahrzeug& f, const SicherungsErgebnis& e)
 {
-    return Urteil(le, GetAktuelleMaengel(le, f, e.m_Maengel),
-                  e.GetZurrParameter(nullptr, nullptr, nullptr) >= 0);
+    return Urteil(le, GetAktuelleMaengel(le, f, e.m_Maengel), IstBerechnet(e));
 }
 
 bool IstBerechnet(const CLadeeinheit& le)
 {
-    // -1 until the calculation writes its result there.
-    return le.GetZurrParameter(nullptr, nullptr, nullptr) >= 0;
+    return Berechnet(le);
+}
+
+bool IstBerechnet(const SicherungsErgebnis& e)
+{
+    return Berechnet(e);
 }

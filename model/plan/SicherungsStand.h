@@ -23,8 +23,10 @@ SicherungsStand GetSicherungsStand(const CLadeeinheit& le, const CFahrzeug& f);
 // unit's own.
 SicherungsStand GetSicherungsStand(const CLadeeinheit& le, const CFahrzeug& f, const SicherungsErgebnis& e);
 
-// True once the unit's securing was calculated (the calculation writes its first lashing parameter).
+// True once the unit's securing was calculated (the calculation writes its first lashing parameter), and
+// the same of a calculation's result held apart from the unit.
 bool IstBerechnet(const CLadeeinheit& le);
+bool IstBerechnet(const SicherungsErgebnis& e);
 
 // A unit of this verdict has figures of a calculation to report (secured, or with defects).
 inline bool HatSicherungsBericht(SicherungsStand stand)

@@ -208,6 +208,15 @@ void CLgspReport::SetzeEinheit(CLadeeinheit* pEinheit)
         m_pErgebnis = std::make_unique<SicherungsErgebnis>(*pEinheit);
 }
 
+bool CLgspReport::UebergibErgebnis()
+{
+    if (!m_pErgebnis || !m_pEinheit)
+        return false;
+    m_pErgebnis->UebergibAn(*m_pEinheit);
+    SetzeEinheit(m_pEinheit);
+    return true;
+}
+
 std::vector<std::unique_ptr<sZPPtrTupel>>& CLgspReport::Paare()
 {
     return m_pErgebnis ? m_pErgebnis->m_Paare : m_pEinheit->m_ZPPtrTupel;

@@ -52,12 +52,17 @@ public:
     CLadeeinheit* GetLadeeinheit() const { return m_pEinheit; }
 
     // Where the figures worked out go (the lashing-point pairs, the three lashing parameters, the
-    // defects). Without an own result (the start), into the current unit, which keeps them: the wizard's
-    // result. With one (bEigen), into a result of the report's own made from each unit the cursor or
-    // SetLadeeinheit moves to, so that the unit is only read: a report or a picture of it changes
-    // nothing the file keeps. The result lives until the report moves on; null without one.
+    // defects). Without an own result (the start), into the current unit, which keeps them: an edit that
+    // renews a unit's figures. With one (bEigen), into a result of the report's own made from each unit
+    // the cursor or SetLadeeinheit moves to, so that the unit is only read: a report or a picture of it
+    // (the wizard's result page among them) changes nothing the file keeps. The result lives until the
+    // report moves on; null without one.
     void SetEigenesErgebnis(bool bEigen);
     const SicherungsErgebnis* GetErgebnis() const { return m_pErgebnis.get(); }
+    // Hands the own result to the current unit (SicherungsErgebnis::UebergibAn), which then holds what a
+    // calculation straight into it would have left, and starts a fresh result from the unit. The caller
+    // opens the edit this is. False, with nothing changed, without an own result or a current unit.
+    bool UebergibErgebnis();
 
     // Settings in force: the ones set here, else the current unit's own.
     void SetWizardParams(CWizardParams* p) { m_pWizardParams = p; }
@@ -93,9 +98,9 @@ public:
     // calculation that could not be assessed stays.
     void FindMaengel();
 
-    // Draws the securing sketch of `einheit` on `fahrzeug` (variant nSketch) into the BMP file `path`;
-    // set by the load-securing view. The unit is also its plan's active one while it runs. With the
-    // report's own result `pErgebnis` (else null) the unit's lashings, count and mark are drawn from it.
+    // Draws the securing sketch of `einheit` on `fahrzeug` (variant nSketch) into the BMP file `path`,
+    // `einheit` as the active unit whichever unit the plan has active; set by the load-securing view. With
+    // the report's own result `pErgebnis` (else null) the unit's lashings, count and mark are drawn from it.
     using SketchRenderer = std::function<bool(const std::string& path, int nSketch, CFahrzeug& fahrzeug,
                                               CLadeeinheit& einheit, const SicherungsErgebnis* pErgebnis)>;
     void SetSketchRenderer(SketchRenderer f) { m_Sketch = std::move(f); }

@@ -297,14 +297,9 @@ std::string CLgspReport::ZeichneSkizze(const std::string& name, int nSketch)
     const std::string path = (ordner / (name + ".bmp")).string();
     if (!m_Sketch)
         return path;
-    // The renderer gets the report's vehicle and unit; the unit is its plan's active one meanwhile.
-    CQOR* pPlan = m_pFahrzeug->GetQor();
-    const int nAktiveEinheit = pPlan ? pPlan->m_nAktiveLadeeinheit : 0;
-    if (pPlan)
-        pPlan->m_nAktiveLadeeinheit = m_pEinheit->GetId();
+    // The renderer gets the report's vehicle and unit and draws that unit as the active one; the plan's
+    // active unit stays as it is.
     m_Sketch(path, nSketch, *m_pFahrzeug, *m_pEinheit, m_pErgebnis.get());
-    if (pPlan)
-        pPlan->m_nAktiveLadeeinheit = nAktiveEinheit;
     return path;
 }
 

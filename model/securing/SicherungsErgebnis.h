@@ -27,6 +27,13 @@ public:
     double GetMinZurrpunktWert(int nMode) const { return MinZurrpunktWert(m_Paare, nMode); }
     double GetMinZurrpunktWert2(int nMode) const { return MinZurrpunktWert2(m_Paare, nMode); }
 
+    // Hands the result to `le`, the unit it was made from, which must still hold the points its pairs
+    // refer to: the unit's pairs, lashing parameters and defects become what a calculation straight into
+    // the unit would have left there. A pair taken over from the unit stays the unit's own pair, marked
+    // in use as the result marked it; the unit's pairs the result dropped go with their points. The
+    // result is empty afterwards.
+    void UebergibAn(CLadeeinheit& le);
+
     ZPPaarListe m_Paare;
     std::vector<std::unique_ptr<CLgsMangel>> m_Maengel;
     int m_nZurrParam[3] = {-1, -1, 0};

@@ -4,6 +4,7 @@
 #include "model/plan/CLadeeinheit.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/CWizardParams.h"
+#include "model/plan/SicherungsStand.h"
 #include "model/securing/CLgspReport.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/CZurrmittel.h"
@@ -87,7 +88,7 @@ int ZurrmittelWahl::RichteVertauschte(CFahrzeug& fahrzeug)
             continue;
         ++nGerichtet;
         // A unit never calculated has no figures to renew.
-        if (pEinheit->m_nZurrParam[0] < 0)
+        if (!IstBerechnet(*pEinheit))
             continue;
         pEinheit->VerbindeLadungen(pPlan);
         CLgspReport report(nullptr);

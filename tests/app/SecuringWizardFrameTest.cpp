@@ -5,19 +5,24 @@
 #include "app/CQOR2App.h"
 #include "app/CQORRibbonBar.h"
 #include "app/RunningProgram.h"
+#include "loadsecuring/CPgLgSichgPage8.h"
 #include "loadsecuring/CPshLgSichgWizard.h"
 #include "loadsecuring/CQORLgSicherungView.h"
 #include "loadsecuring/ISecuringWizard.h"
 #include "model/document/CQOR1Doc.h"
 #include "model/document/NutzflaechenBearbeitung.h"
+#include "model/files/FahrzeugImpExp.h"
 #include "model/plan/CLadeeinheit.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/SicherungsStand.h"
 #include "model/plan/tagLGINFO.h"
 #include "model/securing/AusserhalbMangel.h"
 #include "model/securing/CLgsMangel.h"
+#include "model/securing/CLgspReport.h"
+#include "model/securing/SicherungsErgebnis.h"
 #include "model/text/TextProvider.h"
 #include "model/vehicle/CFahrzeug.h"
+#include "model/vehicle/FahrzeugArt.h"
 #include "model/vehicle/SNutzbareLF.h"
 #include "platform/CCmdUI.h"
 #include "reports/LgspsReport.h"
@@ -619,4 +624,95 @@ TEST_F(SecuringWizardFrameTest, AUnitsVerdictFollowsWhereItsPalletStandsAndARepo
     EXPECT_TRUE(m_boxes.Records().isEmpty()) << "Close asks nothing";
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     EXPECT_EQ(datei.readAll(), gespeichert) << "Close wrote the file";
+}
+
+// The wizard taken up on the saved secured unit and led to its result page with another device force:
+// while the result shows, the unit, the document's mark and the securing view are as the file left them.
+// A wizard that goes without keeping (its view lets it go) leaves them so; one closed after the result
+// keeps the result shown, marks the document, and the view shows the figures the page showed, which a
+// save and a reopen bring back.
+TEST_F(SecuringWizardFrameTest, TheResultPageChangesNothingUntilTheWizardKeepsItsResult)
+{
+    ASSERT_NO_FATAL_FAILURE(SavedWithASecuredUnit());
+    ASSERT_TRUE(Frame()->CloseActiveChild());
+    ASSERT_TRUE(Frame()->OpenFile(m_truck, -1, false));
+    ShowSecuringTab();
+    CQOR1Doc* doc = CMainFrame::GetActiveDoc();
+    CFahrzeug* f = doc->GetFahrzeug();
+    ASSERT_EQ(Plan()->GetLadeeinheiten().size(), 1u);
+    CLadeeinheit* le = Plan()->GetLadeeinheiten().front();
+    const std::vector<std::uint8_t> gespeichert = FahrzeugRecordBytes(f);
+    const int nGespeichert = le->GetZurrParameter(nullptr, nullptr, nullptr);
+    ASSERT_FALSE(doc->IsModified());
+    // The wizard takes the unit up as the plan's active one; the view so, without a wizard.
+    Plan()->m_nAktiveLadeeinheit = le->GetId();
+    const QImage bildGespeichert = View()->RenderPicture(View()->size());
+    const SicherungsStand standGespeichert = View()->EinheitKennzeichen(*le);
+    Plan()->m_nAktiveLadeeinheit = 0;
+
+    // To the result page with a weaker pre-tension, which needs more lashings.
+    const auto zumErgebnis = [&]() -> CPshLgSichgWizard* {
+        Plan()->m_nAktiveLadeeinheit = 0;
+        CPshLgSichgWizard* wizard = SecureLoads();
+        EXPECT_TRUE(wizard);
+        if (!wizard)
+            return nullptr;
+        EXPECT_EQ(wizard->GetStartMode(), 2);
+        wizard->GetParams().m_nVorspannkraft = 100;
+        CommandEvent ergebnis(CPshLgSichgWizard::kIdReport);
+        QCoreApplication::sendEvent(wizard, &ergebnis);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(wizard->ActiveIndex(), CPshLgSichgWizard::kResultPage);
+        EXPECT_TRUE(FahrzeugRecordBytes(f) == gespeichert) << "the result page changed the unit";
+        EXPECT_FALSE(doc->IsModified());
+        EXPECT_EQ(le->GetZurrParameter(nullptr, nullptr, nullptr), nGespeichert);
+        return wizard;
+    };
+
+    QPointer<CPshLgSichgWizard> wizard = zumErgebnis();
+    ASSERT_TRUE(wizard);
+    View()->OnFrameNotify(DokumentMeldung::kAbgekoppelt, FahrzeugArt::kAuflieger);
+    Settle();
+    ASSERT_TRUE(wizard.isNull());
+    EXPECT_TRUE(FahrzeugRecordBytes(f) == gespeichert) << "a wizard gone unkept changed the unit";
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_TRUE(View()->RenderPicture(View()->size()) == bildGespeichert) << "the view shows another unit";
+    EXPECT_EQ(View()->EinheitKennzeichen(*le), standGespeichert);
+
+    wizard = zumErgebnis();
+    ASSERT_TRUE(wizard);
+    auto* seite = static_cast<CPgLgSichgPage8*>(wizard->GetPage(CPshLgSichgWizard::kResultPage));
+    ASSERT_TRUE(seite && seite->Report() && seite->Report()->GetErgebnis());
+    const int nGezeigt = seite->Report()->GetErgebnis()->GetZurrParameter(nullptr, nullptr, nullptr);
+    ASSERT_GT(nGezeigt, nGespeichert) << "the case needs more lashings than the file holds";
+    const SicherungsStand standGezeigt = GetSicherungsStand(*le, *f, *seite->Report()->GetErgebnis());
+    CommandEvent schliessen(CPshLgSichgWizard::kIdClose);
+    QCoreApplication::sendEvent(wizard, &schliessen);
+    Settle();
+    ASSERT_TRUE(wizard.isNull());
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(le->GetZurrParameter(nullptr, nullptr, nullptr), nGezeigt);
+    EXPECT_EQ(le->m_Wizard.m_nVorspannkraft, 100);
+    EXPECT_EQ(View()->EinheitKennzeichen(*le), standGezeigt) << "the view's mark is not the page's verdict";
+    const std::vector<std::uint8_t> behalten = FahrzeugRecordBytes(f);
+    double dVorn = 0.0, dHinten = 0.0;
+    f->CalcAchslastenBeladen(&dVorn, &dHinten);
+    const tagLGINFO& palette = *Plan()->GetLgInfos().front();
+    const double dPalette[2] = {palette.m_dPosX, palette.m_dPosY};
+    EXPECT_FALSE(View()->RenderPicture(View()->size()) == bildGespeichert)
+        << "the view shows the old lashings";
+
+    ASSERT_EQ(doc->SaveFahrzeugDateien(false), CQOR1Doc::kGespeichert);
+    ASSERT_TRUE(Frame()->CloseActiveChild());
+    ASSERT_TRUE(Frame()->OpenFile(m_truck, -1, false));
+    ASSERT_EQ(Plan()->GetLadeeinheiten().size(), 1u);
+    EXPECT_TRUE(FahrzeugRecordBytes(CMainFrame::GetActiveDoc()->GetFahrzeug()) == behalten);
+    EXPECT_EQ(Plan()->GetLadeeinheiten().front()->GetZurrParameter(nullptr, nullptr, nullptr), nGezeigt);
+    double dVornGelesen = 0.0, dHintenGelesen = 0.0;
+    CMainFrame::GetActiveDoc()->GetFahrzeug()->CalcAchslastenBeladen(&dVornGelesen, &dHintenGelesen);
+    EXPECT_GT(dVorn + dHinten, 0.0);
+    EXPECT_DOUBLE_EQ(dVornGelesen, dVorn);
+    EXPECT_DOUBLE_EQ(dHintenGelesen, dHinten);
+    EXPECT_DOUBLE_EQ(Plan()->GetLgInfos().front()->m_dPosX, dPalette[0]);
+    EXPECT_DOUBLE_EQ(Plan()->GetLgInfos().front()->m_dPosY, dPalette[1]);
 }

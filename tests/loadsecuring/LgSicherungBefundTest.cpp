@@ -1,6 +1,6 @@
 // The securing of a load unit told three ways, walked through the program's own wizard over the
 // load-securing view of a sample vehicle: the wizard's result page, the unit's defect list and the mark
-// the view draws over the unit must say the same.
+// the view draws over the unit once the wizard kept its result must say the same.
 #include "FarbBild.h"
 #include "LgSicherungViewSupport.h"
 
@@ -135,6 +135,8 @@ TEST_F(LgSichgViewTest, ResultPageDefectListAndViewMarkSayTheSame)
         ASSERT_EQ(wizard->GetParams().m_nQuerQuelle, 0);
         const QString ergebnis = wizard->GetPage(CPshLgSichgWizard::kResultPage)->HintHtml();
         ASSERT_FALSE(ergebnis.isEmpty());
+        // The wizard closed after its result, which the unit keeps from then on.
+        ASSERT_TRUE(wizard->CloseWizard(CPshLgSichgWizard::kIdClose));
 
         // The pairs beside the unit are found, on every vehicle.
         EXPECT_EQ(Paare(*le), fall.nPaare);

@@ -3,6 +3,7 @@
 #include "FarbBild.h"
 #include "LgSicherungViewSupport.h"
 
+#include "model/files/FahrzeugImpExp.h"
 #include "model/plan/CWizardParams.h"
 #include "model/securing/CLgsMangel.h"
 #include "model/securing/CLgspReport.h"
@@ -365,4 +366,71 @@ TEST_F(LgSichgViewTest, AReportPictureOfAUnitTheReportOnlyReadsShowsTheReportsLa
     EXPECT_TRUE(eigen == einheit) << "the report picture differs from the calculation's";
     EXPECT_FALSE(eigen == bild("gespeichert")) << "the case shows nothing the report worked out";
     Speichere(eigen, QStringLiteral("report_picture_own_result.png"));
+}
+
+// A report of one unit while the plan has another active draws its own unit as the active one, the
+// picture the plan gives with that unit active, and leaves the plan's active unit, the vehicle's record
+// and the document's mark as they were, during the drawing too.
+TEST_F(LgSichgViewTest, AReportOfOneUnitLeavesThePlansActiveUnit)
+{
+    Oeffne("LKW");
+    CFahrzeug& f = Fahrzeug();
+    for (bool bLinks : {false, true})
+        for (double x : {1.2, 1.6, 3.2, 3.6}) {
+            auto* p = new CZurrpunkt(0);
+            p->m_nFlags = CZurrpunkt::kVonVorn | (bLinks ? CZurrpunkt::kLinks : 0);
+            p->m_dAbstandLaengs = x;
+            p->m_dAbstandQuer = 0.05;
+            p->m_dZulKraft = 2000.0;
+            f.m_Zurrpunkte.emplace_back(p);
+        }
+    CLadeeinheit* a = Einheit({Last("Pallet A", 1.0, 0.85, 1.2, 0.8, 0.5)}, true);
+    CLadeeinheit* b = Einheit({Last("Pallet B", 3.0, 0.3, 1.2, 0.8, 0.5)}, true);
+    for (CLadeeinheit* le : {a, b}) {
+        CWizardParams& wp = le->m_Wizard;
+        ASSERT_TRUE(SNormParams::GetStandard(0, &wp.m_Norm));
+        wp.m_fReibungOhneMatte = 0.3f;
+        wp.m_nVorspannkraft = 250;
+        wp.m_nZurrkraft = 500;
+    }
+    Plan().m_nAktiveLadeeinheit = a->GetId();
+    const std::vector<std::uint8_t> record = FahrzeugRecordBytes(&f);
+    const bool bGeaendert = doc.IstGeaendert();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto bild = [&](const QString& name) {
+        return QImage(dir.filePath(name + QStringLiteral(".bmp"))).convertToFormat(QImage::Format_RGB32);
+    };
+
+    CLgspReport report(&doc);
+    report.SetEigenesErgebnis(true);
+    report.SetSkizzenOrdner(dir.path().toStdString());
+    int nAktivBeimZeichnen = -1;
+    const CLgspReport::SketchRenderer renderer = view->SkizzenRenderer();
+    report.SetSketchRenderer([&](const std::string& path, int n, CFahrzeug& fahrzeug, CLadeeinheit& einheit,
+                                 const SicherungsErgebnis* pErgebnis) {
+        nAktivBeimZeichnen = Plan().m_nAktiveLadeeinheit;
+        return renderer(path, n, fahrzeug, einheit, pErgebnis);
+    });
+    report.SetFahrzeug(&f);
+    report.SetLadeeinheit(b);
+    report.SammleZurrpunktPaare();
+    std::string html;
+    ASSERT_TRUE(report.WriteHtml("b", false, 3, 800, false, &html));
+    EXPECT_EQ(nAktivBeimZeichnen, a->GetId()) << "the report made its unit the plan's active one";
+    EXPECT_EQ(Plan().m_nAktiveLadeeinheit, a->GetId());
+    EXPECT_TRUE(FahrzeugRecordBytes(&f) == record);
+    EXPECT_EQ(doc.IstGeaendert(), bGeaendert);
+
+    // The same unit drawn with the plan's active unit set to it: the same picture; unit A's differs.
+    const QImage berichtBild = bild(QStringLiteral("b"));
+    ASSERT_FALSE(berichtBild.isNull());
+    Plan().m_nAktiveLadeeinheit = b->GetId();
+    ASSERT_TRUE(
+        renderer(dir.filePath(QStringLiteral("b_aktiv.bmp")).toStdString(), 3, f, *b, report.GetErgebnis()));
+    Plan().m_nAktiveLadeeinheit = a->GetId();
+    ASSERT_TRUE(renderer(dir.filePath(QStringLiteral("a.bmp")).toStdString(), 3, f, *a, nullptr));
+    EXPECT_TRUE(berichtBild == bild(QStringLiteral("b_aktiv")));
+    EXPECT_FALSE(berichtBild == bild(QStringLiteral("a")));
+    Speichere(berichtBild, QStringLiteral("report_picture_of_an_inactive_unit.png"));
 }

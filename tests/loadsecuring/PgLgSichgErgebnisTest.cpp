@@ -14,18 +14,25 @@
 #include "loadsecuring/ZurrmittelListe.h"
 #include "model/base/LockedFile.h"
 #include "model/base/ProgramFolders.h"
+#include "model/document/DokumentBearbeitung.h"
 #include "model/files/FahrzeugImpExp.h"
 #include "model/files/VehicleFiles.h"
 #include "model/plan/CLadeeinheit.h"
 #include "model/plan/CQOR.h"
 #include "model/plan/tagLGINFO.h"
+#include "model/securing/CLgsMangel.h"
 #include "model/securing/CLgspReport.h"
 #include "model/securing/SNormParams.h"
+#include "model/securing/SicherungsErgebnis.h"
 #include "model/text/HtmlText.h"
 #include "model/text/TextProvider.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/CZurrmittel.h"
+#include "model/vehicle/CZurrpunkt.h"
+#include "model/vehicle/CZurrschiene.h"
 #include "model/vehicle/ZurrAusruestung.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/MarkenTestZugang.h"
 #include "ui/CEditLast.h"
 #include "ui/CRibBtn.h"
 #include "ui/CRibBtnContainer.h"
@@ -61,13 +68,18 @@ protected:
     {
         m_a = fahrzeugtest::BaueSicherungsaufbau();
         ASSERT_TRUE(m_a.bNormGeladen);
+        GurtDazu(*m_a.pFahrzeug);
+        m_view = std::make_unique<FakeLgSicherungView>(m_a.pDoc.get());
+    }
+    // The vehicle's ratchet strap.
+    static void GurtDazu(CFahrzeug& f)
+    {
         auto* gurt = new CZurrmittel;
         gurt->m_strName = "Ratchet";
         gurt->m_dVorspannkraft = 400;
         gurt->m_dZurrkraft = 2000;
         gurt->m_nAnzahl = 8;
-        m_a.pFahrzeug->m_ZurrmittelBenutzt.emplace_back(gurt);
-        m_view = std::make_unique<FakeLgSicherungView>(m_a.pDoc.get());
+        f.m_ZurrmittelBenutzt.emplace_back(gurt);
     }
     void TearDown() override { delete m_wizard.data(); }
 
@@ -97,6 +109,31 @@ protected:
     std::unique_ptr<FakeLgSicherungView> m_view;
     QPointer<CPshLgSichgWizard> m_wizard;
 };
+
+// Lashing points on both sides beside the pallet (1.0 to 2.2 m from the front) and a rail on each side;
+// the unit worked out earlier with four lashings and no pairs, and nothing of it marked.
+void RuesteAus(fahrzeugtest::Sicherungsaufbau& a)
+{
+    for (bool bLinks : {false, true}) {
+        for (double x : {1.2, 1.6, 2.0}) {
+            auto* p = new CZurrpunkt(0);
+            p->m_nFlags = CZurrpunkt::kVonVorn | (bLinks ? CZurrpunkt::kLinks : 0);
+            p->m_dAbstandLaengs = x;
+            p->m_dAbstandQuer = 0.05;
+            p->m_dZulKraft = 2000.0;
+            a.pFahrzeug->m_Zurrpunkte.emplace_back(p);
+        }
+        auto* s = new CZurrschiene;
+        s->m_nSeite = bLinks ? 2 : 0;
+        s->m_dPosition = 0.05;
+        a.pFahrzeug->m_Zurrschienen.emplace_back(s);
+    }
+    a.pEinheit->m_nZurrParam[0] = 4;
+    a.pEinheit->m_bVorhanden = 1;
+    DokumentBearbeitung(*a.pDoc).Geaendert(*a.pFahrzeug, Nachrechnung::kKeine);
+    MarkenTestZugang::Setze(*a.pFahrzeug, false);
+    MarkenTestZugang::Setze(*a.pPlan, false);
+}
 
 } // namespace
 
@@ -639,6 +676,133 @@ TEST_F(ErgebnisTest, TheSecuredUnitIsDiscardedOnlyBeforeItsResultAndKeptAfterIt)
             EXPECT_EQ(m_a.pEinheit->m_bVorhanden, 0);
             EXPECT_EQ(m_a.pEinheit->m_Wizard.m_nZurrkraft, 500) << "a discarded securing keeps nothing";
         }
+        delete m_wizard.data();
+    }
+}
+
+// The result page works the securing out without changing the unit: the unit gets the result only when
+// the wizard keeps it, in one edit that marks the document, and then holds what the calculation straight
+// into the unit gives (the vehicle's file record byte for byte), which a save brings back. A wizard that
+// goes without keeping (its view goes with it) leaves the unit as it was and the document unmarked.
+TEST_F(ErgebnisTest, TheResultPageChangesTheUnitOnlyWhenTheWizardKeepsIt)
+{
+    struct Fall
+    {
+        const char* name;
+        int nVerfahren;
+        int nQuerQuelle;
+        bool bBehalten;
+    };
+    const Fall faelle[] = {
+        {"over the unit to the lashing points, kept", 0, 0, true},
+        {"over the unit to the lashing points, gone unkept", 0, 0, false},
+        {"over the unit to the rails, kept", 0, 1, true},
+        {"over the unit to the rails, gone unkept", 0, 1, false},
+        {"direct lashing, kept", 1, 0, true},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        SetUp();
+        RuesteAus(m_a);
+        const std::vector<std::uint8_t> vorher = FahrzeugRecordBytes(m_a.pFahrzeug);
+        ASSERT_FALSE(m_a.pDoc->IstGeaendert());
+        CPshLgSichgWizard* wizard = Open(2);
+        CWizardParams& wp = wizard->GetParams();
+        wp.m_nVerfahren = f.nVerfahren;
+        wp.m_nQuerQuelle = f.nQuerQuelle;
+        wp.m_nVorspannkraft = 300;
+        ASSERT_TRUE(wizard->GoToPage(7));
+        ASSERT_TRUE(wizard->GoToPage(CPshLgSichgWizard::kResultPage));
+        Page8()->RefreshHint(0);
+        ASSERT_FALSE(Page8()->HintHtml().isEmpty());
+        EXPECT_TRUE(FahrzeugRecordBytes(m_a.pFahrzeug) == vorher) << "the result page changed the unit";
+        EXPECT_FALSE(m_a.pDoc->IstGeaendert());
+        const SicherungsErgebnis* pGezeigt = Page8()->Report()->GetErgebnis();
+        ASSERT_NE(pGezeigt, nullptr) << "the page works into a result of its own";
+        int nPaareGezeigt = 0;
+        const int nGezeigt = pGezeigt->GetZurrParameter(nullptr, nullptr, &nPaareGezeigt);
+
+        // The same settings worked out straight into the unit of a vehicle built alike.
+        fahrzeugtest::Sicherungsaufbau b = fahrzeugtest::BaueSicherungsaufbau();
+        GurtDazu(*b.pFahrzeug);
+        RuesteAus(b);
+        CWizardParams kopie = wp;
+        {
+            CLgspReport report(b.pDoc.get());
+            report.SetFahrzeug(b.pFahrzeug);
+            report.SetLadeeinheit(b.pEinheit);
+            report.SetWizardParams(&kopie);
+            report.SammleZurrpunktPaare();
+            ASSERT_TRUE(report.CalcLgsWerte());
+            report.FindMaengel();
+        }
+        b.pEinheit->m_Wizard = kopie;
+        b.pEinheit->m_Wizard.m_nNummer = b.pEinheit->GetId();
+        const std::vector<std::uint8_t> berechnet = FahrzeugRecordBytes(b.pFahrzeug);
+        ASSERT_FALSE(berechnet == vorher) << "the case works out nothing new";
+
+        if (!f.bBehalten) {
+            delete m_wizard.data();
+            EXPECT_TRUE(FahrzeugRecordBytes(m_a.pFahrzeug) == vorher)
+                << "a wizard gone unkept changed the unit";
+            EXPECT_FALSE(m_a.pDoc->IstGeaendert());
+            continue;
+        }
+        EXPECT_TRUE(wizard->CloseWizard(CPshLgSichgWizard::kIdClose));
+        EXPECT_TRUE(m_a.pDoc->IstGeaendert());
+        EXPECT_TRUE(FahrzeugRecordBytes(m_a.pFahrzeug) == berechnet)
+            << "the kept unit is not the calculation's";
+        int nPaare = 0;
+        EXPECT_EQ(m_a.pEinheit->GetZurrParameter(nullptr, nullptr, &nPaare), nGezeigt);
+        EXPECT_EQ(nPaare, nPaareGezeigt);
+
+        // Saved, the vehicle worked out straight into its unit saved before as the same file (which names
+        // its folder): the same bytes. Read again, every figure comes back (the axle loads are the sample
+        // truck's, in the program's test).
+        const QString ordner = dir.filePath(QString::number(&f - faelle));
+        ASSERT_TRUE(QDir().mkpath(ordner));
+        const auto speichere = [&](CFahrzeug* pFahrzeug) {
+            int nIndex = -1;
+            std::unique_ptr<LockedFile> datei;
+            EXPECT_TRUE(WriteFahrzeugToFile(pFahrzeug, ordner.toStdString(), &nIndex, "truck.qor", &datei, 0,
+                                            "truck"));
+            return datei ? datei->GetPath() : std::filesystem::path();
+        };
+        const std::filesystem::path pfadBerechnet = speichere(b.pFahrzeug);
+        ASSERT_FALSE(pfadBerechnet.empty());
+        const std::vector<std::uint8_t> dateiBerechnet = ReadBytes(pfadBerechnet);
+        ASSERT_TRUE(std::filesystem::remove(pfadBerechnet));
+        const std::filesystem::path pfad = speichere(m_a.pFahrzeug);
+        ASSERT_EQ(pfad, pfadBerechnet);
+        EXPECT_TRUE(ReadBytes(pfad) == dateiBerechnet) << "the file holds another unit than before";
+        std::unique_ptr<CFahrzeug> gelesen = LoadFahrzeugFromFile(pfad, 0, nullptr, nullptr, false, nullptr);
+        ASSERT_NE(gelesen, nullptr);
+        ASSERT_NE(gelesen->GetQor(), nullptr);
+        ASSERT_EQ(gelesen->GetQor()->GetLadeeinheiten().size(), 1u);
+        const CLadeeinheit& le = *gelesen->GetQor()->GetLadeeinheiten().front();
+        int nPaareGelesen = 0;
+        EXPECT_EQ(le.GetZurrParameter(nullptr, nullptr, &nPaareGelesen), nGezeigt);
+        EXPECT_EQ(nPaareGelesen, nPaareGezeigt);
+        ASSERT_EQ(le.m_ZPPtrTupel.size(), m_a.pEinheit->m_ZPPtrTupel.size());
+        for (std::size_t i = 0; i < le.m_ZPPtrTupel.size(); ++i) {
+            const sZPPtrTupel& a = *le.m_ZPPtrTupel[i];
+            const sZPPtrTupel& e = *m_a.pEinheit->m_ZPPtrTupel[i];
+            EXPECT_EQ(a.m_nAktiv, e.m_nAktiv);
+            ASSERT_TRUE(a.IsVollstaendig() && e.IsVollstaendig());
+            EXPECT_DOUBLE_EQ(a.m_pZP1->m_dAbstandLaengs, e.m_pZP1->m_dAbstandLaengs);
+            EXPECT_DOUBLE_EQ(a.m_pZP2->m_dAbstandQuer, e.m_pZP2->m_dAbstandQuer);
+        }
+        std::vector<int> codes, codesGelesen;
+        for (const auto& m : m_a.pEinheit->m_Maengel)
+            codes.push_back(m->m_nCode);
+        for (const auto& m : le.m_Maengel)
+            codesGelesen.push_back(m->m_nCode);
+        EXPECT_EQ(codesGelesen, codes);
+        const tagLGINFO& lg = *gelesen->GetQor()->GetLgInfos().front();
+        EXPECT_DOUBLE_EQ(lg.m_dPosX, 1.0);
+        EXPECT_DOUBLE_EQ(lg.m_dPosY, 0.85);
         delete m_wizard.data();
     }
 }

@@ -16,6 +16,7 @@
 #include "model/securing/CLgsMangel.h"
 #include "model/securing/CLgspReport.h"
 #include "model/securing/SNormParams.h"
+#include "model/securing/SicherungsErgebnis.h"
 #include "model/text/TextProvider.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/CZurrpunkt.h"
@@ -488,4 +489,29 @@ TEST_F(LgsMaengelTest, AKeptOutsideDefectGivesWayToWhereTheMembersStand)
     EXPECT_EQ(GetSicherungsStand(*m_pEinheit, *m_pFahrzeug), SicherungsStand::kMaengel);
     m_pEinheit->GetLadungen().front()->m_dPosY = 0.85;
     EXPECT_EQ(GetSicherungsStand(*m_pEinheit, *m_pFahrzeug), SicherungsStand::kNichtBerechnet);
+}
+
+// A unit and a result made from it (as a report holds one) count as calculated alike, and give the same
+// verdict, whatever their first lashing parameter holds.
+TEST_F(LgsMaengelTest, AUnitAndAResultMadeFromItCountAsCalculatedAlike)
+{
+    m_pEinheit->m_bVorhanden = 1;
+    struct Fall
+    {
+        int nErster;
+        bool bBerechnet;
+        SicherungsStand stand;
+    };
+    for (const Fall& f :
+         {Fall{-1, false, SicherungsStand::kNichtBerechnet},
+          Fall{-2, false, SicherungsStand::kNichtBerechnet}, Fall{0, true, SicherungsStand::kGesichert},
+          Fall{3, true, SicherungsStand::kGesichert}}) {
+        SCOPED_TRACE(f.nErster);
+        m_pEinheit->m_nZurrParam[0] = f.nErster;
+        const SicherungsErgebnis ergebnis(*m_pEinheit);
+        EXPECT_EQ(IstBerechnet(*m_pEinheit), f.bBerechnet);
+        EXPECT_EQ(IstBerechnet(ergebnis), f.bBerechnet);
+        EXPECT_EQ(GetSicherungsStand(*m_pEinheit, *m_pFahrzeug), f.stand);
+        EXPECT_EQ(GetSicherungsStand(*m_pEinheit, *m_pFahrzeug, ergebnis), f.stand);
+    }
 }

@@ -27,6 +27,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -392,12 +393,25 @@ TEST_F(LgspHtmlTest, SketchIsScaledToTheLargestWidth)
         ASSERT_TRUE(m_pReport->WriteHtml("skizze", false, 3, f.nMax, false, &html));
         EXPECT_EQ(gezeichnet, (m_ordner / "skizze.bmp").string());
         EXPECT_EQ(nVariante, 3);
-        EXPECT_EQ(nAktiv, 1) << "the unit is active while it is drawn";
-        EXPECT_EQ(m_pPlan->m_nAktiveLadeeinheit, 0) << "and the plan's own choice comes back";
+        EXPECT_EQ(nAktiv, 0) << "the plan's active unit is left as it is while the report's unit is drawn";
+        EXPECT_EQ(m_pPlan->m_nAktiveLadeeinheit, 0);
         auto m = Karte(html);
         EXPECT_EQ(m["Sk_width"], f.sw);
         EXPECT_EQ(m["Sk_height"], f.sh);
     }
+}
+
+// A renderer that fails by throwing leaves the plan as it found it: its active unit is not the report's.
+TEST_F(LgspHtmlTest, ASketchThatThrowsLeavesThePlansActiveUnit)
+{
+    m_pPlan->m_nAktiveLadeeinheit = 0;
+    m_pReport->SetSketchRenderer(
+        [](const std::string&, int, CFahrzeug&, CLadeeinheit&, const SicherungsErgebnis*) -> bool {
+            throw std::runtime_error("no picture");
+        });
+    std::string html;
+    EXPECT_THROW(m_pReport->WriteHtml("skizze", false, 3, 400, false, &html), std::runtime_error);
+    EXPECT_EQ(m_pPlan->m_nAktiveLadeeinheit, 0);
 }
 
 TEST_F(LgspHtmlTest, LongValuesAreWrittenWhole)
