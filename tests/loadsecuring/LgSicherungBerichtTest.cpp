@@ -10,6 +10,7 @@
 #include "model/securing/SNormParams.h"
 #include "model/text/HtmlText.h"
 #include "tests/support/FahrzeugStand.h"
+#include "tests/support/ZurrpunktBau.h"
 
 #include <QFile>
 #include <QLabel>
@@ -312,15 +313,7 @@ TEST_F(LgSichgViewTest, AReportPictureOfAUnitTheReportOnlyReadsShowsTheReportsLa
 {
     Oeffne("LKW");
     CFahrzeug& f = Fahrzeug();
-    for (bool bLinks : {false, true})
-        for (double x : {1.2, 1.6, 2.0}) {
-            auto* p = new CZurrpunkt(0);
-            p->m_nFlags = CZurrpunkt::kVonVorn | (bLinks ? CZurrpunkt::kLinks : 0);
-            p->m_dAbstandLaengs = x;
-            p->m_dAbstandQuer = 0.05;
-            p->m_dZulKraft = 2000.0;
-            f.m_Zurrpunkte.emplace_back(p);
-        }
+    SetzeZurrpunktPaare(f, {1.2, 1.6, 2.0});
     tagLGINFO* a = Last("Pallet", 1.0, 0.85, 1.2, 0.8, 0.5);
     CLadeeinheit* le = Einheit({a}, true);
     CWizardParams& wp = le->m_Wizard;
@@ -375,15 +368,7 @@ TEST_F(LgSichgViewTest, AReportOfOneUnitLeavesThePlansActiveUnit)
 {
     Oeffne("LKW");
     CFahrzeug& f = Fahrzeug();
-    for (bool bLinks : {false, true})
-        for (double x : {1.2, 1.6, 3.2, 3.6}) {
-            auto* p = new CZurrpunkt(0);
-            p->m_nFlags = CZurrpunkt::kVonVorn | (bLinks ? CZurrpunkt::kLinks : 0);
-            p->m_dAbstandLaengs = x;
-            p->m_dAbstandQuer = 0.05;
-            p->m_dZulKraft = 2000.0;
-            f.m_Zurrpunkte.emplace_back(p);
-        }
+    SetzeZurrpunktPaare(f, {1.2, 1.6, 3.2, 3.6});
     CLadeeinheit* a = Einheit({Last("Pallet A", 1.0, 0.85, 1.2, 0.8, 0.5)}, true);
     CLadeeinheit* b = Einheit({Last("Pallet B", 3.0, 0.3, 1.2, 0.8, 0.5)}, true);
     for (CLadeeinheit* le : {a, b}) {

@@ -28,11 +28,11 @@
 #include "model/text/TextProvider.h"
 #include "model/vehicle/CFahrzeug.h"
 #include "model/vehicle/CZurrmittel.h"
-#include "model/vehicle/CZurrpunkt.h"
 #include "model/vehicle/CZurrschiene.h"
 #include "model/vehicle/ZurrAusruestung.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/MarkenTestZugang.h"
+#include "tests/support/ZurrpunktBau.h"
 #include "ui/CEditLast.h"
 #include "ui/CRibBtn.h"
 #include "ui/CRibBtnContainer.h"
@@ -114,15 +114,8 @@ protected:
 // the unit worked out earlier with four lashings and no pairs, and nothing of it marked.
 void RuesteAus(fahrzeugtest::Sicherungsaufbau& a)
 {
+    SetzeZurrpunktPaare(*a.pFahrzeug, {1.2, 1.6, 2.0});
     for (bool bLinks : {false, true}) {
-        for (double x : {1.2, 1.6, 2.0}) {
-            auto* p = new CZurrpunkt(0);
-            p->m_nFlags = CZurrpunkt::kVonVorn | (bLinks ? CZurrpunkt::kLinks : 0);
-            p->m_dAbstandLaengs = x;
-            p->m_dAbstandQuer = 0.05;
-            p->m_dZulKraft = 2000.0;
-            a.pFahrzeug->m_Zurrpunkte.emplace_back(p);
-        }
         auto* s = new CZurrschiene;
         s->m_nSeite = bLinks ? 2 : 0;
         s->m_dPosition = 0.05;
