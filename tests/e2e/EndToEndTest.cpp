@@ -553,13 +553,14 @@ TEST_F(EndToEnd, Step3_TheLoadIsSecuredThroughEveryWizardPage)
     EXPECT_TRUE(refused.isEmpty()) << refused.toStdString();
     ASSERT_FALSE(seen.isEmpty());
     EXPECT_EQ(seen.last(), CPshLgSichgWizard::kResultPage) << "the wizard never reached its result";
-    // At the result the view, following the wizard, shows the unit secured with its defects.
+    // At the result the unit is marked as secured; the result's figures and defects are the page's own
+    // until the wizard keeps them.
     Settle();
     Shot(QStringLiteral("secured"));
     ASSERT_EQ(qor->GetLadeeinheiten().size(), 1u);
     const CLadeeinheit* unit = qor->GetLadeeinheiten().front();
     EXPECT_EQ(unit->m_bVorhanden, 1) << "the unit is not marked as secured";
-    EXPECT_FALSE(unit->m_Maengel.empty()) << "no defects listed";
+    EXPECT_TRUE(unit->m_Maengel.empty()) << "the result page wrote its defects into the unit";
     // Closing the wizard: "Save and close" is greyed in this edition, so the wizard is closed with Close,
     // which keeps the unit formed in this run with its securing, without a question.
     EXPECT_FALSE(ClickId(wizard, CPshLgSichgWizard::kIdSave)) << "\"Save and close\" can be clicked";
@@ -575,6 +576,7 @@ TEST_F(EndToEnd, Step3_TheLoadIsSecuredThroughEveryWizardPage)
     Shot(QStringLiteral("securing-closed"));
     ASSERT_EQ(qor->GetLadeeinheiten().size(), 1u);
     EXPECT_EQ(qor->GetLadeeinheiten().front()->m_bVorhanden, 1) << "closing dropped the securing";
+    EXPECT_FALSE(qor->GetLadeeinheiten().front()->m_Maengel.empty()) << "no defects kept";
 }
 
 // 4. The 3D tab shows the truck with the load, and a drag turns it.
