@@ -624,6 +624,9 @@ void CQORLgSicherungView::WizardGeschlossen()
     m_bWizardGezeigt = false;
     SetWizardVersatz(QPoint(0, 0));
     RahmenFreigeben(true);
+    // The plan was drawn for the wizard: drawn anew, also when the unit kept nothing new and no edit
+    // tells the views.
+    viewport()->update();
 }
 
 bool CQORLgSicherungView::event(QEvent* e)

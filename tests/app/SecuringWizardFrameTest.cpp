@@ -716,3 +716,48 @@ TEST_F(SecuringWizardFrameTest, TheResultPageChangesNothingUntilTheWizardKeepsIt
     EXPECT_DOUBLE_EQ(Plan()->GetLgInfos().front()->m_dPosX, dPalette[0]);
     EXPECT_DOUBLE_EQ(Plan()->GetLgInfos().front()->m_dPosY, dPalette[1]);
 }
+
+// While the wizard is shown the view draws its plan for the wizard; when the wizard goes, the view is drawn
+// anew, also when the unit kept nothing new and so no edit tells the views.
+TEST_F(SecuringWizardFrameTest, TheViewIsDrawnAnewWhenTheWizardGoes)
+{
+    ASSERT_NO_FATAL_FAILURE(SavedWithASecuredUnit());
+    CQOR1Doc* doc = CMainFrame::GetActiveDoc();
+    const auto zumErgebnis = [&]() -> CPshLgSichgWizard* {
+        Plan()->m_nAktiveLadeeinheit = 0;
+        CPshLgSichgWizard* w = SecureLoads();
+        if (!w)
+            return nullptr;
+        CommandEvent ergebnis(CPshLgSichgWizard::kIdReport);
+        QCoreApplication::sendEvent(w, &ergebnis);
+        Settle();
+        EXPECT_EQ(w->ActiveIndex(), CPshLgSichgWizard::kResultPage);
+        return w;
+    };
+    // Kept once and saved, so that the second run works out what the unit holds.
+    QPointer<CPshLgSichgWizard> wizard = zumErgebnis();
+    ASSERT_TRUE(wizard);
+    ASSERT_TRUE(wizard->Schliessen());
+    Settle();
+    ASSERT_EQ(doc->SaveFahrzeugDateien(false), CQOR1Doc::kGespeichert);
+    wizard = zumErgebnis();
+    ASSERT_TRUE(wizard);
+
+    struct Zaehler : QObject
+    {
+        int nGemalt = 0;
+        bool eventFilter(QObject* /*o*/, QEvent* e) override
+        {
+            nGemalt += e->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } zaehler;
+    View()->viewport()->installEventFilter(&zaehler);
+    CommandEvent schliessen(CPshLgSichgWizard::kIdClose);
+    QCoreApplication::sendEvent(wizard, &schliessen);
+    Settle();
+    View()->viewport()->removeEventFilter(&zaehler);
+    ASSERT_TRUE(wizard.isNull());
+    EXPECT_FALSE(doc->IsModified()) << "the unit kept what it held";
+    EXPECT_GT(zaehler.nGemalt, 0) << "the view still shows the wizard's drawing";
+}
