@@ -202,7 +202,7 @@ void CDlgFSM::OnRibBtnAdded(IButtonStrip* strip, int buttonId)
 void CDlgFSM::OnUpdateCommand(CommandUpdateEvent& query)
 {
     const FsmEditorWerte& w = m_werte;
-    const bool frei = w.bPlatziert && !w.bGesperrt;
+    const bool frei = FsmZellenWaehlbar(w); // placed and not locked
     switch (query.Id()) {
     case kNameId:
     case kLaengeId:
@@ -219,10 +219,10 @@ void CDlgFSM::OnUpdateCommand(CommandUpdateEvent& query)
         query.Enable(w.bPlatziert || !w.bGesperrt);
         break;
     case kZellenId:
-        query.Enable(frei);
+        query.Enable(FsmZellenWaehlbar(w));
         break;
     case kSeiteId:
-        query.Enable(frei && !(w.nModus == 0 && w.nTyp == 5));
+        query.Enable(FsmSeiteWaehlbar(w));
         break;
     case kKontaktId:
         query.Enable(frei && w.nKontakt == 1);

@@ -74,14 +74,25 @@ FsmAblehnung ValidateFsm(const FsmEingabe& eingabe, FsmEditorWerte& werte)
     werte.strText = eingabe.strText;
     if (!werte.bPlatziert)
         return {};
+    // A side or a cell count the planner cannot change is not asked for: it stays as the plan found it.
     werte.nSeite = eingabe.nSeiteIndex;
-    if (werte.nSeite == 0)
+    if (werte.nSeite == 0 && FsmSeiteWaehlbar(werte))
         return {kFsmFeldSeite, 570, {}};
     werte.nZellen = eingabe.nZellen;
-    if (werte.nZellen == 0)
+    if (werte.nZellen == 0 && FsmZellenWaehlbar(werte))
         return {kFsmFeldZellen, 448, {}};
     werte.nKontakt = eingabe.nKontaktIndex + 1;
     return {};
+}
+
+bool FsmSeiteWaehlbar(const FsmEditorWerte& werte)
+{
+    return FsmZellenWaehlbar(werte) && !(werte.nModus == 0 && werte.nTyp == LADUNGTYP_FSM_FIRST);
+}
+
+bool FsmZellenWaehlbar(const FsmEditorWerte& werte)
+{
+    return werte.bPlatziert && !werte.bGesperrt;
 }
 
 int FsmStartZellen(const FsmEditorWerte& werte)

@@ -82,9 +82,14 @@ std::optional<Figur> FsmFeldFigur(FsmFeld feld);
 // an empty name (219); an empty length, or 0 (469); an empty width, stored as -1 (470); an empty
 // height, or 0, unless the type is 5 (471); an empty mass, stored as -1 (141); a value outside the range
 // of the field's figure (FsmFeldFigur), with a message naming the range (290, 99, 340, 291), storing
-// nothing of it; in placed mode side index 0 (570) and a cell count of 0 (448). Answers the first
-// refusal.
+// nothing of it; in placed mode side index 0 (570) and a cell count of 0 (448), each only where the
+// planner can choose it (below). Answers the first refusal.
 FsmAblehnung ValidateFsm(const FsmEingabe& eingabe, FsmEditorWerte& werte);
+
+// Whether the planner chooses a placed item's side and its cell count. A locked item keeps both, and an
+// edited item of the program's own type keeps the side the plan found where it lies.
+bool FsmSeiteWaehlbar(const FsmEditorWerte& werte);
+bool FsmZellenWaehlbar(const FsmEditorWerte& werte);
 
 // The cell count the placed-mode field starts with: the chosen count when the found side differs from
 // the chosen one, else the found count when the found contact kind is the chosen one, else the chosen

@@ -171,4 +171,61 @@ TEST(FsmEditing, SizesAndMassAreTakenAtTheirFiguresBoundsAndRefusedPastThem)
     EXPECT_EQ(FsmFeldFigur(kFsmFeldZellen), Figur::kFsmZellen);
 }
 
+// A placed item's side and cell count are asked for only where the planner can choose them: a side or
+// a count the editor shows but holds (a locked item, the side of an edited item of the program's own
+// type) stays as the plan found it, also when that is none, instead of a refusal nobody can mend.
+TEST(FsmEditing, APlacedItemIsAskedOnlyForTheSideAndCellsThePlannerCanChoose)
+{
+    FsmEingabe e;
+    e.strName = "Keil";
+    e.dLaengeMm = 200.0;
+    e.dBreiteMm = 300.0;
+    e.dHoeheMm = 400.0;
+    e.dMasseKg = 5.0;
+    struct Case
+    {
+        const char* name;
+        int modus;
+        int typ;
+        bool gesperrt;
+        int seite;
+        int zellen;
+        int textId; // 0: taken
+    };
+    const Case cases[] = {
+        {"edited, own type, no side found", 0, 5, false, 0, 3, 0},
+        {"edited, own type, a side found", 0, 5, false, 2, 3, 0},
+        {"edited, own type, no cells", 0, 5, false, 0, 0, 448},
+        {"edited, other type, no side", 0, 6, false, 0, 3, 570},
+        {"new, own type, no side", 1, 5, false, 0, 3, 570},
+        {"locked, no side, no cells", 0, 6, true, 0, 0, 0},
+        {"locked, own type, no side", 0, 5, true, 0, 0, 0},
+        {"free, side, no cells", 0, 6, false, 1, 0, 448},
+        {"free, side and cells", 0, 6, false, 1, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FsmEditorWerte werte;
+        werte.bPlatziert = true;
+        werte.nModus = c.modus;
+        werte.nTyp = c.typ;
+        werte.bGesperrt = c.gesperrt;
+        e.nSeiteIndex = c.seite;
+        e.nZellen = c.zellen;
+        const FsmAblehnung a = ValidateFsm(e, werte);
+        EXPECT_EQ(a.textId, c.textId);
+        // What is asked for is what the editor lets the planner change.
+        if (c.textId == 570) {
+            EXPECT_TRUE(FsmSeiteWaehlbar(werte));
+        }
+        if (c.textId == 448) {
+            EXPECT_TRUE(FsmZellenWaehlbar(werte));
+        }
+        if (c.textId == 0) {
+            EXPECT_EQ(werte.nSeite, c.seite) << "the side stays as the plan found it";
+            EXPECT_EQ(werte.nZellen, c.zellen);
+        }
+    }
+}
+
 } // namespace
