@@ -219,7 +219,7 @@ void CDlgFSM::OnUpdateCommand(CommandUpdateEvent& query)
         query.Enable(w.bPlatziert || !w.bGesperrt);
         break;
     case kZellenId:
-        query.Enable(FsmZellenWaehlbar(w));
+        query.Enable(frei);
         break;
     case kSeiteId:
         query.Enable(FsmSeiteWaehlbar(w));

@@ -244,11 +244,12 @@ bool CVorlageRegler::OpenSlider(const QPoint& anchor, int nKind, bool bCompact)
     default:
         return false;
     }
-    // The figure as the vehicle holds it stays within reach, also one a file holds beyond its range (from
-    // before the range was narrowed): the slider's first step moves it by a step, not to the range's end.
-    lo = std::min(lo, v), hi = std::max(hi, v);
+    // The figure as the vehicle holds it stays within reach: the slider's first step moves it by a step,
+    // not to the range's end.
+    const WertBereich reichweite = WertBereich{lo, hi}.ReichtBis(v);
     m_pSlider = ISliderFactory::Of(&m_Quelle.GetReglerProgramRun())
-                    .Create(nKind, v, lo, std::max(lo, hi), anchor, m_pOwner, bCompact);
+                    .Create(nKind, v, reichweite.dMin, std::max(reichweite.dMin, reichweite.dMax), anchor,
+                            m_pOwner, bCompact);
     m_nSliderKind = m_pSlider ? nKind : 0;
     // A field typed into: Return applies the value and closes it, as on the loading plan.
     if (m_pSlider)

@@ -105,9 +105,7 @@ const FigurBeschreibung& CVorlageZiehen::Beschreibung(Figur eFigur, const CFahrz
         m_Beschreibung = BeschreibeFigur(eFigur, &f, stelle);
         // A figure a file holds beyond its range (one from before the range was narrowed) moves from where
         // it stands: the drag takes it no farther out, and towards the range without a jump.
-        WertBereich& b = m_Beschreibung->bereich;
-        b.dMin = std::min(b.dMin, dJetzt);
-        b.dMax = std::max(b.dMax, dJetzt);
+        m_Beschreibung->bereich = m_Beschreibung->bereich.ReichtBis(dJetzt);
         m_dKleinsterAbstand12 =
             BeschreibeFigur(Figur::kAchsAbstand, &f, FigurStelle{.nRecord = 1}).bereich.dMin;
     }

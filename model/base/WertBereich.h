@@ -2,6 +2,7 @@
 // form, a reader and the README use for that figure.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 struct WertBereich
@@ -13,5 +14,12 @@ struct WertBereich
     constexpr bool Enthaelt(double dWert) const
     {
         return std::isfinite(dWert) && dWert >= dMin && dWert <= dMax;
+    }
+
+    // The range reaching to dWert too: a figure held beyond the range (one a file keeps from before the
+    // range was narrowed) stays within reach where it stands.
+    constexpr WertBereich ReichtBis(double dWert) const
+    {
+        return {std::min(dMin, dWert), std::max(dMax, dWert)};
     }
 };

@@ -81,6 +81,18 @@ TEST(FsmEditing, RenamedEntryIsWrittenWhereThePathSaysAndTheOldFileGoes)
 // Each size and the mass are taken at the bounds of their figure's description and refused past them
 // with a message naming those bounds, storing nothing of the value; an empty field, and a length or a
 // height of 0 (which the fields count as empty), is asked for with its own message.
+// What a form holds that every check of the sizes and the mass takes: a wedge of 200 x 300 x 400 mm and 5 kg.
+FsmEingabe GueltigeEingabe()
+{
+    FsmEingabe e;
+    e.strName = "Keil";
+    e.dLaengeMm = 200.0;
+    e.dBreiteMm = 300.0;
+    e.dHoeheMm = 400.0;
+    e.dMasseKg = 5.0;
+    return e;
+}
+
 TEST(FsmEditing, SizesAndMassAreTakenAtTheirFiguresBoundsAndRefusedPastThem)
 {
     CTableTextProvider texts{{{290, "The length must lie between %d and %d mm"},
@@ -91,12 +103,7 @@ TEST(FsmEditing, SizesAndMassAreTakenAtTheirFiguresBoundsAndRefusedPastThem)
     const double nan = std::numeric_limits<double>::quiet_NaN();
     // Every field holding a value the check takes but `feld`, which holds `wert`.
     const auto eingabeMit = [](FsmFeld feld, std::optional<double> wert) {
-        FsmEingabe e;
-        e.strName = "Keil";
-        e.dLaengeMm = 200.0;
-        e.dBreiteMm = 300.0;
-        e.dHoeheMm = 400.0;
-        e.dMasseKg = 5.0;
+        FsmEingabe e = GueltigeEingabe();
         std::optional<double>* felder[] = {&e.dLaengeMm, &e.dBreiteMm, &e.dHoeheMm, &e.dMasseKg};
         *felder[feld - kFsmFeldLaenge] = wert;
         return e;
@@ -176,12 +183,7 @@ TEST(FsmEditing, SizesAndMassAreTakenAtTheirFiguresBoundsAndRefusedPastThem)
 // type) stays as the plan found it, also when that is none, instead of a refusal nobody can mend.
 TEST(FsmEditing, APlacedItemIsAskedOnlyForTheSideAndCellsThePlannerCanChoose)
 {
-    FsmEingabe e;
-    e.strName = "Keil";
-    e.dLaengeMm = 200.0;
-    e.dBreiteMm = 300.0;
-    e.dHoeheMm = 400.0;
-    e.dMasseKg = 5.0;
+    FsmEingabe e = GueltigeEingabe();
     struct Case
     {
         const char* name;
